@@ -1,0 +1,64 @@
+# Build helpers shared by every layer.
+
+# Warnings: the build stays clean with these.
+set(ZV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+# mold links much faster than ld.bfd; fall back silently when absent.
+find_program(ZV_MOLD mold)
+if(ZV_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# zv_add_layer(<name> DEPENDS <lower layers...> [QT <Qt components...>] [LIBS <other libraries...>])
+#
+# Builds src/<name> as the static library zv_<name> from every .cpp of the folder except the
+# *_test.cpp files, which form the test executable <name>_tests registered with CTest.
+# A folder without sources yet is an interface library, so that the layering is declared
+# from the start.
+function(zv_add_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;QT;LIBS" ${ARGN})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(sources ${all_sources})
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  set(tests ${all_sources})
+  list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
+  list(FILTER tests EXCLUDE REGEX "/testdata/")
+
+  set(target zv_${name})
+  set(deps)
+  foreach(d IN LISTS ARG_DEPENDS)
+    list(APPEND deps zv_${d})
+  endforeach()
+  foreach(q IN LISTS ARG_QT)
+    list(APPEND deps Qt6::${q})
+  endforeach()
+  list(APPEND deps ${ARG_LIBS})
+
+  set(cpp_sources ${sources})
+  list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+  if(cpp_sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${deps})
+    target_compile_options(${target} PRIVATE ${ZV_WARNINGS})
+    target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+    target_precompile_headers(${target} PRIVATE <QtCore/QString> <QtCore/QByteArray>
+                              <QtCore/QList> <QtCore/QHash> <memory> <vector> <functional>)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${deps})
+  endif()
+
+  if(ZV_BUILD_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${target} GTest::gtest GTest::gtest_main)
+    target_compile_options(${name}_tests PRIVATE ${ZV_WARNINGS})
+    target_compile_definitions(${name}_tests PRIVATE
+        ZV_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+    target_precompile_headers(${name}_tests PRIVATE <QtCore/QString> <gtest/gtest.h>)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()

@@ -1,0 +1,14 @@
+#include "foundation/exception.h"
+
+namespace zv {
+
+const char* Exception::what() const noexcept {
+    FWhat = FMessage.toUtf8();
+    return FWhat.constData();
+}
+
+QString TexteInterfaceNonSupportee() {
+    return QStringLiteral("Interface non supportée");
+}
+
+} // namespace zv

@@ -1,0 +1,100 @@
+#pragma once
+// Class meta-information: a process-wide registry of classes (found by class or by their
+// upper-case name) and of interface types declared by GUID. The instantiators that create
+// instances of a class are attached to its entry as extensions answering IInstanciateur.
+//
+// Registration is explicit: each layer has a registration function, called in a fixed order at
+// start-up, that declares its classes with DeclarerMetaInfoClasse(TFoo::Classe()).
+
+#include "foundation/objetinterfacableextensible.h"
+
+#include <QtCore/QStringList>
+
+namespace zv {
+
+class IMetaInfo : public virtual IInterfaceExtensible {
+public:
+    static constexpr TGUID IID = Guid("{BD0B6898-ECD0-4D46-A6B3-E849B318AFCF}");
+    virtual QString GetNom() = 0;
+};
+
+class IMetaInfoClasse : public virtual IMetaInfo {
+public:
+    static constexpr TGUID IID = Guid("{1032C9E9-1AF3-4EB9-BB34-476839E930CA}");
+    virtual const TClasse* GetClasse() = 0;
+    // The parent class's entry; none for the root class.
+    virtual Ref<IMetaInfoClasse> GetParent() = 0;
+};
+
+class IAvecMetaInfoClasse : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{754F21B9-99BF-4CA4-99E3-26A933E11CAA}");
+    virtual void GetMetaInfoClasse(Ref<IMetaInfoClasse>& AMetaInfo) = 0;
+};
+
+class ICacheGuid : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{47298CCE-EEB3-4DE8-9E02-82E05759F2D2}");
+    virtual TGUID GetGuid() = 0;
+    virtual void SetGuid(const TGUID& AGuid) = 0;
+    virtual bool GetGuidConnu() = 0;
+    virtual void SetGuidConnu(bool AConnu) = 0;
+};
+
+class IInstanciateur : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{5449CB8D-ED4A-4D07-BB78-D8E2E1175E9C}");
+    // A new instance; the caller owns it (see each family for whether it frees itself at zero).
+    virtual TObject* Instancier() = 0;
+    // A new instance's IInterface, or none when no object was created.
+    virtual Ref<IInterface> InstancierInterface() = 0;
+};
+
+// Base of the instantiators: holds the class whose instances it creates.
+class TCustomInstanciateur : public TObjetInterfacable, public IInstanciateur {
+    ZV_CLASSE(TCustomInstanciateur, TObjetInterfacable)
+public:
+    explicit TCustomInstanciateur(const TClasse& AClasse) : TObjetInterfacable(true), FClasse(&AClasse) {}
+    Ref<IInterface> InstancierInterface() override;
+    const TClasse& GetClasse() const { return *FClasse; }
+
+protected:
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
+    const TClasse* FClasse;
+};
+
+// Static class owning the registry and its lock. The look-ups do not take the lock: callers that
+// may race with another thread bracket them with EntrerSectionCritique/SortirSectionCritique
+// (or hold a TVerrouMetaInfo).
+class TSingletonMetaInfo {
+public:
+    TSingletonMetaInfo() = delete;
+
+    // Declares an entry by GUID, or returns the one already declared with that GUID.
+    static Ref<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const QString& ANom,
+                                      const QStringList& AAutresNoms = {});
+    // The entry of a class, created on first request together with those of its ancestors.
+    static Ref<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);
+    // The single entry registered under the name (any case), or none (also when ambiguous).
+    static Ref<IMetaInfo> GetMetaInfoParNom(const QString& ANom);
+
+    static void EntrerSectionCritique();
+    static void SortirSectionCritique();
+    static void FinaliserSectionCritique();
+    // Frees the registry (class finalisation at program end).
+    static void Finaliser();
+};
+
+class TVerrouMetaInfo {
+public:
+    TVerrouMetaInfo() { TSingletonMetaInfo::EntrerSectionCritique(); }
+    ~TVerrouMetaInfo() { TSingletonMetaInfo::SortirSectionCritique(); }
+    TVerrouMetaInfo(const TVerrouMetaInfo&) = delete;
+    TVerrouMetaInfo& operator=(const TVerrouMetaInfo&) = delete;
+};
+
+// The class's entry; when it does not yet answer IInstanciateur, declares the class's
+// instantiators on it first (the class operation DeclarerInstanciateurs of its family).
+Ref<IMetaInfoClasse> DeclarerMetaInfoClasse(const TClasse& AClasse);
+
+} // namespace zv
