@@ -1,3 +1,19 @@
-int main() {
+#include "foundation/classefinalisable.h"
+#include "foundation/initialisation.h"
+#include "foundation/lignedecommande.h"
+
+#include <QtCore/QStringList>
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    zv::TLigneDeCommande::Initialiser(arguments);
+
+    // Registrations run explicitly, lowest layer first.
+    zv::InitialiserFondation();
+
+    zv::FinaliserClasses();
     return 0;
 }

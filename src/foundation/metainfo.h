@@ -6,8 +6,11 @@
 // Registration is explicit: each layer has a registration function, called in a fixed order at
 // start-up, that declares its classes with DeclarerMetaInfoClasse(TFoo::Classe()).
 
+#include "foundation/classefinalisable.h"
 #include "foundation/objetinterfacableextensible.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
 
 namespace zv {
@@ -50,8 +53,81 @@ public:
     virtual Ref<IInterface> InstancierInterface() = 0;
 };
 
+// An entry of the registry: an interface type declared by GUID and name, or (TMetaInfoClasse) a
+// class. Instantiators and other extensions are attached to it with AjouterInterface.
+class TMetaInfo : public TObjetInterfacableExtensible,
+                  public virtual IMetaInfo,
+                  public virtual ICacheGuid,
+                  public virtual IAvecMetaInfoClasse {
+    ZV_CLASSE(TMetaInfo, TObjetInterfacableExtensible)
+public:
+    TMetaInfo(const TGUID& AGuid, bool AGuidConnu, const QString& ANom)
+        : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidConnu(AGuidConnu), FNom(ANom) {}
+
+    QString GetNom() override { return FNom; }
+    TGUID GetGuid() override { return FGuid; }
+    void SetGuid(const TGUID& AGuid) override { FGuid = AGuid; }
+    bool GetGuidConnu() override { return FGuidConnu; }
+    void SetGuidConnu(bool AConnu) override { FGuidConnu = AConnu; }
+    // The process registry's entry of this entry's own class.
+    void GetMetaInfoClasse(Ref<IMetaInfoClasse>& AMetaInfo) override;
+
+protected:
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
+
+private:
+    TGUID FGuid;
+    bool FGuidConnu;
+    QString FNom;
+};
+
+class TMetaInfoClasse : public TMetaInfo, public virtual IMetaInfoClasse {
+    ZV_CLASSE(TMetaInfoClasse, TMetaInfo)
+public:
+    TMetaInfoClasse(const TClasse& AClasse, const Ref<IMetaInfoClasse>& AParent)
+        : TMetaInfo(TGUID{}, false, AClasse.ClassName().toUpper()), FClasse(&AClasse), FParent(AParent) {}
+
+    const TClasse* GetClasse() override { return FClasse; }
+    Ref<IMetaInfoClasse> GetParent() override { return FParent; }
+
+protected:
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
+
+private:
+    const TClasse* FClasse;
+    Ref<IMetaInfoClasse> FParent;
+};
+
+// The registry proper. Names are keys in upper case, so look-ups ignore case; several entries may
+// share a name.
+class TListeMetaInfo {
+public:
+    TListeMetaInfo() = default;
+    TListeMetaInfo(const TListeMetaInfo&) = delete;
+    TListeMetaInfo& operator=(const TListeMetaInfo&) = delete;
+
+    // Declares an entry by GUID under ANom and AAutresNoms, or returns the one already declared
+    // with that GUID (the names are then ignored).
+    Ref<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const QString& ANom, const QStringList& AAutresNoms = {});
+    // The entry of a class, created on first request together with those of its ancestors (root
+    // first); none for no class.
+    Ref<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);
+    // The single entry registered under the name, or none (also when ambiguous). A name looked up
+    // keeps a list, empty if nothing was registered under it.
+    Ref<IMetaInfo> GetMetaInfoParNom(const QString& ANom);
+
+    // The number of entries under the name, -1 when the name has no list.
+    qsizetype NombreEntrees(const QString& ANom) const;
+
+private:
+    QList<Ref<IMetaInfo>>& Liste(const QString& ANom);
+
+    QHash<QString, QList<Ref<IMetaInfo>>> FAssocStringInterface;
+    QHash<TGUID, Ref<IMetaInfo>> FAssocGuidInterface;
+};
+
 // Base of the instantiators: holds the class whose instances it creates.
-class TCustomInstanciateur : public TObjetInterfacable, public IInstanciateur {
+class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanciateur {
     ZV_CLASSE(TCustomInstanciateur, TObjetInterfacable)
 public:
     explicit TCustomInstanciateur(const TClasse& AClasse) : TObjetInterfacable(true), FClasse(&AClasse) {}
@@ -66,7 +142,7 @@ protected:
 // Static class owning the registry and its lock. The look-ups do not take the lock: callers that
 // may race with another thread bracket them with EntrerSectionCritique/SortirSectionCritique
 // (or hold a TVerrouMetaInfo).
-class TSingletonMetaInfo {
+class TSingletonMetaInfo : public TClasseFinalisable {
 public:
     TSingletonMetaInfo() = delete;
 

@@ -8,11 +8,22 @@ TObjetInterfacable::~TObjetInterfacable() {
     FConteneur = nullptr; // forgotten, never released
 }
 
-void TObjetInterfacable::Detruire() {
+void TObjetInterfacable::operator delete(TObjetInterfacable* AObjet, std::destroying_delete_t) {
+    // Still referenced (on itself): destroyed with its last reference instead.
+    if (AObjet->FConstruit && !AObjet->FConteneur && AObjet->FNombreReferences > 0) {
+        AObjet->FLibererAZero = true;
+        return;
+    }
+    void* memoire = dynamic_cast<void*>(AObjet); // start of the most-derived object
     // Reference activity from here on (destructors releasing references to this object) must
     // not start a second destruction.
-    FEnDestruction = true;
-    FLibererAZero = false;
+    AObjet->FEnDestruction = true;
+    AObjet->FLibererAZero = false;
+    AObjet->~TObjetInterfacable();
+    ::operator delete(memoire);
+}
+
+void TObjetInterfacable::Detruire() {
     delete this;
 }
 

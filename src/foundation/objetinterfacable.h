@@ -19,6 +19,8 @@
 #include "foundation/classe.h"
 #include "foundation/interface.h"
 
+#include <new>
+
 namespace zv {
 
 class IAvecConteneur : public virtual IInterface {
@@ -39,6 +41,11 @@ public:
     TObjetInterfacable(const TObjetInterfacable&) = delete;
     TObjetInterfacable& operator=(const TObjetInterfacable&) = delete;
     ~TObjetInterfacable() override;
+
+    // Deleting an object that still has references of its own (an owner destroying an object it
+    // created not to free itself, while others hold it) hands it over like Liberer: it is destroyed
+    // with its last reference, so those references never reach a destroyed object.
+    void operator delete(TObjetInterfacable* AObjet, std::destroying_delete_t);
 
     HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
     int32_t _AddRef() override;

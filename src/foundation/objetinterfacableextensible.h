@@ -6,6 +6,8 @@
 
 #include <QtCore/QHash>
 
+#include <memory>
+
 namespace zv {
 
 class IInterfaceExtensible : public virtual IInterface {
@@ -15,7 +17,7 @@ public:
     virtual bool AjouterInterface(const TGUID& AGuid, IAvecConteneur* AExtension) = 0;
 };
 
-class TObjetInterfacableExtensible : public TObjetInterfacable, public IInterfaceExtensible {
+class TObjetInterfacableExtensible : public TObjetInterfacable, public virtual IInterfaceExtensible {
     ZV_CLASSE(TObjetInterfacableExtensible, TObjetInterfacable)
 public:
     using TObjetInterfacable::TObjetInterfacable;
@@ -25,11 +27,17 @@ public:
 
 protected:
     bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
-    bool LibereSesExtensions() const noexcept override { return true; }
+    // Until the destructor frees them itself.
+    bool LibereSesExtensions() const noexcept override { return !FExtensionsLiberees; }
 
 private:
-    // Interface of each extension for its GUID, not counted; created on the first attachment.
-    std::unique_ptr<QHash<TGUID, IInterface*>> FExtensionsParGuid;
+    struct TExtension {
+        void* FInterface;             // the extension's interface for the GUID, as QueryInterface gave it
+        IAvecConteneur* FExtension;   // the extension itself
+    };
+    // The extension of each GUID, not counted; created on the first attachment.
+    std::unique_ptr<QHash<TGUID, TExtension>> FExtensionsParGuid;
+    bool FExtensionsLiberees = false;
 };
 
 } // namespace zv

@@ -1,0 +1,44 @@
+#include "foundation/encodage.h"
+
+#include <QtCore/QtEndian>
+
+namespace zv {
+
+namespace {
+
+class TEncodageUTF8 final : public TEncoding {
+public:
+    QByteArray GetBytes(const QString& ATexte) const override { return ATexte.toUtf8(); }
+    QString GetString(const QByteArray& AOctets) const override { return QString::fromUtf8(AOctets); }
+    QString Nom() const override { return QStringLiteral("UTF-8"); }
+};
+
+class TEncodageUTF16LE final : public TEncoding {
+public:
+    QByteArray GetBytes(const QString& ATexte) const override {
+        QByteArray octets(ATexte.size() * 2, Qt::Uninitialized);
+        qToLittleEndian<char16_t>(ATexte.utf16(), ATexte.size(), octets.data());
+        return octets;
+    }
+    // An odd last byte is dropped.
+    QString GetString(const QByteArray& AOctets) const override {
+        QString texte(AOctets.size() / 2, Qt::Uninitialized);
+        qFromLittleEndian<char16_t>(AOctets.constData(), texte.size(), texte.data());
+        return texte;
+    }
+    QString Nom() const override { return QStringLiteral("UTF-16LE"); }
+};
+
+} // namespace
+
+const TEncoding* TEncoding::UTF8() {
+    static const TEncodageUTF8 encodage;
+    return &encodage;
+}
+
+const TEncoding* TEncoding::Unicode() {
+    static const TEncodageUTF16LE encodage;
+    return &encodage;
+}
+
+} // namespace zv

@@ -1,0 +1,16 @@
+#include "foundation/encodage.h"
+
+#include <gtest/gtest.h>
+
+using namespace zv;
+
+TEST(Encodage, Utf8SansMarqueEtUtf16PetitBoutiste) {
+    const QString texte = QStringLiteral("é€");
+    EXPECT_EQ(TEncoding::UTF8()->GetBytes(texte), QByteArray("\xC3\xA9\xE2\x82\xAC"));
+    EXPECT_EQ(TEncoding::UTF8()->GetString(QByteArray("\xC3\xA9\xE2\x82\xAC")), texte);
+    EXPECT_EQ(TEncoding::Unicode()->GetBytes(texte), QByteArray("\xE9\x00\xAC\x20", 4));
+    EXPECT_EQ(TEncoding::Unicode()->GetString(QByteArray("\xE9\x00\xAC\x20", 4)), texte);
+    EXPECT_TRUE(TEncoding::UTF8()->GetBytes(QString()).isEmpty());
+    // Malformed UTF-8 decodes without failing.
+    EXPECT_EQ(TEncoding::UTF8()->GetString(QByteArray("a\xFF")).size(), 2);
+}

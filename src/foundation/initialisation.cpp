@@ -1,0 +1,28 @@
+#include "foundation/initialisation.h"
+
+#include "foundation/erreur.h"
+#include "foundation/exceptionserialisable.h"
+#include "foundation/fluxserialisable.h"
+#include "foundation/objetserialisable.h"
+#include "foundation/resultat.h"
+
+namespace zv {
+
+// Every declaration below finds what an earlier call declared, so no flag is kept: the function
+// also declares everything again after the registry was finalised.
+void InitialiserFondation() {
+    DeclarerMetaInfoFiltres();
+    TSingletonMetaInfo::GetMetaInfo(IInstanciateurObjetSerialisable::IID,
+                                    QStringLiteral("IInstanciateurObjetSerialisable"));
+    DeclarerMetaInfoClasse(TFluxSerialisable::Classe());
+    DeclarerMetaInfoClasse(EExceptionSerialisable::Classe());
+    DeclarerMetaInfoClasse(EExceptionSerialisableAvecTitre::Classe());
+    DeclarerMetaInfoClasse(TResultat::Classe());
+    DeclarerMetaInfoClasse(TResultatAvecTitre::Classe());
+    DeclarerMetaInfoClasse(EResultat::Classe());
+    DeclarerMetaInfoClasse(EResultatAnnulation::Classe());
+    DeclarerMetaInfoClasse(TErreur::Classe());
+    DeclarerMetaInfoClasse(TErreurAnnulation::Classe());
+}
+
+} // namespace zv

@@ -1,0 +1,14 @@
+#include "foundation/typeinfo.h"
+
+namespace zv {
+
+QString NomTypeKind(TTypeKind AKind) {
+    static const char* const noms[] = {
+        "tkUnknown", "tkInteger", "tkChar",   "tkEnumeration", "tkFloat",   "tkString",  "tkSet",    "tkClass",
+        "tkMethod",  "tkWChar",   "tkLString", "tkWString",    "tkVariant", "tkArray",   "tkRecord", "tkInterface",
+        "tkInt64",   "tkDynArray", "tkUString", "tkClassRef",  "tkPointer", "tkProcedure"};
+    const auto i = size_t(AKind);
+    return i < std::size(noms) ? QString::fromLatin1(noms[i]) : QStringLiteral("tkUnknown");
+}
+
+} // namespace zv

@@ -1,0 +1,254 @@
+#pragma once
+// Run-time type information: what a formatter needs to know of a value it is given by address
+// (its kind, its ordinal size and range, its float type, its elements), declared by hand since
+// C++ has none.
+//
+// TypeInfo<T>() answers for the integers from int8_t to uint32_t and int64_t, float, double,
+// TExtended, TComp, TCurrency, QString, bool (an enumeration False..True on an unsigned byte),
+// const TClasse* (a class reference), std::vector<T> of any type that has type information
+// (except bool), the sets TEnsemble<Premier, Dernier>, and the enumerations declared with
+// ZV_ENUMERATION next to them, at namespace scope:
+//
+//     enum class TCouleur : uint8_t { Rouge, Vert, Bleu };
+//     ZV_ENUMERATION(TCouleur, Rouge, Bleu)
+//
+// Everything is constexpr: a TTypeInfo is a constant of static storage, compared by address.
+
+#include <QtCore/QString>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace zv {
+
+struct TClasse;
+
+enum class TTypeKind : uint8_t {
+    tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod, tkWChar,
+    tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray, tkUString,
+    tkClassRef, tkPointer, tkProcedure
+};
+
+// "tkRecord"...
+QString NomTypeKind(TTypeKind AKind);
+
+enum class TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
+enum class TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
+
+// Bytes of an ordinal of the type in memory: 1, 2 or 4.
+constexpr int TailleOrdinal(TOrdType AOrdType) {
+    switch (AOrdType) {
+    case TOrdType::otSByte:
+    case TOrdType::otUByte:
+        return 1;
+    case TOrdType::otSWord:
+    case TOrdType::otUWord:
+        return 2;
+    default:
+        return 4;
+    }
+}
+
+// x87 80-bit extended precision value, the platform's "Extended".
+using TExtended = long double;
+
+// The platform's "Comp" and "Currency": 64-bit values that the formatters skip.
+struct TComp {
+    int64_t FValeur = 0;
+    friend constexpr bool operator==(TComp, TComp) = default;
+};
+struct TCurrency {
+    int64_t FValeur = 0; // ten-thousandths
+    friend constexpr bool operator==(TCurrency, TCurrency) = default;
+};
+
+struct TTypeInfo {
+    TTypeKind FKind = TTypeKind::tkUnknown;
+    const char* FNom = "";
+    // Integers and enumerations: the ordinal in memory and its range. Sets: the range of their
+    // elements (FMin and FMax).
+    TOrdType FOrdType = TOrdType::otSLong;
+    int64_t FMin = 0;
+    int64_t FMax = 0;
+    TFloatType FFloatType = TFloatType::ftDouble;
+    // Size of a value in memory.
+    uint32_t FTaille = 0;
+    // Dynamic arrays: the element type (none when it has no type information), the element's size
+    // and the array's accessors. The elements lie FTailleElement bytes apart from FDonnees.
+    const TTypeInfo* FElement = nullptr;
+    uint32_t FTailleElement = 0;
+    size_t (*FLongueur)(const void* ATableau) = nullptr;
+    void (*FRedimensionner)(void* ATableau, size_t ALongueur) = nullptr;
+    void* (*FDonnees)(void* ATableau) = nullptr;
+};
+
+// A set of the ordinals (or enumerators) Premier..Dernier, at most 0..255, held as the bits of the
+// bytes Premier div 8 to Dernier div 8: bit k of byte j stands for element 8 * (Premier div 8 + j) + k.
+template <auto Premier, auto Dernier>
+class TEnsemble {
+public:
+    using TElement = decltype(Premier);
+    static constexpr int Bas = int(Premier);
+    static constexpr int Haut = int(Dernier);
+    static_assert(0 <= Bas && Bas <= Haut && Haut <= 255, "a set holds elements 0 to 255");
+    static constexpr int NombreOctets = Haut / 8 - Bas / 8 + 1;
+
+    constexpr TEnsemble() = default;
+    constexpr TEnsemble(std::initializer_list<TElement> AElements) {
+        for (TElement e : AElements)
+            Inclure(e);
+    }
+
+    // Elements outside Premier..Dernier are ignored.
+    constexpr TEnsemble& Inclure(TElement AElement) {
+        if (Dedans(AElement))
+            FOctets[Indice(AElement) / 8] |= uint8_t(1u << (Indice(AElement) % 8));
+        return *this;
+    }
+    constexpr TEnsemble& Exclure(TElement AElement) {
+        if (Dedans(AElement))
+            FOctets[Indice(AElement) / 8] &= uint8_t(~(1u << (Indice(AElement) % 8)));
+        return *this;
+    }
+    constexpr bool Contient(TElement AElement) const {
+        return Dedans(AElement) && (FOctets[Indice(AElement) / 8] >> (Indice(AElement) % 8) & 1u);
+    }
+    constexpr bool EstVide() const { return *this == TEnsemble(); }
+
+    friend constexpr TEnsemble operator|(TEnsemble a, const TEnsemble& b) {
+        for (int i = 0; i < NombreOctets; ++i)
+            a.FOctets[i] |= b.FOctets[i];
+        return a;
+    }
+    friend constexpr TEnsemble operator&(TEnsemble a, const TEnsemble& b) {
+        for (int i = 0; i < NombreOctets; ++i)
+            a.FOctets[i] &= b.FOctets[i];
+        return a;
+    }
+    friend constexpr TEnsemble operator-(TEnsemble a, const TEnsemble& b) {
+        for (int i = 0; i < NombreOctets; ++i)
+            a.FOctets[i] &= uint8_t(~b.FOctets[i]);
+        return a;
+    }
+    friend constexpr bool operator==(const TEnsemble&, const TEnsemble&) = default;
+
+private:
+    static constexpr bool Dedans(TElement e) { return int(e) >= Bas && int(e) <= Haut; }
+    static constexpr int Indice(TElement e) { return int(e) - Bas / 8 * 8; }
+
+    uint8_t FOctets[NombreOctets] = {};
+};
+
+template <class E>
+constexpr TTypeInfo InfoEnumeration(const char* ANom, E APremier, E ADernier) {
+    static_assert(std::is_enum_v<E> && sizeof(E) <= 4, "an enumeration of at most 4 bytes");
+    constexpr bool signe = std::is_signed_v<std::underlying_type_t<E>>;
+    constexpr TOrdType ordType = sizeof(E) == 1   ? (signe ? TOrdType::otSByte : TOrdType::otUByte)
+                                 : sizeof(E) == 2 ? (signe ? TOrdType::otSWord : TOrdType::otUWord)
+                                                  : (signe ? TOrdType::otSLong : TOrdType::otULong);
+    return {.FKind = TTypeKind::tkEnumeration, .FNom = ANom, .FOrdType = ordType,
+            .FMin = int64_t(APremier), .FMax = int64_t(ADernier), .FTaille = sizeof(E)};
+}
+
+// Declares the type information of the enumeration T, whose values run from T::Premier to
+// T::Dernier; found through T's namespace.
+#define ZV_ENUMERATION(T, Premier, Dernier)                                                   \
+    [[maybe_unused]] constexpr ::zv::TTypeInfo InfoTypeZv(T*) {                               \
+        return ::zv::InfoEnumeration<T>(#T, T::Premier, T::Dernier);                          \
+    }
+
+// The type information of T; specialised below for the platform's types, found through ADL for
+// the enumerations of ZV_ENUMERATION.
+template <class T>
+inline constexpr TTypeInfo InfoTypeDe = InfoTypeZv(static_cast<T*>(nullptr));
+
+template <class T>
+constexpr const TTypeInfo* TypeInfo() {
+    return &InfoTypeDe<std::remove_cv_t<T>>;
+}
+
+namespace detail {
+
+template <class T>
+constexpr TTypeInfo InfoEntier(const char* ANom, TOrdType AOrdType) {
+    return {.FKind = TTypeKind::tkInteger, .FNom = ANom, .FOrdType = AOrdType,
+            .FMin = std::numeric_limits<T>::min(), .FMax = std::numeric_limits<T>::max(), .FTaille = sizeof(T)};
+}
+
+template <class T>
+constexpr TTypeInfo InfoReel(const char* ANom, TFloatType AFloatType) {
+    return {.FKind = TTypeKind::tkFloat, .FNom = ANom, .FFloatType = AFloatType, .FTaille = sizeof(T)};
+}
+
+template <class T>
+size_t LongueurVecteur(const void* ATableau) {
+    return static_cast<const std::vector<T>*>(ATableau)->size();
+}
+template <class T>
+void RedimensionnerVecteur(void* ATableau, size_t ALongueur) {
+    static_cast<std::vector<T>*>(ATableau)->resize(ALongueur);
+}
+template <class T>
+void* DonneesVecteur(void* ATableau) {
+    return static_cast<std::vector<T>*>(ATableau)->data();
+}
+
+// "array of Integer"
+template <class T>
+struct NomTableau {
+    static constexpr std::string_view Element = InfoTypeDe<T>.FNom;
+    static constexpr std::string_view Prefixe = "array of ";
+    static constexpr auto Texte = [] {
+        std::array<char, Prefixe.size() + Element.size() + 1> t{};
+        for (size_t i = 0; i < Prefixe.size(); ++i)
+            t[i] = Prefixe[i];
+        for (size_t i = 0; i < Element.size(); ++i)
+            t[Prefixe.size() + i] = Element[i];
+        return t;
+    }();
+};
+
+} // namespace detail
+
+template <> inline constexpr TTypeInfo InfoTypeDe<int8_t> = detail::InfoEntier<int8_t>("ShortInt", TOrdType::otSByte);
+template <> inline constexpr TTypeInfo InfoTypeDe<uint8_t> = detail::InfoEntier<uint8_t>("Byte", TOrdType::otUByte);
+template <> inline constexpr TTypeInfo InfoTypeDe<int16_t> = detail::InfoEntier<int16_t>("SmallInt", TOrdType::otSWord);
+template <> inline constexpr TTypeInfo InfoTypeDe<uint16_t> = detail::InfoEntier<uint16_t>("Word", TOrdType::otUWord);
+template <> inline constexpr TTypeInfo InfoTypeDe<int32_t> = detail::InfoEntier<int32_t>("Integer", TOrdType::otSLong);
+template <> inline constexpr TTypeInfo InfoTypeDe<uint32_t> = detail::InfoEntier<uint32_t>("Cardinal", TOrdType::otULong);
+template <>
+inline constexpr TTypeInfo InfoTypeDe<int64_t> = {.FKind = TTypeKind::tkInt64, .FNom = "Int64",
+                                                  .FMin = std::numeric_limits<int64_t>::min(),
+                                                  .FMax = std::numeric_limits<int64_t>::max(), .FTaille = 8};
+template <>
+inline constexpr TTypeInfo InfoTypeDe<bool> = {.FKind = TTypeKind::tkEnumeration, .FNom = "Boolean",
+                                               .FOrdType = TOrdType::otUByte, .FMin = 0, .FMax = 1, .FTaille = 1};
+template <> inline constexpr TTypeInfo InfoTypeDe<float> = detail::InfoReel<float>("Single", TFloatType::ftSingle);
+template <> inline constexpr TTypeInfo InfoTypeDe<double> = detail::InfoReel<double>("Double", TFloatType::ftDouble);
+template <> inline constexpr TTypeInfo InfoTypeDe<TExtended> = detail::InfoReel<TExtended>("Extended", TFloatType::ftExtended);
+template <> inline constexpr TTypeInfo InfoTypeDe<TComp> = detail::InfoReel<TComp>("Comp", TFloatType::ftComp);
+template <> inline constexpr TTypeInfo InfoTypeDe<TCurrency> = detail::InfoReel<TCurrency>("Currency", TFloatType::ftCurr);
+template <>
+inline constexpr TTypeInfo InfoTypeDe<QString> = {.FKind = TTypeKind::tkUString, .FNom = "string",
+                                                  .FTaille = sizeof(QString)};
+template <>
+inline constexpr TTypeInfo InfoTypeDe<const TClasse*> = {.FKind = TTypeKind::tkClass, .FNom = "TClass",
+                                                         .FTaille = sizeof(const TClasse*)};
+
+template <auto Premier, auto Dernier>
+inline constexpr TTypeInfo InfoTypeDe<TEnsemble<Premier, Dernier>> = {
+    .FKind = TTypeKind::tkSet, .FNom = "set", .FMin = TEnsemble<Premier, Dernier>::Bas,
+    .FMax = TEnsemble<Premier, Dernier>::Haut, .FTaille = sizeof(TEnsemble<Premier, Dernier>)};
+
+template <class T>
+inline constexpr TTypeInfo InfoTypeDe<std::vector<T>> = {
+    .FKind = TTypeKind::tkDynArray, .FNom = detail::NomTableau<T>::Texte.data(), .FTaille = sizeof(std::vector<T>),
+    .FElement = &InfoTypeDe<T>, .FTailleElement = sizeof(T), .FLongueur = &detail::LongueurVecteur<T>,
+    .FRedimensionner = &detail::RedimensionnerVecteur<T>, .FDonnees = &detail::DonneesVecteur<T>};
+
+} // namespace zv

@@ -1,0 +1,107 @@
+#include "foundation/classe.h"
+#include "foundation/typeinfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace zv;
+
+namespace {
+
+enum class TSaison : uint16_t { Printemps, Ete, Automne, Hiver };
+ZV_ENUMERATION(TSaison, Printemps, Hiver)
+
+enum class TJour { Lundi = 1, Mardi, Mercredi };
+ZV_ENUMERATION(TJour, Lundi, Mercredi)
+
+} // namespace
+
+TEST(TypeInfo, TypesSimples) {
+    struct Cas {
+        const TTypeInfo* Info;
+        TTypeKind Kind;
+        const char* Nom;
+        uint32_t Taille;
+    };
+    const Cas cas[] = {
+        {TypeInfo<int8_t>(), TTypeKind::tkInteger, "ShortInt", 1},
+        {TypeInfo<uint16_t>(), TTypeKind::tkInteger, "Word", 2},
+        {TypeInfo<uint32_t>(), TTypeKind::tkInteger, "Cardinal", 4},
+        {TypeInfo<int64_t>(), TTypeKind::tkInt64, "Int64", 8},
+        {TypeInfo<bool>(), TTypeKind::tkEnumeration, "Boolean", 1},
+        {TypeInfo<TExtended>(), TTypeKind::tkFloat, "Extended", sizeof(TExtended)},
+        {TypeInfo<TCurrency>(), TTypeKind::tkFloat, "Currency", 8},
+        {TypeInfo<QString>(), TTypeKind::tkUString, "string", sizeof(QString)},
+        {TypeInfo<const TClasse*>(), TTypeKind::tkClass, "TClass", sizeof(void*)},
+        {TypeInfo<TSaison>(), TTypeKind::tkEnumeration, "TSaison", 2},
+        {TypeInfo<std::vector<int32_t>>(), TTypeKind::tkDynArray, "array of Integer", sizeof(std::vector<int32_t>)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(c.Info->FKind, c.Kind);
+        EXPECT_STREQ(c.Info->FNom, c.Nom);
+        EXPECT_EQ(c.Info->FTaille, c.Taille);
+    }
+    EXPECT_EQ(TypeInfo<int16_t>()->FOrdType, TOrdType::otSWord);
+    EXPECT_EQ(TypeInfo<int16_t>()->FMin, -32768);
+    EXPECT_EQ(TypeInfo<bool>()->FOrdType, TOrdType::otUByte);
+    EXPECT_EQ(TypeInfo<bool>()->FMax, 1);
+    EXPECT_EQ(TypeInfo<TSaison>()->FOrdType, TOrdType::otUWord);
+    EXPECT_EQ(TypeInfo<TSaison>()->FMax, 3);
+    EXPECT_EQ(TypeInfo<TJour>()->FOrdType, TOrdType::otSLong);
+    EXPECT_EQ(TypeInfo<TJour>()->FMin, 1);
+    EXPECT_EQ(TypeInfo<TComp>()->FFloatType, TFloatType::ftComp);
+    EXPECT_EQ(NomTypeKind(TTypeKind::tkRecord), QStringLiteral("tkRecord"));
+    static_assert(TypeInfo<std::vector<std::vector<QString>>>()->FElement == TypeInfo<std::vector<QString>>());
+}
+
+TEST(TypeInfo, TableauxDynamiquesParLeursAccesseurs) {
+    const TTypeInfo* info = TypeInfo<std::vector<int16_t>>();
+    std::vector<int16_t> v{7, 8};
+    EXPECT_EQ(info->FLongueur(&v), 2u);
+    info->FRedimensionner(&v, 3);
+    auto* elements = static_cast<uint8_t*>(info->FDonnees(&v));
+    int16_t valeur = 9;
+    std::memcpy(elements + 2 * info->FTailleElement, &valeur, sizeof valeur);
+    EXPECT_EQ(v, (std::vector<int16_t>{7, 8, 9}));
+    EXPECT_EQ(info->FElement, TypeInfo<int16_t>());
+}
+
+TEST(TypeInfo, EnsembleAuxOctetsDeLaFormeBinaire) {
+    using TEnsemble5a20 = TEnsemble<5, 20>;
+    static_assert(sizeof(TEnsemble5a20) == 3);
+    const TTypeInfo* info = TypeInfo<TEnsemble5a20>();
+    EXPECT_EQ(info->FKind, TTypeKind::tkSet);
+    EXPECT_EQ(info->FMin, 5);
+    EXPECT_EQ(info->FMax, 20);
+
+    TEnsemble5a20 e{5, 8, 20};
+    uint8_t octets[3];
+    std::memcpy(octets, &e, 3);
+    // Byte 0 holds elements 0 to 7.
+    EXPECT_EQ(octets[0], 0x20);
+    EXPECT_EQ(octets[1], 0x01);
+    EXPECT_EQ(octets[2], 0x10);
+    EXPECT_TRUE(e.Contient(8));
+    EXPECT_FALSE(e.Contient(9));
+    e.Inclure(4).Inclure(21); // outside: ignored
+    EXPECT_EQ(e, (TEnsemble5a20{5, 8, 20}));
+
+    const TEnsemble5a20 a{5, 6, 7}, b{6, 7, 9};
+    EXPECT_EQ(a | b, (TEnsemble5a20{5, 6, 7, 9}));
+    EXPECT_EQ(a & b, (TEnsemble5a20{6, 7}));
+    EXPECT_EQ(a - b, (TEnsemble5a20{5}));
+    EXPECT_TRUE((a - a).EstVide());
+
+    // Elements of a set starting above 8 are counted from the byte holding the lowest one.
+    TEnsemble<TSaison::Ete, TSaison::Hiver> s;
+    s.Inclure(TSaison::Hiver);
+    static_assert(sizeof s == 1);
+    std::memcpy(octets, &s, 1);
+    EXPECT_EQ(octets[0], 0x08);
+    static_assert(sizeof(TEnsemble<10, 17>) == 2);
+    TEnsemble<10, 17> h{17};
+    std::memcpy(octets, &h, 2);
+    EXPECT_EQ(octets[1], 0x02); // element 17 = 8 * (1 + 1) + 1
+}
