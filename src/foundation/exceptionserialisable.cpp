@@ -38,9 +38,6 @@ void EExceptionSerialisableAvecTitre::Deserialiser(IFormatter* AFormateur, TypeC
     AFormateur->LireChaine(FTitre);
 }
 
-TObject* TInstanciateurExceptionSerialisable::Instancier() {
-    return FFabrique();
-}
 
 namespace {
 

@@ -55,25 +55,17 @@ protected:
     QString FTitre;
 };
 
+// Creates exceptions of its class with an empty message, owned by the caller.
 class TInstanciateurExceptionSerialisable : public TCustomInstanciateur {
     ZV_CLASSE(TInstanciateurExceptionSerialisable, TCustomInstanciateur)
 public:
-    using TypeFabrique = EExceptionSerialisable* (*)();
-
-    TInstanciateurExceptionSerialisable(const TClasse& AClasse, TypeFabrique AFabrique)
-        : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
-
-    // A new exception of the class with an empty message, owned by the caller.
-    TObject* Instancier() override;
-
-private:
-    TypeFabrique FFabrique;
+    using TCustomInstanciateur::TCustomInstanciateur;
 };
 
 template <class T>
 void EExceptionSerialisable::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo) {
     if constexpr (!std::is_abstract_v<T>) {
-        const TInstanciateurExceptionSerialisable::TypeFabrique fabrique = []() -> EExceptionSerialisable* {
+        const TCustomInstanciateur::TypeFabrique fabrique = []() -> TObject* {
             return new T(QString());
         };
         Ref<IAvecConteneur> extension = Creer<TInstanciateurExceptionSerialisable>(T::Classe(), fabrique);

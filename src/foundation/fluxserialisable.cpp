@@ -44,8 +44,5 @@ void TFluxSerialisable::GetMetaInfoClasse(Ref<IMetaInfoClasse>& AMetaInfo) {
     AMetaInfo = DeclarerMetaInfoClasse(ClassType());
 }
 
-TObject* TInstanciateurFluxSerialisable::Instancier() {
-    return FFabrique();
-}
 
 } // namespace zv

@@ -33,25 +33,17 @@ public:
     static void DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo);
 };
 
+// Creates empty streams of its class, owned by the caller.
 class TInstanciateurFluxSerialisable : public TCustomInstanciateur {
     ZV_CLASSE(TInstanciateurFluxSerialisable, TCustomInstanciateur)
 public:
-    using TypeFabrique = TFluxSerialisable* (*)();
-
-    TInstanciateurFluxSerialisable(const TClasse& AClasse, TypeFabrique AFabrique)
-        : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
-
-    // A new empty stream of the class, owned by the caller.
-    TObject* Instancier() override;
-
-private:
-    TypeFabrique FFabrique;
+    using TCustomInstanciateur::TCustomInstanciateur;
 };
 
 template <class T>
 void TFluxSerialisable::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo) {
     if constexpr (!std::is_abstract_v<T>) {
-        const TInstanciateurFluxSerialisable::TypeFabrique fabrique = []() -> TFluxSerialisable* { return new T(); };
+        const TCustomInstanciateur::TypeFabrique fabrique = []() -> TObject* { return new T(); };
         Ref<IAvecConteneur> extension = Creer<TInstanciateurFluxSerialisable>(T::Classe(), fabrique);
         AMetaInfo->AjouterInterface(IInstanciateur::IID, extension.get());
     }

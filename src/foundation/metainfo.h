@@ -130,13 +130,21 @@ private:
 class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanciateur {
     ZV_CLASSE(TCustomInstanciateur, TObjetInterfacable)
 public:
-    explicit TCustomInstanciateur(const TClasse& AClasse) : TObjetInterfacable(true), FClasse(&AClasse) {}
+    // The family's constructor of instances of the class, as a function (the platform's virtual
+    // constructor); none in instantiators that create otherwise.
+    using TypeFabrique = TObject* (*)();
+
+    explicit TCustomInstanciateur(const TClasse& AClasse, TypeFabrique AFabrique = nullptr)
+        : TObjetInterfacable(true), FClasse(&AClasse), FFabrique(AFabrique) {}
+    // A new instance from the factory, owned by the caller; none without a factory.
+    TObject* Instancier() override { return FFabrique ? FFabrique() : nullptr; }
     Ref<IInterface> InstancierInterface() override;
     const TClasse& GetClasse() const { return *FClasse; }
 
 protected:
     bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
     const TClasse* FClasse;
+    TypeFabrique FFabrique;
 };
 
 // Static class owning the registry and its lock. The look-ups do not take the lock: callers that

@@ -144,9 +144,6 @@ bool EResultat::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
     return Offre<IExceptionAvecResultat>(this, AIID, AObjet) || EExceptionSerialisable::GetInterfaceInterne(AIID, AObjet);
 }
 
-TObject* TInstanciateurEResultat::Instancier() {
-    return FFabrique();
-}
 
 // ---- Text forms
 

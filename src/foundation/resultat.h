@@ -129,25 +129,17 @@ public:
     using EResultat::EResultat;
 };
 
+// Creates exceptions of its class carrying no result, owned by the caller.
 class TInstanciateurEResultat : public TCustomInstanciateur {
     ZV_CLASSE(TInstanciateurEResultat, TCustomInstanciateur)
 public:
-    using TypeFabrique = EResultat* (*)();
-
-    TInstanciateurEResultat(const TClasse& AClasse, TypeFabrique AFabrique)
-        : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
-
-    // A new exception of the class carrying no result, owned by the caller.
-    TObject* Instancier() override;
-
-private:
-    TypeFabrique FFabrique;
+    using TCustomInstanciateur::TCustomInstanciateur;
 };
 
 template <class T>
 void EResultat::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo) {
     if constexpr (!std::is_abstract_v<T>) {
-        const TInstanciateurEResultat::TypeFabrique fabrique = []() -> EResultat* {
+        const TCustomInstanciateur::TypeFabrique fabrique = []() -> TObject* {
             return new T(static_cast<IResultat*>(nullptr));
         };
         Ref<IAvecConteneur> extension = Creer<TInstanciateurEResultat>(T::Classe(), fabrique);

@@ -2,6 +2,7 @@
 
 #include "foundation/encodage.h"
 #include "foundation/flux.h"
+#include "foundation/testsupport.h"
 #include "foundation/typeinfo.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <limits>
 
 using namespace zv;
+using namespace zv::test;
 
 namespace {
 
@@ -92,20 +94,6 @@ Ref<IFormatter> Formateur(TForme AForme, TStream* AFlux) {
     Ref<IFormatter> resultat(formateur);
     formateur->Liberer();
     return resultat;
-}
-
-QByteArray Hex(const char* AHex) {
-    return QByteArray::fromHex(AHex);
-}
-
-template <class E>
-QString MessageDe(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const E& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(rien levé)");
 }
 
 template <class T>

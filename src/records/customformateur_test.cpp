@@ -2,6 +2,7 @@
 
 #include "foundation/encodage.h"
 #include "foundation/flux.h"
+#include "foundation/testsupport.h"
 #include "foundation/typeinfo.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <thread>
 
 using namespace zv;
+using namespace zv::test;
 
 namespace {
 
@@ -205,16 +207,6 @@ protected:
 
     TMemoryStream FFlux;
 };
-
-template <class E>
-QString MessageDe(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const E& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(rien levé)");
-}
 
 } // namespace
 
