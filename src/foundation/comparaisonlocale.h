@@ -17,7 +17,8 @@ enum TOptionsComparaison : uint32_t {
     ocTriChaines = 4,     // punctuation and symbols compared as characters, not ignored
 };
 
-// -1, 0 or 1 as A sorts before, with or after B in the locale.
+// -1, 0 or 1 as A sorts before, with or after B in the locale. Without ocTriChaines punctuation
+// and symbols are ignored, except that texts differing only by them are not equal.
 int ComparerChainesLocale(const QString& A, const QString& B, uint32_t AOptions = ocAucune);
 
 // The locale of comparisons, as a locale name ("fr_FR"); French by default.

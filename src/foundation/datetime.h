@@ -7,6 +7,8 @@
 // Every conversion between TDateTime and Qt's QDate, QTime and QDateTime lives here, together with
 // the formatter of the program's date notation ("dd/mm/yyyy hh:nn:ss:zzz").
 
+#include "foundation/typeinfo.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
@@ -38,6 +40,12 @@ struct TDateTime {
     constexpr TDateTime& operator+=(double AJours) { Valeur += AJours; return *this; }
     constexpr TDateTime& operator-=(double AJours) { Valeur -= AJours; return *this; }
 };
+
+// A double to the formatters, told apart from Double by the registries of comparers and serialisers.
+[[maybe_unused]] constexpr TTypeInfo InfoTypeZv(TDateTime*) {
+    return {.FKind = TTypeKind::tkFloat, .FNom = "TDateTime", .FFloatType = TFloatType::ftDouble,
+            .FTaille = sizeof(TDateTime)};
+}
 
 // Encoding raises EConvertError for a date or time that does not exist (years 1 to 9999).
 bool TryEncodeDate(int AAnnee, int AMois, int AJour, TDateTime& ADate);

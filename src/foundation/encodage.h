@@ -1,5 +1,6 @@
 #pragma once
-// Text encodings: a string to bytes and back, without byte-order mark.
+// Text encodings: a string to bytes and back, without byte-order mark; the mark itself is the
+// encoding's preamble.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -16,10 +17,15 @@ public:
     // Malformed UTF-8 decodes to replacement characters.
     virtual QString GetString(const QByteArray& AOctets) const = 0;
     virtual QString Nom() const = 0;
+    // The byte-order mark written in front of a text file, empty when the encoding has none.
+    virtual QByteArray GetPreamble() const { return {}; }
 
     static const TEncoding* UTF8();
     // UTF-16, little-endian.
     static const TEncoding* Unicode();
+    static const TEncoding* BigEndianUnicode();
+    // The ANSI code page of the program's texts, Windows-1252: a character it lacks is written "?".
+    static const TEncoding* ANSI();
 
 protected:
     TEncoding() = default;

@@ -126,7 +126,12 @@ Ref<IInterface> TCustomInstanciateur::InstancierInterface() {
         return {};
     if (auto* interface = dynamic_cast<IInterface*>(objet.get())) {
         objet.release();
-        return Ref<IInterface>(interface);
+        Ref<IInterface> resultat(interface);
+        // The caller only gets a reference: an interfaced object created not to free itself is
+        // handed over, so it goes with its last reference instead of leaking.
+        if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(interface))
+            interfacable->Liberer();
+        return resultat;
     }
     // Not an interfaced object: nothing could hold it.
     return {};

@@ -32,7 +32,7 @@ public:
     virtual TObjetSerialisable* InstancierAvecLiberation(bool ALibererAZero) = 0;
 };
 
-class TObjetSerialisable : public TObjetInterfacable, public IFSTout, public IAvecMetaInfoClasse {
+class TObjetSerialisable : public TObjetInterfacable, public IFSTout, public virtual IAvecMetaInfoClasse {
     ZV_CLASSE(TObjetSerialisable, TObjetInterfacable)
 public:
     // The virtual constructor of the family: every creatable descendant has a constructor taking

@@ -74,9 +74,10 @@ TEST_F(ObjetSerialisable, InstanciateursSelonLeDrapeau) {
     EXPECT_TRUE(libere->EstConstruit());
     Ref<IFSTout> reference(libere); // frees it when dropped
 
+    // Reached only through a reference, the instance goes with its last one.
     Ref<IInterface> parInterface = instanciateur->InstancierInterface();
     ASSERT_TRUE(parInterface);
-    dynamic_cast<TObjetInterfacable*>(parInterface.get())->Liberer();
+    EXPECT_TRUE(dynamic_cast<TObjetInterfacable*>(parInterface.get())->GetLibererAZero());
 }
 
 TEST_F(ObjetSerialisable, MetaInfoDeLaClasseReelle) {

@@ -112,7 +112,7 @@ void DeclarerMetaInfoFiltres() {
     TSingletonMetaInfo::GetMetaInfo(IFSFichierCommandes::IID, QStringLiteral("IFSFichierCommandes"));
     TSingletonMetaInfo::GetMetaInfo(IFSModeRequete::IID, QStringLiteral("IFSModeRequete"));
     TSingletonMetaInfo::GetMetaInfo(IFSModeReponse::IID, QStringLiteral("IFSModeReponse"));
-    TSingletonMetaInfo::GetMetaInfo(IID_IFSSerialisableXml, QStringLiteral("IFSSerialisableXml"));
+    TSingletonMetaInfo::GetMetaInfo(IFSSerialisableXml::IID, QStringLiteral("IFSSerialisableXml"));
 }
 
 } // namespace zv

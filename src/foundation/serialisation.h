@@ -15,6 +15,7 @@ class TEncoding;
 struct TTypeInfo;
 class IFormatter;
 class TCustomFormatSerialisation;
+class TNoeudXml;
 
 // A filter is passed as a pointer to its single instance, like a class reference.
 using TypeClasseFormatSerialisation = const TCustomFormatSerialisation*;
@@ -194,9 +195,14 @@ public:
     virtual void DeserialiserReponse(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
 };
 
-// GUID of the interface of objects that write and read themselves as XML elements; the interface
-// itself comes with the XML layer.
-constexpr TGUID IID_IFSSerialisableXml = Guid("{23BB7126-8B8B-4CB9-BE79-090D70ECFAD3}");
+// Objects that write themselves as an XML element and read themselves back from one (xml/documentxml.h);
+// the element carries the attribute "metainfo" with the name of the object's class meta-information.
+class IFSSerialisableXml : public virtual IAvecMetaInfoClasse {
+public:
+    static constexpr TGUID IID = Guid("{23BB7126-8B8B-4CB9-BE79-090D70ECFAD3}");
+    virtual void SerialiserDansXml(TNoeudXml AElement) = 0;
+    virtual void DeserialiserDepuisXml(TNoeudXml AElement) = 0;
+};
 
 // ---- Filters: one instance each, never more.
 

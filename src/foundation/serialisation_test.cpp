@@ -133,7 +133,7 @@ TEST(FiltresSerialisation, MetaInformationsDesInterfaces) {
         {"IFSFichierCommandes", IFSFichierCommandes::IID},
         {"IFSModeRequete", IFSModeRequete::IID},
         {"IFSModeReponse", IFSModeReponse::IID},
-        {"IFSSerialisableXml", IID_IFSSerialisableXml},
+        {"IFSSerialisableXml", IFSSerialisableXml::IID},
     };
     for (const auto& [nom, guid] : interfaces) {
         SCOPED_TRACE(nom);

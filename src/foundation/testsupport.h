@@ -7,6 +7,12 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <ostream>
+
+// GoogleTest shows a QString that differs as its text, not as its code units.
+inline void PrintTo(const QString& ATexte, std::ostream* AFlux) {
+    *AFlux << '"' << ATexte.toStdString() << '"';
+}
 
 namespace zv::test {
 

@@ -6,13 +6,19 @@
 // TypeInfo<T>() answers for the integers from int8_t to uint32_t and int64_t, float, double,
 // TExtended, TComp, TCurrency, QString, bool (an enumeration False..True on an unsigned byte),
 // const TClasse* (a class reference), std::vector<T> of any type that has type information
-// (except bool), the sets TEnsemble<Premier, Dernier>, and the enumerations declared with
-// ZV_ENUMERATION next to them, at namespace scope:
+// (except bool), char16_t (Char), char (AnsiChar), TGUID, TDateTime (datetime.h), the sets
+// TEnsemble<Premier, Dernier>, and the enumerations and records declared with ZV_ENUMERATION and
+// ZV_RECORD next to them, at namespace scope:
 //
 //     enum class TCouleur : uint8_t { Rouge, Vert, Bleu };
 //     ZV_ENUMERATION(TCouleur, Rouge, Bleu)
 //
+// or, for an enumeration whose values are also read and written by name (the text formatters),
+// ZV_ENUMERATION_NOMS with every enumerator in order: ZV_ENUMERATION_NOMS(TCouleur, Rouge, Vert, Bleu).
+//
 // Everything is constexpr: a TTypeInfo is a constant of static storage, compared by address.
+
+#include "foundation/guid.h"
 
 #include <QtCore/QString>
 
@@ -27,6 +33,25 @@
 namespace zv {
 
 struct TClasse;
+class IFormatterTypesSimples;
+
+// What a type declares of itself through ZV_RECORD: how two values compare, how a value is written
+// and read, how it shows as text (comparateurs.h, serialiseurs.h, stringrepr.h).
+
+// -1, 0 or 1 as the value at A is below, equal to or above the value at B.
+using TComparateur_ = int32_t (*)(const void* A, const void* B);
+
+enum class TypeModeSerialisation : uint8_t { mSerialise, mDeserialise };
+// Writes the value at AContenu (mSerialise) or reads into it (mDeserialise); answers the
+// formatter's result.
+using TSerialiseur_ = int32_t (*)(TypeModeSerialisation AMode, void* AContenu, IFormatterTypesSimples* AFormateur);
+
+// A class of TStringReprDecl, as its class operations.
+struct TClasseStringReprDecl {
+    QString (*FToStringRepr)(const void* AContenu);
+    bool (*FFromStrinRepr)(void* AContenu, const QString& ARepr);
+};
+using TClassStringReprDecl = const TClasseStringReprDecl*;
 
 enum class TTypeKind : uint8_t {
     tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod, tkWChar,
@@ -75,6 +100,9 @@ struct TTypeInfo {
     TOrdType FOrdType = TOrdType::otSLong;
     int64_t FMin = 0;
     int64_t FMax = 0;
+    // Enumerations: the names of the values FMin to FMax, separated by commas ("Rouge, Vert, Bleu");
+    // none when the enumeration was declared without them.
+    const char* FNomsValeurs = nullptr;
     TFloatType FFloatType = TFloatType::ftDouble;
     // Size of a value in memory.
     uint32_t FTaille = 0;
@@ -85,6 +113,10 @@ struct TTypeInfo {
     size_t (*FLongueur)(const void* ATableau) = nullptr;
     void (*FRedimensionner)(void* ATableau, size_t ALongueur) = nullptr;
     void* (*FDonnees)(void* ATableau) = nullptr;
+    // What the type declares of itself (records, ZV_RECORD); none by default.
+    TComparateur_ FComparateur = nullptr;
+    TSerialiseur_ FSerialiseur = nullptr;
+    TClassStringReprDecl FStringRepr = nullptr;
 };
 
 // A set of the ordinals (or enumerators) Premier..Dernier, at most 0..255, held as the bits of the
@@ -145,21 +177,68 @@ private:
 };
 
 template <class E>
-constexpr TTypeInfo InfoEnumeration(const char* ANom, E APremier, E ADernier) {
+constexpr TTypeInfo InfoEnumeration(const char* ANom, E APremier, E ADernier, const char* ANomsValeurs = nullptr) {
     static_assert(std::is_enum_v<E> && sizeof(E) <= 4, "an enumeration of at most 4 bytes");
     constexpr bool signe = std::is_signed_v<std::underlying_type_t<E>>;
     constexpr TOrdType ordType = sizeof(E) == 1   ? (signe ? TOrdType::otSByte : TOrdType::otUByte)
                                  : sizeof(E) == 2 ? (signe ? TOrdType::otSWord : TOrdType::otUWord)
                                                   : (signe ? TOrdType::otSLong : TOrdType::otULong);
     return {.FKind = TTypeKind::tkEnumeration, .FNom = ANom, .FOrdType = ordType,
-            .FMin = int64_t(APremier), .FMax = int64_t(ADernier), .FTaille = sizeof(E)};
+            .FMin = int64_t(APremier), .FMax = int64_t(ADernier), .FNomsValeurs = ANomsValeurs,
+            .FTaille = sizeof(E)};
 }
+
+// The values' names need consecutive values: a gap stops the compilation.
+template <class E, size_t N>
+constexpr TTypeInfo InfoEnumerationNommee(const char* ANom, const E (&AValeurs)[N], const char* ANomsValeurs) {
+    for (size_t i = 1; i < N; ++i)
+        if (int64_t(AValeurs[i]) != int64_t(AValeurs[0]) + int64_t(i))
+            throw "ZV_ENUMERATION_NOMS: the enumerators must be consecutive and in order";
+    return InfoEnumeration<E>(ANom, AValeurs[0], AValeurs[N - 1], ANomsValeurs);
+}
+
+// The name of the ordinal AValeur of an enumeration declared with names; empty otherwise.
+QString NomValeurEnumeration(const TTypeInfo& ATypeInfo, int64_t AValeur);
+// The ordinal of the value named ANom (any case); false when no value has that name.
+bool ValeurEnumerationParNom(const TTypeInfo& ATypeInfo, const QString& ANom, int64_t& AValeur);
 
 // Declares the type information of the enumeration T, whose values run from T::Premier to
 // T::Dernier; found through T's namespace.
 #define ZV_ENUMERATION(T, Premier, Dernier)                                                   \
     [[maybe_unused]] constexpr ::zv::TTypeInfo InfoTypeZv(T*) {                               \
         return ::zv::InfoEnumeration<T>(#T, T::Premier, T::Dernier);                          \
+    }
+
+// The same with the names of the values: every enumerator of T, in order.
+#define ZV_ENUMERATION_NOMS(T, ...)                                                           \
+    [[maybe_unused]] constexpr ::zv::TTypeInfo InfoTypeZv(T*) {                               \
+        using enum T;                                                                         \
+        constexpr T valeurs[] = {__VA_ARGS__};                                                \
+        return ::zv::InfoEnumerationNommee<T>(#T, valeurs, #__VA_ARGS__);                     \
+    }
+
+// What a record type declares of itself, each optional.
+struct TAttributsType {
+    TComparateur_ FComparateur = nullptr;
+    TSerialiseur_ FSerialiseur = nullptr;
+    TClassStringReprDecl FStringRepr = nullptr;
+};
+
+template <class T>
+constexpr TTypeInfo InfoRecord(const char* ANom, TAttributsType AAttributs) {
+    return {.FKind = TTypeKind::tkRecord, .FNom = ANom, .FTaille = sizeof(T), .FComparateur = AAttributs.FComparateur,
+            .FSerialiseur = AAttributs.FSerialiseur, .FStringRepr = AAttributs.FStringRepr};
+}
+
+// Declares the type information of the record type T with its comparer, serialiser and string
+// representation, each optional, after their declarers; found through T's namespace:
+//
+//     ZV_RECORD(TypeChaineCourte5, .FComparateur = DefaultComparer<TComparerChaineCourte>(),
+//               .FSerialiseur = DefaultSerializer<TSerialisateurChaineCourte5>(),
+//               .FStringRepr = DefaultStringRepr<TStringReprChaineCourte5>())
+#define ZV_RECORD(T, ...)                                                                     \
+    [[maybe_unused]] constexpr ::zv::TTypeInfo InfoTypeZv(T*) {                               \
+        return ::zv::InfoRecord<T>(#T, {__VA_ARGS__});                                        \
     }
 
 // The type information of T; specialised below for the platform's types, found through ADL for
@@ -226,8 +305,17 @@ inline constexpr TTypeInfo InfoTypeDe<int64_t> = {.FKind = TTypeKind::tkInt64, .
                                                   .FMin = std::numeric_limits<int64_t>::min(),
                                                   .FMax = std::numeric_limits<int64_t>::max(), .FTaille = 8};
 template <>
+inline constexpr TTypeInfo InfoTypeDe<char16_t> = {.FKind = TTypeKind::tkWChar, .FNom = "Char",
+                                                   .FOrdType = TOrdType::otUWord, .FMin = 0, .FMax = 0xFFFF, .FTaille = 2};
+template <>
+inline constexpr TTypeInfo InfoTypeDe<char> = {.FKind = TTypeKind::tkChar, .FNom = "AnsiChar",
+                                               .FOrdType = TOrdType::otUByte, .FMin = 0, .FMax = 0xFF, .FTaille = 1};
+template <>
+inline constexpr TTypeInfo InfoTypeDe<TGUID> = {.FKind = TTypeKind::tkRecord, .FNom = "TGUID", .FTaille = sizeof(TGUID)};
+template <>
 inline constexpr TTypeInfo InfoTypeDe<bool> = {.FKind = TTypeKind::tkEnumeration, .FNom = "Boolean",
-                                               .FOrdType = TOrdType::otUByte, .FMin = 0, .FMax = 1, .FTaille = 1};
+                                               .FOrdType = TOrdType::otUByte, .FMin = 0, .FMax = 1,
+                                               .FNomsValeurs = "False, True", .FTaille = 1};
 template <> inline constexpr TTypeInfo InfoTypeDe<float> = detail::InfoReel<float>("Single", TFloatType::ftSingle);
 template <> inline constexpr TTypeInfo InfoTypeDe<double> = detail::InfoReel<double>("Double", TFloatType::ftDouble);
 template <> inline constexpr TTypeInfo InfoTypeDe<TExtended> = detail::InfoReel<TExtended>("Extended", TFloatType::ftExtended);
