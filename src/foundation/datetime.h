@@ -62,13 +62,13 @@ int DayOfWeek(TDateTime ADate);
 
 QDate DateTimeToQDate(TDateTime ADate);
 QTime DateTimeToQTime(TDateTime ATemps);
-// The date and time as they stand, in the time specification AZone describes (local time by default).
+// The date and time as they stand, in the time zone AZone (local time by default).
 QDateTime DateTimeToQDateTime(TDateTime ADateTemps);
 QDateTime DateTimeToQDateTime(TDateTime ADateTemps, const QTimeZone& AZone);
 // An invalid QDate or QTime gives 0.
 TDateTime QDateToDateTime(QDate ADate);
 TDateTime QTimeToDateTime(QTime ATemps);
-// The date and time of ADateTemps in its own time specification.
+// The date and time of ADateTemps as shown in its own time zone.
 TDateTime QDateTimeToDateTime(const QDateTime& ADateTemps);
 
 // The clock: Now() asks the function set here, the machine's local time when none is.
