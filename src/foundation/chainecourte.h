@@ -89,6 +89,9 @@ public:
 template <int N>
 class TStringReprChaineCourteDe : public TAuxStringReprChaineCourte {
 public:
+    // The text; raises like ChaineCourteVersTexte when FLongueur exceeds N, so a damaged value is
+    // never read past its record.
+    static QString ToStringRepr(const void* AContenu) { return ChaineCourteVersTexte(AContenu, N); }
     static bool FromStrinRepr(void* AContenu, const QString& ARepr) {
         return TAuxStringReprChaineCourte::FromStrinRepr(N, AContenu, ARepr);
     }
@@ -113,9 +116,9 @@ using TypeChaineCourte30 = TChaineCourte<30>;
 using TypeChaineCourte60 = TChaineCourte<60>;
 
 #define ZV_CHAINE_COURTE(N)                                                                        \
-    ZV_RECORD(TypeChaineCourte##N, .FComparateur = DefaultComparer<TComparerChaineCourte>(),       \
-              .FSerialiseur = DefaultSerializer<TSerialisateurChaineCourte##N>(),                  \
-              .FStringRepr = DefaultStringRepr<TStringReprChaineCourte##N>())
+    ZV_ARTICLE(TypeChaineCourte##N, ZV_CHAMP(FLongueur), ZV_CHAMP(FCaracteres),                   \
+               DefaultComparer<TComparerChaineCourte>(), DefaultSerializer<TSerialisateurChaineCourte##N>(), \
+               DefaultStringRepr<TStringReprChaineCourte##N>())
 ZV_CHAINE_COURTE(5)
 ZV_CHAINE_COURTE(8)
 ZV_CHAINE_COURTE(25)

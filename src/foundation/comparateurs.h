@@ -1,13 +1,13 @@
 #pragma once
 // Comparers of values given by address, and the registry that answers, for a type, the comparer
-// of its values. A record type declares its own comparer with ZV_RECORD and a declarer class:
+// of its values. A record type declares its own comparer with ZV_ARTICLE and a declarer class:
 //
 //     class TComparerDuree : public TComparerDecl {
 //     public:
 //         static int32_t ComparerDuree(const void* A, const void* B);
 //         static constexpr TComparateur_ GetComparateur() { return &ComparerDuree; }
 //     };
-//     ZV_RECORD(TypeDuree, .FComparateur = DefaultComparer<TComparerDuree>())
+//     ZV_ARTICLE(TypeDuree, ZV_CHAMP(FMinutes), DefaultComparer<TComparerDuree>())
 
 #include "foundation/infosglobales.h"
 #include "foundation/typeinfo.h"
@@ -57,7 +57,7 @@ public:
 //     static constexpr TComparateur_ GetComparateur();
 class TComparerDecl : public TBaseComparer {};
 
-// The comparer of the declarer class D, for ZV_RECORD.
+// The comparer of the declarer class D, for ZV_ARTICLE.
 template <std::derived_from<TComparerDecl> D>
 constexpr TComparateur_ DefaultComparer() {
     return D::GetComparateur();

@@ -43,7 +43,7 @@ public:
     static int32_t SerialiserPoint(TypeModeSerialisation, void*, IFormatterTypesSimples*) { return 0; }
     static constexpr TSerialiseur_ GetSerialiseur() { return &SerialiserPoint; }
 };
-ZV_RECORD(TPoint, .FComparateur = DefaultComparer<TComparerPoint>(), .FSerialiseur = DefaultSerializer<TSerializerPoint>())
+ZV_ARTICLE(TPoint, ZV_CHAMP(X), DefaultComparer<TComparerPoint>(), DefaultSerializer<TSerializerPoint>())
 struct TNu {
     int32_t X = 0;
 };

@@ -1,6 +1,7 @@
 #include "foundation/domaine.h"
 
 #include "foundation/calendrier.h"
+#include "foundation/conversiontexte.h"
 #include "foundation/metainfo.h"
 #include "foundation/serialisation.h"
 
@@ -10,54 +11,10 @@ namespace zv {
 
 namespace {
 
-// A whole Integer as the platform's StrToInt reads it: leading spaces, an optional sign, then
-// decimal digits, or hexadecimal digits after "$" or "0x"; nothing may follow.
-bool LireEntier(QStringView ATexte, int32_t& AValeur) {
-    qsizetype i = 0;
-    const qsizetype n = ATexte.size();
-    while (i < n && ATexte[i] == u' ')
-        ++i;
-    bool negatif = false;
-    if (i < n && (ATexte[i] == u'-' || ATexte[i] == u'+')) {
-        negatif = ATexte[i] == u'-';
-        ++i;
-    }
-    int base = 10;
-    if (i < n && ATexte[i] == u'$') {
-        base = 16;
-        ++i;
-    } else if (i + 1 < n && ATexte[i] == u'0' && (ATexte[i + 1] == u'x' || ATexte[i + 1] == u'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i == n)
-        return false;
-    // Hexadecimal takes the 32 bits as they are; decimal must fit the signed range.
-    const uint64_t limite = base == 16 ? 0xFFFFFFFFu : uint64_t(std::numeric_limits<int32_t>::max()) + negatif;
-    uint64_t v = 0;
-    for (; i < n; ++i) {
-        const char16_t c = ATexte[i].unicode();
-        int chiffre;
-        if (c >= u'0' && c <= u'9')
-            chiffre = c - u'0';
-        else if (base == 16 && c >= u'a' && c <= u'f')
-            chiffre = c - u'a' + 10;
-        else if (base == 16 && c >= u'A' && c <= u'F')
-            chiffre = c - u'A' + 10;
-        else
-            return false;
-        v = v * base + chiffre;
-        if (v > limite)
-            return false;
-    }
-    const uint32_t bits = uint32_t(negatif ? 0 - v : v);
-    AValeur = int32_t(bits);
-    return true;
-}
 
 bool LireSemaine(QStringView ATexte, uint32_t& ASemaine) {
     int32_t v = 0;
-    if (!LireEntier(ATexte, v) || v < 1 || v > 52)
+    if (!TryStrToInt(ATexte, v) || v < 1 || v > 52)
         return false;
     ASemaine = uint32_t(v);
     return true;

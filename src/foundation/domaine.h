@@ -8,8 +8,8 @@
 // builds; a value read from a file may still carry such bits, and then reads as the same domain
 // without them everywhere except EstVide, the raw per-element comparison and the stored form.
 
-#include "foundation/classefinalisable.h"
 #include "foundation/comparateurs.h"
+#include "foundation/custommethodes.h"
 #include "foundation/datetime.h"
 #include "foundation/dynarray.h"
 #include "foundation/interface.h"
@@ -194,8 +194,8 @@ public:
     static QString ToStringRepr(const void* AContenu);
 };
 
-ZV_RECORD(TypeDomaine, .FComparateur = DefaultComparer<TComparerDomaine>(),
-          .FSerialiseur = DefaultSerializer<TSerializerDomaine>(), .FStringRepr = DefaultStringRepr<TStringReprDomaine>())
+ZV_ARTICLE(TypeDomaine, ZV_CHAMP(FSemaines), ZV_CHAMP(FEmpty), DefaultComparer<TComparerDomaine>(),
+           DefaultSerializer<TSerializerDomaine>(), DefaultStringRepr<TStringReprDomaine>())
 
 using TDomaineDynArray = QList<TypeDomaine>;
 
@@ -209,8 +209,7 @@ struct TypeIntegerParSemaine {
 };
 
 // Per-element operations of typed arrays and typed parameters holding domains.
-// (Its base class of per-element operations comes with the typed arrays.)
-class TMethodesDomaine_ : public TClasseNonInstanciable {
+class TMethodesDomaine_ : public TCustomMethodes {
 public:
     // The empty domain (ALiberer has no effect).
     static void Vider(TypeDomaine& AValeur, bool ALiberer);

@@ -11,4 +11,8 @@ QString TexteInterfaceNonSupportee() {
     return QStringLiteral("Interface non supportée");
 }
 
+QString TexteTranstypageIncorrect() {
+    return QStringLiteral("Transtypage de classe incorrect");
+}
+
 } // namespace zv

@@ -101,4 +101,14 @@ public:
 // The platform's own text of a failed interface cast.
 QString TexteInterfaceNonSupportee();
 
+// A checked class cast of an object of another class.
+class EInvalidCast : public Exception {
+    ZV_EXCEPTION(EInvalidCast, Exception)
+public:
+    using Exception::Exception;
+};
+
+// The platform's own text of a failed class cast.
+QString TexteTranstypageIncorrect();
+
 } // namespace zv

@@ -1,5 +1,6 @@
 #include "foundation/initialisation.h"
 
+#include "foundation/arrayofnumero.h"
 #include "foundation/erreur.h"
 #include "foundation/exceptionserialisable.h"
 #include "foundation/fluxserialisable.h"
@@ -23,6 +24,7 @@ void InitialiserFondation() {
     DeclarerMetaInfoClasse(EResultatAnnulation::Classe());
     DeclarerMetaInfoClasse(TErreur::Classe());
     DeclarerMetaInfoClasse(TErreurAnnulation::Classe());
+    DeclarerMetaInfoClasse(TArrayOfNumero::Classe());
 }
 
 } // namespace zv

@@ -2,7 +2,7 @@
 // Serialisers of values given by address, and the registry that answers, for a type, the
 // serialiser of its values. In mode mSerialise a serialiser writes the value with the formatter,
 // in mode mDeserialise it reads into it; it answers the formatter's result. A record type declares
-// its own serialiser with ZV_RECORD and a declarer class:
+// its own serialiser with ZV_ARTICLE and a declarer class:
 //
 //     class TSerializerDomaine : public TSerializerDecl {
 //     public:
@@ -10,7 +10,7 @@
 //                                          IFormatterTypesSimples* AFormateur);
 //         static constexpr TSerialiseur_ GetSerialiseur() { return &SerialiserDomaine; }
 //     };
-//     ZV_RECORD(TypeDomaine, .FSerialiseur = DefaultSerializer<TSerializerDomaine>())
+//     ZV_ARTICLE(TypeDomaine, ZV_CHAMP(FSemaines), ZV_CHAMP(FEmpty), DefaultSerializer<TSerializerDomaine>())
 
 #include "foundation/infosglobales.h"
 #include "foundation/typeinfo.h"
@@ -55,7 +55,7 @@ public:
 //     static constexpr TSerialiseur_ GetSerialiseur();
 class TSerializerDecl : public TBaseSerialiseur {};
 
-// The serialiser of the declarer class D, for ZV_RECORD.
+// The serialiser of the declarer class D, for ZV_ARTICLE.
 template <std::derived_from<TSerializerDecl> D>
 constexpr TSerialiseur_ DefaultSerializer() {
     return D::GetSerialiseur();

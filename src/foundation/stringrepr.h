@@ -1,13 +1,13 @@
 #pragma once
 // String representations of values given by address, to show them in inspection lists, and the
-// registry that answers, for a type, the representation it declares with ZV_RECORD (no type has
+// registry that answers, for a type, the representation it declares with ZV_ARTICLE (no type has
 // one otherwise):
 //
 //     class TStringReprDomaine : public TStringReprDecl {
 //     public:
 //         static QString ToStringRepr(const void* AContenu);
 //     };
-//     ZV_RECORD(TypeDomaine, .FStringRepr = DefaultStringRepr<TStringReprDomaine>())
+//     ZV_ARTICLE(TypeDomaine, ZV_CHAMP(FSemaines), ZV_CHAMP(FEmpty), DefaultStringRepr<TStringReprDomaine>())
 
 #include "foundation/infosglobales.h"
 #include "foundation/typeinfo.h"
@@ -30,7 +30,7 @@ public:
 template <std::derived_from<TStringReprDecl> D>
 inline constexpr TClasseStringReprDecl ClasseStringReprDecl{&D::ToStringRepr, &D::FromStrinRepr};
 
-// The representation of the declarer class D, for ZV_RECORD.
+// The representation of the declarer class D, for ZV_ARTICLE.
 template <std::derived_from<TStringReprDecl> D>
 constexpr TClassStringReprDecl DefaultStringRepr() {
     return &ClasseStringReprDecl<D>;

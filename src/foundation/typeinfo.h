@@ -6,15 +6,25 @@
 // TypeInfo<T>() answers for the integers from int8_t to uint32_t and int64_t, float, double,
 // TExtended, TComp, TCurrency, QString, bool (an enumeration False..True on an unsigned byte),
 // const TClasse* (a class reference), std::vector<T> of any type that has type information
-// (except bool), char16_t (Char), char (AnsiChar), TGUID, TDateTime (datetime.h), the sets
-// TEnsemble<Premier, Dernier>, and the enumerations and records declared with ZV_ENUMERATION and
-// ZV_RECORD next to them, at namespace scope:
+// (except bool), the static arrays std::array<T, N>, T[N] and TTableauIndexe<E, T>, char16_t
+// (Char), char (AnsiChar), TGUID, TDateTime (datetime.h), the sets TEnsemble<Premier, Dernier>,
+// and the enumerations and records declared with ZV_ENUMERATION and ZV_ARTICLE next to them, at
+// namespace scope:
 //
 //     enum class TCouleur : uint8_t { Rouge, Vert, Bleu };
 //     ZV_ENUMERATION(TCouleur, Rouge, Bleu)
 //
 // or, for an enumeration whose values are also read and written by name (the text formatters),
 // ZV_ENUMERATION_NOMS with every enumerator in order: ZV_ENUMERATION_NOMS(TCouleur, Rouge, Vert, Bleu).
+//
+// A record type declares its fields, in order, and optionally its comparer, serialiser and
+// string representation (comparateurs.h, serialiseurs.h, stringrepr.h):
+//
+//     struct TypeAdresse { QString Rue; QString Ville; };
+//     ZV_ARTICLE(TypeAdresse, ZV_CHAMP(Rue), ZV_CHAMP(Ville))
+//
+// Every field's type needs type information of its own; a type without any stops the compilation
+// with a message naming it.
 //
 // Everything is constexpr: a TTypeInfo is a constant of static storage, compared by address.
 
@@ -23,6 +33,7 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -61,6 +72,17 @@ enum class TTypeKind : uint8_t {
 
 // "tkRecord"...
 QString NomTypeKind(TTypeKind AKind);
+
+struct TTypeInfo;
+
+// A field of a record type, as ZV_ARTICLE declares it.
+struct TChampType {
+    const char* FNom = "";
+    uint32_t FOffset = 0;
+    const TTypeInfo* FTypeInfo = nullptr;
+    // What the field stands for, in an options record (DeclOption); none otherwise.
+    const char* FDescription = nullptr;
+};
 
 enum class TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
 enum class TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
@@ -113,10 +135,21 @@ struct TTypeInfo {
     size_t (*FLongueur)(const void* ATableau) = nullptr;
     void (*FRedimensionner)(void* ATableau, size_t ALongueur) = nullptr;
     void* (*FDonnees)(void* ATableau) = nullptr;
-    // What the type declares of itself (records, ZV_RECORD); none by default.
+    // What the type declares of itself (records, ZV_ARTICLE); none by default.
     TComparateur_ FComparateur = nullptr;
     TSerialiseur_ FSerialiseur = nullptr;
     TClassStringReprDecl FStringRepr = nullptr;
+    // Static arrays (tkArray): FElement and FTailleElement above, the number of elements, and the
+    // enumeration indexing them (its value names name the elements), none for an integer index.
+    uint32_t FNbElements = 0;
+    const TTypeInfo* FIndex = nullptr;
+    // Records: their fields in declaration order when ZV_ARTICLE declared them (FChampsDeclares);
+    // a record declared with ZV_RECORD keeps its fields to itself.
+    const TChampType* FChamps = nullptr;
+    uint32_t FNbChamps = 0;
+    bool FChampsDeclares = false;
+    // Records of options: the name of their group (DeclNomOptions).
+    const char* FNomOptions = nullptr;
 };
 
 // A set of the ordinals (or enumerators) Premier..Dernier, at most 0..255, held as the bits of the
@@ -230,16 +263,123 @@ constexpr TTypeInfo InfoRecord(const char* ANom, TAttributsType AAttributs) {
             .FSerialiseur = AAttributs.FSerialiseur, .FStringRepr = AAttributs.FStringRepr};
 }
 
-// Declares the type information of the record type T with its comparer, serialiser and string
-// representation, each optional, after their declarers; found through T's namespace:
+// Declares the type information of a record type T whose fields stay undescribed, with its
+// comparer, serialiser and string representation, each optional; found through T's namespace.
+// Field descriptors, field indexes and inspection lists cannot reach inside such a record:
+// ZV_ARTICLE is the declaration of the records that tables hold.
 //
-//     ZV_RECORD(TypeChaineCourte5, .FComparateur = DefaultComparer<TComparerChaineCourte>(),
-//               .FSerialiseur = DefaultSerializer<TSerialisateurChaineCourte5>(),
-//               .FStringRepr = DefaultStringRepr<TStringReprChaineCourte5>())
+//     ZV_RECORD(TypeOpaque, .FComparateur = DefaultComparer<TComparerOpaque>())
 #define ZV_RECORD(T, ...)                                                                     \
     [[maybe_unused]] constexpr ::zv::TTypeInfo InfoTypeZv(T*) {                               \
         return ::zv::InfoRecord<T>(#T, {__VA_ARGS__});                                        \
     }
+
+// Attributes of the records of options, read by the options screen: a field's description and
+// the name of the group of options the record holds.
+struct DeclOption {
+    const char* FDescription = nullptr;
+};
+struct DeclNomOptions : DeclOption {};
+
+namespace detail {
+
+template <size_t N>
+struct TDeclarationArticle {
+    std::array<TChampType, N> FChamps{};
+    TAttributsType FAttributs{};
+    const char* FNomOptions = nullptr;
+};
+
+constexpr TChampType Champ(const char* ANom, size_t AOffset, const TTypeInfo* ATypeInfo, DeclOption AOption = {}) {
+    return {ANom, uint32_t(AOffset), ATypeInfo, AOption.FDescription};
+}
+
+template <size_t N>
+constexpr void AjouterElement(TDeclarationArticle<N>& ADecl, size_t& AIndice, const TChampType& AChamp) {
+    ADecl.FChamps[AIndice++] = AChamp;
+}
+template <size_t N>
+constexpr void AjouterElement(TDeclarationArticle<N>& ADecl, size_t&, TComparateur_ AComparateur) {
+    ADecl.FAttributs.FComparateur = AComparateur;
+}
+template <size_t N>
+constexpr void AjouterElement(TDeclarationArticle<N>& ADecl, size_t&, TSerialiseur_ ASerialiseur) {
+    ADecl.FAttributs.FSerialiseur = ASerialiseur;
+}
+template <size_t N>
+constexpr void AjouterElement(TDeclarationArticle<N>& ADecl, size_t&, TClassStringReprDecl AStringRepr) {
+    ADecl.FAttributs.FStringRepr = AStringRepr;
+}
+template <size_t N>
+constexpr void AjouterElement(TDeclarationArticle<N>& ADecl, size_t&, DeclNomOptions ANomOptions) {
+    ADecl.FNomOptions = ANomOptions.FDescription;
+}
+
+// The fields, in order, and the attributes among AElements.
+template <class T, class... A>
+constexpr auto DeclarerArticle(A... AElements) {
+    constexpr size_t nombreChamps = (size_t(std::is_same_v<A, TChampType>) + ... + 0);
+    static_assert(nombreChamps == 0 || std::is_standard_layout_v<T>,
+                  "ZV_ARTICLE: the fields' offsets need a standard-layout record (no virtual function, "
+                  "no base class with fields, all fields of the same access)");
+    TDeclarationArticle<nombreChamps> declaration;
+    [[maybe_unused]] size_t indice = 0;
+    (AjouterElement(declaration, indice, AElements), ...);
+    return declaration;
+}
+
+// The declaration of T, found through T's namespace, as a constant of static storage.
+template <class T>
+inline constexpr auto DeclarationDe = DeclarationArticleZv(static_cast<T*>(nullptr));
+
+template <class T>
+constexpr TTypeInfo InfoArticle(const char* ANom) {
+    constexpr const auto& declaration = DeclarationDe<T>;
+    return {.FKind = TTypeKind::tkRecord, .FNom = ANom, .FTaille = sizeof(T),
+            .FComparateur = declaration.FAttributs.FComparateur, .FSerialiseur = declaration.FAttributs.FSerialiseur,
+            .FStringRepr = declaration.FAttributs.FStringRepr,
+            .FChamps = declaration.FChamps.empty() ? nullptr : declaration.FChamps.data(),
+            .FNbChamps = uint32_t(declaration.FChamps.size()), .FChampsDeclares = true,
+            .FNomOptions = declaration.FNomOptions};
+}
+
+} // namespace detail
+
+// Declares the type information of the record type T: its fields, in order, each with ZV_CHAMP,
+// and what it declares of itself, each optional and in any place of the list: its comparer,
+// serialiser and string representation after their declarers, and, for a record of options, the
+// name of its group. Written at namespace scope after T and after the declarations of its
+// fields' types; found through T's namespace:
+//
+//     ZV_ARTICLE(TypeDomaine, ZV_CHAMP(FSemaines), ZV_CHAMP(FEmpty),
+//                DefaultComparer<TComparerDomaine>(), DefaultStringRepr<TStringReprDomaine>())
+//     ZV_ARTICLE(TypeOptionsLibrairies, DeclNomOptions{"Options Librairies"},
+//                ZV_CHAMP(debug, DeclOption{"active le mode de debug"}), ZV_CHAMP(trace))
+//
+// The record must have a standard layout (offsetof); a base class, a virtual function or fields
+// of mixed access stop the compilation.
+#define ZV_ARTICLE(T, ...)                                                                    \
+    [[maybe_unused]] constexpr auto DeclarationArticleZv(T*) {                                \
+        using TArticleZv_ [[maybe_unused]] = T;                                               \
+        return ::zv::detail::DeclarerArticle<T>(__VA_ARGS__);                                 \
+    }                                                                                         \
+    [[maybe_unused]] constexpr ::zv::TTypeInfo InfoTypeZv(T*) {                               \
+        return ::zv::detail::InfoArticle<T>(#T);                                              \
+    }
+
+// A field of the record of ZV_ARTICLE, optionally with its DeclOption.
+#define ZV_CHAMP(C, ...)                                                                      \
+    ::zv::detail::Champ(#C, offsetof(TArticleZv_, C),                                         \
+                        ::zv::TypeInfo<decltype(TArticleZv_::C)>() __VA_OPT__(, ) __VA_ARGS__)
+
+// A type without type information: its ZV_ENUMERATION or ZV_ARTICLE is missing, or comes after
+// its first use.
+template <class T>
+constexpr TTypeInfo InfoTypeZv(T*) {
+    static_assert(sizeof(T) == 0, "no type information for this type: declare it with ZV_ENUMERATION, "
+                                  "ZV_ENUMERATION_NOMS or ZV_ARTICLE before its first use");
+    return {};
+}
 
 // The type information of T; specialised below for the platform's types, found through ADL for
 // the enumerations of ZV_ENUMERATION.
@@ -250,6 +390,26 @@ template <class T>
 constexpr const TTypeInfo* TypeInfo() {
     return &InfoTypeDe<std::remove_cv_t<T>>;
 }
+
+// A record type whose fields ZV_ARTICLE declared: what tables, indexes and inspection lists need.
+template <class T>
+concept ArticleDecrit = InfoTypeDe<T>.FKind == TTypeKind::tkRecord && InfoTypeDe<T>.FChampsDeclares;
+
+// A static array indexed by the enumeration E (declared with ZV_ENUMERATION_NOMS): one element per
+// value, laid out like T[N]; its type information names the elements after the values.
+template <class E, class T>
+struct TTableauIndexe {
+    static_assert(InfoTypeDe<E>.FKind == TTypeKind::tkEnumeration && InfoTypeDe<E>.FNomsValeurs,
+                  "TTableauIndexe: the index is an enumeration declared with ZV_ENUMERATION_NOMS");
+    static constexpr int64_t Premier = InfoTypeDe<E>.FMin;
+    static constexpr size_t Nombre = size_t(InfoTypeDe<E>.FMax - InfoTypeDe<E>.FMin + 1);
+
+    T FElements[Nombre]{};
+
+    constexpr T& operator[](E AIndice) { return FElements[size_t(int64_t(AIndice) - Premier)]; }
+    constexpr const T& operator[](E AIndice) const { return FElements[size_t(int64_t(AIndice) - Premier)]; }
+    friend constexpr bool operator==(const TTableauIndexe&, const TTableauIndexe&) = default;
+};
 
 namespace detail {
 
@@ -292,6 +452,51 @@ struct NomTableau {
     }();
 };
 
+constexpr size_t NombreChiffres(size_t ANombre) {
+    size_t chiffres = 1;
+    for (; ANombre >= 10; ANombre /= 10)
+        ++chiffres;
+    return chiffres;
+}
+
+// "array[0..2] of Integer", "array[TCouleur] of Integer"
+template <class T, size_t N, class E>
+struct NomTableauStatique {
+    static constexpr std::string_view Element = InfoTypeDe<T>.FNom;
+    static constexpr std::string_view Indice = [] {
+        if constexpr (std::is_void_v<E>)
+            return std::string_view("0..");
+        else
+            return std::string_view(InfoTypeDe<E>.FNom);
+    }();
+    static constexpr size_t Chiffres = std::is_void_v<E> ? NombreChiffres(N - 1) : 0;
+    static constexpr auto Texte = [] {
+        constexpr std::string_view debut = "array[", fin = "] of ";
+        std::array<char, debut.size() + Indice.size() + Chiffres + fin.size() + Element.size() + 1> t{};
+        size_t i = 0;
+        for (std::string_view partie : {debut, Indice})
+            for (char c : partie)
+                t[i++] = c;
+        for (size_t n = N - 1, j = Chiffres; j > 0; --j, n /= 10)
+            t[i + j - 1] = char('0' + n % 10);
+        i += Chiffres;
+        for (std::string_view partie : {fin, Element})
+            for (char c : partie)
+                t[i++] = c;
+        return t;
+    }();
+};
+
+template <class T, size_t N, class E = void>
+constexpr TTypeInfo InfoTableauStatique(size_t ATaille) {
+    static_assert(N > 0, "a static array has elements");
+    const TTypeInfo* index = nullptr;
+    if constexpr (!std::is_void_v<E>)
+        index = &InfoTypeDe<E>;
+    return {.FKind = TTypeKind::tkArray, .FNom = NomTableauStatique<T, N, E>::Texte.data(), .FTaille = uint32_t(ATaille),
+            .FElement = &InfoTypeDe<T>, .FTailleElement = sizeof(T), .FNbElements = uint32_t(N), .FIndex = index};
+}
+
 } // namespace detail
 
 template <> inline constexpr TTypeInfo InfoTypeDe<int8_t> = detail::InfoEntier<int8_t>("ShortInt", TOrdType::otSByte);
@@ -310,8 +515,6 @@ inline constexpr TTypeInfo InfoTypeDe<char16_t> = {.FKind = TTypeKind::tkWChar, 
 template <>
 inline constexpr TTypeInfo InfoTypeDe<char> = {.FKind = TTypeKind::tkChar, .FNom = "AnsiChar",
                                                .FOrdType = TOrdType::otUByte, .FMin = 0, .FMax = 0xFF, .FTaille = 1};
-template <>
-inline constexpr TTypeInfo InfoTypeDe<TGUID> = {.FKind = TTypeKind::tkRecord, .FNom = "TGUID", .FTaille = sizeof(TGUID)};
 template <>
 inline constexpr TTypeInfo InfoTypeDe<bool> = {.FKind = TTypeKind::tkEnumeration, .FNom = "Boolean",
                                                .FOrdType = TOrdType::otUByte, .FMin = 0, .FMax = 1,
@@ -338,5 +541,15 @@ inline constexpr TTypeInfo InfoTypeDe<std::vector<T>> = {
     .FKind = TTypeKind::tkDynArray, .FNom = detail::NomTableau<T>::Texte.data(), .FTaille = sizeof(std::vector<T>),
     .FElement = &InfoTypeDe<T>, .FTailleElement = sizeof(T), .FLongueur = &detail::LongueurVecteur<T>,
     .FRedimensionner = &detail::RedimensionnerVecteur<T>, .FDonnees = &detail::DonneesVecteur<T>};
+
+template <class T, size_t N>
+inline constexpr TTypeInfo InfoTypeDe<std::array<T, N>> = detail::InfoTableauStatique<T, N>(sizeof(std::array<T, N>));
+template <class T, size_t N>
+inline constexpr TTypeInfo InfoTypeDe<T[N]> = detail::InfoTableauStatique<T, N>(sizeof(T[N]));
+template <class E, class T>
+inline constexpr TTypeInfo InfoTypeDe<TTableauIndexe<E, T>> =
+    detail::InfoTableauStatique<T, TTableauIndexe<E, T>::Nombre, E>(sizeof(TTableauIndexe<E, T>));
+
+ZV_ARTICLE(TGUID, ZV_CHAMP(D1), ZV_CHAMP(D2), ZV_CHAMP(D3), ZV_CHAMP(D4))
 
 } // namespace zv

@@ -15,6 +15,30 @@ ZV_ENUMERATION(TSaison, Printemps, Hiver)
 enum class TJour { Lundi = 1, Mardi, Mercredi };
 ZV_ENUMERATION(TJour, Lundi, Mercredi)
 
+enum class TPlan : uint8_t { Fond, Texte };
+ZV_ENUMERATION_NOMS(TPlan, Fond, Texte)
+
+struct TypeCouleur {
+    uint8_t Rouge = 0;
+    uint8_t Vert = 0;
+};
+ZV_ARTICLE(TypeCouleur, ZV_CHAMP(Rouge), ZV_CHAMP(Vert))
+
+struct TypeFiche {
+    QString Nom;
+    std::array<int32_t, 3> Notes{};
+    int16_t Bruts[2] = {};
+    TTableauIndexe<TPlan, TypeCouleur> Couleurs;
+    TypeCouleur Defaut;
+};
+ZV_ARTICLE(TypeFiche, ZV_CHAMP(Nom), ZV_CHAMP(Notes, DeclOption{"les notes"}), ZV_CHAMP(Bruts), ZV_CHAMP(Couleurs),
+           ZV_CHAMP(Defaut), DeclNomOptions{"Fiches"})
+
+struct TypeOpaque {
+    int32_t X = 0;
+};
+ZV_RECORD(TypeOpaque)
+
 } // namespace
 
 TEST(TypeInfo, TypesSimples) {
@@ -104,4 +128,77 @@ TEST(TypeInfo, EnsembleAuxOctetsDeLaFormeBinaire) {
     TEnsemble<10, 17> h{17};
     std::memcpy(octets, &h, 2);
     EXPECT_EQ(octets[1], 0x02); // element 17 = 8 * (1 + 1) + 1
+}
+
+TEST(TypeInfo, ChampsDeclaresParLArticle) {
+    const TTypeInfo* info = TypeInfo<TypeFiche>();
+    EXPECT_EQ(info->FKind, TTypeKind::tkRecord);
+    EXPECT_STREQ(info->FNom, "TypeFiche");
+    EXPECT_EQ(info->FTaille, sizeof(TypeFiche));
+    EXPECT_STREQ(info->FNomOptions, "Fiches");
+    ASSERT_TRUE(info->FChampsDeclares);
+    ASSERT_EQ(info->FNbChamps, 5u);
+    struct Cas {
+        const char* Nom;
+        size_t Offset;
+        const TTypeInfo* Type;
+    };
+    const Cas cas[] = {
+        {"Nom", offsetof(TypeFiche, Nom), TypeInfo<QString>()},
+        {"Notes", offsetof(TypeFiche, Notes), TypeInfo<std::array<int32_t, 3>>()},
+        {"Bruts", offsetof(TypeFiche, Bruts), TypeInfo<int16_t[2]>()},
+        {"Couleurs", offsetof(TypeFiche, Couleurs), TypeInfo<TTableauIndexe<TPlan, TypeCouleur>>()},
+        {"Defaut", offsetof(TypeFiche, Defaut), TypeInfo<TypeCouleur>()},
+    };
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].Nom);
+        EXPECT_STREQ(info->FChamps[i].FNom, cas[i].Nom);
+        EXPECT_EQ(info->FChamps[i].FOffset, cas[i].Offset);
+        EXPECT_EQ(info->FChamps[i].FTypeInfo, cas[i].Type);
+    }
+    EXPECT_STREQ(info->FChamps[1].FDescription, "les notes");
+    EXPECT_EQ(info->FChamps[0].FDescription, nullptr);
+
+    // A record of nothing but attributes keeps its fields to itself.
+    static_assert(ArticleDecrit<TypeFiche> && !ArticleDecrit<TypeOpaque> && !ArticleDecrit<int32_t>);
+    EXPECT_FALSE(TypeInfo<TypeOpaque>()->FChampsDeclares);
+    EXPECT_EQ(TypeInfo<TypeOpaque>()->FNbChamps, 0u);
+
+    // TGUID declares its four fields.
+    const TTypeInfo* guid = TypeInfo<TGUID>();
+    ASSERT_EQ(guid->FNbChamps, 4u);
+    EXPECT_STREQ(guid->FChamps[3].FNom, "D4");
+    EXPECT_EQ(guid->FChamps[3].FOffset, 8u);
+}
+
+TEST(TypeInfo, TableauxStatiques) {
+    struct Cas {
+        const TTypeInfo* Info;
+        const char* Nom;
+        uint32_t Taille;
+        uint32_t NbElements;
+        const TTypeInfo* Element;
+        const TTypeInfo* Index;
+    };
+    const Cas cas[] = {
+        {TypeInfo<std::array<int32_t, 3>>(), "array[0..2] of Integer", 12, 3, TypeInfo<int32_t>(), nullptr},
+        {TypeInfo<int16_t[12]>(), "array[0..11] of SmallInt", 24, 12, TypeInfo<int16_t>(), nullptr},
+        {TypeInfo<TTableauIndexe<TPlan, TypeCouleur>>(), "array[TPlan] of TypeCouleur", 4, 2, TypeInfo<TypeCouleur>(),
+         TypeInfo<TPlan>()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EXPECT_EQ(c.Info->FKind, TTypeKind::tkArray);
+        EXPECT_STREQ(c.Info->FNom, c.Nom);
+        EXPECT_EQ(c.Info->FTaille, c.Taille);
+        EXPECT_EQ(c.Info->FNbElements, c.NbElements);
+        EXPECT_EQ(c.Info->FElement, c.Element);
+        EXPECT_EQ(c.Info->FTailleElement, c.Element->FTaille);
+        EXPECT_EQ(c.Info->FIndex, c.Index);
+    }
+
+    // Indexed by the enumeration, laid out like a plain array.
+    TTableauIndexe<TPlan, TypeCouleur> couleurs;
+    couleurs[TPlan::Texte].Vert = 7;
+    EXPECT_EQ(couleurs.FElements[1].Vert, 7);
 }

@@ -1,0 +1,7 @@
+#include "foundation/arrayofstring.h"
+
+namespace zv {
+
+template class TArrayTypee<QString, TMethodesString, IParametreString>;
+
+} // namespace zv

@@ -1,0 +1,7 @@
+#include "foundation/mappingdeuxintegerslisteinteger.h"
+
+namespace zv {
+
+template class TemplateMapping<TypeDeuxIntegers, TypeListeInteger>;
+
+} // namespace zv
