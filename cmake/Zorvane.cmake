@@ -9,16 +9,23 @@ if(ZV_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# zv_add_layer(<name> DEPENDS <lower layers...> [QT <Qt components...>] [LIBS <other libraries...>])
+# zv_add_layer(<name> DEPENDS <targets...> [QT <Qt components...>] [LIBS <other libraries...>])
 #
-# Builds src/<name> as the static library zv_<name> from every .cpp of the folder except the
-# *_test.cpp files, which form the test executable <name>_tests registered with CTest.
+# Builds the current folder as the static library zv_<name> from every .cpp of the folder except
+# the *_test.cpp files, which form the test executable <name>_tests registered with CTest.
+# A sub-folder with a CMakeLists.txt of its own is a target of its own (such as the graphical part
+# of a layer, which links QtGui while the layer links QtCore only) and is left out.
 # A folder without sources yet is an interface library, so that the layering is declared
-# from the start.
+# from the start. DEPENDS names layers (zv_ is prepended).
 function(zv_add_layer name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;QT;LIBS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE sub_targets CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(sub IN LISTS sub_targets)
+    get_filename_component(sub_dir ${sub} DIRECTORY)
+    list(FILTER all_sources EXCLUDE REGEX "^${sub_dir}/")
+  endforeach()
   set(sources ${all_sources})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   set(tests ${all_sources})
@@ -50,6 +57,11 @@ function(zv_add_layer name)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} INTERFACE ${deps})
   endif()
+
+  foreach(sub IN LISTS sub_targets)
+    get_filename_component(sub_dir ${sub} DIRECTORY)
+    add_subdirectory(${sub_dir})
+  endforeach()
 
   if(ZV_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
