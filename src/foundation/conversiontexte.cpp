@@ -1,9 +1,14 @@
 #include "foundation/conversiontexte.h"
 
+#include "foundation/comparaisonlocale.h"
+#include "foundation/encodage.h"
 #include "foundation/exception.h"
 #include "foundation/format.h"
 
+#include <QtCore/QLocale>
+
 #include <limits>
+#include <memory>
 
 namespace zv {
 
@@ -63,6 +68,252 @@ int32_t StrToInt(QStringView ATexte) {
     if (!TryStrToInt(ATexte, v))
         throw EConvertError(Format(QStringLiteral("'%s' n'est pas une valeur entière correcte"), {ATexte.toString()}));
     return v;
+}
+
+namespace {
+
+bool EstBlanc(QChar AC) {
+    return AC == u' ' || AC == u'\t';
+}
+
+const QLocale& LocaleTextes() {
+    static const QLocale locale(QLocale::French, QLocale::France);
+    return locale;
+}
+
+class TEncodageASCII final : public TEncoding {
+public:
+    QByteArray GetBytes(const QString& ATexte) const override {
+        QByteArray octets(ATexte.size(), Qt::Uninitialized);
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < ATexte.size(); ++i) {
+            const char16_t c = ATexte[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < ATexte.size() && QChar::isLowSurrogate(ATexte[i + 1].unicode()))
+                ++i; // one character, one "?"
+            octets[n++] = c < 128 ? char(c) : '?';
+        }
+        octets.truncate(n);
+        return octets;
+    }
+    QString GetString(const QByteArray& AOctets) const override {
+        QString texte(AOctets.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < AOctets.size(); ++i) {
+            const auto octet = uint8_t(AOctets[i]);
+            texte[i] = octet < 128 ? QChar(octet) : QChar(QChar::ReplacementCharacter);
+        }
+        return texte;
+    }
+    QString Nom() const override { return QStringLiteral("us-ascii"); }
+};
+
+bool EstStandard(const TEncoding* AEncodage) {
+    return AEncodage == TEncoding::UTF8() || AEncodage == TEncoding::Unicode() ||
+           AEncodage == TEncoding::BigEndianUnicode() || AEncodage == TEncoding::ANSI() ||
+           AEncodage == EncodageASCII();
+}
+
+bool Conserve(const QString& ATexte, const TEncoding* AEncodage) {
+    return AEncodage->GetString(AEncodage->GetBytes(ATexte)) == ATexte;
+}
+
+// The character without its accents and other marks, compatibility forms replaced
+// ("é" -> "e", "ﬁ" -> "fi"); empty when it has no such form.
+QString SansMarques(const QString& ACaractere) {
+    const QString decompose = ACaractere.normalized(QString::NormalizationForm_KD);
+    QString resultat;
+    for (QChar c : decompose)
+        if (c.category() != QChar::Mark_NonSpacing && c.category() != QChar::Mark_Enclosing &&
+            c.category() != QChar::Mark_SpacingCombining)
+            resultat += c;
+    return resultat == ACaractere ? QString() : resultat;
+}
+
+} // namespace
+
+bool CaracteresEgauxSansCasse(QChar AC1, QChar AC2) {
+    auto minuscule = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    return minuscule(AC1.unicode()) == minuscule(AC2.unicode());
+}
+
+QString CompleterAvecBlancs(const QString& ATexte, int ALongueur) {
+    if (ATexte.size() >= ALongueur)
+        return ATexte;
+    return ATexte + QString(ALongueur - ATexte.size(), u' ');
+}
+
+void SupprimerCaracteres(QString& ATexte, QStringView ACaracteres) {
+    ATexte.removeIf([&](QChar c) { return ACaracteres.contains(c); });
+}
+
+void RemplacerCaracteres(QString& ATexte, QStringView ACaracteres, const QString& ARemplacement) {
+    for (QChar c : ACaracteres)
+        ATexte.replace(c, ARemplacement);
+}
+
+int SupprimerBlancsAGauche(QString& ATexte) {
+    qsizetype n = 0;
+    while (n < ATexte.size() && EstBlanc(ATexte[n]))
+        ++n;
+    ATexte.remove(0, n);
+    return int(n);
+}
+
+int SupprimerBlancsADroite(QString& ATexte) {
+    qsizetype fin = ATexte.size();
+    while (fin > 0 && EstBlanc(ATexte[fin - 1]))
+        --fin;
+    const qsizetype n = ATexte.size() - fin;
+    ATexte.truncate(fin);
+    return int(n);
+}
+
+int SupprimerBlancs(QString& ATexte) {
+    return SupprimerBlancsAGauche(ATexte) + SupprimerBlancsADroite(ATexte);
+}
+
+void ExtraireJusquAuCaractere(QString& ATexte, QChar ASeparateur, QString& ATete) {
+    ExtraireJusquALaChaine(ATexte, QString(ASeparateur), ATete);
+}
+
+void ExtraireJusquALaChaine(QString& ATexte, const QString& ASeparateur, QString& ATete) {
+    const qsizetype position = ASeparateur.isEmpty() ? -1 : ATexte.indexOf(ASeparateur);
+    if (position < 0) {
+        ATete = ATexte;
+        ATexte.clear();
+        return;
+    }
+    ATete = ATexte.left(position);
+    ATexte.remove(0, position + ASeparateur.size());
+}
+
+bool EstChiffre(QChar AC) {
+    return AC >= u'0' && AC <= u'9';
+}
+
+bool CaractereDans(QChar AC, QStringView ACaracteres) {
+    return ACaracteres.contains(AC);
+}
+
+QString PremiereLettreMajuscule(const QString& ATexte) {
+    if (ATexte.isEmpty())
+        return ATexte;
+    const qsizetype longueur = ATexte.size() > 1 && ATexte[0].isHighSurrogate() && ATexte[1].isLowSurrogate() ? 2 : 1;
+    return LocaleTextes().toUpper(ATexte.left(longueur)) + ATexte.mid(longueur);
+}
+
+int ComparerChaines(const QString& A, const QString& B, uint32_t AOptions) {
+    return ComparerChainesLocale(A, B, AOptions);
+}
+
+int ComparerSansCasseNiAccents(const QString& A, const QString& B) {
+    return ComparerChaines(A, B, ocIgnorerCasse | ocIgnorerAccents);
+}
+
+QString JoindreAvecEchappement(const QStringList& AValeurs, QChar ASeparateur, QChar AEchappement) {
+    QString texte;
+    for (const QString& valeur : AValeurs) {
+        for (QChar c : valeur) {
+            if (c == ASeparateur || c == AEchappement)
+                texte += AEchappement;
+            texte += c;
+        }
+        texte += ASeparateur;
+    }
+    return texte;
+}
+
+QStringList DecouperAvecEchappement(QStringView ATexte, QChar ASeparateur, QChar AEchappement) {
+    QStringList valeurs;
+    QString valeur;
+    for (qsizetype i = 0; i < ATexte.size(); ++i) {
+        const QChar c = ATexte[i];
+        if (c == AEchappement) {
+            if (++i == ATexte.size())
+                break;
+            valeur += ATexte[i];
+        } else if (c == ASeparateur) {
+            valeurs.append(valeur);
+            valeur.clear();
+            if (i + 1 == ATexte.size())
+                return valeurs;
+        } else {
+            valeur += c;
+        }
+    }
+    if (ATexte.isEmpty())
+        return valeurs;
+    throw Exception(QStringLiteral("Chaîne de caractères tronquée"));
+}
+
+void LibererEncodage(const TEncoding*& AEncodage) {
+    if (AEncodage && !EstStandard(AEncodage))
+        std::unique_ptr<const TEncoding>{AEncodage}.reset();
+    AEncodage = nullptr;
+}
+
+int DetecterEncodage(const QByteArray& ABuffer, const TEncoding*& AEncodage, const TEncoding* ADefaut) {
+    for (const TEncoding* encodage : {TEncoding::UTF8(), TEncoding::Unicode(), TEncoding::BigEndianUnicode()}) {
+        const QByteArray marque = encodage->GetPreamble();
+        if (ABuffer.startsWith(marque)) {
+            AEncodage = encodage;
+            return int(marque.size());
+        }
+    }
+    AEncodage = ADefaut;
+    return 0;
+}
+
+QString ConvertirParEncodage(const QString& ATexte, const TEncoding* AEncodage) {
+    if (Conserve(ATexte, AEncodage))
+        return ATexte;
+    QString resultat;
+    for (qsizetype i = 0; i < ATexte.size(); ++i) {
+        const qsizetype longueur =
+            ATexte[i].isHighSurrogate() && i + 1 < ATexte.size() && ATexte[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString caractere = ATexte.mid(i, longueur);
+        i += longueur - 1;
+        if (Conserve(caractere, AEncodage)) {
+            resultat += caractere;
+            continue;
+        }
+        const QString proche = SansMarques(caractere);
+        resultat += !proche.isEmpty() && Conserve(proche, AEncodage) ? proche : QStringLiteral("?");
+    }
+    return resultat;
+}
+
+const TEncoding* EncodageASCII() {
+    static const TEncodageASCII encodage;
+    return &encodage;
+}
+
+bool ContientNonAscii(QStringView ATexte) {
+    for (QChar c : ATexte)
+        if (c.unicode() > 127)
+            return true;
+    return false;
+}
+
+QString NomFichierAscii(const QString& ATexte) {
+    QString nom = ConvertirParEncodage(ATexte, EncodageASCII());
+    nom.replace(u' ', u'_');
+    SupprimerCaracteres(nom, u"?*,\"~/\\<>:|");
+    return nom;
+}
+
+QString NormaliserTexte(const QString& ATexte, uint32_t AMode) {
+    switch (AMode) {
+    case 1:
+        return LocaleTextes().toLower(ATexte);
+    case 3:
+        return ConvertirParEncodage(LocaleTextes().toLower(ATexte), EncodageASCII());
+    default:
+        return ATexte;
+    }
+}
+
+QString OuiNon(bool AValeur) {
+    return AValeur ? QStringLiteral("Oui") : QStringLiteral("Non");
 }
 
 } // namespace zv

@@ -15,10 +15,6 @@ namespace {
 constexpr QStringView Utilitaire_Duree_RS_Const_h = u"h";
 constexpr QStringView Utilitaire_Duree_RS_FormatHoraire_ss = u"%sh%s";
 
-bool EstChiffre(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 int32_t LireOuZero(const QString& ATexte) {
     int32_t v = 0;
     return TryStrToInt(ATexte, v) ? v : 0;

@@ -91,6 +91,13 @@ public:
     using Exception::Exception;
 };
 
+// The platform's silent abort: stops an operation; the application shows no message for it.
+class EAbort : public Exception {
+    ZV_EXCEPTION(EAbort, Exception)
+public:
+    using Exception::Exception;
+};
+
 // An interface asked of an object that does not offer it.
 class EIntfCastError : public Exception {
     ZV_EXCEPTION(EIntfCastError, Exception)

@@ -5,6 +5,7 @@
 #include "foundation/exceptionserialisable.h"
 #include "foundation/fluxserialisable.h"
 #include "foundation/objetserialisable.h"
+#include "foundation/parametredomaine.h"
 #include "foundation/resultat.h"
 
 namespace zv {
@@ -25,6 +26,8 @@ void InitialiserFondation() {
     DeclarerMetaInfoClasse(TErreur::Classe());
     DeclarerMetaInfoClasse(TErreurAnnulation::Classe());
     DeclarerMetaInfoClasse(TArrayOfNumero::Classe());
+    DeclarerMetaInfoClasse(TParametreDomaine::Classe());
+    TSingletonMetaInfo::GetMetaInfo(IParametreDomaine::IID, QStringLiteral("IParametreDomaine"));
 }
 
 } // namespace zv

@@ -4,6 +4,7 @@
 // its traits (equality for searches, natural order for sorting). Copies share storage until one is
 // written (see stockagecompte.h).
 
+#include "foundation/cardinaldomaine.h"
 #include "foundation/domaine.h"
 #include "foundation/dynarray.h"
 #include "foundation/stockagecompte.h"
@@ -40,16 +41,6 @@ template <class T>
 struct TTraitsEgalite {
     static bool Egal(const T& A, const T& B) { return A == B; }
 };
-
-struct TypeCardinalDomaine {
-    uint32_t Numero = 0;
-    TypeDomaine Domaine;
-
-    // Same number and the same weeks.
-    friend bool operator==(const TypeCardinalDomaine&, const TypeCardinalDomaine&) = default;
-};
-
-using TypeCardinalDomaineDynArray = QList<TypeCardinalDomaine>;
 
 template <class T, class Traits = TTraitsListe<T>>
 class TypeListe : public TStockageCompte<T> {

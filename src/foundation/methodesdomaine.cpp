@@ -234,10 +234,12 @@ TypeListeCardinal ChaineEnListeSemaines(const QString& AValeur) {
         reste = coupure < 0 ? QStringView() : reste.mid(coupure + 1);
         if (!finParVirgule && morceau.isEmpty())
             continue; // the second dot of ".."
+        // Numbers are held in a byte: one that does not fit makes the whole text unreadable, rather
+        // than wrapping to another week ("[300]" is not week 44). Range ends are checked below.
         int32_t nombre = 0;
-        if (!TryStrToInt(morceau, nombre))
+        if (!TryStrToInt(morceau, nombre) || nombre < 0 || nombre > 255)
             return {};
-        const uint32_t valeur = uint8_t(nombre);
+        const uint32_t valeur = uint32_t(nombre);
         if (plageOuverte) {
             if (valeur == debutPlage)
                 liste.Append(valeur);

@@ -57,9 +57,9 @@ public:
 int CompterCaracteresEnTete(const QString& AText, QChar ACaractere);
 
 // The numbers of a bracketed list: "[1,3..5]" gives 1, 3, 4, 5. "a..b" (or "a.b") lists a to b,
-// wrapping from 53 to 1, so "50..2" gives 50, 51, 52, 53, 1, 2; "a..a" is a alone. Each number is
-// taken modulo 256. A text that is not such a list, or a range with an end outside 1 to 53, gives
-// the empty list.
+// wrapping from 53 to 1, so "50..2" gives 50, 51, 52, 53, 1, 2; "a..a" is a alone. A text that is
+// not such a list, holds a number outside 0 to 255 or a range end outside 1 to 53, gives the
+// empty list.
 TypeListeCardinal ChaineEnListeSemaines(const QString& AValeur);
 
 // A date descriptor such as "dd mmmm yyyy": the numbers of leading "j" (3 short day name, 4 long),

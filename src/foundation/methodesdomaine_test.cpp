@@ -109,9 +109,14 @@ TEST(MethodesDomaineTest, ListOfWeekNumbers) {
         {"[ 2 .. 4 ]", {2, 3, 4}},
         {"[1,]", {1}},
         {"[]", {}},
-        {"[300,-1,0]", {44, 255, 0}},  // every number is held in a byte
         {"[$A,0x0b]", {10, 11}},
-        {"[257..3]", {1, 2, 3}},
+        // Weeks outside 1 to 53 are refused, never wrapped.
+        {"[300]", {}},
+        {"[300,-1,0]", {}},
+        {"[0,53,200]", {0, 53, 200}},  // kept as they are; the domain ignores what is no week
+        {"[54..3]", {}},
+        {"[257..3]", {}},
+        {"[0..5]", {}},
         {"[5..5]", {5}},               // a range of one week is that week
         {"[5..]", {}},                 // a range never closed adds nothing
         // Malformed texts.

@@ -130,6 +130,7 @@ struct TTypeInfo {
     uint32_t FTaille = 0;
     // Dynamic arrays: the element type (none when it has no type information), the element's size
     // and the array's accessors. The elements lie FTailleElement bytes apart from FDonnees.
+    // Sets: the enumeration of their elements, when it declares type information.
     const TTypeInfo* FElement = nullptr;
     uint32_t FTailleElement = 0;
     size_t (*FLongueur)(const void* ATableau) = nullptr;
@@ -531,10 +532,31 @@ template <>
 inline constexpr TTypeInfo InfoTypeDe<const TClasse*> = {.FKind = TTypeKind::tkClass, .FNom = "TClass",
                                                          .FTaille = sizeof(const TClasse*)};
 
+namespace detail {
+
+// Converts only to E*, so a call with it reaches the InfoTypeZv(E*) that ZV_ENUMERATION declares
+// and never the catch-all template (template deduction ignores conversions).
+template <class E>
+struct TSondeInfoType {
+    operator E*() const { return nullptr; }
+};
+
+// The type information of a set's enumeration, none when it declares none.
+template <class E>
+constexpr const TTypeInfo* InfoElementEnsemble() {
+    if constexpr (std::is_enum_v<E> && requires { InfoTypeZv(TSondeInfoType<E>{}); })
+        return &InfoTypeDe<E>;
+    else
+        return nullptr;
+}
+
+} // namespace detail
+
 template <auto Premier, auto Dernier>
 inline constexpr TTypeInfo InfoTypeDe<TEnsemble<Premier, Dernier>> = {
     .FKind = TTypeKind::tkSet, .FNom = "set", .FMin = TEnsemble<Premier, Dernier>::Bas,
-    .FMax = TEnsemble<Premier, Dernier>::Haut, .FTaille = sizeof(TEnsemble<Premier, Dernier>)};
+    .FMax = TEnsemble<Premier, Dernier>::Haut, .FTaille = sizeof(TEnsemble<Premier, Dernier>),
+    .FElement = detail::InfoElementEnsemble<decltype(Premier)>()};
 
 template <class T>
 inline constexpr TTypeInfo InfoTypeDe<std::vector<T>> = {

@@ -68,7 +68,8 @@ TFichierTexte::TFichierTexte(const QString& ANomFichier, TModeFichier AMode)
         mode = QIODevice::ReadOnly;
         break;
     case TModeFichier::Ecriture:
-        mode = QIODevice::WriteOnly | QIODevice::ExistingOnly;
+        // Opening for writing keeps the content: QFile would empty a file opened write-only.
+        mode = QIODevice::ReadWrite | QIODevice::ExistingOnly;
         break;
     case TModeFichier::LectureEcriture:
         mode = QIODevice::ReadWrite | QIODevice::ExistingOnly;

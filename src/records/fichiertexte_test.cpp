@@ -46,6 +46,22 @@ TEST(FichierTexte, EcrireContenuAvecPreambule) {
     EXPECT_EQ(contenu, QStringLiteral("é"));
 }
 
+TEST(FichierTexte, OuvrirEnEcritureGardeLeContenu) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString nom = dossier.filePath(QStringLiteral("t.txt"));
+    {
+        QFile f(nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("abcdef");
+    }
+    {
+        TFichierTexte fichier(nom, TModeFichier::Ecriture);
+        EXPECT_EQ(fichier.Write("XY", 2), 2);
+    }
+    EXPECT_EQ(ContenuFichier(nom), QByteArray("XYcdef"));
+}
+
 TEST(FichierTexte, LireContenuSelonLaMarque) {
     struct Cas {
         QByteArray FOctets;
