@@ -22,7 +22,13 @@ QString Trim(QStringView ATexte) {
     return ATexte.sliced(debut, fin - debut).toString();
 }
 
-bool TryStrToInt(QStringView ATexte, int32_t& AValeur) {
+namespace {
+
+// The digits of StrToInt: leading spaces, an optional sign, then decimal digits, or hexadecimal
+// digits after "$" or "0x"; nothing may follow. The magnitude may not pass ALimiteDecimale (plus one
+// when negative) in decimal, ALimiteHexa in hexadecimal. AValeur receives the magnitude's bits,
+// negated for a minus sign.
+bool LireEntierPlateforme(QStringView ATexte, uint64_t ALimiteDecimale, uint64_t ALimiteHexa, uint64_t& AValeur) {
     qsizetype i = 0;
     const qsizetype n = ATexte.size();
     while (i < n && ATexte[i] == u' ')
@@ -32,7 +38,7 @@ bool TryStrToInt(QStringView ATexte, int32_t& AValeur) {
         negatif = ATexte[i] == u'-';
         ++i;
     }
-    int base = 10;
+    uint64_t base = 10;
     if (i < n && ATexte[i] == u'$') {
         base = 16;
         ++i;
@@ -42,11 +48,11 @@ bool TryStrToInt(QStringView ATexte, int32_t& AValeur) {
     }
     if (i == n)
         return false;
-    const uint64_t limite = base == 16 ? 0xFFFFFFFFu : uint64_t(std::numeric_limits<int32_t>::max()) + negatif;
+    const uint64_t limite = base == 16 ? ALimiteHexa : ALimiteDecimale + negatif;
     uint64_t v = 0;
     for (; i < n; ++i) {
         const char16_t c = ATexte[i].unicode();
-        int chiffre;
+        uint64_t chiffre;
         if (c >= u'0' && c <= u'9')
             chiffre = c - u'0';
         else if (base == 16 && c >= u'a' && c <= u'f')
@@ -55,12 +61,38 @@ bool TryStrToInt(QStringView ATexte, int32_t& AValeur) {
             chiffre = c - u'A' + 10;
         else
             return false;
-        v = v * base + chiffre;
-        if (v > limite)
+        if (v > (limite - chiffre) / base)
             return false;
+        v = v * base + chiffre;
     }
-    AValeur = int32_t(uint32_t(negatif ? 0 - v : v));
+    AValeur = negatif ? 0 - v : v;
     return true;
+}
+
+} // namespace
+
+bool TryStrToInt(QStringView ATexte, int32_t& AValeur) {
+    uint64_t v = 0;
+    if (!LireEntierPlateforme(ATexte, uint64_t(std::numeric_limits<int32_t>::max()), 0xFFFFFFFFu, v))
+        return false;
+    AValeur = int32_t(uint32_t(v));
+    return true;
+}
+
+bool TryStrToInt64(QStringView ATexte, int64_t& AValeur) {
+    uint64_t v = 0;
+    if (!LireEntierPlateforme(ATexte, uint64_t(std::numeric_limits<int64_t>::max()),
+                              std::numeric_limits<uint64_t>::max(), v))
+        return false;
+    AValeur = int64_t(v);
+    return true;
+}
+
+int64_t StrToInt64(QStringView ATexte) {
+    int64_t v = 0;
+    if (!TryStrToInt64(ATexte, v))
+        throw EConvertError(Format(QStringLiteral("'%s' n'est pas une valeur entière correcte"), {ATexte.toString()}));
+    return v;
 }
 
 int32_t StrToInt(QStringView ATexte) {

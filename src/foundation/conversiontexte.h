@@ -20,6 +20,9 @@ QString Trim(QStringView ATexte);
 bool TryStrToInt(QStringView ATexte, int32_t& AValeur);
 // Raises EConvertError "'<text>' n'est pas une valeur entière correcte" when TryStrToInt fails.
 int32_t StrToInt(QStringView ATexte);
+// The same rules for a 64-bit integer (hexadecimal takes the 64 bits as they are).
+bool TryStrToInt64(QStringView ATexte, int64_t& AValeur);
+int64_t StrToInt64(QStringView ATexte);
 
 // Equal when the case of ASCII letters is ignored.
 bool CaracteresEgauxSansCasse(QChar AC1, QChar AC2);

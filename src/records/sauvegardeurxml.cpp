@@ -21,57 +21,6 @@ const char* const CNomsTypes[] = {"Integer", "Cardinal", "Int64",     "Extended"
     throw EExceptionSauvegardeurXML(AMessage);
 }
 
-// The rules of StrToInt for a 64-bit integer: leading spaces, a sign, then decimal digits, or
-// hexadecimal digits after "$" or "0x" (the 64 bits as they are).
-bool TryStrToInt64(QStringView ATexte, int64_t& AValeur) {
-    qsizetype i = 0;
-    const qsizetype n = ATexte.size();
-    while (i < n && ATexte[i] == u' ')
-        ++i;
-    bool negatif = false;
-    if (i < n && (ATexte[i] == u'-' || ATexte[i] == u'+')) {
-        negatif = ATexte[i] == u'-';
-        ++i;
-    }
-    int base = 10;
-    if (i < n && ATexte[i] == u'$') {
-        base = 16;
-        ++i;
-    } else if (i + 1 < n && ATexte[i] == u'0' && (ATexte[i + 1] == u'x' || ATexte[i + 1] == u'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i == n)
-        return false;
-    const uint64_t limite = base == 16 ? std::numeric_limits<uint64_t>::max()
-                                       : uint64_t(std::numeric_limits<int64_t>::max()) + negatif;
-    uint64_t v = 0;
-    for (; i < n; ++i) {
-        const char16_t c = ATexte[i].unicode();
-        uint64_t chiffre;
-        if (c >= u'0' && c <= u'9')
-            chiffre = c - u'0';
-        else if (base == 16 && c >= u'a' && c <= u'f')
-            chiffre = c - u'a' + 10;
-        else if (base == 16 && c >= u'A' && c <= u'F')
-            chiffre = c - u'A' + 10;
-        else
-            return false;
-        if (v > (limite - chiffre) / uint64_t(base))
-            return false;
-        v = v * uint64_t(base) + chiffre;
-    }
-    AValeur = int64_t(negatif ? 0 - v : v);
-    return true;
-}
-
-int64_t StrToInt64(const QString& ATexte) {
-    int64_t v = 0;
-    if (!TryStrToInt64(ATexte, v))
-        throw EConvertError(Format(QStringLiteral("'%s' n'est pas une valeur entière correcte"), {ATexte}));
-    return v;
-}
-
 // A real with "." as decimal separator, an optional exponent, INF or NAN; blanks around.
 bool TryTexteEnReel(const QString& ATexte, TExtended& AValeur) {
     QByteArray texte = Trim(ATexte).toLatin1();
