@@ -59,7 +59,7 @@ bool TBalisesListe::Existe(const QString& AGenre, const QString& ATexte) const {
 
 const TBalise& TBalisesListe::Balise(int32_t ANumero) const {
     if (ANumero < 0 || ANumero >= GetNombreDeBalises())
-        throw EListError(Format(QStringLiteral("List index out of bounds (%d)"), {ANumero}));
+        throw EListError(Format(QStringLiteral("Index de liste hors limites (%d)"), {ANumero}));
     return *FBalisesListe[size_t(ANumero)];
 }
 

@@ -123,9 +123,9 @@ TEST(Balises, GroupesOccurrencesEtIndices) {
     EXPECT_EQ(l.TexteOccurenceNumero(3), QStringLiteral("(2) second cours"));
     EXPECT_EQ(l.TexteOccurenceNumero(0), QStringLiteral("premier cours"));
 
-    EXPECT_EQ(test::MessageDe<EListError>([&] { l.TexteGenreNumero(4); }), QStringLiteral("List index out of bounds (4)"));
+    EXPECT_EQ(test::MessageDe<EListError>([&] { l.TexteGenreNumero(4); }), QStringLiteral("Index de liste hors limites (4)"));
     EXPECT_EQ(test::MessageDe<EListError>([&] { l.TexteBaliseNumero(-1); }),
-              QStringLiteral("List index out of bounds (-1)"));
+              QStringLiteral("Index de liste hors limites (-1)"));
 }
 
 TEST(Balises, BaliseRestante) {

@@ -221,7 +221,7 @@ TypeListeCardinal ChaineEnListeSemaines(const QString& AValeur) {
     if (!texte.startsWith(u'[') || texte.indexOf(u']') != texte.size() - 1)
         return {};
     TypeListeCardinal liste;
-    QStringView reste = texte.mid(1, texte.size() - 2);
+    QStringView reste = QStringView(texte).mid(1, texte.size() - 2);
     bool plageOuverte = false;
     uint32_t debutPlage = 1;
     while (!reste.isEmpty()) {
