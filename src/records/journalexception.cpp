@@ -1,7 +1,7 @@
 #include "records/journalexception.h"
 
 #include "foundation/dictionnaireextensions.h"
-#include "foundation/dossierspecial.h"
+#include "foundation/dossiertravail.h"
 #include "foundation/format.h"
 #include "records/journalhttpperiodiquesimple.h"
 

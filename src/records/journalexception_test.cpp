@@ -2,7 +2,7 @@
 
 #include "foundation/datetime.h"
 #include "foundation/dictionnaireextensions.h"
-#include "foundation/dossierspecial.h"
+#include "foundation/dossiertravail.h"
 #include "foundation/testsupport.h"
 #include "records/customjournal.h"
 #include "records/journalhttpperiodiquesimple.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The special-folders service, registered in the dictionary of extensions by the application. Only
-// the working folder is declared so far.
+// The special-folders service (IDossierSpecial), registered in the dictionary of extensions by the
+// application. Only the working folder is declared so far, hence the file's name.
 
 #include "foundation/interface.h"
 
