@@ -137,8 +137,7 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TTypeInfo* AInfos, 
     switch (AInfos->FKind) {
     case TTypeKind::tkInteger: {
         // Signed integers compare signed, unsigned ones unsigned, whatever their width.
-        const bool signe = AInfos->FOrdType == TOrdType::otSByte || AInfos->FOrdType == TOrdType::otSWord ||
-                           AInfos->FOrdType == TOrdType::otSLong;
+        const bool signe = EstOrdinalSigne(AInfos->FOrdType);
         switch (ASize) {
         case 1:
             return signe ? &TBaseComparer::ComparerShortInt : &TBaseComparer::ComparerByte;

@@ -121,8 +121,7 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TTypeInfo* AInfos, 
     switch (AInfos->FKind) {
     case TTypeKind::tkInteger: {
         // Each integer with its own width and sign.
-        const bool signe = AInfos->FOrdType == TOrdType::otSByte || AInfos->FOrdType == TOrdType::otSWord ||
-                           AInfos->FOrdType == TOrdType::otSLong;
+        const bool signe = EstOrdinalSigne(AInfos->FOrdType);
         switch (ASize) {
         case 1:
             return signe ? &TBaseSerialiseur::SerialiserShortInt : &TBaseSerialiseur::SerialiserByte;

@@ -1,5 +1,7 @@
 #include "foundation/typeinfo.h"
 
+#include <cstring>
+
 #include <QtCore/QStringList>
 
 namespace zv {
@@ -40,6 +42,47 @@ bool ValeurEnumerationParNom(const TTypeInfo& ATypeInfo, const QString& ANom, in
             return true;
         }
     return false;
+}
+
+int64_t LireOrdinal(const void* AValeur, TOrdType AOrdType) {
+    switch (AOrdType) {
+    case TOrdType::otSByte: {
+        int8_t v;
+        std::memcpy(&v, AValeur, sizeof v);
+        return v;
+    }
+    case TOrdType::otUByte: {
+        uint8_t v;
+        std::memcpy(&v, AValeur, sizeof v);
+        return v;
+    }
+    case TOrdType::otSWord: {
+        int16_t v;
+        std::memcpy(&v, AValeur, sizeof v);
+        return v;
+    }
+    case TOrdType::otUWord: {
+        uint16_t v;
+        std::memcpy(&v, AValeur, sizeof v);
+        return v;
+    }
+    case TOrdType::otSLong: {
+        int32_t v;
+        std::memcpy(&v, AValeur, sizeof v);
+        return v;
+    }
+    case TOrdType::otULong: {
+        uint32_t v;
+        std::memcpy(&v, AValeur, sizeof v);
+        return v;
+    }
+    }
+    return 0;
+}
+
+void EcrireOrdinal(void* AValeur, TOrdType AOrdType, int64_t AOrdinal) {
+    const uint32_t bas = uint32_t(uint64_t(AOrdinal)); // little-endian: the low bytes come first
+    std::memcpy(AValeur, &bas, size_t(TailleOrdinal(AOrdType)));
 }
 
 } // namespace zv

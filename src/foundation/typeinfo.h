@@ -101,6 +101,16 @@ constexpr int TailleOrdinal(TOrdType AOrdType) {
     }
 }
 
+constexpr bool EstOrdinalSigne(TOrdType AOrdType) {
+    return AOrdType == TOrdType::otSByte || AOrdType == TOrdType::otSWord || AOrdType == TOrdType::otSLong;
+}
+
+// The ordinal held at AValeur in the 1, 2 or 4 bytes of AOrdType, widened by its sign; the address
+// need not be aligned.
+int64_t LireOrdinal(const void* AValeur, TOrdType AOrdType);
+// Stores the low 1, 2 or 4 bytes of AOrdinal at AValeur.
+void EcrireOrdinal(void* AValeur, TOrdType AOrdType, int64_t AOrdinal);
+
 // x87 80-bit extended precision value, the platform's "Extended".
 using TExtended = long double;
 

@@ -202,3 +202,25 @@ TEST(TypeInfo, TableauxStatiques) {
     couleurs[TPlan::Texte].Vert = 7;
     EXPECT_EQ(couleurs.FElements[1].Vert, 7);
 }
+
+TEST(TypeInfoOrdinaux, LectureEtEcritureParTaille) {
+    struct Cas {
+        TOrdType Type;
+        int64_t Ecrit;
+        int64_t Lu;
+        bool Signe;
+    };
+    const Cas cas[] = {
+        {TOrdType::otSByte, -1, -1, true},          {TOrdType::otUByte, -1, 255, false},
+        {TOrdType::otSWord, 0x18000, -32768, true}, {TOrdType::otUWord, -2, 65534, false},
+        {TOrdType::otSLong, -5, -5, true},          {TOrdType::otULong, -1, 4294967295, false},
+    };
+    for (const Cas& c : cas) {
+        // Unaligned on purpose, with a guard byte after the value that must stay untouched.
+        uint8_t tampon[6] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+        EcrireOrdinal(tampon + 1, c.Type, c.Ecrit);
+        EXPECT_EQ(LireOrdinal(tampon + 1, c.Type), c.Lu) << int(c.Type);
+        EXPECT_EQ(tampon[1 + TailleOrdinal(c.Type)], 0xAA) << int(c.Type);
+        EXPECT_EQ(EstOrdinalSigne(c.Type), c.Signe);
+    }
+}

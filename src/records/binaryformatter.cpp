@@ -96,35 +96,6 @@ void Cumuler(int32_t& ATotal, int32_t AResultat) {
     ATotal = ATotal < 0 || AResultat < 0 ? -1 : ATotal + AResultat;
 }
 
-uint32_t LireOrdinal(const void* AValeur, TOrdType AOrdType) {
-    switch (AOrdType) {
-    case TOrdType::otSByte:
-        return uint32_t(int32_t(*static_cast<const int8_t*>(AValeur)));
-    case TOrdType::otUByte:
-        return *static_cast<const uint8_t*>(AValeur);
-    case TOrdType::otSWord:
-        return uint32_t(int32_t(*static_cast<const int16_t*>(AValeur)));
-    case TOrdType::otUWord:
-        return *static_cast<const uint16_t*>(AValeur);
-    default:
-        return *static_cast<const uint32_t*>(AValeur);
-    }
-}
-
-void EcrireOrdinal(void* AValeur, TOrdType AOrdType, uint32_t AOrdinal) {
-    switch (TailleOrdinal(AOrdType)) {
-    case 1:
-        *static_cast<uint8_t*>(AValeur) = uint8_t(AOrdinal);
-        break;
-    case 2:
-        *static_cast<uint16_t*>(AValeur) = uint16_t(AOrdinal);
-        break;
-    default:
-        *static_cast<uint32_t*>(AValeur) = AOrdinal;
-        break;
-    }
-}
-
 bool HorsEnumeration(uint32_t AOrdinal, const TTypeInfo* ATypeInfo) {
     return AOrdinal < uint32_t(ATypeInfo->FMin) || AOrdinal > uint32_t(ATypeInfo->FMax);
 }
@@ -316,7 +287,7 @@ int32_t TBinaryFormatter::EcrireValeur(const void* AValeur, const TTypeInfo* ATy
         return TCustomFormateur::EcrireValeur(AValeur, ATypeInfo);
     switch (ATypeInfo->FKind) {
     case TTypeKind::tkEnumeration: {
-        const uint32_t ordinal = LireOrdinal(AValeur, ATypeInfo->FOrdType);
+        const uint32_t ordinal = uint32_t(LireOrdinal(AValeur, ATypeInfo->FOrdType));
         if (FDeclencherExceptions && HorsEnumeration(ordinal, ATypeInfo))
             throw ERangeError(QStringLiteral("Erreur d'écriture dans le flux"));
         return EcrireNaturel(ordinal);

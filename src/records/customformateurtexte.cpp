@@ -36,38 +36,6 @@ bool Int64DepuisTexte(const QString& ATexte, int64_t& AValeur) {
     return erreur == std::errc() && p == fin;
 }
 
-int64_t OrdinalDe(const void* AValeur, TOrdType AOrdType) {
-    switch (AOrdType) {
-    case TOrdType::otSByte:
-        return *static_cast<const int8_t*>(AValeur);
-    case TOrdType::otUByte:
-        return *static_cast<const uint8_t*>(AValeur);
-    case TOrdType::otSWord:
-        return *static_cast<const int16_t*>(AValeur);
-    case TOrdType::otUWord:
-        return *static_cast<const uint16_t*>(AValeur);
-    case TOrdType::otSLong:
-        return *static_cast<const int32_t*>(AValeur);
-    case TOrdType::otULong:
-        return *static_cast<const uint32_t*>(AValeur);
-    }
-    return 0;
-}
-
-void StockerOrdinal(void* AValeur, TOrdType AOrdType, int64_t AOrdinal) {
-    switch (TailleOrdinal(AOrdType)) {
-    case 1:
-        *static_cast<uint8_t*>(AValeur) = uint8_t(AOrdinal);
-        break;
-    case 2:
-        *static_cast<uint16_t*>(AValeur) = uint16_t(AOrdinal);
-        break;
-    default:
-        *static_cast<uint32_t*>(AValeur) = uint32_t(AOrdinal);
-        break;
-    }
-}
-
 [[noreturn]] void SansNoms(const TTypeInfo& ATypeInfo) {
     throw Exception(Format(QStringLiteral("Le type %s ne déclare pas les noms de ses valeurs"),
                            {QString::fromLatin1(ATypeInfo.FNom)}));
@@ -371,7 +339,7 @@ int32_t TCustomFormateurTexte::LireGUID(TGUID& AValeur) {
 int32_t TCustomFormateurTexte::EcrireValeur(const void* AValeur, const TTypeInfo* ATypeInfo) {
     if (!ATypeInfo || ATypeInfo->FKind != TTypeKind::tkEnumeration)
         return TCustomFormateur::EcrireValeur(AValeur, ATypeInfo);
-    const int64_t ordinal = OrdinalDe(AValeur, ATypeInfo->FOrdType);
+    const int64_t ordinal = LireOrdinal(AValeur, ATypeInfo->FOrdType);
     if (ordinal < ATypeInfo->FMin || ordinal > ATypeInfo->FMax)
         throw ERangeError(QStringLiteral("Erreur d'écriture dans le flux"));
     const QString nom = NomValeurEnumeration(*ATypeInfo, ordinal);
@@ -391,7 +359,7 @@ int32_t TCustomFormateurTexte::LireValeur(void* AValeur, const TTypeInfo* ATypeI
         int64_t ordinal = 0;
         if (!ValeurEnumerationParNom(*ATypeInfo, nom, ordinal))
             throw ERangeError(QStringLiteral("Erreur de lecture du flux"));
-        StockerOrdinal(AValeur, ATypeInfo->FOrdType, ordinal);
+        EcrireOrdinal(AValeur, ATypeInfo->FOrdType, ordinal);
     }
     return resultat;
 }

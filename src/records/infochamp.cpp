@@ -25,24 +25,6 @@ T Lire(const uint8_t* AValeur) {
     return v;
 }
 
-int64_t LireOrdinal(const TTypeInfo& AType, const uint8_t* AValeur) {
-    switch (AType.FOrdType) {
-    case TOrdType::otSByte:
-        return Lire<int8_t>(AValeur);
-    case TOrdType::otUByte:
-        return Lire<uint8_t>(AValeur);
-    case TOrdType::otSWord:
-        return Lire<int16_t>(AValeur);
-    case TOrdType::otUWord:
-        return Lire<uint16_t>(AValeur);
-    case TOrdType::otSLong:
-        return Lire<int32_t>(AValeur);
-    case TOrdType::otULong:
-        return Lire<uint32_t>(AValeur);
-    }
-    return 0;
-}
-
 // Ten-thousandths as a decimal number without trailing zeros: 12.5, -0.0001.
 QString TexteCurrency(int64_t AValeur) {
     const bool negatif = AValeur < 0;
@@ -94,11 +76,11 @@ QString TexteEnsemble(const TTypeInfo& AType, const uint8_t* AValeur) {
 QString TexteValeur(const TTypeInfo& AType, const uint8_t* AValeur) {
     switch (AType.FKind) {
     case TTypeKind::tkInteger:
-        return QString::number(LireOrdinal(AType, AValeur));
+        return QString::number(LireOrdinal(AValeur, AType.FOrdType));
     case TTypeKind::tkInt64:
         return QString::number(Lire<int64_t>(AValeur));
     case TTypeKind::tkEnumeration: {
-        const int64_t valeur = LireOrdinal(AType, AValeur);
+        const int64_t valeur = LireOrdinal(AValeur, AType.FOrdType);
         const QString nom = NomValeurEnumeration(AType, valeur);
         return nom.isEmpty() ? QString::number(valeur) : nom;
     }

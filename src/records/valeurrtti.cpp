@@ -10,36 +10,6 @@ namespace zv {
 
 namespace {
 
-int64_t LireOrdinal(const void* AValeur, TOrdType AOrdType) {
-    switch (AOrdType) {
-    case TOrdType::otSByte:
-        return *static_cast<const int8_t*>(AValeur);
-    case TOrdType::otUByte:
-        return *static_cast<const uint8_t*>(AValeur);
-    case TOrdType::otSWord: {
-        int16_t v;
-        std::memcpy(&v, AValeur, sizeof v);
-        return v;
-    }
-    case TOrdType::otUWord: {
-        uint16_t v;
-        std::memcpy(&v, AValeur, sizeof v);
-        return v;
-    }
-    case TOrdType::otSLong: {
-        int32_t v;
-        std::memcpy(&v, AValeur, sizeof v);
-        return v;
-    }
-    case TOrdType::otULong: {
-        uint32_t v;
-        std::memcpy(&v, AValeur, sizeof v);
-        return v;
-    }
-    }
-    return 0;
-}
-
 // The members of a set, in ordinal order.
 QList<int64_t> Membres(const void* AValeur, const TTypeInfo& ATypeInfo) {
     QList<int64_t> membres;

@@ -12,18 +12,6 @@ namespace zv {
 
 namespace {
 
-int64_t LireOrdinal(const void* ABuffer, TOrdType AOrdType) {
-    switch (AOrdType) {
-    case TOrdType::otSByte: return *static_cast<const int8_t*>(ABuffer);
-    case TOrdType::otUByte: return *static_cast<const uint8_t*>(ABuffer);
-    case TOrdType::otSWord: { int16_t v; std::memcpy(&v, ABuffer, 2); return v; }
-    case TOrdType::otUWord: { uint16_t v; std::memcpy(&v, ABuffer, 2); return v; }
-    case TOrdType::otSLong: { int32_t v; std::memcpy(&v, ABuffer, 4); return v; }
-    case TOrdType::otULong: { uint32_t v; std::memcpy(&v, ABuffer, 4); return v; }
-    }
-    return 0;
-}
-
 bool EstValide(const void* ABuffer, int32_t ATaille, const TTypeInfo& AType) {
     if (AType.FKind == TTypeKind::tkEnumeration) {
         if (ATaille < TailleOrdinal(AType.FOrdType))
