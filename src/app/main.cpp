@@ -1,6 +1,7 @@
 #include "foundation/classefinalisable.h"
 #include "foundation/initialisation.h"
 #include "foundation/lignedecommande.h"
+#include "records/initialisation.h"
 
 #include <QtCore/QStringList>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
 
     // Registrations run explicitly, lowest layer first.
     zv::InitialiserFondation();
+    zv::InitialiserEnregistrements();
 
     zv::FinaliserClasses();
     return 0;

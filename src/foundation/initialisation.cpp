@@ -7,6 +7,7 @@
 #include "foundation/objetserialisable.h"
 #include "foundation/parametredomaine.h"
 #include "foundation/resultat.h"
+#include "foundation/serialisateurparametretableau.h"
 
 namespace zv {
 
@@ -28,6 +29,15 @@ void InitialiserFondation() {
     DeclarerMetaInfoClasse(TArrayOfNumero::Classe());
     DeclarerMetaInfoClasse(TParametreDomaine::Classe());
     TSingletonMetaInfo::GetMetaInfo(IParametreDomaine::IID, QStringLiteral("IParametreDomaine"));
+    DeclarerMetaInfoClasse(TSerialisateurParametreRaw::Classe());
+    DeclarerMetaInfoClasse(TSerialisateurParametreString::Classe());
+    DeclarerMetaInfoClasse(TSerialisateurParametreWideString::Classe());
+    DeclarerMetaInfoClasse(TSerialisateurParametreInterface::Classe());
+    DeclarerMetaInfoClasse(TSerialisateurParametreObject::Classe());
+    DeclarerMetaInfoClasse(TSerialisateurParametreRecord::Classe());
+    DeclarerMetaInfoClasse(TSerialisateurParametreTableauDynamique::Classe());
+    DeclarerMetaInfoClasse(TSerialisateurParametreTableauOuvert::Classe());
+    DeclarerMetaInfoClasse(TSerialisateurParametreTableauTailleFixe::Classe());
 }
 
 } // namespace zv

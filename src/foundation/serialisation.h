@@ -4,6 +4,7 @@
 // is written (whole, for a trace, its elements only...). The formatters themselves live in the
 // records layer.
 
+#include "foundation/exception.h"
 #include "foundation/metainfo.h"
 
 #include <cstdint>
@@ -22,6 +23,13 @@ using TypeClasseFormatSerialisation = const TCustomFormatSerialisation*;
 
 // x87 80-bit extended precision value, the platform's "Extended".
 using TExtended = long double;
+
+// A reader met an object of a class other than the one the caller accepts; nothing was created.
+class EClasseInattendue : public Exception {
+    ZV_EXCEPTION(EClasseInattendue, Exception)
+public:
+    using Exception::Exception;
+};
 
 // Objects and interfaces a reader can find by name while reading (the open base, its database).
 class IContexteSerialisation : public virtual IInterface {

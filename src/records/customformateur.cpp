@@ -335,7 +335,7 @@ int32_t TCustomFormateur::LireObjetEtInstance(TypeClasseFormatSerialisation AFor
                 const auto metaInfoClasse = metaInfo.As<IMetaInfoClasse>();
                 const TClasse* classe = metaInfoClasse ? metaInfoClasse->GetClasse() : nullptr;
                 if (!classe || !classe->InheritsFrom(*AClasseAttendue))
-                    throw Exception(Format(QStringLiteral("Le flux contient un objet de classe %s là où un objet de classe %s est attendu"),
+                    throw EClasseInattendue(Format(QStringLiteral("Le flux contient un objet de classe %s là où un objet de classe %s est attendu"),
                                            {classe ? classe->ClassName() : metaInfo->GetNom(), AClasseAttendue->ClassName()}));
             }
             const auto instanciateur = metaInfo.As<IInstanciateur>();

@@ -33,7 +33,7 @@ std::unique_ptr<TObject> Instancier(const QString& ANom, const TClasse* AClasseA
         const auto metaInfoClasse = metaInfo.As<IMetaInfoClasse>();
         const TClasse* classe = metaInfoClasse ? metaInfoClasse->GetClasse() : nullptr;
         if (!classe || !classe->InheritsFrom(*AClasseAttendue))
-            throw Exception(Format(QStringLiteral("Le document contient un objet de classe %s là où un objet de classe %s est attendu"),
+            throw EClasseInattendue(Format(QStringLiteral("Le document contient un objet de classe %s là où un objet de classe %s est attendu"),
                                    {classe ? classe->ClassName() : ANom, AClasseAttendue->ClassName()}));
     }
     const auto instanciateur = metaInfo.As<IInstanciateur>();

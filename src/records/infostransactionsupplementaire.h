@@ -2,10 +2,12 @@
 // What another component hangs on a transaction of a base to be told how it ended, and the
 // transaction interfaces shared with the base-file layer.
 
-#include "foundation/interface.h"
 #include "foundation/classe.h"
+#include "foundation/interface.h"
 
 #include <QtCore/QString>
+
+#include <cstdint>
 
 namespace zv {
 
@@ -28,10 +30,20 @@ public:
     QString FNom;
 };
 
-// A transaction on the in-memory database.
+// A transaction on the in-memory database, as TBaseXi::DebuterTransaction returns it. Ended once,
+// by Valider or Annuler; transactions nest, the innermost ended first.
 class ITransactionBase : public virtual IInterface {
 public:
     static constexpr TGUID IID = Guid("{74971933-46B2-426F-8A67-2ADF27A9B759}");
+    // 1 for an outermost transaction, the enclosing one's + 1 otherwise.
+    virtual int32_t GetNiveau() = 0;
+    // Rolls back what changed under the transaction and ends it.
+    virtual void Annuler() = 0;
+    // Commits and ends the transaction.
+    virtual void Valider() = 0;
+    // The enclosing transaction, or none.
+    virtual Ref<ITransactionBase> GetParent() = 0;
+    virtual bool EstSimulation() = 0;
 };
 
 class ITransactionNetBase : public virtual IInterface {
@@ -43,6 +55,12 @@ public:
 class IBaseTrans : public virtual IInterface {
 public:
     static constexpr TGUID IID = Guid("{12C7EE41-6AF1-4B83-9EF8-69E560D0F7FF}");
+    // Opens a transaction, nested in the current one if any; a simulation when ASimulation.
+    virtual Ref<ITransactionBase> DebuterTransaction(bool ASimulation) = 0;
+    // The innermost open transaction, or none.
+    virtual Ref<ITransactionBase> GetTransactionCourante() = 0;
+    // Whether the open transaction is a simulation.
+    virtual bool EstEnSimulation() = 0;
 };
 
 class INetBaseTrans : public virtual IInterface {
