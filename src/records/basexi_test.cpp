@@ -354,7 +354,7 @@ TEST_F(BaseXi, FournisseurDeTransactions) {
         EXPECT_TRUE(TSetupBaseXi::EstEnTransaction(*base));
         EXPECT_FALSE(base->EstEnSimulation());
         Ref<ITransactionBase> simulation = base->DebuterTransaction(true);
-        EXPECT_EQ(simulation->GetNiveau(), 2);
+        EXPECT_EQ(simulation->GetNiveau(), 1);
         EXPECT_TRUE(base->EstEnSimulation());
         base->FSites->Ajouter(Site("Nord"));
         simulation->Annuler();

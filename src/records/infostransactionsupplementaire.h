@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <span>
 
 namespace zv {
 
@@ -35,12 +36,16 @@ public:
 class ITransactionBase : public virtual IInterface {
 public:
     static constexpr TGUID IID = Guid("{74971933-46B2-426F-8A67-2ADF27A9B759}");
-    // 1 for an outermost transaction, the enclosing one's + 1 otherwise.
+    // 0 for an outermost transaction, the enclosing one's + 1 otherwise.
     virtual int32_t GetNiveau() = 0;
     // Rolls back what changed under the transaction and ends it.
     virtual void Annuler() = 0;
     // Commits and ends the transaction.
     virtual void Valider() = 0;
+    // Hangs information on the transaction, told how it ends; the transaction owns it.
+    virtual void AjouterInfos(std::span<TInfosTransactionSupplementaire* const> AInfos) = 0;
+    // The first information of that name, or none.
+    virtual TInfosTransactionSupplementaire* GetInfos(const QString& ANom) = 0;
     // The enclosing transaction, or none.
     virtual Ref<ITransactionBase> GetParent() = 0;
     virtual bool EstSimulation() = 0;
@@ -59,6 +64,7 @@ public:
     virtual Ref<ITransactionBase> DebuterTransaction(bool ASimulation) = 0;
     // The innermost open transaction, or none.
     virtual Ref<ITransactionBase> GetTransactionCourante() = 0;
+    virtual void SetTransactionCourante(ITransactionBase* ATransaction) = 0;
     // Whether the open transaction is a simulation.
     virtual bool EstEnSimulation() = 0;
 };
