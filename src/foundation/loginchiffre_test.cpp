@@ -256,7 +256,9 @@ TEST(ReglagesCryptographie, ConstantesDeBrouillage) {
     QString texte;
 
     TReglagesCryptographie::Definir(reglage, QByteArray(16, '\x5A'));
-    EXPECT_FALSE(DechiffrerTexte(valeur, texte)); // scrambled under the built-in constants
+    // Scrambled under the built-in constants: the text does not come back (the padding check
+    // passes by chance about once in 256 draws, so only the text tells).
+    EXPECT_FALSE(DechiffrerTexte(valeur, texte) && texte == QStringLiteral("secret"));
     const std::vector<uint8_t> autre = ChiffrerTexte(QStringLiteral("secret"));
     EXPECT_TRUE(DechiffrerTexte(autre, texte));
     TReglagesCryptographie::Retablir(reglage);
