@@ -1,6 +1,6 @@
 // 100 000 fixed-size elements from the block allocator against operator new/delete: a fresh
 // allocator (blocks obtained as it grows), then steady reuse through the free list.
-#include "foundation/allocateurparbloc.h"
+#include "foundation/memory/allocateurparbloc.h"
 
 #include <benchmark/benchmark.h>
 

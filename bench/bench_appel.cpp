@@ -2,10 +2,10 @@
 // array and a string: the relay builds the frame, the request is written, executed on a local
 // service object into a reply, and the reply read back into the caller's variables.
 
-#include "foundation/flux.h"
-#include "foundation/initialisation.h"
-#include "foundation/serviceinvocable.h"
-#include "records/appelserialise.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/core/initialisation.h"
+#include "foundation/invocation/serviceinvocable.h"
+#include "records/formatters/appelserialise.h"
 
 #include <benchmark/benchmark.h>
 

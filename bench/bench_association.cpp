@@ -1,7 +1,7 @@
 // Associations at 10k and 100k keys: filling in random and ascending order (with and without the
 // value order), reading the orders, look-ups, removals.
 
-#include "foundation/association.h"
+#include "foundation/containers/association.h"
 
 #include <benchmark/benchmark.h>
 

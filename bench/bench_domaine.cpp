@@ -1,6 +1,6 @@
 // Week-domain operations: operators, counts and the text form, over a pool of random domains.
 
-#include "foundation/domaine.h"
+#include "foundation/domains/domaine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Sorted sets and lists at 100k elements: inserts one by one and in bulk, look-ups, set
 // operators, list appends and searches.
 
-#include "foundation/ensemble.h"
-#include "foundation/liste.h"
+#include "foundation/containers/ensemble.h"
+#include "foundation/containers/liste.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Mappings at 10k and 100k keys: filling in random order (with and without the value order),
 // look-ups, iteration, additions to list values.
 
-#include "foundation/mappingcardinalcardinal.h"
-#include "foundation/mappingstringlistecardinal.h"
+#include "foundation/containers/mappingcardinalcardinal.h"
+#include "foundation/containers/mappingstringlistecardinal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The stable merge sort against std::stable_sort, on 100 000 elements of the shapes index arrays
 // take: random keys, few distinct keys, already sorted, sorted with a few out of place.
-#include "foundation/mergesort.h"
+#include "foundation/memory/mergesort.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // publisher, as the base-file layer does after each change: with nobody subscribed, with
 // subscribers of another table only, and with 1 and 50 subscribers of the table.
 
-#include "records/basexi.h"
-#include "records/publisherbasexi.h"
+#include "records/database/basexi.h"
+#include "records/database/publisherbasexi.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // modifications and deletions, outside any transaction and inside three nested ones (validated at
 // the end, the validation timed), and the cancellation of 10 000 changes.
 
-#include "records/customxi.h"
-#include "records/indexcomparaison.h"
+#include "records/tables/customxi.h"
+#include "records/indexes/indexcomparaison.h"
 
 #include <benchmark/benchmark.h>
 

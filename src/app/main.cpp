@@ -1,6 +1,6 @@
-#include "foundation/classefinalisable.h"
-#include "foundation/initialisation.h"
-#include "foundation/lignedecommande.h"
+#include "foundation/core/classefinalisable.h"
+#include "foundation/core/initialisation.h"
+#include "foundation/process/lignedecommande.h"
 #include "records/initialisation.h"
 
 #include <QtCore/QStringList>

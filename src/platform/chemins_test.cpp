@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace chemins_test {
 namespace {
 
 class Chemins : public ::testing::Test {
@@ -76,4 +77,5 @@ TEST(CheminsWindows, ConversionEtCheminsAbsolus) {
 }
 
 } // namespace
+} // namespace chemins_test
 } // namespace zv

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace cleregistre_test {
 namespace {
 
 class CleRegistre : public ::testing::Test {
@@ -120,4 +121,5 @@ TEST_F(CleRegistre, EmplacementsParDefaut) {
 }
 
 } // namespace
+} // namespace cleregistre_test
 } // namespace zv

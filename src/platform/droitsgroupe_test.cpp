@@ -12,6 +12,7 @@
 #include <cerrno>
 
 namespace zv {
+namespace droitsgroupe_test {
 namespace {
 
 mode_t Mode(const QString& AChemin) {
@@ -90,4 +91,5 @@ TEST_F(DroitsGroupe, Erreurs) {
 }
 
 } // namespace
+} // namespace droitsgroupe_test
 } // namespace zv

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 namespace zv {
+namespace volumes_test {
 namespace {
 
 TEST(Volumes, SerieDepuisUuid) {
@@ -63,4 +64,5 @@ TEST(DossiersSysteme, DossiersSpeciauxEtProgramme) {
 }
 
 } // namespace
+} // namespace volumes_test
 } // namespace zv

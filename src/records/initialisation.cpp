@@ -1,8 +1,8 @@
 #include "records/initialisation.h"
 
-#include "foundation/initialisation.h"
-#include "foundation/metainfo.h"
-#include "records/resultatoperationtableau.h"
+#include "foundation/core/initialisation.h"
+#include "foundation/core/metainfo.h"
+#include "records/database/resultatoperationtableau.h"
 
 namespace zv {
 

@@ -1,7 +1,7 @@
 #include "foundation/gui/chargementimage.h"
 
-#include "foundation/exception.h"
-#include "foundation/flux.h"
+#include "foundation/errors/exception.h"
+#include "foundation/serialisation/flux.h"
 #include "foundation/gui/testsupportgui.h"
 
 #include <QtCore/QBuffer>
@@ -16,6 +16,7 @@
 #include <random>
 
 namespace zv {
+namespace chargementimage_test {
 namespace {
 
 QImage Bruit(int ALargeur, int AHauteur, unsigned AGraine = 1) {
@@ -312,4 +313,5 @@ TEST(ReechantillonnerBitmap, EtirementEtCasLimites) {
 }
 
 } // namespace
+} // namespace chargementimage_test
 } // namespace zv

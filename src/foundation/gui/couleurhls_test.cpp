@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 namespace zv {
+namespace couleurhls_test {
 namespace {
 
 TEST(CouleurHLS, RGBVersHLS) {
@@ -120,4 +121,5 @@ TEST(CouleurHLS, CouleurTexteContrastee) {
 }
 
 } // namespace
+} // namespace couleurhls_test
 } // namespace zv

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace dessincanvas_test {
 namespace {
 
 const QColor CBlanc(Qt::white);
@@ -342,4 +343,5 @@ TEST_F(DessinTexte, TexteFormateCentre) {
 }
 
 } // namespace
+} // namespace dessincanvas_test
 } // namespace zv

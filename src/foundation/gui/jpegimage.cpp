@@ -1,7 +1,7 @@
 #include "foundation/gui/jpegimage.h"
 
-#include "foundation/exception.h"
-#include "foundation/flux.h"
+#include "foundation/errors/exception.h"
+#include "foundation/serialisation/flux.h"
 
 #include <QtGui/QImageReader>
 

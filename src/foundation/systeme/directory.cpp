@@ -1,6 +1,6 @@
 #include "foundation/systeme/directory.h"
 
-#include "foundation/progression.h"
+#include "foundation/process/progression.h"
 #include "foundation/systeme/entreesdossier.h"
 #include "foundation/systeme/file.h"
 #include "foundation/systeme/path.h"

@@ -5,7 +5,7 @@
 // name, case ignored. Entries are taken in name order. Symbolic links to folders are never
 // entered: a tree is walked, copied or deleted only where it really lies.
 
-#include "foundation/classefinalisable.h"
+#include "foundation/core/classefinalisable.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

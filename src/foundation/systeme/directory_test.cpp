@@ -1,8 +1,8 @@
 #include "foundation/systeme/directory.h"
 
-#include "foundation/objetinterfacable.h"
-#include "foundation/progression.h"
-#include "foundation/testsupport.h"
+#include "foundation/core/objetinterfacable.h"
+#include "foundation/process/progression.h"
+#include "foundation/core/testsupport.h"
 #include "platform/dossierssysteme.h"
 
 #include <QtCore/QDir>
@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 namespace zv {
+namespace directory_test {
 namespace {
 
 class TProgressionComptee : public TObjetInterfacable, public IProgression {
@@ -189,4 +190,5 @@ TEST_F(Directory, SpecialFolderEtDroits) {
 }
 
 } // namespace
+} // namespace directory_test
 } // namespace zv

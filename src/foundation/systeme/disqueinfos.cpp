@@ -1,6 +1,6 @@
 #include "foundation/systeme/disqueinfos.h"
 
-#include "foundation/format.h"
+#include "foundation/text/format.h"
 #include "foundation/systeme/path.h"
 #include "platform/volumes.h"
 

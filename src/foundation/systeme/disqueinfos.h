@@ -1,7 +1,7 @@
 #pragma once
 // The state of a drive: whether the volume holding a path can be read, and why not.
 
-#include "foundation/classefinalisable.h"
+#include "foundation/core/classefinalisable.h"
 
 #include <QtCore/QString>
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 
 namespace zv {
+namespace disqueinfos_test {
 namespace {
 
 TEST(DisqueInfos, StatutDepuisErreur) {
@@ -70,4 +71,5 @@ TEST(MVPartition, VolumesLocauxEtDistants) {
 }
 
 } // namespace
+} // namespace disqueinfos_test
 } // namespace zv

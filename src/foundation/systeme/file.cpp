@@ -1,6 +1,6 @@
 #include "foundation/systeme/file.h"
 
-#include "foundation/format.h"
+#include "foundation/text/format.h"
 #include "foundation/systeme/entreesdossier.h"
 #include "foundation/systeme/mvfactoryguid.h"
 #include "foundation/systeme/path.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Single files.
 
-#include "foundation/classefinalisable.h"
-#include "foundation/datetime.h"
+#include "foundation/core/classefinalisable.h"
+#include "foundation/time/datetime.h"
 
 #include <QtCore/QString>
 

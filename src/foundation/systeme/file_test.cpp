@@ -1,5 +1,5 @@
 #include "foundation/systeme/file.h"
-#include "foundation/testsupport.h"
+#include "foundation/core/testsupport.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace file_test {
 namespace {
 
 class File : public ::testing::Test {
@@ -134,4 +135,5 @@ TEST_F(File, NomFichierTemporaire) {
 }
 
 } // namespace
+} // namespace file_test
 } // namespace zv

@@ -1,6 +1,6 @@
 #include "foundation/systeme/listefichiers.h"
 
-#include "foundation/flux.h"
+#include "foundation/serialisation/flux.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
 #include "foundation/systeme/listefichiers.h"
 
-#include "foundation/flux.h"
+#include "foundation/serialisation/flux.h"
 
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace listefichiers_test {
 namespace {
 
 class TFluxCompte : public TMemoryStream {
@@ -37,4 +38,5 @@ TEST(ListeFichiers, LaListeLibereLesFluxQuElleDetient) {
 }
 
 } // namespace
+} // namespace listefichiers_test
 } // namespace zv

@@ -1,6 +1,6 @@
 #include "foundation/systeme/menumaravel.h"
 
-#include "foundation/optionscommunproduits.h"
+#include "foundation/process/optionscommunproduits.h"
 #include "platform/cleregistre.h"
 
 namespace zv {

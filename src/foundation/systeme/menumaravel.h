@@ -1,7 +1,7 @@
 #pragma once
 // The internal-use menu.
 
-#include "foundation/classe.h"
+#include "foundation/core/classe.h"
 
 namespace zv {
 

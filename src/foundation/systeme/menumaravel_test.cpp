@@ -1,6 +1,6 @@
 #include "foundation/systeme/menumaravel.h"
 
-#include "foundation/optionscommunproduits.h"
+#include "foundation/process/optionscommunproduits.h"
 #include "platform/cleregistre.h"
 
 #include <QtCore/QTemporaryDir>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace menumaravel_test {
 namespace {
 
 TEST(MenuMaravel, EstVisible) {
@@ -35,4 +36,5 @@ TEST(MenuMaravel, EstVisible) {
 }
 
 } // namespace
+} // namespace menumaravel_test
 } // namespace zv

@@ -1,8 +1,8 @@
 #pragma once
 // New identifiers.
 
-#include "foundation/classefinalisable.h"
-#include "foundation/guid.h"
+#include "foundation/core/classefinalisable.h"
+#include "foundation/core/guid.h"
 
 #include <QtCore/QString>
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace mvfactoryguid_test {
 namespace {
 
 TEST(MVFactoryGUID, NouveauxIdentifiants) {
@@ -22,4 +23,5 @@ TEST(MVFactoryGUID, NouveauxIdentifiants) {
 }
 
 } // namespace
+} // namespace mvfactoryguid_test
 } // namespace zv

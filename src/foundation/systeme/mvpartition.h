@@ -1,7 +1,7 @@
 #pragma once
 // Volumes holding the program's paths.
 
-#include "foundation/classefinalisable.h"
+#include "foundation/core/classefinalisable.h"
 
 #include <QtCore/QString>
 

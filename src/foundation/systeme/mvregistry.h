@@ -2,7 +2,7 @@
 // A registry object that opens its base key in one call, with the few operations of a registry
 // key the program uses: read and write string values of the open key.
 
-#include "foundation/classe.h"
+#include "foundation/core/classe.h"
 #include "platform/cleregistre.h"
 
 #include <QtCore/QString>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace mvregistry_test {
 namespace {
 
 TEST(MVRegistry, SetBase) {
@@ -36,4 +37,5 @@ TEST(MVRegistry, SetBase) {
 }
 
 } // namespace
+} // namespace mvregistry_test
 } // namespace zv

@@ -1,8 +1,8 @@
 #include "foundation/systeme/mvstream.h"
 
-#include "foundation/exception.h"
-#include "foundation/flux.h"
-#include "foundation/typeinfo.h"
+#include "foundation/errors/exception.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/types/typeinfo.h"
 
 #include <QtCore/QtEndian>
 

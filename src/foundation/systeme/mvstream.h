@@ -1,7 +1,7 @@
 #pragma once
 // Reading from a stream a block whose size is checked.
 
-#include "foundation/classefinalisable.h"
+#include "foundation/core/classefinalisable.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "foundation/systeme/mvstream.h"
 
-#include "foundation/flux.h"
-#include "foundation/testsupport.h"
-#include "foundation/typeinfo.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/core/testsupport.h"
+#include "foundation/types/typeinfo.h"
 
 #include <gtest/gtest.h>
 

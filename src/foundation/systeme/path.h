@@ -5,7 +5,7 @@
 // converted where it is read (platform/chemins.h). TPath, TFile and TDirectory report failure
 // through their results and never raise.
 
-#include "foundation/classefinalisable.h"
+#include "foundation/core/classefinalisable.h"
 
 #include <QtCore/QString>
 

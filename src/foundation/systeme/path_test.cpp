@@ -1,5 +1,5 @@
 #include "foundation/systeme/path.h"
-#include "foundation/testsupport.h"
+#include "foundation/core/testsupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace path_test {
 namespace {
 
 TEST(Path, Make) {
@@ -74,4 +75,5 @@ TEST(Path, ExistsEtDossiersDuProgramme) {
 }
 
 } // namespace
+} // namespace path_test
 } // namespace zv

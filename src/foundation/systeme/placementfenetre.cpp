@@ -1,7 +1,7 @@
 #include "foundation/systeme/placementfenetre.h"
 
-#include "foundation/conversiontexte.h"
-#include "foundation/format.h"
+#include "foundation/text/conversiontexte.h"
+#include "foundation/text/format.h"
 #include "foundation/systeme/registre.h"
 
 #include <algorithm>

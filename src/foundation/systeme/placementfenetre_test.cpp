@@ -1,7 +1,7 @@
 #include "foundation/systeme/placementfenetre.h"
 
-#include "foundation/informationapplication.h"
-#include "foundation/objetinterfacable.h"
+#include "foundation/process/informationapplication.h"
+#include "foundation/core/objetinterfacable.h"
 #include "foundation/systeme/registre.h"
 #include "platform/cleregistre.h"
 
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace placementfenetre_test {
 namespace {
 
 class TInformationPlacement : public TObjetInterfacable, public IInformationApplication {
@@ -221,4 +222,5 @@ TEST_F(Placement, RienAvantLInitialisation) {
 }
 
 } // namespace
+} // namespace placementfenetre_test
 } // namespace zv

@@ -1,7 +1,7 @@
 #include "foundation/systeme/registre.h"
 
-#include "foundation/informationapplication.h"
-#include "foundation/version.h"
+#include "foundation/process/informationapplication.h"
+#include "foundation/types/version.h"
 #include "platform/cleregistre.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 // user's session, under the program's root "Software\Maravel\<product>\<major>.<minor>\".
 // TRegistre reads and writes single string values and keeps its last failure instead of raising.
 
-#include "foundation/classe.h"
-#include "foundation/classefinalisable.h"
+#include "foundation/core/classe.h"
+#include "foundation/core/classefinalisable.h"
 
 #include <QtCore/QString>
 

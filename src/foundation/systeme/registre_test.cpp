@@ -1,8 +1,8 @@
 #include "foundation/systeme/registre.h"
 
-#include "foundation/informationapplication.h"
-#include "foundation/objetinterfacable.h"
-#include "foundation/testsupport.h"
+#include "foundation/process/informationapplication.h"
+#include "foundation/core/objetinterfacable.h"
+#include "foundation/core/testsupport.h"
 #include "platform/cleregistre.h"
 
 #include <QtCore/QStandardPaths>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace registre_test {
 namespace {
 
 class TInformationEssai : public TObjetInterfacable, public IInformationApplication {
@@ -133,4 +134,5 @@ TEST_F(Registre, RacineEtValeursDeSession) {
 }
 
 } // namespace
+} // namespace registre_test
 } // namespace zv

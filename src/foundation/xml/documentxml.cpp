@@ -1,7 +1,7 @@
 #include "foundation/xml/documentxml.h"
 
-#include "foundation/encodage.h"
-#include "foundation/format.h"
+#include "foundation/text/encodage.h"
+#include "foundation/text/format.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>

@@ -16,7 +16,7 @@
 // A TNoeudXml is a small handle on a node of a document; it is valid while the document lives and
 // the node stays in it. A null handle answers empty values and selects nothing.
 
-#include "foundation/exception.h"
+#include "foundation/errors/exception.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

@@ -1,6 +1,6 @@
 #include "foundation/xml/documentxml.h"
 
-#include "foundation/testsupport.h"
+#include "foundation/core/testsupport.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -9,6 +9,8 @@
 
 using namespace zv;
 using zv::test::MessageDe;
+
+namespace documentxml_test {
 
 namespace {
 
@@ -226,3 +228,4 @@ TEST(DocumentXml, FichiersEtEncodages) {
         EXPECT_EQ(document.Racine().Texte(), QStringLiteral("€"));
     }
 }
+} // namespace documentxml_test

@@ -1,7 +1,0 @@
-#include "foundation/arrayofcardinal.h"
-
-namespace zv {
-
-template class TArrayTypee<uint32_t, TMethodesCardinal, IParametreCardinal>;
-
-} // namespace zv

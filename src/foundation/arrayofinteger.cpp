@@ -1,7 +1,0 @@
-#include "foundation/arrayofinteger.h"
-
-namespace zv {
-
-template class TArrayTypee<int32_t, TMethodesInteger, IParametreInteger>;
-
-} // namespace zv

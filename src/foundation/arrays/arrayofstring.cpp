@@ -1,0 +1,7 @@
+#include "foundation/arrays/arrayofstring.h"
+
+namespace zv {
+
+template class TArrayTypee<QString, TMethodesString, IParametreString>;
+
+} // namespace zv

@@ -1,0 +1,174 @@
+#include "foundation/core/objetinterfacable.h"
+
+#include <gtest/gtest.h>
+
+using namespace zv;
+
+namespace objetinterfacable_test {
+
+namespace {
+
+class ITestA : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{6B1C2E55-0D4A-4F3B-9A57-1E2F3A4B5C01}");
+};
+class ITestB : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{6B1C2E55-0D4A-4F3B-9A57-1E2F3A4B5C02}");
+};
+
+// Counts its destructions in *ADestructions.
+class TObjetA : public TObjetInterfacable, public ITestA {
+public:
+    TObjetA(bool ALibererAZero, int* ADestructions) : TObjetInterfacable(ALibererAZero), FDestructions(ADestructions) {}
+    ~TObjetA() override { ++*FDestructions; }
+
+protected:
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
+        return Offre<ITestA>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
+    }
+
+private:
+    int* FDestructions;
+};
+
+class TConteneurB : public TObjetInterfacable, public ITestB {
+public:
+    TConteneurB(int* ADestructions) : TObjetInterfacable(true), FDestructions(ADestructions) {}
+    ~TConteneurB() override { ++*FDestructions; }
+
+protected:
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
+        return Offre<ITestB>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
+    }
+
+private:
+    int* FDestructions;
+};
+
+// Takes and drops a reference to itself in its constructor and in its destructor.
+class TObjetQuiSeReference : public TObjetA {
+public:
+    TObjetQuiSeReference(int* ADestructions) : TObjetA(true, ADestructions) { Ref<ITestA> moi(this); }
+    ~TObjetQuiSeReference() override { Ref<ITestA> moi(this); }
+};
+
+} // namespace
+
+TEST(ObjetInterfacable, AttacheLesReferencesAuConteneur) {
+    int detruits = 0;
+    Ref<ITestB> conteneur = Creer<TConteneurB>(&detruits);
+    auto* objet = CreerObjet<TObjetA>(false, &detruits);
+    {
+        Ref<ITestA> r1(objet), r2(objet), r3(objet);
+        ASSERT_TRUE(objet->SetConteneur(conteneur.get(), false));
+        EXPECT_EQ(objet->NombreReferences(), 0);
+        EXPECT_EQ(conteneur->_AddRef(), 5); // its own reference, the three moved over, this one
+        EXPECT_EQ(conteneur->_Release(), 4);
+        // A reference to the attached object counts on the container.
+        EXPECT_EQ(objet->_AddRef(), 5);
+        EXPECT_EQ(objet->_Release(), 4);
+    }
+    EXPECT_EQ(conteneur->_AddRef(), 2);
+    conteneur->_Release();
+    delete objet;
+    EXPECT_EQ(detruits, 1);
+}
+
+TEST(ObjetInterfacable, SecondAttachementRefuse) {
+    int detruits = 0;
+    Ref<ITestB> premier = Creer<TConteneurB>(&detruits);
+    Ref<ITestB> second = Creer<TConteneurB>(&detruits);
+    Ref<ITestA> objet = Creer<TObjetA>(false, &detruits);
+    auto* o = static_cast<TObjetA*>(objet.get());
+    ASSERT_TRUE(o->SetConteneur(premier.get(), false));
+    EXPECT_FALSE(o->SetConteneur(second.get(), true));
+
+    Ref<IInterface> c;
+    o->GetConteneur(c);
+    EXPECT_EQ(c.get(), static_cast<IInterface*>(premier.get()));
+    // The delegation flag of the refused call was not taken: ITestA still answers.
+    EXPECT_TRUE(objet.As<ITestA>());
+    c = nullptr;
+    objet = nullptr;
+    delete o;
+}
+
+TEST(ObjetInterfacable, DelegationDesInterfaces) {
+    struct Cas {
+        bool delegation;
+        bool trouveA;
+        bool trouveB;
+    };
+    for (const Cas& cas : {Cas{false, true, false}, Cas{true, false, true}}) {
+        SCOPED_TRACE(cas.delegation);
+        int detruits = 0;
+        Ref<ITestB> conteneur = Creer<TConteneurB>(&detruits);
+        auto* objet = CreerObjet<TObjetA>(false, &detruits);
+        objet->SetConteneur(conteneur.get(), cas.delegation);
+
+        void* sortie = &detruits;
+        EXPECT_EQ(objet->QueryInterface(ITestA::IID, &sortie), cas.trouveA ? S_OK : E_NOINTERFACE);
+        EXPECT_EQ(sortie, cas.trouveA ? static_cast<ITestA*>(objet) : nullptr);
+        Ref<ITestA>::Attacher(static_cast<ITestA*>(sortie));
+
+        sortie = &detruits;
+        EXPECT_EQ(objet->QueryInterface(ITestB::IID, &sortie), cas.trouveB ? S_OK : E_NOINTERFACE);
+        EXPECT_EQ(sortie, cas.trouveB ? conteneur.get() : nullptr);
+        Ref<ITestB>::Attacher(static_cast<ITestB*>(sortie));
+        delete objet;
+    }
+}
+
+TEST(ObjetInterfacable, DerniereReferenceParLObjetAttacheDetruitLAgregat) {
+    int objetDetruit = 0, conteneurDetruit = 0;
+    auto* conteneur = CreerObjet<TConteneurB>(&conteneurDetruit);
+    Ref<ITestA> objet = Creer<TObjetA>(true, &objetDetruit);
+    static_cast<TObjetA*>(objet.get())->SetConteneur(static_cast<ITestB*>(conteneur), false);
+    objet = nullptr;
+    EXPECT_EQ(objetDetruit, 1);
+    EXPECT_EQ(conteneurDetruit, 1);
+}
+
+TEST(ObjetInterfacable, ObjetQuiNeSeLiberePasAZero) {
+    int detruits = 0;
+    auto* objet = CreerObjet<TObjetA>(false, &detruits);
+    Ref<ITestA> r(objet);
+    r = nullptr;
+    EXPECT_EQ(detruits, 0);
+    // Handed over while unreferenced: destroyed at once.
+    objet->Liberer();
+    EXPECT_EQ(detruits, 1);
+}
+
+TEST(ObjetInterfacable, LibererAvecUneReferenceAttendLaDerniere) {
+    int detruits = 0;
+    auto* objet = CreerObjet<TObjetA>(false, &detruits);
+    Ref<ITestA> r(objet);
+    objet->Liberer();
+    EXPECT_EQ(detruits, 0);
+    r = nullptr;
+    EXPECT_EQ(detruits, 1);
+}
+
+TEST(ObjetInterfacable, ReferencesPendantConstructionEtDestruction) {
+    int detruits = 0;
+    // The count falls to zero inside the constructor: nothing is destroyed.
+    Ref<ITestA> objet = Creer<TObjetQuiSeReference>(&detruits);
+    EXPECT_EQ(detruits, 0);
+    // The reference taken in the destructor does not start a second destruction.
+    objet = nullptr;
+    EXPECT_EQ(detruits, 1);
+}
+
+TEST(ObjetInterfacable, DetruireUnObjetEncoreReferenceAttendSaDerniereReference) {
+    int detruits = 0;
+    auto* objet = CreerObjet<TObjetA>(false, &detruits);
+    Ref<ITestA> r(objet);
+    delete objet;
+    EXPECT_EQ(detruits, 0);
+    EXPECT_EQ(r.As<ITestA>().get(), static_cast<ITestA*>(objet)); // still a live object
+    r = nullptr;
+    EXPECT_EQ(detruits, 1);
+}
+} // namespace objetinterfacable_test

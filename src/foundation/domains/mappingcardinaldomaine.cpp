@@ -1,0 +1,7 @@
+#include "foundation/domains/mappingcardinaldomaine.h"
+
+namespace zv {
+
+template class TemplateMapping<uint32_t, TypeDomaine>;
+
+} // namespace zv

@@ -1,7 +1,0 @@
-#include "foundation/mappingcardinalcardinal.h"
-
-namespace zv {
-
-template class TemplateMapping<uint32_t, uint32_t>;
-
-} // namespace zv

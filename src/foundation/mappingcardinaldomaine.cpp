@@ -1,7 +1,0 @@
-#include "foundation/mappingcardinaldomaine.h"
-
-namespace zv {
-
-template class TemplateMapping<uint32_t, TypeDomaine>;
-
-} // namespace zv

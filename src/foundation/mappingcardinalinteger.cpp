@@ -1,7 +1,0 @@
-#include "foundation/mappingcardinalinteger.h"
-
-namespace zv {
-
-template class TemplateMapping<uint32_t, int32_t>;
-
-} // namespace zv

@@ -1,7 +1,0 @@
-#include "foundation/mappingcardinallistecardinal.h"
-
-namespace zv {
-
-template class TemplateMapping<uint32_t, TypeListeCardinal>;
-
-} // namespace zv

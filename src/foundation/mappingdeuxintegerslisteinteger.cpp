@@ -1,7 +1,0 @@
-#include "foundation/mappingdeuxintegerslisteinteger.h"
-
-namespace zv {
-
-template class TemplateMapping<TypeDeuxIntegers, TypeListeInteger>;
-
-} // namespace zv

@@ -1,7 +1,0 @@
-#include "foundation/mappingintegerensembleinteger.h"
-
-namespace zv {
-
-template class TemplateMapping<int32_t, TypeEnsembleInteger>;
-
-} // namespace zv

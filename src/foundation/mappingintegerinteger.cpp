@@ -1,7 +1,0 @@
-#include "foundation/mappingintegerinteger.h"
-
-namespace zv {
-
-template class TemplateMapping<int32_t, int32_t>;
-
-} // namespace zv

@@ -1,7 +1,0 @@
-#include "foundation/mappingstringlistecardinal.h"
-
-namespace zv {
-
-template class TemplateMapping<QString, TypeListeCardinal>;
-
-} // namespace zv

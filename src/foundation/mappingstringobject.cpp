@@ -1,7 +1,0 @@
-#include "foundation/mappingstringobject.h"
-
-namespace zv {
-
-template class TemplateMapping<QString, TObject*>;
-
-} // namespace zv

@@ -1,0 +1,10 @@
+#include "foundation/process/optionscommunproduits.h"
+
+namespace zv {
+
+TypeOptionsCommunProduits& OptionsCommunProduits() {
+    static TypeOptionsCommunProduits options;
+    return options;
+}
+
+} // namespace zv

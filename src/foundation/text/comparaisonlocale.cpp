@@ -1,0 +1,120 @@
+#include "foundation/text/comparaisonlocale.h"
+
+#include <unicode/ucol.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace zv {
+
+namespace {
+
+// Collators are created once per set of options and kept until the locale changes. ucol_strcoll
+// takes the collator as const and does not modify it: ICU allows any number of threads to compare
+// through one collator at once, as long as nobody changes its attributes, and nothing does once it
+// is built. The mutex only guards the cache and the locale; a caller takes its own reference to the
+// collator, so a locale change while another thread compares frees the old collator after it.
+using TCollateur = std::shared_ptr<UCollator>;
+
+struct TCacheCollateurs {
+    std::mutex FVerrou;
+    QString FLocale = QStringLiteral("fr_FR");
+    std::map<uint32_t, TCollateur> FCollateurs;
+};
+
+TCacheCollateurs& Cache() {
+    static TCacheCollateurs cache;
+    return cache;
+}
+
+constexpr uint32_t ToutesOptions = ocIgnorerCasse | ocIgnorerAccents | ocTriChaines;
+
+// None when ICU cannot give a collator (missing data).
+TCollateur CreerCollateur(const QString& ALocale, uint32_t AOptions) {
+    UErrorCode erreur = U_ZERO_ERROR;
+    UCollator* collateur = ucol_open(ALocale.toLatin1().constData(), &erreur);
+    if (U_FAILURE(erreur)) {
+        ucol_close(collateur);
+        return {};
+    }
+    TCollateur resultat(collateur, &ucol_close);
+
+    // Case lives on the tertiary level, accents on the secondary one. Ignoring accents but not case
+    // keeps only the primary level and adds the separate case level.
+    const bool casse = AOptions & ocIgnorerCasse;
+    const bool accents = AOptions & ocIgnorerAccents;
+    UColAttributeValue force = UCOL_TERTIARY;
+    if (accents)
+        force = UCOL_PRIMARY;
+    else if (casse)
+        force = UCOL_SECONDARY;
+    ucol_setAttribute(collateur, UCOL_STRENGTH, force, &erreur);
+    ucol_setAttribute(collateur, UCOL_CASE_LEVEL, accents && !casse ? UCOL_ON : UCOL_OFF, &erreur);
+    // Without ocTriChaines punctuation and symbols are ignored, as in a word sort.
+    ucol_setAttribute(collateur, UCOL_ALTERNATE_HANDLING, AOptions & ocTriChaines ? UCOL_NON_IGNORABLE : UCOL_SHIFTED,
+                      &erreur);
+    // French weighs the last accent of a word first (cote < côte < coté < côté).
+    if (ALocale.startsWith(QLatin1String("fr")))
+        ucol_setAttribute(collateur, UCOL_FRENCH_COLLATION, UCOL_ON, &erreur);
+    if (U_FAILURE(erreur))
+        return {};
+    return resultat;
+}
+
+TCollateur Collateur(uint32_t AOptions) {
+    TCacheCollateurs& cache = Cache();
+    std::lock_guard verrou(cache.FVerrou);
+    auto it = cache.FCollateurs.find(AOptions);
+    if (it == cache.FCollateurs.end())
+        it = cache.FCollateurs.emplace(AOptions, CreerCollateur(cache.FLocale, AOptions)).first;
+    return it->second;
+}
+
+int Signe(int AValeur) {
+    return AValeur < 0 ? -1 : AValeur > 0 ? 1 : 0;
+}
+
+int Comparer(const QString& A, const QString& B, uint32_t AOptions) {
+    const TCollateur collateur = Collateur(AOptions);
+    if (!collateur) // no collation data: code units, case folded when asked
+        return Signe(A.compare(B, AOptions & ocIgnorerCasse ? Qt::CaseInsensitive : Qt::CaseSensitive));
+    switch (ucol_strcoll(collateur.get(), reinterpret_cast<const UChar*>(A.utf16()), int32_t(A.size()),
+                         reinterpret_cast<const UChar*>(B.utf16()), int32_t(B.size()))) {
+    case UCOL_LESS:
+        return -1;
+    case UCOL_GREATER:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int ComparerChainesLocale(const QString& A, const QString& B, uint32_t AOptions) {
+    AOptions &= ToutesOptions;
+    const int resultat = Comparer(A, B, AOptions);
+    // Texts that differ only by their punctuation are not equal: like the word sort, which keeps
+    // "coop" and "co-op" together but apart, punctuation decides last.
+    if (resultat == 0 && !(AOptions & ocTriChaines))
+        return Comparer(A, B, AOptions | ocTriChaines);
+    return resultat;
+}
+
+QString LocaleComparaison() {
+    TCacheCollateurs& cache = Cache();
+    std::lock_guard verrou(cache.FVerrou);
+    return cache.FLocale;
+}
+
+void SetLocaleComparaison(const QString& ALocale) {
+    TCacheCollateurs& cache = Cache();
+    std::lock_guard verrou(cache.FVerrou);
+    if (cache.FLocale == ALocale)
+        return;
+    cache.FLocale = ALocale;
+    cache.FCollateurs.clear();
+}
+
+} // namespace zv

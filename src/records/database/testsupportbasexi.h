@@ -1,0 +1,36 @@
+#pragma once
+// Test helper (header only; tests include it, the program never): a transaction provider for an
+// in-memory database, standing in for the base-file layer's. It keeps the current transaction;
+// each transaction is a TTransactionBaseMemoire nested in the current one.
+
+#include "foundation/core/objetinterfacable.h"
+#include "records/database/basexi.h"
+#include "records/tables/infostransactionsupplementaire.h"
+#include "records/tables/transactionbasememoire.h"
+
+namespace zv::test {
+
+class TBaseTransMemoire : public TObjetInterfacable, public IBaseTrans {
+    ZV_CLASSE(TBaseTransMemoire, TObjetInterfacable)
+public:
+    explicit TBaseTransMemoire(TBaseXi& ABaseXi) : TObjetInterfacable(true), FBaseXi(ABaseXi) {}
+
+    Ref<ITransactionBase> DebuterTransaction(bool ASimulation) override {
+        FCourante = Creer<TTransactionBaseMemoire>(this, FBaseXi, FCourante.get(), ASimulation);
+        return FCourante;
+    }
+    Ref<ITransactionBase> GetTransactionCourante() override { return FCourante; }
+    void SetTransactionCourante(ITransactionBase* ATransaction) override { FCourante = ATransaction; }
+    bool EstEnSimulation() override { return FCourante && FCourante->EstSimulation(); }
+
+protected:
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
+        return Offre<IBaseTrans>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
+    }
+
+private:
+    TBaseXi& FBaseXi;
+    Ref<ITransactionBase> FCourante;
+};
+
+} // namespace zv::test

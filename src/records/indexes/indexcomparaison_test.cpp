@@ -1,0 +1,420 @@
+#include "records/indexes/indexcomparaison.h"
+
+#include "foundation/core/testsupport.h"
+#include "records/tables/customxi.h"
+#include "records/tables/optionslibrairies.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace zv {
+namespace indexcomparaison_test {
+namespace {
+
+struct TArticleIdx {
+    QString Nom;
+    int32_t Genre = 0;
+    int32_t Numero = 0;
+    bool Archive = false;
+    QString Commentaire;
+};
+ZV_ARTICLE(TArticleIdx, ZV_CHAMP(Nom), ZV_CHAMP(Genre), ZV_CHAMP(Numero), ZV_CHAMP(Archive), ZV_CHAMP(Commentaire))
+
+using TXiIdx = TCustomXiDe<TArticleIdx>;
+using V = std::vector<uint32_t>;
+
+// Long enough to live on the heap, so that a record lost or freed twice shows under valgrind.
+TArticleIdx Art(const QString& ANom, int32_t AGenre = 0, int32_t ANumero = 0, bool AArchive = false) {
+    return {ANom, AGenre, ANumero, AArchive, ANom + QStringLiteral(" — commentaire assez long pour le tas")};
+}
+
+V Liste(TIndexXi* AIndex) {
+    TCardinalDynArray numeros;
+    AIndex->ListeNumeros(numeros);
+    return {numeros.cbegin(), numeros.cend()};
+}
+
+// Verifies the order of every sorted index after each change.
+class IndexComparaison : public ::testing::Test {
+protected:
+    void SetUp() override { OptionsLibrairies().xi.verifindexes = true; }
+    void TearDown() override { OptionsLibrairies().xi.verifindexes = false; }
+};
+
+// The records of the table in the order "Genre, then Nom", equal ones by number, those of
+// AFiltre only: what a non-unique index on (Genre, Nom) must give.
+V OrdreAttendu(const TXiIdx& AXi, bool (*AFiltre)(const TArticleIdx&) = nullptr) {
+    TCardinalDynArray numeros;
+    AXi.ListeNumeros(numeros);
+    V attendu;
+    for (const uint32_t n : numeros)
+        if (!AFiltre || AFiltre(*AXi.Donnees(n)))
+            attendu.push_back(n);
+    std::stable_sort(attendu.begin(), attendu.end(), [&AXi](uint32_t a, uint32_t b) {
+        const TArticleIdx& x = *AXi.Donnees(a);
+        const TArticleIdx& y = *AXi.Donnees(b);
+        return x.Genre != y.Genre ? x.Genre < y.Genre : x.Nom < y.Nom;
+    });
+    return attendu;
+}
+
+} // namespace
+
+TEST_F(IndexComparaison, UniqueRefuseLesDoublonsEtSeNomme) {
+    TXiIdx xi;
+    TIndexComparaison_* index = CreerIndexParChamps(&xi, true, {QStringLiteral("Nom")});
+    EXPECT_EQ(index->ToString(), QStringLiteral("TIndexComparaison_ [Nom]"));
+    EXPECT_EQ(xi.Ajouter(Art("B")), 1u);
+    EXPECT_EQ(xi.Ajouter(Art("A")), 2u);
+
+    EXPECT_EQ(xi.Ajouter(Art("A", 5)), 0u);
+    EXPECT_EQ(xi.Statut(), cStatutCreationRefusee);
+    EXPECT_EQ(xi.HookRefus(), index);
+    EXPECT_EQ(xi.NbArticles(), 2);
+    EXPECT_EQ(Liste(index), (V{2, 1}));
+
+    EXPECT_FALSE(xi.Modifier(1, Art("A")));
+    EXPECT_EQ(xi.Statut(), cStatutModificationRefusee);
+    EXPECT_EQ(xi.HookRefus(), index);
+    EXPECT_EQ(xi.Donnees(1)->Nom, QStringLiteral("B"));
+
+    // Its own key again, and a move past the other record.
+    EXPECT_TRUE(xi.Modifier(1, Art("B", 3)));
+    EXPECT_TRUE(xi.Modifier(2, Art("C")));
+    EXPECT_EQ(Liste(index), (V{1, 2}));
+    EXPECT_EQ(xi.HookRefus(), nullptr);
+
+    TIndexComparaisonInterne_* interne =
+        TIndexComparaisonInterne_::CreerIndexReferencement(&xi, TComparateurChamps::CreerDepuisChamps({QStringLiteral("!Genre")}, xi.InfosChamps()));
+    EXPECT_EQ(interne->ToString(), QStringLiteral("IndexReferencement : TIndexComparaisonInterne_ [!Genre]"));
+}
+
+TEST_F(IndexComparaison, DeclarationsParNoms) {
+    struct TCas {
+        bool Unique;
+        QStringList Champs;
+        QString ChampBool;
+        V Attendu;
+    };
+    // Records: 1 B/2/arch, 2 A/1, 3 C/2, 4 A/2/arch, 5 D/1
+    const TCas cas[] = {
+        {true, {"Nom"}, {}, {2, 4, 1, 3, 5}},  // A(2) and A(4): unique on Nom refuses 4
+        {false, {"Nom"}, {}, {2, 4, 1, 3, 5}},
+        {false, {"!Nom"}, {}, {5, 3, 1, 2, 4}}, // descending; equal keys still by number
+        {false, {"Genre", "!Nom"}, {}, {5, 2, 3, 1, 4}},
+        {false, {"Nom"}, "Archive", {4, 1}},
+        {false, {"Nom"}, "!Archive", {2, 3, 5}},
+        {true, {"Genre"}, "!Archive", {2, 3}}, // 5 refused: same genre as 2 and not archived
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Champs.join(u',').toStdString() + " " + c.ChampBool.toStdString());
+        TXiIdx xi;
+        TIndexComparaison_* index = CreerIndexParChamps(&xi, c.Unique, c.Champs, c.ChampBool);
+        xi.Ajouter(Art("B", 2, 0, true));
+        xi.Ajouter(Art("A", 1));
+        xi.Ajouter(Art("C", 2));
+        xi.Ajouter(Art("A", 2, 0, true));
+        xi.Ajouter(Art("D", 1));
+        V attendu = c.Attendu;
+        if (c.Unique && c.ChampBool.isEmpty()) {
+            EXPECT_EQ(xi.Donnees(4)->Nom, QStringLiteral("D")); // the second A refused
+            attendu = {2, 1, 3, 4};
+        }
+        if (c.Unique && !c.ChampBool.isEmpty()) {
+            EXPECT_EQ(xi.NbArticles(), 4);
+        }
+        EXPECT_EQ(Liste(index), attendu);
+        EXPECT_EQ(index->NbArticles(), int32_t(attendu.size()));
+        for (size_t r = 0; r < attendu.size(); ++r) {
+            EXPECT_EQ(index->NumeroDeRang(int32_t(r) + 1), attendu[r]);
+            EXPECT_EQ(index->RangDeNumero(attendu[r]), int32_t(r) + 1);
+        }
+    }
+
+    TXiIdx xi;
+    EXPECT_THROW(CreerIndexParChamps(&xi, false, {QStringLiteral("Inconnu")}), EExceptionErreurCreationIndex);
+    EXPECT_THROW(CreerIndexParChamps(&xi, false, {QStringLiteral("Nom")}, QStringLiteral("Genre")), EExceptionErreurCreationIndex);
+    EXPECT_TRUE(xi.Hooks().isEmpty());
+}
+
+TEST_F(IndexComparaison, RecherchesNonUniques) {
+    TXiIdx xi;
+    TIndexComparaison_* index = CreerIndexParChamps(&xi, false, {QStringLiteral("Genre"), QStringLiteral("Nom")});
+    xi.Ajouter(Art("X", 2));
+    xi.Ajouter(Art("X", 1));
+    xi.Ajouter(Art("X", 2));
+    xi.Ajouter(Art("A", 2));
+    xi.Ajouter(Art("X", 2));
+
+    const TArticleIdx cle = Art("X", 2);
+    EXPECT_EQ(index->NombreEgaux(&cle, 0), 3);
+    TCardinalDynArray numeros;
+    index->ChercherTousNumeros(&cle, 0, numeros);
+    EXPECT_EQ(numeros, (TCardinalDynArray{1, 3, 5}));
+    EXPECT_EQ(index->ChercherNumero(&cle, 0), 1u);
+    // Key prefix: every record of genre 2.
+    index->ChercherTousNumeros(&cle, 1, numeros);
+    EXPECT_EQ(numeros, (TCardinalDynArray{4, 1, 3, 5}));
+
+    bool trouve = true;
+    const TArticleIdx absente = Art("B", 2);
+    EXPECT_EQ(index->Chercher(&absente, 0, trouve), 3);
+    EXPECT_FALSE(trouve);
+    EXPECT_EQ(index->ChercherNumero(&absente, 0), 0u);
+    const TArticleIdx apres = Art("Z", 9);
+    EXPECT_EQ(index->Chercher(&apres, 0, trouve), 6);
+
+    TypeTableauDoublons doublons;
+    index->Doublons(doublons);
+    ASSERT_EQ(doublons.size(), 1);
+    EXPECT_EQ(doublons[0], (TCardinalDynArray{1, 3, 5}));
+
+    TCardinalDynArray tries;
+    index->TrierNumeros({5, 9, 4, 2, 4}, tries, true);
+    EXPECT_EQ(tries, (TCardinalDynArray{2, 4, 5}));
+    index->TrierNumeros({5, 4, 4}, tries, false);
+    EXPECT_EQ(tries, (TCardinalDynArray{4, 4, 5}));
+}
+
+TEST_F(IndexComparaison, FiltreBooleenSuitLesModifications) {
+    TXiIdx xi;
+    TIndexComparaison_* index = CreerIndexParChamps(&xi, false, {QStringLiteral("Nom")}, QStringLiteral("!Archive"));
+    xi.Ajouter(Art("B"));
+    xi.Ajouter(Art("A", 0, 0, true));
+    xi.Ajouter(Art("C"));
+    EXPECT_EQ(Liste(index), (V{1, 3}));
+    EXPECT_EQ(index->RangDeNumero(2), 0);
+    xi.Modifier(2, Art("A"));
+    EXPECT_EQ(Liste(index), (V{2, 1, 3}));
+    xi.Modifier(1, Art("B", 0, 0, true));
+    EXPECT_EQ(Liste(index), (V{2, 3}));
+}
+
+TEST_F(IndexComparaison, ParcoursSurvivantAuxChangements) {
+    TXiIdx xi;
+    TIndexComparaison_* index = CreerIndexParChamps(&xi, false, {QStringLiteral("Genre")});
+    for (int32_t i = 1; i <= 8; ++i)
+        xi.Ajouter(Art(QString::number(i), i <= 5 ? 1 : 2));
+
+    // Deleting every record of the key as it is reached: the walk goes on after each.
+    TypeParcoursIndexXi parcours;
+    const TArticleIdx cle = Art({}, 1);
+    EXPECT_TRUE(parcours.InitSurCle(index, &cle, 0));
+    V vus;
+    TArticleIdx courant;
+    while (parcours.SuivantAvecDonnees(&courant) && courant.Genre == 1) {
+        vus.push_back(parcours.FNumero);
+        xi.Supprimer(parcours.FNumero);
+    }
+    EXPECT_EQ(vus, (V{1, 2, 3, 4, 5}));
+    EXPECT_EQ(parcours.FNumero, 6u);
+    EXPECT_EQ(Liste(index), (V{6, 7, 8}));
+
+    // Deleting the current record and the one after it.
+    vus.clear();
+    parcours.InitDebut(index);
+    while (parcours.MoveNext()) {
+        vus.push_back(parcours.FNumero);
+        if (parcours.FNumero == 6) {
+            xi.Supprimer(6);
+            xi.Supprimer(7);
+        }
+    }
+    EXPECT_EQ(vus, (V{6, 8}));
+    EXPECT_EQ(parcours.FNumero, 0u);
+    EXPECT_FALSE(parcours.MoveNext());
+
+    // The current record moving further: on after its new place, nothing seen twice.
+    TXiIdx xi2;
+    TIndexComparaison_* index2 = CreerIndexParChamps(&xi2, true, {QStringLiteral("Genre")});
+    for (int32_t i = 1; i <= 5; ++i)
+        xi2.Ajouter(Art({}, i * 10));
+    vus.clear();
+    parcours.InitDebut(index2);
+    while (parcours.MoveNext()) {
+        vus.push_back(parcours.FNumero);
+        if (parcours.FNumero == 2)
+            xi2.Modifier(2, Art({}, 45));
+    }
+    EXPECT_EQ(vus, (V{1, 2, 5}));
+
+    TypeParcoursIndexXi vide;
+    TXiIdx xi3;
+    vide.InitDebut(CreerIndexParChamps(&xi3, true, {QStringLiteral("Nom")}));
+    EXPECT_FALSE(vide.MoveNext());
+}
+
+TEST_F(IndexComparaison, IndexSurChampsPrefereUnUnique) {
+    TXiIdx xi;
+    TIndexComparaison_* nonUnique = CreerIndexParChamps(&xi, false, {QStringLiteral("Genre")});
+    CreerIndexParChamps(&xi, true, {QStringLiteral("Nom"), QStringLiteral("Genre")}, QStringLiteral("Archive"));
+    TIndexComparaison_* unique = CreerIndexParChamps(&xi, true, {QStringLiteral("Genre"), QStringLiteral("Numero")});
+    TInfosChamps* infos = xi.InfosChamps();
+    EXPECT_EQ(IndexSurChamps(&xi, {infos->GetInfoChamp(QStringLiteral("Genre"))}), unique);
+    EXPECT_EQ(IndexSurChamps(&xi, {infos->GetInfoChamp(QStringLiteral("Nom"))}), nullptr); // filtered
+    EXPECT_EQ(IndexSurChamps(&xi, {infos->GetInfoChamp(QStringLiteral("Numero"))}), nullptr); // not first
+    EXPECT_EQ(IndexesComparaison(&xi).size(), 3);
+    EXPECT_EQ(IndexesUniques(&xi), (QList<TIndexComparaison_*>{unique}));
+    xi.RetirerHook(unique);
+    EXPECT_EQ(IndexSurChamps(&xi, {infos->GetInfoChamp(QStringLiteral("Genre"))}), nonUnique);
+    delete unique;
+}
+
+TEST_F(IndexComparaison, RendreUniqueOuNonUnique) {
+    TXiIdx xi;
+    TIndexComparaison_* index = CreerIndexParChamps(&xi, false, {QStringLiteral("Nom")});
+    xi.Ajouter(Art("A"));
+    xi.Ajouter(Art("B"));
+    xi.Ajouter(Art("A"));
+    EXPECT_THROW(RendreIndexUnique(&xi, index, nullptr, nullptr), EExceptionDetectionDoublon);
+    EXPECT_EQ(test::MessageDe([&] { RendreIndexNonUnique(&xi, index); }), QStringLiteral("Ne gère pas encore les index non uniformes"));
+
+    // The corrector deletes all but the first of each group.
+    auto correcteur = [](void* ADonnees, const TypeTableauDoublons& ADoublons) {
+        for (const TCardinalDynArray& groupe : ADoublons)
+            for (qsizetype i = 1; i < groupe.size(); ++i)
+                static_cast<TXiIdx*>(ADonnees)->Supprimer(groupe[i]);
+    };
+    RendreIndexUnique(&xi, index, correcteur, &xi);
+    EXPECT_EQ(IndexesUniques(&xi).size(), 1);
+    EXPECT_EQ(xi.Ajouter(Art("B")), 0u);
+    RendreIndexNonUnique(&xi, index);
+    EXPECT_EQ(xi.Ajouter(Art("B")), 3u);
+    EXPECT_EQ(Liste(index), (V{1, 2, 3}));
+}
+
+TEST_F(IndexComparaison, AnnulationRestaureLIndex) {
+    TXiIdx xi;
+    TIndexComparaison_* nonUnique = CreerIndexParChamps(&xi, false, {QStringLiteral("Genre"), QStringLiteral("Nom")});
+    TIndexComparaison_* unique = CreerIndexParChamps(&xi, true, {QStringLiteral("Numero")});
+    for (int32_t i = 1; i <= 6; ++i)
+        xi.Ajouter(Art(QString(QChar(u'A' + (i * 5) % 7)), i % 3, i));
+    xi.Ajouter(Art("P", 1, 7)); // left pending
+    const V avantNonUnique = OrdreAttendu(xi);
+    const V avantUnique = Liste(unique);
+
+    xi.DebuterTransaction();
+    xi.Ajouter(Art("B", 0, 20));
+    xi.Supprimer(3);
+    xi.DebuterTransaction();
+    xi.Modifier(1, Art("Z", 0, 30));
+    xi.Ajouter(Art("C", 1, 40));
+    EXPECT_EQ(Liste(nonUnique), OrdreAttendu(xi));
+    xi.ValiderTransaction();
+    xi.Supprimer(5);
+    xi.AnnulerTransaction();
+
+    EXPECT_EQ(Liste(nonUnique), avantNonUnique);
+    EXPECT_EQ(Liste(unique), avantUnique);
+    EXPECT_EQ(xi.Ajouter(Art("Q", 0, 3)), 0u); // 3 is back in the unique index
+}
+
+namespace {
+
+// Counts its batch entries.
+class TIndexCompteBatch : public TIndexComparaison_ {
+    ZV_CLASSE(TIndexCompteBatch, TIndexComparaison_)
+public:
+    TIndexCompteBatch(TCustomXi* AXi, std::unique_ptr<TObject> AObjet, TypeDeclarationIndex ADeclaration, void* ADonnees,
+                      std::unique_ptr<TComparateurChamps> AComparateur)
+        : TIndexComparaison_(AXi, std::move(AObjet), ADeclaration, ADonnees) {
+        DefinirComparateur(std::move(AComparateur));
+    }
+    void DeclarerModeBatch(const TCardinalDynArray& ANumeros) override {
+        ++FNombre;
+        TIndexComparaison_::DeclarerModeBatch(ANumeros);
+    }
+    int32_t FNombre = 0;
+};
+
+bool NonArchive(const TArticleIdx& A) {
+    return !A.Archive;
+}
+
+} // namespace
+
+TEST_F(IndexComparaison, SuppressionsMultiplesAuSeuil) {
+    for (const int32_t nombre : {70, 71, 150}) {
+        SCOPED_TRACE(nombre);
+        TXiIdx xi;
+        auto comparateur = TComparateurChamps::CreerDepuisChamps({QStringLiteral("Genre"), QStringLiteral("Nom")}, xi.InfosChamps());
+        std::unique_ptr<TObject> objet;
+        TypeDeclarationIndex declaration = nullptr;
+        void* donnees = nullptr;
+        DeclarationIndexParChamp(&xi, QStringLiteral("!Archive"), false, objet, declaration, donnees);
+        // Built by hand to count the batch entries.
+        auto* index = CreerObjet<TIndexCompteBatch>(&xi, std::move(objet), declaration, donnees,
+                                                    TComparateurChamps::CreerDepuisChamps({QStringLiteral("Genre"), QStringLiteral("Nom")}, xi.InfosChamps()));
+        TIndexComparaison_* reference = TIndexComparaison_::CreateParChamps(&xi, nullptr, &TAuxDeclIndex::DeclIndexNonUnique,
+                                                                            nullptr, std::move(comparateur));
+        xi.AjouterHook(index);
+        TIndexComparaison_* unique = CreerIndexParChamps(&xi, true, {QStringLiteral("Numero")});
+        std::mt19937 alea(7);
+        for (int32_t i = 1; i <= 300; ++i)
+            xi.Ajouter(Art(QString::number(alea() % 50), int32_t(alea() % 4), i, alea() % 5 == 0));
+        // Some entries merged, some still pending.
+        EXPECT_EQ(Liste(reference), OrdreAttendu(xi));
+        for (int32_t i = 301; i <= 320; ++i)
+            xi.Ajouter(Art(QString::number(alea() % 50), int32_t(alea() % 4), i, false));
+
+        TCardinalDynArray numeros;
+        xi.ListeNumeros(numeros);
+        std::shuffle(numeros.begin(), numeros.end(), alea);
+        numeros.resize(nombre);
+        EXPECT_EQ(xi.SupprimerListe(numeros), 0u);
+        EXPECT_EQ(xi.NbArticles(), 320 - nombre);
+        EXPECT_EQ(index->FNombre, nombre > 70 ? 1 : 0);
+        EXPECT_EQ(Liste(reference), OrdreAttendu(xi));
+        EXPECT_EQ(Liste(index), OrdreAttendu(xi, &NonArchive));
+        EXPECT_EQ(unique->NbArticles(), 320 - nombre);
+        // Still exact for what follows.
+        const uint32_t n = xi.Ajouter(Art("nouveau", 1, 1000));
+        EXPECT_GT(unique->RangDeNumero(n), 0);
+        EXPECT_EQ(Liste(index), OrdreAttendu(xi, &NonArchive));
+    }
+}
+
+TEST_F(IndexComparaison, VerificationDesIndexes) {
+    // A comparison that the test turns around behind the index's back.
+    static int32_t sens = 1;
+    auto comparer = [](void*, const void* ARecord, const void* AKey, int32_t) -> int32_t {
+        const int32_t a = static_cast<const TArticleIdx*>(ARecord)->Numero;
+        const int32_t b = static_cast<const TArticleIdx*>(AKey)->Numero;
+        return a < b ? -sens : a > b ? sens : 0;
+    };
+    TXiIdx xi;
+    TIndexComparaison_* index = TIndexComparaison_::CreateParComparateur(&xi, nullptr, &TAuxDeclIndex::DeclIndexUnique, nullptr,
+                                                                         comparer, nullptr, {});
+    EXPECT_EQ(index->ToString(), QStringLiteral("TIndexComparaison_"));
+    xi.Ajouter(Art("a", 0, 1));
+    xi.Ajouter(Art("b", 0, 2));
+    EXPECT_NO_THROW(index->Verifier());
+    sens = -1;
+    EXPECT_EQ(test::MessageDe([&] { index->Verifier(); }), QStringLiteral("Erreur de tri !"));
+    sens = 0;
+    EXPECT_EQ(test::MessageDe([&] { index->Verifier(); }), QStringLiteral("Erreur de tri (doublon) !"));
+    sens = 1;
+}
+
+TEST_F(IndexComparaison, TrierNumerosDeLaTable) {
+    TXiIdx xi;
+    xi.Ajouter(Art("C"));
+    xi.Ajouter(Art("A"));
+    xi.Ajouter(Art("B", 0, 0, true));
+    xi.Ajouter(Art("A"));
+    auto parNom = [](void*, const void* A, const void* B) -> int32_t {
+        return QString::compare(static_cast<const TArticleIdx*>(A)->Nom, static_cast<const TArticleIdx*>(B)->Nom);
+    };
+    auto sansArchive = [](void*, uint32_t, const void* AData) { return !static_cast<const TArticleIdx*>(AData)->Archive; };
+    TCardinalDynArray resultat;
+    TrierNumeros(&xi, {4, 1, 3, 9, 2, 4}, resultat, true, nullptr, nullptr, parNom, nullptr);
+    EXPECT_EQ(resultat, (TCardinalDynArray{2, 4, 3, 1}));
+    TrierNumeros(&xi, {4, 1, 3, 2, 4}, resultat, false, sansArchive, nullptr, parNom, nullptr);
+    EXPECT_EQ(resultat, (TCardinalDynArray{2, 4, 4, 1}));
+}
+
+} // namespace indexcomparaison_test
+} // namespace zv
