@@ -17,11 +17,14 @@ function(zv_verifier_recensement name)
   set(sortie ${CMAKE_CURRENT_BINARY_DIR}/recensement_classes.cpp)
   # Families span layers, so every header is read; the layer's .cpp files only for what they declare.
   file(GLOB_RECURSE lus CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # The list of the files read changes (and so reruns the listing) when a file is removed too.
+  string(JOIN "\n" liste ${lus})
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/recensement_sources.txt CONTENT "${liste}\n" @ONLY)
   add_custom_command(
     OUTPUT ${sortie}
     COMMAND ${CMAKE_COMMAND} -DZV_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DZV_DOSSIER=${dossier}
             -DZV_SORTIE=${sortie} -P ${ZV_VERIFICATIONS}/recensement.cmake
-    DEPENDS ${lus} ${ZV_VERIFICATIONS}/recensement.cmake ${ZV_VERIFICATIONS}/sources.cmake
+    DEPENDS ${lus} ${CMAKE_CURRENT_BINARY_DIR}/recensement_sources.txt ${ZV_VERIFICATIONS}/recensement.cmake ${ZV_VERIFICATIONS}/sources.cmake
     COMMENT "Listing the classes of ${dossier} created by name"
     VERBATIM)
   target_sources(${name}_tests PRIVATE ${sortie})
