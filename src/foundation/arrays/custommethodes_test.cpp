@@ -100,8 +100,8 @@ TEST_F(CustomMethodes, MetaInformationDesTypes) {
             EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(autre) == c.MetaInfo) << autre.toStdString();
     }
     EXPECT_TRUE(TMethodesCardinal::DeclarerMetaInfo() == cas[0].MetaInfo);
-    EXPECT_TRUE(TMethodesCardinal::DeclarerMetaInfo().As<ICacheGuid>()->GetGuid() ==
-                Guid("{D4B4E294-DF27-413D-9616-D75D69765B60}"));
+    EXPECT_EQ(GUIDToString(TMethodesCardinal::DeclarerMetaInfo().As<ICacheGuid>()->GetGuid()),
+              QStringLiteral("{D4B4E294-DF27-413D-9616-D75D69765B60}"));
     EXPECT_TRUE(TMethodesObject::DeclarerMetaInfo().As<IMetaInfoClasse>()->GetClasse() == &TObject::Classe());
 }
 

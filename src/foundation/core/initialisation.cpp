@@ -1,6 +1,11 @@
 #include "foundation/core/initialisation.h"
 
+#include "foundation/arrays/arrayofinteger.h"
 #include "foundation/arrays/arrayofnumero.h"
+#include "foundation/arrays/arrayofobject.h"
+#include "foundation/arrays/arrayofstring.h"
+#include "foundation/arrays/tableauindices.h"
+#include "foundation/domains/arrayofdomaine.h"
 #include "foundation/errors/erreur.h"
 #include "foundation/errors/exceptionserialisable.h"
 #include "foundation/serialisation/fluxserialisable.h"
@@ -17,6 +22,7 @@ void InitialiserFondation() {
     DeclarerMetaInfoFiltres();
     TSingletonMetaInfo::GetMetaInfo(IInstanciateurObjetSerialisable::IID,
                                     QStringLiteral("IInstanciateurObjetSerialisable"));
+    DeclarerMetaInfoClasse(TObjetSerialisable::Classe());
     DeclarerMetaInfoClasse(TFluxSerialisable::Classe());
     DeclarerMetaInfoClasse(EExceptionSerialisable::Classe());
     DeclarerMetaInfoClasse(EExceptionSerialisableAvecTitre::Classe());
@@ -24,9 +30,20 @@ void InitialiserFondation() {
     DeclarerMetaInfoClasse(TResultatAvecTitre::Classe());
     DeclarerMetaInfoClasse(EResultat::Classe());
     DeclarerMetaInfoClasse(EResultatAnnulation::Classe());
+    DeclarerMetaInfoClasse(TErreur_::Classe());
     DeclarerMetaInfoClasse(TErreur::Classe());
     DeclarerMetaInfoClasse(TErreurAnnulation::Classe());
+    // An element type names the first array class declared for it: TArrayOfNumero for Cardinal,
+    // TArrayOfDomaine for week domains.
     DeclarerMetaInfoClasse(TArrayOfNumero::Classe());
+    DeclarerMetaInfoClasse(TArrayOfCardinal_::Classe());
+    DeclarerMetaInfoClasse(TArrayOfCardinal::Classe());
+    DeclarerMetaInfoClasse(TArrayOfInteger::Classe());
+    DeclarerMetaInfoClasse(TArrayOfString::Classe());
+    DeclarerMetaInfoClasse(TArrayOfObject::Classe());
+    DeclarerMetaInfoClasse(TTableauIndices::Classe());
+    DeclarerMetaInfoClasse(TArrayOfDomaine::Classe());
+    DeclarerMetaInfoClasse(TArrayOfDomaine_::Classe());
     DeclarerMetaInfoClasse(TParametreDomaine::Classe());
     TSingletonMetaInfo::GetMetaInfo(IParametreDomaine::IID, QStringLiteral("IParametreDomaine"));
     DeclarerMetaInfoClasse(TSerialisateurParametreRaw::Classe());

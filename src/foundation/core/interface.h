@@ -4,7 +4,7 @@
 //
 //     class ISalutation : public virtual IInterface {
 //     public:
-//         static constexpr TGUID IID = Guid("{AD4279C9-5EB6-4632-A027-22506A81D04F}");
+//         static constexpr TGUID IID = Guid("{3AB658D5-6EB5-4D75-B7F8-193447369AAE}");
 //         virtual QString Texte() = 0;
 //     };
 //

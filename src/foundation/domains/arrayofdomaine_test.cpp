@@ -104,6 +104,8 @@ TEST_F(ArrayOfDomaine, ParametresTypes) {
 TEST_F(ArrayOfDomaine, MetaInformation) {
     const Ref<IMetaInfoClasse> meta = DeclarerMetaInfoClasse(TArrayOfDomaine::Classe());
     EXPECT_EQ(meta.As<IAvecMetaInfoTypeElements>()->GetMetaInfoTypeElements(), TMethodesDomaine_::DeclarerMetaInfo());
+    // Declared at start-up before TArrayOfDomaine_, it is the array class the element type names.
+    EXPECT_EQ(TMethodesDomaine_::DeclarerMetaInfo().As<IAvecClasseArray>()->GetClasseArray(), meta.get());
     const Ref<IInterface> objet = meta.As<IInstanciateur>()->InstancierInterface();
     EXPECT_TRUE(dynamic_cast<TArrayOfDomaine*>(objet.get()));
 }

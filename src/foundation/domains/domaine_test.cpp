@@ -240,7 +240,7 @@ TEST(DomaineTest, PerElementMethods) {
     EXPECT_EQ(info->GetNom(), QStringLiteral("TypeDomaine"));
     EXPECT_EQ(info, TMethodesDomaine_::DeclarerMetaInfo());
     EXPECT_EQ(info, TSingletonMetaInfo::GetMetaInfoParNom(QStringLiteral("TYPEDOMAINE")));
-    EXPECT_EQ(info.As<ICacheGuid>()->GetGuid(), Guid("{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}"));
+    EXPECT_EQ(GUIDToString(info.As<ICacheGuid>()->GetGuid()), QStringLiteral("{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}"));
 }
 
 TEST(DomaineTest, DeclaredComparerSerialiserAndRepresentation) {

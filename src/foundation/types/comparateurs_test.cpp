@@ -63,6 +63,8 @@ TEST(Comparateurs, ComparateursDeBase) {
         int32_t Attendu;
     };
     TObject* objets = nullptr;
+    const TGUID guid = Guid("{D0226577-4748-4DD5-9981-11E4E6E2E874}");
+    const TGUID copie = guid;
     const Cas cas[] = {
         {"Real égaux au bit près", Comparer(&C::ComparerReal, 0.1, 0.1), 0},
         {"Real 1 et 1 + 1e-13", Comparer(&C::ComparerReal, 1.0, 1.0 + 1e-13), 0},
@@ -89,8 +91,7 @@ TEST(Comparateurs, ComparateursDeBase) {
         {"TObject", Comparer(&C::ComparerTObject, objets + 1, objets), 1},
         // D1 0x100 lies as 00 01 00 00 in memory, below 0x1 (01 00 00 00).
         {"TGUID octet par octet", Comparer(&C::ComparerTGUID, TGUID{0x100}, TGUID{0x1}), -1},
-        {"TGUID égaux", Comparer(&C::ComparerTGUID, Guid("{9F05F894-1D75-4419-9290-49726A62FAA8}"),
-                                 Guid("{9F05F894-1D75-4419-9290-49726A62FAA8}")), 0},
+        {"TGUID égaux", Comparer(&C::ComparerTGUID, guid, copie), 0},
         {"Texte sans casse", Comparer(&C::ComparerTexte, QStringLiteral("Été"), QStringLiteral("éTÉ")), 0},
         {"Texte accents", Comparer(&C::ComparerTexte, QStringLiteral("été"), QStringLiteral("ete")), 1},
         {"Blob vides", Comparer(&C::ComparerBlob, std::vector<uint8_t>(), std::vector<uint8_t>(0)), 0},

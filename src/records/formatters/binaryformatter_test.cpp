@@ -211,7 +211,7 @@ TEST(BinaryFormatter, ValeursSimplesAllerRetour) {
         Cas("Extended", TExtended(pi) / 3, &F::EcrireExtended, &F::LireExtended),
         Cas("chaîne vide", QString(), &F::EcrireChaine, &F::LireChaine),
         Cas("chaîne", QStringLiteral("é€😀 a\0b"), &F::EcrireChaine, &F::LireChaine),
-        Cas("GUID", Guid("{F6766612-2D48-4121-A057-46E58AF0585A}"), &F::EcrireGUID, &F::LireGUID),
+        Cas("GUID", Guid("{0C4B2134-F343-46ED-A5EF-73BA6D028120}"), &F::EcrireGUID, &F::LireGUID),
         CasValeur("valeur ShortInt", int8_t(-5)),
         CasValeur("valeur Word", uint16_t(60000)),
         CasValeur("valeur Cardinal", 4000000000u),

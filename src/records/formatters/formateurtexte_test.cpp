@@ -77,7 +77,7 @@ struct TVirgule : std::numpunct<char> {
 } // namespace
 
 TEST(CustomFormateurTexte, ValeursEcrites) {
-    const TGUID guid = Guid("{9F05F894-1D75-4419-9290-49726A62FAA8}");
+    const TGUID guid = Guid("{B8177A10-02DF-45CE-8883-437C3FCE922F}");
     struct Cas {
         std::function<void(TCustomFormateurTexte&)> FEcrire;
         QString FTexte;
@@ -106,7 +106,7 @@ TEST(CustomFormateurTexte, ValeursEcrites) {
         {[](auto& f) { f.EcrireExtended(TExtended(2) / 3); }, QStringLiteral("0.666666666666667")},
         {[](auto& f) { f.EcrireDateHeure((EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9, 600).Valeur).Valeur); },
          QStringLiteral("2024-03-05T14:07:09")},
-        {[&](auto& f) { f.EcrireGUID(guid); }, QStringLiteral("{9F05F894-1D75-4419-9290-49726A62FAA8}")},
+        {[&](auto& f) { f.EcrireGUID(guid); }, QStringLiteral("{B8177A10-02DF-45CE-8883-437C3FCE922F}")},
         {[](auto& f) { f.EcrireChaine(QStringLiteral("<a & b>")); }, QStringLiteral("<a & b>")},
         {[](auto& f) { const TSaisonTexte s = TSaisonTexte::Automne; f.EcrireValeur(&s, TypeInfo<TSaisonTexte>()); },
          QStringLiteral("Automne")},

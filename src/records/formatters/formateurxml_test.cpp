@@ -132,7 +132,7 @@ TEST_F(FormateurXml, EnteteEchappementEtBalises) {
 TEST_F(FormateurXml, ValeursRelues) {
     const TDateTime date = EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9, 0).Valeur;
     const TDateTime ancienne = EncodeDate(1850, 7, 14) - EncodeTime(6, 30, 0, 0).Valeur;
-    const TGUID guid = Guid("{9F05F894-1D75-4419-9290-49726A62FAA8}");
+    const TGUID guid = Guid("{CCBB1460-2A0D-4000-9EB1-5F3C791884C5}");
     const QString chaine = QStringLiteral("  <a & b> \"é\" €\r\n\tfin  ");
     const TSaisonXml saison = TSaisonXml::Hiver;
     const QByteArray xml = Ecrit([&](TFormateurXml& f) {
