@@ -36,6 +36,7 @@ namespace {
 class TServiceBenchAppel : public TObjetInterfacable, public IBenchAppel {
     ZV_CLASSE(TServiceBenchAppel, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TServiceBenchAppel() : TObjetInterfacable(true) {}
     QString Traiter(int32_t AValeur, const QString& ANom, QList<int32_t>& AListe) override {
         AListe = {AValeur, int32_t(ANom.size())};

@@ -166,6 +166,7 @@ private:
 class TAvecMetaInfoTypeElements : public TObjetInterfacable, public IAvecMetaInfoTypeElements {
     ZV_CLASSE(TAvecMetaInfoTypeElements, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // AClasseArray: the meta-information it is attached to (not counted).
     TAvecMetaInfoTypeElements(IMetaInfo* AMetaInfoTypeElements, IMetaInfoClasse* AClasseArray)
         : TObjetInterfacable(true), FMetaInfoTypeElements(AMetaInfoTypeElements), FClasseArray(AClasseArray) {}
@@ -187,6 +188,7 @@ private:
 class TAvecClasseArray : public TObjetInterfacable, public IAvecClasseArray {
     ZV_CLASSE(TAvecClasseArray, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TAvecClasseArray(IMetaInfoClasse* AClasseArray) : TObjetInterfacable(true), FClasseArray(AClasseArray) {}
 
     IMetaInfoClasse* GetClasseArray() override { return FClasseArray; }

@@ -48,6 +48,7 @@ public:
 class TParametreCardinalEssai : public TObjetInterfacable, public IParametreCardinal {
     ZV_CLASSE(TParametreCardinalEssai, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TParametreCardinalEssai() : TObjetInterfacable(true) {}
     uint32_t GetValeur() override { return FValeur; }
     void SetValeur(uint32_t AValeur) override { FValeur = AValeur; }

@@ -30,6 +30,7 @@ public:
 
 class TExtAB : public TObjetInterfacable, public IExtA, public IExtB {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TExtAB(int* ADestructions = nullptr) : TObjetInterfacable(true), FDestructions(ADestructions) {}
     ~TExtAB() override {
         if (FDestructions)

@@ -59,6 +59,7 @@ private:
 class TLienInterfaces : public TObjetInterfacable, public ILienInterfaces {
     ZV_CLASSE(TLienInterfaces, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // Registers itself in AReferencement under AGuid.
     TLienInterfaces(TReferencementMutuelDInterfaces* AReferencement, const TGUID& AGuid);
     ~TLienInterfaces() override;

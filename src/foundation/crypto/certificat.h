@@ -63,6 +63,7 @@ public:
 class TCertificat : public TObjetInterfacable, public ICertificat {
     ZV_CLASSE(TCertificat, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TCertificat() : TObjetInterfacable(true) {}
     ~TCertificat() override;
 

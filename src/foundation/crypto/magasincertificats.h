@@ -32,6 +32,7 @@ public:
 class TMagasinCertificats : public TObjetInterfacable, public IMagasinCertificats {
     ZV_CLASSE(TMagasinCertificats, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TMagasinCertificats() : TObjetInterfacable(true) {}
 
     QString GetHandle() override { return FDossier; }

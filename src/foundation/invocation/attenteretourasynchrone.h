@@ -45,6 +45,7 @@ public:
 class TAttenteRetourAsynchrone : public TObjetInterfacable, public IAttenteRetourAsynchrone {
     ZV_CLASSE(TAttenteRetourAsynchrone, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TAttenteRetourAsynchrone() : TObjetInterfacable(true) {}
     // Windows still disabled are enabled again.
     ~TAttenteRetourAsynchrone() override;

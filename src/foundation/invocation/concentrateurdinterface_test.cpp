@@ -43,6 +43,7 @@ public:
 // Notes each call in a shared journal, then runs its action.
 class TAbonneTest : public TObjetInterfacable, public IEvenementTest {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TAbonneTest(QString ANom, QStringList* AJournal)
         : TObjetInterfacable(true), FNom(std::move(ANom)), FJournal(AJournal) {}
     void Notifier(const QString& ATexte, int32_t& ACompte) override {
@@ -198,7 +199,7 @@ TEST_F(InvocateurMultipleInterface, InterrogerLInterfaceGeneree) {
 }
 
 TEST_F(InvocateurMultipleInterface, AbonneSansLInterfaceRefuse) {
-    const auto autre = Creer<TObjetInterfacable>(true);
+    const Ref<TObjetInterfacable> autre(CreerObjet<TObjetInterfacable>(true));
     EXPECT_THROW(FInvocateur->Ajouter(autre.get()), EIntfCastError);
     FInvocateur->Ajouter(nullptr);
     EXPECT_EQ(Notifier(), QStringList{});

@@ -29,6 +29,7 @@ public:
 
 class TAbonneGestion : public TObjetInterfacable, public IEvenementGestion {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TAbonneGestion(QStringList* AJournal) : TObjetInterfacable(true), FJournal(AJournal) {}
     void Signaler(const QString& ATexte) override { FJournal->append(ATexte); }
 

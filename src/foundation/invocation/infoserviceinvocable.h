@@ -251,6 +251,7 @@ public:
 class TInfoServiceInvocable : public TObjetInterfacable, public IInfoServiceInvocable {
     ZV_CLASSE(TInfoServiceInvocable, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TInfoServiceInvocable();
     ~TInfoServiceInvocable() override;
 

@@ -55,6 +55,7 @@ namespace {
 class TServiceRelaisTest : public TObjetInterfacable, public IRelaisTest {
     ZV_CLASSE(TServiceRelaisTest, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TServiceRelaisTest() : TObjetInterfacable(true) {}
     QString Traiter(int32_t AValeur, const QString& ANom, QList<int32_t>& AListe) override {
         AListe = {AValeur, int32_t(ANom.size())};

@@ -47,6 +47,7 @@ public:
 class TPileGestionMessageSimple : public TObjetInterfacable, public IPileGestionMessageSimple {
     ZV_CLASSE(TPileGestionMessageSimple, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TPileGestionMessageSimple(IGestionMessageSimple* AGestion = nullptr);
 
     int32_t AfficherMessage(bool AAfficher, const QString& AMessage, const QString& ATitre, uint8_t AGenre,
@@ -72,6 +73,7 @@ private:
 class TGestionMessageSimpleCallback : public TObjetInterfacable, public IGestionMessageSimple {
     ZV_CLASSE(TGestionMessageSimpleCallback, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     using TCallbackMessage = std::function<int32_t(const QString& AMessage, const QString& ATitre, uint8_t AGenre)>;
     using TCallbackMessageAvecDelai =
         std::function<void(const QString& AMessage, const QString& ATitre, uint8_t AGenre)>;

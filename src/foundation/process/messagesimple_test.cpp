@@ -17,6 +17,7 @@ namespace {
 // Records the arguments of the last message.
 class TGestionEnregistreuse : public TObjetInterfacable, public IGestionMessageSimple {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TGestionEnregistreuse() : TObjetInterfacable(true) {}
 
     int32_t AfficherMessage(bool AAfficher, const QString& AMessage, const QString& ATitre, uint8_t AGenre,

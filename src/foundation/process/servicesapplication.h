@@ -84,6 +84,7 @@ const std::fenv_t& EnvironnementFlottantParDefaut();
 class TServiceMaravelNonReentrant : public TObjetInterfacable, public virtual IServiceMaravel {
     ZV_CLASSE(TServiceMaravelNonReentrant, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
     explicit TServiceMaravelNonReentrant(bool ALibererAZero = true) : TObjetInterfacable(ALibererAZero) {}
 
     bool GetServiceActif() override { return FServiceActif; }

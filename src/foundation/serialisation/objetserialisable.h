@@ -35,6 +35,7 @@ public:
 class TObjetSerialisable : public TObjetInterfacable, public IFSTout, public virtual IAvecMetaInfoClasse {
     ZV_CLASSE(TObjetSerialisable, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
     // The virtual constructor of the family: every creatable descendant has a constructor taking
     // this flag (its instantiators call it).
     explicit TObjetSerialisable(bool ALibererAZero = false) : TObjetInterfacable(ALibererAZero) {}

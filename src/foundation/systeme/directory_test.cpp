@@ -22,6 +22,7 @@ namespace {
 class TProgressionComptee : public TObjetInterfacable, public IProgression {
     ZV_CLASSE(TProgressionComptee, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TProgressionComptee() : TObjetInterfacable(true) {}
     void Avancer(int32_t ANombrePas) override { FPas += ANombrePas; }
     int32_t FPas = 0;

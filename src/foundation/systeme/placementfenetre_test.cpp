@@ -17,6 +17,7 @@ namespace {
 class TInformationPlacement : public TObjetInterfacable, public IInformationApplication {
     ZV_CLASSE(TInformationPlacement, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TInformationPlacement() : TObjetInterfacable(true) {}
     QString NomProduit() override { return QStringLiteral("Zorvane"); }
     TypeVersion Version() override { return TypeVersion::Create({3, 1}); }

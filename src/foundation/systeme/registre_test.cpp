@@ -17,6 +17,7 @@ namespace {
 class TInformationEssai : public TObjetInterfacable, public IInformationApplication {
     ZV_CLASSE(TInformationEssai, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TInformationEssai(QString ANom, TypeVersion AVersion)
         : TObjetInterfacable(true), FNom(std::move(ANom)), FVersion(std::move(AVersion)) {}
     QString NomProduit() override { return FNom; }

@@ -17,6 +17,7 @@ using P = TypePositionPlage;
 class TGrilleTest : public TObjetInterfacable, public IGrilleTemps {
     ZV_CLASSE(TGrilleTest, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TGrilleTest() : TObjetInterfacable(true) {
         FJours.SetValeur({TypeJourZV::ZV_Lundi, TypeJourZV::ZV_Mardi, TypeJourZV::ZV_Mercredi, TypeJourZV::ZV_Jeudi,
                           TypeJourZV::ZV_Vendredi});

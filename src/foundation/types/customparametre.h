@@ -35,6 +35,7 @@ public:
 class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public IAvecMetaInfoTypeDonnee {
     ZV_CLASSE(TAvecMetaInfoTypeDonnee, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TAvecMetaInfoTypeDonnee(IMetaInfo* AMetaInfo) : TObjetInterfacable(true), FMetaInfo(AMetaInfo) {}
 
     Ref<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfo; }
@@ -50,6 +51,7 @@ private:
 class TAvecClasseParametre : public TObjetInterfacable, public IAvecClasseParametre {
     ZV_CLASSE(TAvecClasseParametre, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TAvecClasseParametre(const TClasse* AClasse) : TObjetInterfacable(true), FClasse(AClasse) {}
 
     const TClasse* GetClasseParametre() override { return FClasse; }

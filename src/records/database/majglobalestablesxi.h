@@ -46,6 +46,7 @@ struct TypeGlobaleXi {
 class TMajGlobalesTablesXi : public TObjetInterfacable, public IMajGlobalesTablesXi {
     ZV_CLASSE(TMajGlobalesTablesXi, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TMajGlobalesTablesXi() : TObjetInterfacable(true) {}
 
     // A variable following base position AInfos.

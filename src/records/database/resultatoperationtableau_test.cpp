@@ -137,6 +137,7 @@ protected:
 class TContexteEssai : public TObjetInterfacable, public IContexteSerialisation {
     ZV_CLASSE(TContexteEssai, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TContexteEssai() : TObjetInterfacable(true) {}
     TObject* GetObjetNomme(const QString& ANom) override { return FObjets.value(ANom); }
     void SetObjetNomme(const QString& ANom, TObject* AObjet) override { FObjets.insert(ANom, AObjet); }

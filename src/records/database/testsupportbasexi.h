@@ -13,6 +13,7 @@ namespace zv::test {
 class TBaseTransMemoire : public TObjetInterfacable, public IBaseTrans {
     ZV_CLASSE(TBaseTransMemoire, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TBaseTransMemoire(TBaseXi& ABaseXi) : TObjetInterfacable(true), FBaseXi(ABaseXi) {}
 
     Ref<ITransactionBase> DebuterTransaction(bool ASimulation) override {

@@ -633,6 +633,7 @@ namespace {
 class TPersistanceTest : public TObjetInterfacable, public IPersistanceXi {
     ZV_CLASSE(TPersistanceTest, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TPersistanceTest(TXiSalles* AXi) : TObjetInterfacable(true), FXi(AXi) {}
 
     uint32_t Ajouter(const void* AArticle) override {

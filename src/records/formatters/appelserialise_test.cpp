@@ -113,6 +113,7 @@ public:
 class TServiceAppelTest : public TObjetInterfacable, public IAppelTest {
     ZV_CLASSE(TServiceAppelTest, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TServiceAppelTest() : TObjetInterfacable(true) {}
     QString Traiter(int32_t AValeur, const QString& ANom, QList<int32_t>& AListe) override {
         FRecu = QStringLiteral("%1 %2").arg(AValeur).arg(ANom);

@@ -389,7 +389,7 @@ TEST(BinaryFormatter, GrapheTronqueAChaqueOctet) {
     for (const TForme forme : {TForme::Simple, TForme::AvecTaille}) {
         TMemoryStream complet;
         {
-            Ref<TNoeudBinaireTest> feuille = Creer<TNoeudBinaireTest>(), racine = Creer<TNoeudBinaireTest>();
+            Ref<TNoeudBinaireTest> feuille(CreerObjet<TNoeudBinaireTest>()), racine(CreerObjet<TNoeudBinaireTest>());
             feuille->Liberer();
             racine->Liberer();
             feuille->FValeur = 2;

@@ -35,6 +35,7 @@ public:
 class TObjetFormateurTest : public TObjetInterfacable, public IAvecMetaInfoClasse {
     ZV_CLASSE(TObjetFormateurTest, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
     explicit TObjetFormateurTest(bool ALibererAZero = false) : TObjetInterfacable(ALibererAZero) { ++GVivants; }
     ~TObjetFormateurTest() override { --GVivants; }
 
@@ -132,6 +133,7 @@ protected:
 class TAutoLibereTest : public TObjetFormateurTest {
     ZV_CLASSE(TAutoLibereTest, TObjetFormateurTest)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TAutoLibereTest(bool = false) : TObjetFormateurTest(true) {}
 };
 
@@ -139,6 +141,7 @@ public:
 class TSansInstanciateurTest : public TObjetInterfacable, public IAvecMetaInfoClasse {
     ZV_CLASSE(TSansInstanciateurTest, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TSansInstanciateurTest() : TObjetInterfacable(true) {}
     void GetMetaInfoClasse(Ref<IMetaInfoClasse>& AMetaInfo) override { AMetaInfo = DeclarerMetaInfoClasse(ClassType()); }
 

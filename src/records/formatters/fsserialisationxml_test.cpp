@@ -139,6 +139,18 @@ TEST_F(FSSerialisationXml, Echecs) {
     EXPECT_EQ(TSansXml::FDetruits - sansXmlDetruits, 1);
 }
 
+TEST_F(FSSerialisationXml, NomsInconnusNAgrandissentPasLeRegistre) {
+    const qsizetype noms = TSingletonMetaInfo::NombreNoms();
+    TDocumentXml document;
+    for (int i = 0; i < 500; ++i) {
+        Ref<IInterface> objet;
+        EXPECT_THROW(TFSSerialisationXml::DeserialiserDepuisXml(
+                         Racine(document, QStringLiteral("<E metainfo=\"TINCONNUE%1\"/>").arg(i)), objet, &TEvenementXml::Classe()),
+                     Exception);
+    }
+    EXPECT_EQ(TSingletonMetaInfo::NombreNoms(), noms);
+}
+
 TEST_F(FSSerialisationXml, ImbricationBornee) {
     QString xml;
     for (int i = 0; i < 300; ++i)

@@ -50,6 +50,7 @@ using TypeCalculChampBool = bool (*)(TObject* ADonnees, uint32_t ANumero);
 class TChampTri : public TObjetInterfacable, public IChampTri {
     ZV_CLASSE(TChampTri, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // ADonnees is not owned and must outlive the field.
     TChampTri(TCustomXi* AXi, const TInfoChamp* AChamp, TypeComparaisonChampTri AComparer, TObject* ADonnees);
 
@@ -73,6 +74,7 @@ protected:
 class TChampTriAvecParente : public TChampTri {
     ZV_CLASSE(TChampTriAvecParente, TChampTri)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // AChampParent: a Cardinal holding the parent's number in the same table, 0 for a root.
     TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
                          TypeComparaisonChampTri AComparer, TObject* ADonnees);
@@ -93,6 +95,7 @@ private:
 class TCalculChampBool : public TObjetInterfacable, public IMajChampBool {
     ZV_CLASSE(TCalculChampBool, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TCalculChampBool(TCustomXi* AXi, const TInfoChamp* AChamp, TypeCalculChampBool ACalcul, TObject* ADonnees);
 
     // Writes the records whose value changed, in ascending number order.
@@ -115,6 +118,7 @@ protected:
 class TCalculChampBoolAvecParente : public TCalculChampBool {
     ZV_CLASSE(TCalculChampBoolAvecParente, TCalculChampBool)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
                                 TypeCalculChampBool ACalcul, TObject* ADonnees);
 

@@ -29,6 +29,7 @@ public:
 class TJournalException : public TObjetInterfacable, public IJournalException {
     ZV_CLASSE(TJournalException, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // ARepertoire is the folder holding the folder "JournalExceptions" (a trailing separator is
     // optional). The journal is switched on.
     explicit TJournalException(const QString& ARepertoire);

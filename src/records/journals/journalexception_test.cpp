@@ -111,6 +111,7 @@ TEST_F(JournalExceptions, UnFichierParMoisPurgeA5Mio) {
 
 class TDossierSpecialEssai : public TObjetInterfacable, public IDossierSpecial {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TDossierSpecialEssai(const QString& ATravail) : TObjetInterfacable(true), FTravail(ATravail) {}
     void DossierTravail(QString& AChemin) override { AChemin = FTravail; }
 

@@ -21,6 +21,7 @@ namespace zv {
 class TTransactionBaseMemoire : public TObjetInterfacable, public ITransactionBase {
     ZV_CLASSE(TTransactionBaseMemoire, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // Opened by ABaseTrans on ABaseXi inside AParent (none at the outermost); a simulation when
     // ASimulation or when the parent is one. The provider makes it its current transaction.
     TTransactionBaseMemoire(IBaseTrans* ABaseTrans, TBaseXi& ABaseXi, ITransactionBase* AParent, bool ASimulation);
