@@ -20,32 +20,22 @@ public:
 };
 
 // Counts its destructions in *ADestructions.
-class TObjetA : public TObjetInterfacable, public ITestA {
+class TObjetA : public TImplemente<TObjetInterfacable, ITestA> {
     ZV_CLASSE(TObjetA, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AuChoix;
-    TObjetA(bool ALibererAZero, int* ADestructions) : TObjetInterfacable(ALibererAZero), FDestructions(ADestructions) {}
+    TObjetA(bool ALibererAZero, int* ADestructions) : TImplemente(ALibererAZero), FDestructions(ADestructions) {}
     ~TObjetA() override { ++*FDestructions; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<ITestA>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 
 private:
     int* FDestructions;
 };
 
-class TConteneurB : public TObjetInterfacable, public ITestB {
+class TConteneurB : public TImplemente<TObjetInterfacable, ITestB> {
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
-    TConteneurB(int* ADestructions) : TObjetInterfacable(true), FDestructions(ADestructions) {}
+    TConteneurB(int* ADestructions) : TImplemente(true), FDestructions(ADestructions) {}
     ~TConteneurB() override { ++*FDestructions; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<ITestB>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 
 private:
     int* FDestructions;

@@ -56,7 +56,7 @@ private:
     QHash<TGUID, TLienInterfaces*> FAssociations; // not counted
 };
 
-class TLienInterfaces : public TObjetInterfacable, public ILienInterfaces {
+class TLienInterfaces : public TImplemente<TObjetInterfacable, ILienInterfaces> {
     ZV_CLASSE(TLienInterfaces, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
@@ -68,9 +68,6 @@ public:
     void SetInterfaceLiee(IInterface* AInterface) override;
     void GetInterfaceDe(const TGUID& AGuid, Ref<IInterface>& AInterface) override;
     void SetInterfaceDe(const TGUID& AGuid, IInterface* AInterface) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     friend class TReferencementMutuelDInterfaces;

@@ -70,7 +70,7 @@ private:
 };
 
 // A handler that passes messages to callbacks (logging handlers of tests and background runs).
-class TGestionMessageSimpleCallback : public TObjetInterfacable, public IGestionMessageSimple {
+class TGestionMessageSimpleCallback : public TImplemente<TObjetInterfacable, IGestionMessageSimple> {
     ZV_CLASSE(TGestionMessageSimpleCallback, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
@@ -90,9 +90,6 @@ public:
                                      uint8_t AGenre, uint16_t ABoutons, uint8_t AOption1,
                                      uint8_t AOption2) override;
     bool GetIndicateur() override { return FIndicateur; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     TCallbackMessage FMessage;

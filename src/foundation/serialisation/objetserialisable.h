@@ -55,20 +55,17 @@ protected:
     bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 };
 
-class TInstanciateurObjetSerialisable : public TCustomInstanciateur, public IInstanciateurObjetSerialisable {
+class TInstanciateurObjetSerialisable : public TImplemente<TCustomInstanciateur, IInstanciateurObjetSerialisable> {
     ZV_CLASSE(TInstanciateurObjetSerialisable, TCustomInstanciateur)
 public:
     using TypeFabrique = TObjetSerialisable* (*)(bool ALibererAZero);
 
     TInstanciateurObjetSerialisable(const TClasse& AClasse, TypeFabrique AFabrique)
-        : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
+        : TImplemente(AClasse), FFabrique(AFabrique) {}
 
     // Creates with ALibererAZero false: the reader decides what becomes of the instance.
     TObject* Instancier() override;
     TObjetSerialisable* InstancierAvecLiberation(bool ALibererAZero) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     TypeFabrique FFabrique;

@@ -47,7 +47,7 @@ public:
 using TypeComparaisonChampTri = int32_t (*)(TObject* ADonnees, const void* A, const void* B);
 using TypeCalculChampBool = bool (*)(TObject* ADonnees, uint32_t ANumero);
 
-class TChampTri : public TObjetInterfacable, public IChampTri {
+class TChampTri : public TImplemente<TObjetInterfacable, IChampTri> {
     ZV_CLASSE(TChampTri, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
@@ -58,9 +58,6 @@ public:
     void MettreAJour() override;
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IChampTri>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
     static int32_t Comparer(void* ASoi, const void* A, const void* B);
     int32_t Rang(const void* AData) const;
 
@@ -92,7 +89,7 @@ private:
     std::vector<uint32_t> FChaine1, FChaine2;
 };
 
-class TCalculChampBool : public TObjetInterfacable, public IMajChampBool {
+class TCalculChampBool : public TImplemente<TObjetInterfacable, IMajChampBool> {
     ZV_CLASSE(TCalculChampBool, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
@@ -102,9 +99,6 @@ public:
     void MettreAJour() override;
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IMajChampBool>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
     void Calculer(uint32_t ANumero);
     void LibererBuffer();
 

@@ -26,7 +26,7 @@ public:
     virtual void JournaliserMessage(const QString& ALibelle, const QString& AMessage) = 0;
 };
 
-class TJournalException : public TObjetInterfacable, public IJournalException {
+class TJournalException : public TImplemente<TObjetInterfacable, IJournalException> {
     ZV_CLASSE(TJournalException, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
@@ -43,9 +43,6 @@ public:
     void JournaliserMessage(const QString& ALibelle, const QString& AMessage) override;
 
     TJournalHttpPeriodiqueSimple* Journal() const noexcept { return FJournal.get(); }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     Ref<TJournalHttpPeriodiqueSimple> FJournal;

@@ -18,7 +18,7 @@
 
 namespace zv {
 
-class TTransactionBaseMemoire : public TObjetInterfacable, public ITransactionBase {
+class TTransactionBaseMemoire : public TImplemente<TObjetInterfacable, ITransactionBase> {
     ZV_CLASSE(TTransactionBaseMemoire, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
@@ -36,9 +36,6 @@ public:
     bool EstSimulation() override { return FSimulation; }
 
     bool EstTerminee() const noexcept { return FTerminee; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     // Rolls back the transactions opened inside this one and raises when there are; raises when
