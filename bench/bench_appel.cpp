@@ -33,18 +33,14 @@ using namespace zv;
 
 namespace {
 
-class TServiceBenchAppel : public TObjetInterfacable, public IBenchAppel {
+class TServiceBenchAppel : public TImplemente<TObjetInterfacable, IBenchAppel> {
     ZV_CLASSE(TServiceBenchAppel, TObjetInterfacable)
 public:
-    TServiceBenchAppel() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceBenchAppel() : TImplemente(true) {}
     QString Traiter(int32_t AValeur, const QString& ANom, QList<int32_t>& AListe) override {
         AListe = {AValeur, int32_t(ANom.size())};
         return QStringLiteral("X");
-    }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IBenchAppel>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
     }
 };
 

@@ -9,11 +9,7 @@
 namespace zv {
 
 TCustomArray::TCustomArray(int32_t AIncrementTaille, bool ALibererAZero)
-    : TObjetSerialisable(ALibererAZero), FIncrementTaille(AIncrementTaille) {}
-
-bool TCustomArray::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IFSPourTrace>(this, AIID, AObjet) || TObjetSerialisable::GetInterfaceInterne(AIID, AObjet);
-}
+    : TImplemente(ALibererAZero), FIncrementTaille(AIncrementTaille) {}
 
 void TCustomArray::ViderElements() {
     const int32_t nombre = GetNombreElements();
@@ -217,24 +213,12 @@ TCustomArray* TInstanciateurArray::InstancierArray(int32_t ATaille, int32_t AInc
     return tableau;
 }
 
-bool TInstanciateurArray::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IInstanciateurArray>(this, AIID, AObjet) || TCustomInstanciateur::GetInterfaceInterne(AIID, AObjet);
-}
-
 // ---- TAvecMetaInfoTypeElements, TAvecClasseArray
 
 TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements() {
     if (const auto classeArray = FMetaInfoTypeElements.As<IAvecClasseArray>();
         classeArray && classeArray->GetClasseArray() == FClasseArray)
         classeArray->SetClasseArray(nullptr);
-}
-
-bool TAvecMetaInfoTypeElements::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IAvecMetaInfoTypeElements>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-}
-
-bool TAvecClasseArray::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IAvecClasseArray>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
 }
 
 void DeclarerTypeElements(IMetaInfoClasse* AClasseArray, IMetaInfo* AMetaInfoTypeElements) {

@@ -41,7 +41,7 @@ public:
     virtual void SetClasseArray(IMetaInfoClasse* AClasseArray) = 0;
 };
 
-class TCustomArray : public TObjetSerialisable, public IFSPourTrace {
+class TCustomArray : public TImplemente<TObjetSerialisable, IFSPourTrace> {
     ZV_CLASSE(TCustomArray, TObjetSerialisable)
 public:
     // The virtual constructor of the family: every creatable array class has a constructor
@@ -125,8 +125,6 @@ public:
     static void DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo);
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
-
     // Quicksort of positions L to R for the current mode and parameter.
     void TriRapide(int32_t L, int32_t R);
     // The capacity after growing a full storage of ANombre elements.
@@ -143,40 +141,35 @@ protected:
     bool FDoublonsAutorises = true;
 };
 
-class TInstanciateurArray : public TCustomInstanciateur, public IInstanciateurArray {
+class TInstanciateurArray : public TImplemente<TCustomInstanciateur, IInstanciateurArray> {
     ZV_CLASSE(TInstanciateurArray, TCustomInstanciateur)
 public:
     using TypeFabriqueArray = TCustomArray* (*)(int32_t ATaille, int32_t AIncrementTaille);
 
     TInstanciateurArray(const TClasse& AClasse, TypeFabriqueArray AFabrique)
-        : TCustomInstanciateur(AClasse), FFabriqueArray(AFabrique) {}
+        : TImplemente(AClasse), FFabriqueArray(AFabrique) {}
 
     // An empty array with capacity 0 and growth step 100, owned by the caller.
     TObject* Instancier() override;
     TCustomArray* InstancierArray(int32_t ATaille, int32_t AIncrementTaille) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     TypeFabriqueArray FFabriqueArray;
 };
 
 // Attached to an array class's meta-information: the meta-information of its element type.
-class TAvecMetaInfoTypeElements : public TObjetInterfacable, public IAvecMetaInfoTypeElements {
+class TAvecMetaInfoTypeElements : public TImplemente<TObjetInterfacable, IAvecMetaInfoTypeElements> {
     ZV_CLASSE(TAvecMetaInfoTypeElements, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // AClasseArray: the meta-information it is attached to (not counted).
     TAvecMetaInfoTypeElements(IMetaInfo* AMetaInfoTypeElements, IMetaInfoClasse* AClasseArray)
-        : TObjetInterfacable(true), FMetaInfoTypeElements(AMetaInfoTypeElements), FClasseArray(AClasseArray) {}
+        : TImplemente(true), FMetaInfoTypeElements(AMetaInfoTypeElements), FClasseArray(AClasseArray) {}
     // The element type stops naming the array class when it names this one.
     ~TAvecMetaInfoTypeElements() override;
 
     Ref<IMetaInfo> GetMetaInfoTypeElements() override { return FMetaInfoTypeElements; }
     void SetMetaInfoTypeElements(IMetaInfo* AMetaInfo) override { FMetaInfoTypeElements = AMetaInfo; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     Ref<IMetaInfo> FMetaInfoTypeElements;
@@ -184,16 +177,14 @@ private:
 };
 
 // Attached to an element type's meta-information: the array class that serves it.
-class TAvecClasseArray : public TObjetInterfacable, public IAvecClasseArray {
+class TAvecClasseArray : public TImplemente<TObjetInterfacable, IAvecClasseArray> {
     ZV_CLASSE(TAvecClasseArray, TObjetInterfacable)
 public:
-    explicit TAvecClasseArray(IMetaInfoClasse* AClasseArray) : TObjetInterfacable(true), FClasseArray(AClasseArray) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TAvecClasseArray(IMetaInfoClasse* AClasseArray) : TImplemente(true), FClasseArray(AClasseArray) {}
 
     IMetaInfoClasse* GetClasseArray() override { return FClasseArray; }
     void SetClasseArray(IMetaInfoClasse* AClasseArray) override { FClasseArray = AClasseArray; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     IMetaInfoClasse* FClasseArray; // not counted

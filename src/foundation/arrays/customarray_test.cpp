@@ -45,18 +45,14 @@ public:
     static inline int FVivants = 0;
 };
 
-class TParametreCardinalEssai : public TObjetInterfacable, public IParametreCardinal {
+class TParametreCardinalEssai : public TImplemente<TObjetInterfacable, IParametreCardinal> {
     ZV_CLASSE(TParametreCardinalEssai, TObjetInterfacable)
 public:
-    TParametreCardinalEssai() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TParametreCardinalEssai() : TImplemente(true) {}
     uint32_t GetValeur() override { return FValeur; }
     void SetValeur(uint32_t AValeur) override { FValeur = AValeur; }
     uint32_t FValeur = 0;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IParametreCardinal>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // Integers whose comparison answers 2 (neither order nor equality) when 99 is involved.

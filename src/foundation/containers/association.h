@@ -40,6 +40,7 @@ int ComparerAssociation(const T& A, const T& B) {
 template <class K, class V>
 class TAssociation : public TObjetInterfacable {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     using TCle = K;
     using TValeur = V;
 

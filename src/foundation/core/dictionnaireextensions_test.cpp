@@ -28,17 +28,13 @@ public:
     static constexpr TGUID IID = Guid("{A1B2C3D4-0001-4E5F-8A9B-0C1D2E3F4A03}");
 };
 
-class TExtAB : public TObjetInterfacable, public IExtA, public IExtB {
+class TExtAB : public TImplemente<TObjetInterfacable, IExtA, IExtB> {
 public:
-    explicit TExtAB(int* ADestructions = nullptr) : TObjetInterfacable(true), FDestructions(ADestructions) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TExtAB(int* ADestructions = nullptr) : TImplemente(true), FDestructions(ADestructions) {}
     ~TExtAB() override {
         if (FDestructions)
             ++*FDestructions;
-    }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IExtA, IExtB>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
     }
 
 private:

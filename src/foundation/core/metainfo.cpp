@@ -74,9 +74,9 @@ Ref<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) {
     return entree;
 }
 
-Ref<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const QString& ANom) {
-    const QList<Ref<IMetaInfo>>& liste = Liste(ANom);
-    return liste.size() == 1 ? liste.first() : Ref<IMetaInfo>();
+Ref<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const QString& ANom) const {
+    const auto i = FAssocStringInterface.constFind(ANom.toUpper());
+    return i != FAssocStringInterface.cend() && i->size() == 1 ? i->first() : Ref<IMetaInfo>();
 }
 
 qsizetype TListeMetaInfo::NombreEntrees(const QString& ANom) const {
@@ -97,6 +97,10 @@ Ref<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* AClass
 
 Ref<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const QString& ANom) {
     return ListeMetaInfo().GetMetaInfoParNom(ANom);
+}
+
+qsizetype TSingletonMetaInfo::NombreNoms() {
+    return ListeMetaInfo().NombreNoms();
 }
 
 void TSingletonMetaInfo::EntrerSectionCritique() {

@@ -61,6 +61,7 @@ class TMetaInfo : public TObjetInterfacableExtensible,
                   public virtual IAvecMetaInfoClasse {
     ZV_CLASSE(TMetaInfo, TObjetInterfacableExtensible)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TMetaInfo(const TGUID& AGuid, bool AGuidConnu, const QString& ANom)
         : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidConnu(AGuidConnu), FNom(ANom) {}
 
@@ -112,12 +113,14 @@ public:
     // The entry of a class, created on first request together with those of its ancestors (root
     // first); none for no class.
     Ref<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);
-    // The single entry registered under the name, or none (also when ambiguous). A name looked up
-    // keeps a list, empty if nothing was registered under it.
-    Ref<IMetaInfo> GetMetaInfoParNom(const QString& ANom);
+    // The single entry registered under the name, or none (also when ambiguous). Looking up adds
+    // nothing, so names read from a stream never grow the registry.
+    Ref<IMetaInfo> GetMetaInfoParNom(const QString& ANom) const;
 
     // The number of entries under the name, -1 when the name has no list.
     qsizetype NombreEntrees(const QString& ANom) const;
+    // The number of names that have a list.
+    qsizetype NombreNoms() const { return FAssocStringInterface.size(); }
 
 private:
     QList<Ref<IMetaInfo>>& Liste(const QString& ANom);
@@ -130,6 +133,7 @@ private:
 class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanciateur {
     ZV_CLASSE(TCustomInstanciateur, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // The family's constructor of instances of the class, as a function (the platform's virtual
     // constructor); none in instantiators that create otherwise.
     using TypeFabrique = TObject* (*)();
@@ -159,8 +163,11 @@ public:
                                       const QStringList& AAutresNoms = {});
     // The entry of a class, created on first request together with those of its ancestors.
     static Ref<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);
-    // The single entry registered under the name (any case), or none (also when ambiguous).
+    // The single entry registered under the name (any case), or none (also when ambiguous); adds
+    // nothing.
     static Ref<IMetaInfo> GetMetaInfoParNom(const QString& ANom);
+    // The number of names the registry holds.
+    static qsizetype NombreNoms();
 
     static void EntrerSectionCritique();
     static void SortirSectionCritique();

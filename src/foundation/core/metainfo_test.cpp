@@ -128,10 +128,12 @@ TEST(MetaInfo, NomsSansCasseEtHomonymes) {
     EXPECT_EQ(liste.GetMetaInfoClasse(&second::TDoubleMeta::Classe()), deux);
     EXPECT_EQ(feuille->GetParent(), un);
 
-    // An unknown name answers none and leaves an empty list behind.
+    // An unknown name answers none and leaves nothing behind.
     EXPECT_EQ(liste.NombreEntrees(QStringLiteral("Inconnu")), -1);
+    const qsizetype noms = liste.NombreNoms();
     EXPECT_FALSE(liste.GetMetaInfoParNom(QStringLiteral("Inconnu")));
-    EXPECT_EQ(liste.NombreEntrees(QStringLiteral("INCONNU")), 0);
+    EXPECT_EQ(liste.NombreEntrees(QStringLiteral("INCONNU")), -1);
+    EXPECT_EQ(liste.NombreNoms(), noms);
     Ref<IMetaInfo> declare = liste.GetMetaInfo(GFiltre, QStringLiteral("inconnu"));
     EXPECT_EQ(liste.GetMetaInfoParNom(QStringLiteral("Inconnu")), declare);
 }

@@ -1,5 +1,8 @@
 #include "foundation/core/objetinterfacable.h"
 
+#include "foundation/errors/exception.h"
+#include "foundation/text/format.h"
+
 namespace zv {
 
 TObjetInterfacable::~TObjetInterfacable() {
@@ -84,6 +87,12 @@ bool TObjetInterfacable::SetConteneur(IInterface* AConteneur, bool ADelegation) 
     }
     FDelegationInterfaces = ADelegation;
     return true;
+}
+
+void RefuserObjetNonLibereAZero(TObjetInterfacable* AObjet) {
+    const QString nom = AObjet->ClassName();
+    delete AObjet;
+    throw Exception(Format(QStringLiteral("Creer : un objet de classe %s ne se libère pas à zéro"), {nom}));
 }
 
 void TObjetInterfacable::Liberer() {

@@ -2,17 +2,15 @@
 // The reference-counted base object held and passed through interfaces.
 //
 // An object is created with Creer<T>(...), which runs the constructor and then marks the object
-// constructed, so that a count falling to zero during construction frees nothing:
+// constructed, so that a count falling to zero during construction frees nothing. TImplemente
+// lists the interfaces a class answers once, and Liberation says the object frees itself:
 //
-//     class TSalutation : public TObjetInterfacable, public ISalutation {
+//     class TSalutation : public TImplemente<TObjetInterfacable, ISalutation> {
 //         ZV_CLASSE(TSalutation, TObjetInterfacable)
 //     public:
-//         TSalutation() : TObjetInterfacable(true) {}
+//         static constexpr auto Liberation = TypeLiberation::AZero;
+//         TSalutation() : TImplemente(true) {}
 //         QString Texte() override { return "bonjour"; }
-//     protected:
-//         bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-//             return Offre<ISalutation>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-//         }
 //     };
 //     Ref<ISalutation> s = Creer<TSalutation>();
 
@@ -33,9 +31,21 @@ public:
     virtual bool SetConteneur(IInterface* AConteneur, bool ADelegation) = 0;
 };
 
+// How the instances of a class are freed, as the class declares it (static constexpr
+// TypeLiberation Liberation), so that Creer, which hands the object to a Ref, refuses at compile
+// time a class whose objects would never be freed. Descendants inherit the declaration: declare
+// AZero only on a class none of whose constructors lets the choice through.
+enum class TypeLiberation : uint8_t {
+    ParProprietaire, // the owner frees it (CreerObjet, then Liberer or delete); the default
+    AZero,           // every instance frees itself with its last reference
+    AuChoix,         // the constructor chooses (serialisable families); Creer checks the object
+};
+
 class TObjetInterfacable : public TObject, public IAvecConteneur {
     ZV_CLASSE(TObjetInterfacable, TObject)
 public:
+    static constexpr TypeLiberation Liberation = TypeLiberation::ParProprietaire;
+
     // ALibererAZero: the object destroys itself when its reference count falls to zero.
     explicit TObjetInterfacable(bool ALibererAZero) : FLibererAZero(ALibererAZero) {}
     TObjetInterfacable(const TObjetInterfacable&) = delete;
@@ -84,6 +94,28 @@ private:
     bool FEnDestruction = false;
 };
 
+// Derives from Base and from the interfaces Is..., and answers them in GetInterfaceInterne before
+// Base does, so that a class lists its interfaces once. The interfaces are plain (non-virtual)
+// bases; a class that needs more in its look-up still overrides GetInterfaceInterne.
+template <class Base, class... Is>
+class TImplemente : public Base, public Is... {
+public:
+    using Base::Base;
+
+protected:
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
+        return Offre<Is...>(this, AIID, AObjet) || Base::GetInterfaceInterne(AIID, AObjet);
+    }
+};
+
+// Objects Creer may hand to a Ref: their class declares they free themselves, or lets the
+// constructor choose.
+template <class T>
+concept SeLibereAZero = T::Liberation != TypeLiberation::ParProprietaire;
+
+// Destroys AObjet, created by Creer not to free itself, and raises.
+[[noreturn]] void RefuserObjetNonLibereAZero(TObjetInterfacable* AObjet);
+
 // Creates an interfaced object and marks it constructed. The object is unreferenced: hold it in a
 // Ref (Creer) or keep the pointer of an object that does not free itself (CreerObjet).
 template <class T, class... A>
@@ -93,8 +125,13 @@ T* CreerObjet(A&&... AArguments) {
     return o;
 }
 template <class T, class... A>
+    requires SeLibereAZero<T>
 Ref<T> Creer(A&&... AArguments) {
-    return Ref<T>(CreerObjet<T>(std::forward<A>(AArguments)...));
+    T* o = CreerObjet<T>(std::forward<A>(AArguments)...);
+    // What the declaration cannot see: a constructor that chose not to, or a wrong declaration.
+    if (!o->GetLibererAZero())
+        RefuserObjetNonLibereAZero(o);
+    return Ref<T>(o);
 }
 
 } // namespace zv

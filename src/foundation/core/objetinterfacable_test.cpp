@@ -1,5 +1,7 @@
 #include "foundation/core/objetinterfacable.h"
 
+#include "foundation/core/testsupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace zv;
@@ -18,37 +20,54 @@ public:
 };
 
 // Counts its destructions in *ADestructions.
-class TObjetA : public TObjetInterfacable, public ITestA {
+class TObjetA : public TImplemente<TObjetInterfacable, ITestA> {
+    ZV_CLASSE(TObjetA, TObjetInterfacable)
 public:
-    TObjetA(bool ALibererAZero, int* ADestructions) : TObjetInterfacable(ALibererAZero), FDestructions(ADestructions) {}
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
+    TObjetA(bool ALibererAZero, int* ADestructions) : TImplemente(ALibererAZero), FDestructions(ADestructions) {}
     ~TObjetA() override { ++*FDestructions; }
 
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<ITestA>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
-
 private:
     int* FDestructions;
 };
 
-class TConteneurB : public TObjetInterfacable, public ITestB {
+class TConteneurB : public TImplemente<TObjetInterfacable, ITestB> {
 public:
-    TConteneurB(int* ADestructions) : TObjetInterfacable(true), FDestructions(ADestructions) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TConteneurB(int* ADestructions) : TImplemente(true), FDestructions(ADestructions) {}
     ~TConteneurB() override { ++*FDestructions; }
 
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<ITestB>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
-
 private:
     int* FDestructions;
 };
+
+class ITestC : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{6B1C2E55-0D4A-4F3B-9A57-1E2F3A4B5C03}");
+};
+
+// Interfaces listed once; the second class adds one to the first's.
+class TDeuxInterfaces : public TImplemente<TObjetInterfacable, ITestA, ITestB> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TDeuxInterfaces() : TImplemente(true) {}
+};
+class TTroisInterfaces : public TImplemente<TDeuxInterfaces, ITestC> {};
+
+// Freed by its owner: Creer does not accept it.
+class TPossede : public TObjetInterfacable {
+public:
+    TPossede() : TObjetInterfacable(false) {}
+};
+
+static_assert(SeLibereAZero<TConteneurB> && SeLibereAZero<TDeuxInterfaces> && SeLibereAZero<TTroisInterfaces>);
+static_assert(SeLibereAZero<TObjetA>); // its constructor chooses: checked when created
+static_assert(!SeLibereAZero<TPossede> && !SeLibereAZero<TObjetInterfacable>);
 
 // Takes and drops a reference to itself in its constructor and in its destructor.
 class TObjetQuiSeReference : public TObjetA {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TObjetQuiSeReference(int* ADestructions) : TObjetA(true, ADestructions) { Ref<ITestA> moi(this); }
     ~TObjetQuiSeReference() override { Ref<ITestA> moi(this); }
 };
@@ -79,7 +98,7 @@ TEST(ObjetInterfacable, SecondAttachementRefuse) {
     int detruits = 0;
     Ref<ITestB> premier = Creer<TConteneurB>(&detruits);
     Ref<ITestB> second = Creer<TConteneurB>(&detruits);
-    Ref<ITestA> objet = Creer<TObjetA>(false, &detruits);
+    Ref<ITestA> objet(CreerObjet<TObjetA>(false, &detruits));
     auto* o = static_cast<TObjetA*>(objet.get());
     ASSERT_TRUE(o->SetConteneur(premier.get(), false));
     EXPECT_FALSE(o->SetConteneur(second.get(), true));
@@ -139,6 +158,32 @@ TEST(ObjetInterfacable, ObjetQuiNeSeLiberePasAZero) {
     // Handed over while unreferenced: destroyed at once.
     objet->Liberer();
     EXPECT_EQ(detruits, 1);
+}
+
+TEST(ObjetInterfacable, CreerRefuseUnObjetQuiNeSeLiberePasAZero) {
+    int detruits = 0;
+    EXPECT_EQ(test::MessageDe([&] { Creer<TObjetA>(false, &detruits); }),
+              QStringLiteral("Creer : un objet de classe TObjetA ne se libère pas à zéro"));
+    EXPECT_EQ(detruits, 1);
+    Ref<TObjetA> objet = Creer<TObjetA>(true, &detruits);
+    objet = nullptr;
+    EXPECT_EQ(detruits, 2);
+}
+
+TEST(ObjetInterfacable, ImplementeRepondAuxInterfacesListees) {
+    const Ref<TTroisInterfaces> objet = Creer<TTroisInterfaces>();
+    const Ref<TDeuxInterfaces> deux = Creer<TDeuxInterfaces>();
+    EXPECT_EQ(Supports<ITestA>(objet).get(), static_cast<ITestA*>(objet.get()));
+    EXPECT_EQ(Supports<ITestB>(objet).get(), static_cast<ITestB*>(objet.get()));
+    EXPECT_EQ(Supports<ITestC>(objet).get(), static_cast<ITestC*>(objet.get()));
+    EXPECT_TRUE(Supports<IAvecConteneur>(objet));
+    EXPECT_TRUE(Supports<IInterface>(objet));
+    EXPECT_EQ(Supports<ITestB>(deux).get(), static_cast<ITestB*>(deux.get()));
+    EXPECT_FALSE(Supports<ITestC>(deux));
+    void* sortie = &sortie;
+    EXPECT_EQ(deux->QueryInterface(ITestC::IID, &sortie), E_NOINTERFACE);
+    EXPECT_EQ(sortie, nullptr);
+    EXPECT_EQ(deux->NombreReferences(), 1);
 }
 
 TEST(ObjetInterfacable, LibererAvecUneReferenceAttendLaDerniere) {

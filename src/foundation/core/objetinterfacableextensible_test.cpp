@@ -24,6 +24,7 @@ constexpr TGUID GInconnu = Guid("{6A0C1B52-3E7D-4F11-9C2A-0B8E5D4A7F1F}");
 // Answers the GUID it was made for with its ISalut; counts its destructions in *FDetruit.
 class TExtension : public TObjetInterfacable, public ISalut {
 public:
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
     TExtension(const TGUID& AGuid, const QString& ATexte, bool ALibererAZero, int* ADetruit)
         : TObjetInterfacable(ALibererAZero), FGuid(AGuid), FTexte(ATexte), FDetruit(ADetruit) {}
     ~TExtension() override { ++*FDetruit; }
@@ -46,6 +47,7 @@ private:
 
 class TConteneur : public TObjetInterfacableExtensible {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TConteneur(int* ADetruit) : TObjetInterfacableExtensible(true), FDetruit(ADetruit) {}
     ~TConteneur() override { ++*FDetruit; }
 

@@ -37,17 +37,13 @@ void TReferencementMutuelDInterfaces::OublierLien(const TGUID& AGuid) {
 // --- TLienInterfaces ---
 
 TLienInterfaces::TLienInterfaces(TReferencementMutuelDInterfaces* AReferencement, const TGUID& AGuid)
-    : TObjetInterfacable(true), FReferencement(AReferencement), FGuid(AGuid) {
+    : TImplemente(true), FReferencement(AReferencement), FGuid(AGuid) {
     FReferencement->SetLienInterfaces(FGuid, this);
 }
 
 TLienInterfaces::~TLienInterfaces() {
     if (FReferencement)
         FReferencement->OublierLien(FGuid);
-}
-
-bool TLienInterfaces::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<ILienInterfaces>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
 }
 
 void TLienInterfaces::GetInterfaceLiee(Ref<IInterface>& AInterface) {

@@ -56,9 +56,10 @@ private:
     QHash<TGUID, TLienInterfaces*> FAssociations; // not counted
 };
 
-class TLienInterfaces : public TObjetInterfacable, public ILienInterfaces {
+class TLienInterfaces : public TImplemente<TObjetInterfacable, ILienInterfaces> {
     ZV_CLASSE(TLienInterfaces, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // Registers itself in AReferencement under AGuid.
     TLienInterfaces(TReferencementMutuelDInterfaces* AReferencement, const TGUID& AGuid);
     ~TLienInterfaces() override;
@@ -67,9 +68,6 @@ public:
     void SetInterfaceLiee(IInterface* AInterface) override;
     void GetInterfaceDe(const TGUID& AGuid, Ref<IInterface>& AInterface) override;
     void SetInterfaceDe(const TGUID& AGuid, IInterface* AInterface) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     friend class TReferencementMutuelDInterfaces;

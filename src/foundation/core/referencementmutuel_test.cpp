@@ -30,6 +30,7 @@ private:
 template <class I>
 class TMembre : public TObjetInterfacable, public I {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TMembre(TReferencementMutuelDInterfaces* AReferencement) : TObjetInterfacable(true) {
         FLien = AReferencement->GetLienInterfaces(I::IID);
         FLien->SetInterfaceLiee(static_cast<I*>(this));

@@ -63,10 +63,6 @@ TCertificat::~TCertificat() {
     X509_free(FContexte);
 }
 
-bool TCertificat::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<ICertificat>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-}
-
 void TCertificat::SetContexte(x509_st* AContexte) {
     if (AContexte == FContexte)
         return;

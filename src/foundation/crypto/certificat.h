@@ -60,10 +60,11 @@ public:
     virtual QByteArray SignerSha1(const QByteArray& ADonnees) = 0;
 };
 
-class TCertificat : public TObjetInterfacable, public ICertificat {
+class TCertificat : public TImplemente<TObjetInterfacable, ICertificat> {
     ZV_CLASSE(TCertificat, TObjetInterfacable)
 public:
-    TCertificat() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TCertificat() : TImplemente(true) {}
     ~TCertificat() override;
 
     x509_st* GetContexte() override { return FContexte; }
@@ -78,9 +79,6 @@ public:
     bool ChercherClePrivee(bool& APresente) override;
     void DonnerDroitsCleePrivee(const QString& ADescripteur) override;
     QByteArray SignerSha1(const QByteArray& ADonnees) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     // The path of the container holding the certificate's key: 1 found, 0 none, -1 a container

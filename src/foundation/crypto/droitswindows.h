@@ -20,6 +20,7 @@ namespace zv {
 class TDroitsWindows : public TObjetInterfacable {
     ZV_CLASSE(TDroitsWindows, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
     // A text that is not a security descriptor raises an Exception "Le descripteur de sécurité
     // n'a pas pu être créé [0x%0:.8x] : %1:s" (EINVAL and the system's text).
     TDroitsWindows(const QString& ADescripteur, bool ALibererAZero);

@@ -61,10 +61,6 @@ int CodeErreur() {
 
 } // namespace
 
-bool TMagasinCertificats::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IMagasinCertificats>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-}
-
 QList<Ref<ICertificat>> TMagasinCertificats::GetCertificats() {
     QList<Ref<ICertificat>> certificats;
     if (FDossier.isEmpty())

@@ -29,10 +29,11 @@ public:
     virtual Ref<ICertificat> ChercherParSujet(const QString& ASujet) = 0;
 };
 
-class TMagasinCertificats : public TObjetInterfacable, public IMagasinCertificats {
+class TMagasinCertificats : public TImplemente<TObjetInterfacable, IMagasinCertificats> {
     ZV_CLASSE(TMagasinCertificats, TObjetInterfacable)
 public:
-    TMagasinCertificats() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TMagasinCertificats() : TImplemente(true) {}
 
     QString GetHandle() override { return FDossier; }
     void SetHandle(const QString& AHandle) override { FDossier = AHandle; }
@@ -40,9 +41,6 @@ public:
     void Ajouter(ICertificat* ACertificat, const QString& ADescripteur, Ref<ICertificat>& ANouveau) override;
     Ref<ICertificat> ChercherParEmpreinte(const std::array<uint8_t, 20>& AEmpreinte) override;
     Ref<ICertificat> ChercherParSujet(const QString& ASujet) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     QString FDossier;

@@ -32,8 +32,4 @@ Ref<IMetaInfo> TParametreDomaine::DeclarerMetaInfoValeur() {
     return TMethodesDomaine_::DeclarerMetaInfo();
 }
 
-bool TParametreDomaine::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IParametreDomaine>(this, AIID, AObjet) || TCustomParametre::GetInterfaceInterne(AIID, AObjet);
-}
-
 } // namespace zv

@@ -13,10 +13,10 @@ public:
     virtual void SetValeur(const TypeDomaine& AValeur) = 0;
 };
 
-class TParametreDomaine : public TCustomParametre, public IParametreDomaine {
+class TParametreDomaine : public TImplemente<TCustomParametre, IParametreDomaine> {
     ZV_CLASSE(TParametreDomaine, TCustomParametre)
 public:
-    explicit TParametreDomaine(bool ALibererAZero = false) : TCustomParametre(ALibererAZero) {}
+    explicit TParametreDomaine(bool ALibererAZero = false) : TImplemente(ALibererAZero) {}
     ~TParametreDomaine() override;
 
     TypeDomaine GetValeur() override { return FValeur; }
@@ -28,9 +28,6 @@ public:
     void SerialiserValeur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void DeserialiserValeur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     static Ref<IMetaInfo> DeclarerMetaInfoValeur();
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     TypeDomaine FValeur;

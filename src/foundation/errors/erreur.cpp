@@ -12,10 +12,6 @@ void TErreur_::ChainerDans(Ref<IErreur>& AParent, const QString& AMessage) {
     AParent->AjouterResultat(this);
 }
 
-bool TErreur_::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IErreur>(this, AIID, AObjet) || TResultat::GetInterfaceInterne(AIID, AObjet);
-}
-
 QString TErreur::GetMessage() {
     return FMessage;
 }

@@ -6,16 +6,13 @@
 namespace zv {
 
 // Base of the errors: EstErreur answers true.
-class TErreur_ : public TResultat, public IErreur {
+class TErreur_ : public TImplemente<TResultat, IErreur> {
     ZV_CLASSE(TErreur_, TResultat)
 public:
-    using TResultat::TResultat;
+    using TImplemente::TImplemente;
 
     bool EstErreur() override;
     void ChainerDans(Ref<IErreur>& AParent, const QString& AMessage) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 };
 
 class TErreur : public TErreur_ {

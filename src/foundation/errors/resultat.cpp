@@ -103,13 +103,9 @@ QString TResultatAvecTitre::GetTitre() {
     return QString();
 }
 
-bool TResultatAvecTitre::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IResultatAvecTitre>(this, AIID, AObjet) || TResultat::GetInterfaceInterne(AIID, AObjet);
-}
-
 // ---- EResultat
 
-EResultat::EResultat(IResultat* AResultat) : EExceptionSerialisable(QString()), FResultat(AResultat) {
+EResultat::EResultat(IResultat* AResultat) : TImplemente(QString()), FResultat(AResultat) {
     if (FResultat)
         FMessage = FResultat->GetMessage();
 }
@@ -139,11 +135,6 @@ void EResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisati
     if (FResultat)
         FMessage = FResultat->GetMessage();
 }
-
-bool EResultat::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IExceptionAvecResultat>(this, AIID, AObjet) || EExceptionSerialisable::GetInterfaceInterne(AIID, AObjet);
-}
-
 
 // ---- Text forms
 

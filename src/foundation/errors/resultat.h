@@ -87,18 +87,15 @@ protected:
 };
 
 // Base of the titled results; the title is empty here.
-class TResultatAvecTitre : public TResultat, public IResultatAvecTitre {
+class TResultatAvecTitre : public TImplemente<TResultat, IResultatAvecTitre> {
     ZV_CLASSE(TResultatAvecTitre, TResultat)
 public:
-    using TResultat::TResultat;
+    using TImplemente::TImplemente;
     QString GetTitre() override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 };
 
 // The exception that carries a result up.
-class EResultat : public EExceptionSerialisable, public IExceptionAvecResultat {
+class EResultat : public TImplemente<EExceptionSerialisable, IExceptionAvecResultat> {
     ZV_EXCEPTION(EResultat, EExceptionSerialisable)
 public:
     // The virtual constructor of the family; the message is the result's.
@@ -118,8 +115,6 @@ public:
     static void DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo);
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
-
     Ref<IResultat> FResultat;
 };
 

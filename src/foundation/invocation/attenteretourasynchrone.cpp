@@ -91,10 +91,6 @@ void TAttenteRetourAsynchrone::Interrompre() {
     Reveiller();
 }
 
-bool TAttenteRetourAsynchrone::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IAttenteRetourAsynchrone>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-}
-
 Ref<IAttenteRetourAsynchrone> CreerAttenteRetourAsynchrone() {
     return Ref<IAttenteRetourAsynchrone>(Creer<TAttenteRetourAsynchrone>().get());
 }

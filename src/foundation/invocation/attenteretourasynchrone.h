@@ -42,10 +42,11 @@ public:
     virtual void Interrompre() = 0;
 };
 
-class TAttenteRetourAsynchrone : public TObjetInterfacable, public IAttenteRetourAsynchrone {
+class TAttenteRetourAsynchrone : public TImplemente<TObjetInterfacable, IAttenteRetourAsynchrone> {
     ZV_CLASSE(TAttenteRetourAsynchrone, TObjetInterfacable)
 public:
-    TAttenteRetourAsynchrone() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TAttenteRetourAsynchrone() : TImplemente(true) {}
     // Windows still disabled are enabled again.
     ~TAttenteRetourAsynchrone() override;
 
@@ -53,9 +54,6 @@ public:
     void Attendre() override;
     void Reveiller() override;
     void Interrompre() override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     std::atomic<int32_t> FInterrompu = 0; // -1 once interrupted

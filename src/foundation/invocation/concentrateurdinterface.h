@@ -20,6 +20,7 @@ namespace zv {
 class TConcentrateurDInterface : public TObjetInterfacable, public IExecuteurAppel {
     ZV_CLASSE(TConcentrateurDInterface, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
     explicit TConcentrateurDInterface(bool ALibererAZero) : TObjetInterfacable(ALibererAZero) {}
     ~TConcentrateurDInterface() override;
 

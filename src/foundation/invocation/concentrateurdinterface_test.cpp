@@ -41,10 +41,11 @@ public:
 };
 
 // Notes each call in a shared journal, then runs its action.
-class TAbonneTest : public TObjetInterfacable, public IEvenementTest {
+class TAbonneTest : public TImplemente<TObjetInterfacable, IEvenementTest> {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TAbonneTest(QString ANom, QStringList* AJournal)
-        : TObjetInterfacable(true), FNom(std::move(ANom)), FJournal(AJournal) {}
+        : TImplemente(true), FNom(std::move(ANom)), FJournal(AJournal) {}
     void Notifier(const QString& ATexte, int32_t& ACompte) override {
         FJournal->append(FNom + ":" + ATexte);
         ++ACompte;
@@ -55,11 +56,6 @@ public:
     QString Nommer() override { return FNom; }
 
     std::function<void()> FAction;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IEvenementTest>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 
 private:
     QString FNom;
@@ -198,7 +194,7 @@ TEST_F(InvocateurMultipleInterface, InterrogerLInterfaceGeneree) {
 }
 
 TEST_F(InvocateurMultipleInterface, AbonneSansLInterfaceRefuse) {
-    const auto autre = Creer<TObjetInterfacable>(true);
+    const Ref<TObjetInterfacable> autre(CreerObjet<TObjetInterfacable>(true));
     EXPECT_THROW(FInvocateur->Ajouter(autre.get()), EIntfCastError);
     FInvocateur->Ajouter(nullptr);
     EXPECT_EQ(Notifier(), QStringList{});

@@ -27,15 +27,11 @@ public:
     void Signaler(const QString& ATexte) override { Relayer<0>(ATexte); }
 };
 
-class TAbonneGestion : public TObjetInterfacable, public IEvenementGestion {
+class TAbonneGestion : public TImplemente<TObjetInterfacable, IEvenementGestion> {
 public:
-    explicit TAbonneGestion(QStringList* AJournal) : TObjetInterfacable(true), FJournal(AJournal) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TAbonneGestion(QStringList* AJournal) : TImplemente(true), FJournal(AJournal) {}
     void Signaler(const QString& ATexte) override { FJournal->append(ATexte); }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IEvenementGestion>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 
 private:
     QStringList* FJournal;

@@ -323,7 +323,7 @@ void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, T
 
 // ---- TInfoServiceInvocable
 
-TInfoServiceInvocable::TInfoServiceInvocable() : TObjetInterfacable(true) {}
+TInfoServiceInvocable::TInfoServiceInvocable() : TImplemente(true) {}
 TInfoServiceInvocable::~TInfoServiceInvocable() = default;
 
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(const QString& ANom) {
@@ -372,10 +372,6 @@ void TInfoServiceInvocable::SerialiserInfoPourTrace(IFormatter* AFormateur, Type
         for (const auto& methode : FMethodes)
             Structure(AFormateur, QStringLiteral("Methode"), [&] { methode->SerialiserPourTrace(AFormateur, AFormat); });
     });
-}
-
-bool TInfoServiceInvocable::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IInfoServiceInvocable>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
 }
 
 void TInfoServiceInvocable::AjouterMethodesIInterface() {

@@ -248,9 +248,10 @@ public:
 
 // A description; frees itself with its last reference. Method i is the method in slot i of the
 // interface: 0 "QueryInterface", 1 "_AddRef", 2 "_Release", then the declared methods.
-class TInfoServiceInvocable : public TObjetInterfacable, public IInfoServiceInvocable {
+class TInfoServiceInvocable : public TImplemente<TObjetInterfacable, IInfoServiceInvocable> {
     ZV_CLASSE(TInfoServiceInvocable, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TInfoServiceInvocable();
     ~TInfoServiceInvocable() override;
 
@@ -275,7 +276,6 @@ public:
     std::vector<std::unique_ptr<TInfoMethodeServiceInvocable>> FMethodes;
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
     // Adds the three methods of IInterface.
     void AjouterMethodesIInterface();
 

@@ -100,6 +100,7 @@ class TObjInvocateurMultiplePtrMethode<TMethode<R(Args...)>>
     : public TObjetInterfacable, public IInvocateurMultiplePtrMethode<TMethode<R(Args...)>> {
     ZV_CLASSE(TObjInvocateurMultiplePtrMethode, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     using TypeMethode = TMethode<R(Args...)>;
 
     TObjInvocateurMultiplePtrMethode() : TObjetInterfacable(true), FInvocateur{this, &Passe} {}

@@ -52,10 +52,11 @@ using namespace zv;
 
 namespace {
 
-class TServiceRelaisTest : public TObjetInterfacable, public IRelaisTest {
+class TServiceRelaisTest : public TImplemente<TObjetInterfacable, IRelaisTest> {
     ZV_CLASSE(TServiceRelaisTest, TObjetInterfacable)
 public:
-    TServiceRelaisTest() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceRelaisTest() : TImplemente(true) {}
     QString Traiter(int32_t AValeur, const QString& ANom, QList<int32_t>& AListe) override {
         AListe = {AValeur, int32_t(ANom.size())};
         return ANom.repeated(2);
@@ -79,11 +80,6 @@ public:
 
     IRelaisTest* FRecu = nullptr;
     int FAppelsRien = 0;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IRelaisTest>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // Replays every frame on a target and notes the slot numbers; counts references itself.

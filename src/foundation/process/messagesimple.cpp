@@ -70,12 +70,8 @@ void TPileGestionMessageSimple::Depiler() {
 TGestionMessageSimpleCallback::TGestionMessageSimpleCallback(TCallbackMessage AMessage,
                                                              TCallbackMessageAvecDelai AMessageAvecDelai,
                                                              bool AIndicateur)
-    : TObjetInterfacable(true), FMessage(std::move(AMessage)), FMessageAvecDelai(std::move(AMessageAvecDelai)),
+    : TImplemente(true), FMessage(std::move(AMessage)), FMessageAvecDelai(std::move(AMessageAvecDelai)),
       FIndicateur(AIndicateur) {}
-
-bool TGestionMessageSimpleCallback::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IGestionMessageSimple>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-}
 
 int32_t TGestionMessageSimpleCallback::AfficherMessage(bool, const QString& AMessage, const QString& ATitre,
                                                        uint8_t AGenre, uint16_t, QWidget*, bool, bool, uint8_t) {

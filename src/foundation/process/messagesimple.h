@@ -47,6 +47,7 @@ public:
 class TPileGestionMessageSimple : public TObjetInterfacable, public IPileGestionMessageSimple {
     ZV_CLASSE(TPileGestionMessageSimple, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TPileGestionMessageSimple(IGestionMessageSimple* AGestion = nullptr);
 
     int32_t AfficherMessage(bool AAfficher, const QString& AMessage, const QString& ATitre, uint8_t AGenre,
@@ -69,9 +70,10 @@ private:
 };
 
 // A handler that passes messages to callbacks (logging handlers of tests and background runs).
-class TGestionMessageSimpleCallback : public TObjetInterfacable, public IGestionMessageSimple {
+class TGestionMessageSimpleCallback : public TImplemente<TObjetInterfacable, IGestionMessageSimple> {
     ZV_CLASSE(TGestionMessageSimpleCallback, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     using TCallbackMessage = std::function<int32_t(const QString& AMessage, const QString& ATitre, uint8_t AGenre)>;
     using TCallbackMessageAvecDelai =
         std::function<void(const QString& AMessage, const QString& ATitre, uint8_t AGenre)>;
@@ -88,9 +90,6 @@ public:
                                      uint8_t AGenre, uint16_t ABoutons, uint8_t AOption1,
                                      uint8_t AOption2) override;
     bool GetIndicateur() override { return FIndicateur; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     TCallbackMessage FMessage;

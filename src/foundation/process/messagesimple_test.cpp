@@ -15,9 +15,10 @@ namespace messagesimple_test {
 namespace {
 
 // Records the arguments of the last message.
-class TGestionEnregistreuse : public TObjetInterfacable, public IGestionMessageSimple {
+class TGestionEnregistreuse : public TImplemente<TObjetInterfacable, IGestionMessageSimple> {
 public:
-    TGestionEnregistreuse() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TGestionEnregistreuse() : TImplemente(true) {}
 
     int32_t AfficherMessage(bool AAfficher, const QString& AMessage, const QString& ATitre, uint8_t AGenre,
                             uint16_t ABoutons, QWidget* AControle, bool AAjusterLargeur, bool ALibererApresUsage,
@@ -55,11 +56,6 @@ public:
     QWidget* FControle = reinterpret_cast<QWidget*>(1);
     uint32_t FDelai = 0;
     std::pair<uint8_t, uint8_t> FOptions;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IGestionMessageSimple>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // Registers a stack over a recording handler in the dictionary of extensions for one test.

@@ -190,14 +190,9 @@ int32_t TServiceObjets::Chercher(TObject* AObjet) {
     return objets ? objets->IndexOf(AObjet) : -1;
 }
 
-bool TServiceObjets::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IServiceObjets>(this, AIID, AObjet) ||
-           TServiceMaravelAncienneFacon::GetInterfaceInterne(AIID, AObjet);
-}
-
 // --- TServiceInterfaces ---
 
-TServiceInterfaces::TServiceInterfaces(TStockageDonnees* AStockage) : TServiceMaravelAncienneFacon(AStockage) {
+TServiceInterfaces::TServiceInterfaces(TStockageDonnees* AStockage) : TImplemente(AStockage) {
     if (!AStockage)
         DefinirStockage(new TStockageInterfaces(this));
 }
@@ -217,11 +212,6 @@ bool TServiceInterfaces::Ajouter(IInterface* AInterface) {
 bool TServiceInterfaces::Enlever(IInterface* AInterface) {
     TListeInterfaces* interfaces = Interfaces();
     return interfaces && interfaces->Remove(AInterface);
-}
-
-bool TServiceInterfaces::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IServiceInterfaces>(this, AIID, AObjet) ||
-           TServiceMaravelAncienneFacon::GetInterfaceInterne(AIID, AObjet);
 }
 
 } // namespace zv

@@ -84,6 +84,7 @@ const std::fenv_t& EnvironnementFlottantParDefaut();
 class TServiceMaravelNonReentrant : public TObjetInterfacable, public virtual IServiceMaravel {
     ZV_CLASSE(TServiceMaravelNonReentrant, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
     explicit TServiceMaravelNonReentrant(bool ALibererAZero = true) : TObjetInterfacable(ALibererAZero) {}
 
     bool GetServiceActif() override { return FServiceActif; }
@@ -126,10 +127,10 @@ private:
 };
 
 // Treats a list of objects: the data of its storage is a TListeObjets.
-class TServiceObjets : public TServiceMaravelAncienneFacon, public IServiceObjets {
+class TServiceObjets : public TImplemente<TServiceMaravelAncienneFacon, IServiceObjets> {
     ZV_CLASSE(TServiceObjets, TServiceMaravelAncienneFacon)
 public:
-    using TServiceMaravelAncienneFacon::TServiceMaravelAncienneFacon;
+    using TImplemente::TImplemente;
 
     // Appends AObjet unless present; true when appended.
     bool Ajouter(TObject* AObjet) override;
@@ -138,13 +139,12 @@ public:
     int32_t Chercher(TObject* AObjet) override;
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
     // The calling thread's list, or none when the storage holds no object list.
     TListeObjets* Objets();
 };
 
 // Treats a list of interfaces: the data of its storage is a TListeInterfaces.
-class TServiceInterfaces : public TServiceMaravelAncienneFacon, public IServiceInterfaces {
+class TServiceInterfaces : public TImplemente<TServiceMaravelAncienneFacon, IServiceInterfaces> {
     ZV_CLASSE(TServiceInterfaces, TServiceMaravelAncienneFacon)
 public:
     // Without a storage, the service makes a TStockageInterfaces of its own.
@@ -154,7 +154,6 @@ public:
     bool Enlever(IInterface* AInterface) override;
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
     TListeInterfaces* Interfaces();
 };
 

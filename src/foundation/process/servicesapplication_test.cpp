@@ -25,6 +25,7 @@ using P = TypePrioriteServiceMaravel;
 // Notes its name in a journal and runs an action when invoked.
 class TServiceTest : public TServiceMaravelNonReentrant {
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TServiceTest(QString ANom, QStringList* AJournal, std::function<bool()> AAction = {})
         : FNom(std::move(ANom)), FJournal(AJournal), FAction(std::move(AAction)) {}
     bool Invoquer() override {

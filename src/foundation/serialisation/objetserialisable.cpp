@@ -25,9 +25,4 @@ TObjetSerialisable* TInstanciateurObjetSerialisable::InstancierAvecLiberation(bo
     return objet;
 }
 
-bool TInstanciateurObjetSerialisable::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IInstanciateurObjetSerialisable>(this, AIID, AObjet) ||
-           TCustomInstanciateur::GetInterfaceInterne(AIID, AObjet);
-}
-
 } // namespace zv

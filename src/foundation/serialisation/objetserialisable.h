@@ -35,6 +35,7 @@ public:
 class TObjetSerialisable : public TObjetInterfacable, public IFSTout, public virtual IAvecMetaInfoClasse {
     ZV_CLASSE(TObjetSerialisable, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
     // The virtual constructor of the family: every creatable descendant has a constructor taking
     // this flag (its instantiators call it).
     explicit TObjetSerialisable(bool ALibererAZero = false) : TObjetInterfacable(ALibererAZero) {}
@@ -54,20 +55,17 @@ protected:
     bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 };
 
-class TInstanciateurObjetSerialisable : public TCustomInstanciateur, public IInstanciateurObjetSerialisable {
+class TInstanciateurObjetSerialisable : public TImplemente<TCustomInstanciateur, IInstanciateurObjetSerialisable> {
     ZV_CLASSE(TInstanciateurObjetSerialisable, TCustomInstanciateur)
 public:
     using TypeFabrique = TObjetSerialisable* (*)(bool ALibererAZero);
 
     TInstanciateurObjetSerialisable(const TClasse& AClasse, TypeFabrique AFabrique)
-        : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
+        : TImplemente(AClasse), FFabrique(AFabrique) {}
 
     // Creates with ALibererAZero false: the reader decides what becomes of the instance.
     TObject* Instancier() override;
     TObjetSerialisable* InstancierAvecLiberation(bool ALibererAZero) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     TypeFabrique FFabrique;

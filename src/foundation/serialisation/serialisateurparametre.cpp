@@ -43,7 +43,7 @@ public:
 
 // ---- TSerialisateurParametre
 
-TSerialisateurParametre::TSerialisateurParametre(bool) : TObjetSerialisable(true) {}
+TSerialisateurParametre::TSerialisateurParametre(bool) : TImplemente(true) {}
 
 void TSerialisateurParametre::DetruireConteneur(std::unique_ptr<TConteneurParametre> AConteneur, bool ALibererValeur) {
     if (AConteneur)
@@ -56,11 +56,6 @@ int32_t TSerialisateurParametre::TailleSurPile() {
 
 void TSerialisateurParametre::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
     detail::EcrireStructureTrace(AFormateur, QStringLiteral("Classe"), [&] { AFormateur->EcrireChaine(ClassName()); });
-}
-
-bool TSerialisateurParametre::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<ISerialisateurParametre, IFSPourTrace>(this, AIID, AObjet) ||
-           TObjetSerialisable::GetInterfaceInterne(AIID, AObjet);
 }
 
 // ---- TSerialisateurParametreRaw

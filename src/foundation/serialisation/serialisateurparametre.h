@@ -57,7 +57,7 @@ public:
     virtual int32_t TailleSurPile() = 0;
 };
 
-class TSerialisateurParametre : public TObjetSerialisable, public ISerialisateurParametre, public IFSPourTrace {
+class TSerialisateurParametre : public TImplemente<TObjetSerialisable, ISerialisateurParametre, IFSPourTrace> {
     ZV_CLASSE(TSerialisateurParametre, TObjetSerialisable)
 public:
     // Always frees itself with its last reference, whatever the flag.
@@ -69,9 +69,6 @@ public:
     int32_t TailleSurPile() override;
     // The structure "Classe" holding the class name.
     void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 };
 
 class TSerialisateurParametreRaw : public TSerialisateurParametre {

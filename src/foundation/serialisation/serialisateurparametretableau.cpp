@@ -232,15 +232,10 @@ void TSerialisateurParametreRecord::SerialiserPourTrace(IFormatter* AFormateur, 
     detail::EcrireStructureTrace(AFormateur, QStringLiteral("InfoChamps"), [&] { FInfoChamps.SerialiserPourTrace(AFormateur, AFormat); });
 }
 
-bool TSerialisateurParametreRecord::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<ISerialisateurAvecSousParametres, IFSJustePourTailleMemoire>(this, AIID, AObjet) ||
-           TSerialisateurParametre::GetInterfaceInterne(AIID, AObjet);
-}
-
 // ---- TSerialisateurParametreTableau
 
 TSerialisateurParametreTableau::TSerialisateurParametreTableau(bool ALibererAZero)
-    : TSerialisateurParametre(ALibererAZero), FInfoElements(std::make_unique<TInfoParametreServiceInvocable>()) {
+    : TImplemente(ALibererAZero), FInfoElements(std::make_unique<TInfoParametreServiceInvocable>()) {
     FInfoElements->FNom = QStringLiteral("Elements");
     FInfoElements->FPlusieursParametres = true;
 }
@@ -326,11 +321,6 @@ void TSerialisateurParametreTableau::SerialiserPourTrace(IFormatter* AFormateur,
     TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
     detail::EcrireStructureTrace(AFormateur, QStringLiteral("SousParametreElements"),
               [&] { FInfoElements->SerialiserPourTrace(AFormateur, AFormat); });
-}
-
-bool TSerialisateurParametreTableau::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<ISerialisateurAvecSousParametres>(this, AIID, AObjet) ||
-           TSerialisateurParametre::GetInterfaceInterne(AIID, AObjet);
 }
 
 // ---- TSerialisateurParametreTableauDynamique

@@ -15,12 +15,11 @@ public:
 };
 
 // Records: the struct's bytes, each field at its offset handled by its own serialiser.
-class TSerialisateurParametreRecord : public TSerialisateurParametre,
-                                      public ISerialisateurAvecSousParametres,
-                                      public IFSJustePourTailleMemoire {
+class TSerialisateurParametreRecord
+    : public TImplemente<TSerialisateurParametre, ISerialisateurAvecSousParametres, IFSJustePourTailleMemoire> {
     ZV_CLASSE(TSerialisateurParametreRecord, TSerialisateurParametre)
 public:
-    explicit TSerialisateurParametreRecord(bool ALibererAZero = true) : TSerialisateurParametre(ALibererAZero) {}
+    explicit TSerialisateurParametreRecord(bool ALibererAZero = true) : TImplemente(ALibererAZero) {}
     // The fields of a record declared with ZV_ARTICLE.
     void DefinirChamps(const TTypeInfo* ATypeInfo);
 
@@ -46,9 +45,6 @@ public:
 
     int32_t FTaille = 0;
     TypeListeInfoParametresServiceInvocable FInfoChamps{true};
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 };
 
 // The container of an array: its value and the one container through which each element goes.
@@ -68,7 +64,7 @@ public:
     std::unique_ptr<std::byte[]> FStockage;
 };
 
-class TSerialisateurParametreTableau : public TSerialisateurParametre, public ISerialisateurAvecSousParametres {
+class TSerialisateurParametreTableau : public TImplemente<TSerialisateurParametre, ISerialisateurAvecSousParametres> {
     ZV_CLASSE(TSerialisateurParametreTableau, TSerialisateurParametre)
 public:
     explicit TSerialisateurParametreTableau(bool ALibererAZero = true);
@@ -91,7 +87,6 @@ public:
     std::unique_ptr<TInfoParametreServiceInvocable> FInfoElements;
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
     // The element's serialiser and size; raises when the array has no element serialiser.
     ISerialisateurParametre& Element() const;
     int32_t TailleElement() const;

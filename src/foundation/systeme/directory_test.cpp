@@ -19,17 +19,13 @@ namespace zv {
 namespace directory_test {
 namespace {
 
-class TProgressionComptee : public TObjetInterfacable, public IProgression {
+class TProgressionComptee : public TImplemente<TObjetInterfacable, IProgression> {
     ZV_CLASSE(TProgressionComptee, TObjetInterfacable)
 public:
-    TProgressionComptee() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TProgressionComptee() : TImplemente(true) {}
     void Avancer(int32_t ANombrePas) override { FPas += ANombrePas; }
     int32_t FPas = 0;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IProgression>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 class Directory : public ::testing::Test {

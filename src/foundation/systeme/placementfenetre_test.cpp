@@ -14,17 +14,13 @@ namespace zv {
 namespace placementfenetre_test {
 namespace {
 
-class TInformationPlacement : public TObjetInterfacable, public IInformationApplication {
+class TInformationPlacement : public TImplemente<TObjetInterfacable, IInformationApplication> {
     ZV_CLASSE(TInformationPlacement, TObjetInterfacable)
 public:
-    TInformationPlacement() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TInformationPlacement() : TImplemente(true) {}
     QString NomProduit() override { return QStringLiteral("Zorvane"); }
     TypeVersion Version() override { return TypeVersion::Create({3, 1}); }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IInformationApplication>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 const QString KRacine = QStringLiteral("Software\\Maravel\\Zorvane\\3.1\\");

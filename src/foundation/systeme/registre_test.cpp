@@ -14,18 +14,14 @@ namespace zv {
 namespace registre_test {
 namespace {
 
-class TInformationEssai : public TObjetInterfacable, public IInformationApplication {
+class TInformationEssai : public TImplemente<TObjetInterfacable, IInformationApplication> {
     ZV_CLASSE(TInformationEssai, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TInformationEssai(QString ANom, TypeVersion AVersion)
-        : TObjetInterfacable(true), FNom(std::move(ANom)), FVersion(std::move(AVersion)) {}
+        : TImplemente(true), FNom(std::move(ANom)), FVersion(std::move(AVersion)) {}
     QString NomProduit() override { return FNom; }
     TypeVersion Version() override { return FVersion; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IInformationApplication>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 
 private:
     QString FNom;

@@ -14,10 +14,11 @@ namespace {
 using P = TypePositionPlage;
 
 // A grid of 8 one-hour places a day from 8h00, Monday to Friday, from Monday 2 September 2024.
-class TGrilleTest : public TObjetInterfacable, public IGrilleTemps {
+class TGrilleTest : public TImplemente<TObjetInterfacable, IGrilleTemps> {
     ZV_CLASSE(TGrilleTest, TObjetInterfacable)
 public:
-    TGrilleTest() : TObjetInterfacable(true) {
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TGrilleTest() : TImplemente(true) {
         FJours.SetValeur({TypeJourZV::ZV_Lundi, TypeJourZV::ZV_Mardi, TypeJourZV::ZV_Mercredi, TypeJourZV::ZV_Jeudi,
                           TypeJourZV::ZV_Vendredi});
     }
@@ -39,11 +40,6 @@ public:
         return FJours.IJourDansLaGrilleEnIJourZV(APlace / FPlacesParJour);
     }
     const TJoursOuvres* GetJoursOuvres() override { return &FJours; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IGrilleTemps>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 class SemaineEtPlace : public ::testing::Test {

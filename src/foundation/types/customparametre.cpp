@@ -2,14 +2,6 @@
 
 namespace zv {
 
-bool TAvecMetaInfoTypeDonnee::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IAvecMetaInfoTypeDonnee>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-}
-
-bool TAvecClasseParametre::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IAvecClasseParametre>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-}
-
 void TCustomParametre::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     TObjetSerialisable::Serialiser(AFormateur, AFormat);
     SerialiserValeur(AFormateur, AFormat);
@@ -32,10 +24,6 @@ void TCustomParametre::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFor
     AFormateur->DebutEcriture(QStringLiteral("Valeur"));
     SerialiserValeur(AFormateur, AFormat);
     AFormateur->FinEcriture();
-}
-
-bool TCustomParametre::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IFSElements, IFSPourTrace>(this, AIID, AObjet) || TObjetSerialisable::GetInterfaceInterne(AIID, AObjet);
 }
 
 void DeclarerTypeDonnee(IMetaInfoClasse* AClasseParametre, IMetaInfo* AMetaInfoTypeDonnee) {

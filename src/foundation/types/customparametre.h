@@ -32,40 +32,36 @@ public:
 };
 
 // Attached to a parameter class's meta-information: its value type's meta-information.
-class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public IAvecMetaInfoTypeDonnee {
+class TAvecMetaInfoTypeDonnee : public TImplemente<TObjetInterfacable, IAvecMetaInfoTypeDonnee> {
     ZV_CLASSE(TAvecMetaInfoTypeDonnee, TObjetInterfacable)
 public:
-    explicit TAvecMetaInfoTypeDonnee(IMetaInfo* AMetaInfo) : TObjetInterfacable(true), FMetaInfo(AMetaInfo) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TAvecMetaInfoTypeDonnee(IMetaInfo* AMetaInfo) : TImplemente(true), FMetaInfo(AMetaInfo) {}
 
     Ref<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfo; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     Ref<IMetaInfo> FMetaInfo;
 };
 
 // Attached to a value type's meta-information: the parameter class that holds it.
-class TAvecClasseParametre : public TObjetInterfacable, public IAvecClasseParametre {
+class TAvecClasseParametre : public TImplemente<TObjetInterfacable, IAvecClasseParametre> {
     ZV_CLASSE(TAvecClasseParametre, TObjetInterfacable)
 public:
-    explicit TAvecClasseParametre(const TClasse* AClasse) : TObjetInterfacable(true), FClasse(AClasse) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TAvecClasseParametre(const TClasse* AClasse) : TImplemente(true), FClasse(AClasse) {}
 
     const TClasse* GetClasseParametre() override { return FClasse; }
     void SetClasseParametre(const TClasse* AClasse) override { FClasse = AClasse; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     const TClasse* FClasse;
 };
 
-class TCustomParametre : public TObjetSerialisable, public IFSElements, public IFSPourTrace {
+class TCustomParametre : public TImplemente<TObjetSerialisable, IFSElements, IFSPourTrace> {
     ZV_CLASSE(TCustomParametre, TObjetSerialisable)
 public:
-    explicit TCustomParametre(bool ALibererAZero = false) : TObjetSerialisable(ALibererAZero) {}
+    explicit TCustomParametre(bool ALibererAZero = false) : TImplemente(ALibererAZero) {}
 
     virtual void Assigner(IInterface* ASource) = 0;
     virtual void SerialiserValeur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
@@ -83,9 +79,6 @@ public:
     // Class operation: the instantiators of T, then the link with its value type (see above).
     template <class T>
     static void DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo);
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 };
 
 // Links a parameter class's meta-information and its value type's, unless the class already

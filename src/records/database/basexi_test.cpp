@@ -380,6 +380,7 @@ TEST_F(BaseXi, FournisseurDeTransactions) {
 class TGestionnaireEssai : public TGestionnaireArticlesInitiaux {
     ZV_CLASSE(TGestionnaireEssai, TGestionnaireArticlesInitiaux)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TGestionnaireEssai(TXiClientServeur<TypeSiteEssai>* AXi, int AEtapeEnEchec = 0)
         : FXi(AXi), FEtapeEnEchec(AEtapeEnEchec) {}
 

@@ -43,10 +43,11 @@ struct TypeGlobaleXi {
     void (*Affecter)(void* APointeur, int32_t APosition, TBaseXi* AValeur) = nullptr;
 };
 
-class TMajGlobalesTablesXi : public TObjetInterfacable, public IMajGlobalesTablesXi {
+class TMajGlobalesTablesXi : public TImplemente<TObjetInterfacable, IMajGlobalesTablesXi> {
     ZV_CLASSE(TMajGlobalesTablesXi, TObjetInterfacable)
 public:
-    TMajGlobalesTablesXi() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TMajGlobalesTablesXi() : TImplemente(true) {}
 
     // A variable following base position AInfos.
     template <class T>
@@ -69,10 +70,6 @@ public:
 protected:
     // Registers the variables; called once, right after construction (CreerMajGlobalesTablesXi).
     virtual void DeclarerGlobales() = 0;
-
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IMajGlobalesTablesXi>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 
 private:
     template <class T, class... A>

@@ -117,9 +117,4 @@ void TResultatOperationTableau::Deserialiser(IFormatter* AFormateur, TypeClasseF
     LireElements(AFormateur, FElementsAnnules);
 }
 
-bool TResultatOperationTableau::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IEditionResultatOperationTableau, IResultatOperationTableau>(this, AIID, AObjet) ||
-           TResultat::GetInterfaceInterne(AIID, AObjet);
-}
-
 } // namespace zv

@@ -64,13 +64,12 @@ public:
     virtual void SetTable(TXiClientServeur_* ATable) = 0;
 };
 
-class TResultatOperationTableau : public TResultat,
-                                  public IEditionResultatOperationTableau,
-                                  public IResultatOperationTableau {
+class TResultatOperationTableau
+    : public TImplemente<TResultat, IEditionResultatOperationTableau, IResultatOperationTableau> {
     ZV_CLASSE(TResultatOperationTableau, TResultat)
 public:
-    explicit TResultatOperationTableau(bool ALibererAZero = false) : TResultat(ALibererAZero) {}
-    explicit TResultatOperationTableau(TXiClientServeur_* ATable) : TResultat(true), FTable(ATable) {}
+    explicit TResultatOperationTableau(bool ALibererAZero = false) : TImplemente(ALibererAZero) {}
+    explicit TResultatOperationTableau(TXiClientServeur_* ATable) : TImplemente(true), FTable(ATable) {}
 
     bool AjouterException(const Exception& AException, uint32_t AElement, bool AContinuer) override;
     bool AjouterResultatElement(IResultat* AResultat, uint32_t AElement, bool AContinuer) override;
@@ -98,9 +97,6 @@ public:
     // error and the cancelled elements, each as a count followed by the records' identifiers.
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     void EcrireElements(IFormatter* AFormateur, const TypeListeCardinal& AElements);

@@ -134,19 +134,15 @@ protected:
     void DeclarerTables() override { FEleves = AjouterTable(CreerObjet<TXiEleves>()); }
 };
 
-class TContexteEssai : public TObjetInterfacable, public IContexteSerialisation {
+class TContexteEssai : public TImplemente<TObjetInterfacable, IContexteSerialisation> {
     ZV_CLASSE(TContexteEssai, TObjetInterfacable)
 public:
-    TContexteEssai() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TContexteEssai() : TImplemente(true) {}
     TObject* GetObjetNomme(const QString& ANom) override { return FObjets.value(ANom); }
     void SetObjetNomme(const QString& ANom, TObject* AObjet) override { FObjets.insert(ANom, AObjet); }
     void GetInterfaceNommee(const QString&, Ref<IInterface>& AValeur) override { AValeur = nullptr; }
     void SetInterfaceNommee(const QString&, IInterface*) override {}
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IContexteSerialisation>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 
 private:
     QHash<QString, TObject*> FObjets;

@@ -10,10 +10,11 @@
 
 namespace zv::test {
 
-class TBaseTransMemoire : public TObjetInterfacable, public IBaseTrans {
+class TBaseTransMemoire : public TImplemente<TObjetInterfacable, IBaseTrans> {
     ZV_CLASSE(TBaseTransMemoire, TObjetInterfacable)
 public:
-    explicit TBaseTransMemoire(TBaseXi& ABaseXi) : TObjetInterfacable(true), FBaseXi(ABaseXi) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TBaseTransMemoire(TBaseXi& ABaseXi) : TImplemente(true), FBaseXi(ABaseXi) {}
 
     Ref<ITransactionBase> DebuterTransaction(bool ASimulation) override {
         FCourante = Creer<TTransactionBaseMemoire>(this, FBaseXi, FCourante.get(), ASimulation);
@@ -22,11 +23,6 @@ public:
     Ref<ITransactionBase> GetTransactionCourante() override { return FCourante; }
     void SetTransactionCourante(ITransactionBase* ATransaction) override { FCourante = ATransaction; }
     bool EstEnSimulation() override { return FCourante && FCourante->EstSimulation(); }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IBaseTrans>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 
 private:
     TBaseXi& FBaseXi;

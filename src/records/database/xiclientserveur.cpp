@@ -96,7 +96,7 @@ EExceptionModificationIdent::EExceptionModificationIdent()
 
 // Creation
 
-TXiClientServeur_::TXiClientServeur_(const TClasseArticleXi& AClasseArticle) : TXiCourant(AClasseArticle) {
+TXiClientServeur_::TXiClientServeur_(const TClasseArticleXi& AClasseArticle) : TImplemente(AClasseArticle) {
     TInfoChamp* champ = TInfosChamps::GetInfoChamp(InfosChamps(), QStringLiteral("Ident"));
     if (EstCardinal(champ)) {
         FChampIdent = champ;
@@ -130,10 +130,6 @@ TIndexComparaison_* TXiClientServeur_::CreerIndexIdent(bool AUnique) {
 
 int32_t TXiClientServeur_::ModeIndexIdent() {
     return 1;
-}
-
-bool TXiClientServeur_::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IXiClientServeur>(this, AIID, AObjet) || TXiCourant::GetInterfaceInterne(AIID, AObjet);
 }
 
 // Transactions

@@ -147,7 +147,7 @@ public:
     EExceptionModificationIdent();
 };
 
-class TXiClientServeur_ : public TXiCourant, public IXiClientServeur {
+class TXiClientServeur_ : public TImplemente<TXiCourant, IXiClientServeur> {
     ZV_CLASSE(TXiClientServeur_, TXiCourant)
 public:
     // Finds the field "Ident" (a Cardinal) and, by ModeIndexIdent, creates the identifier index.
@@ -265,7 +265,6 @@ public:
     TIndexComparaison_* CreerIndexDeclare(const QStringList& AChamps, TypeDeclarationIndex ADeclaration, void* AData);
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
     // Transactions also give back the identifiers they handed out.
     std::unique_ptr<TSauvegardeXi> CreerSauvegarde() const override;
     void SauverEtat(TSauvegardeXi& ADest) const override;

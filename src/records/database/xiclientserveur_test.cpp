@@ -630,10 +630,11 @@ TEST(AssocParGenreValeurEtTable, TablesParValeur) {
 namespace {
 
 // A link that hands out identifiers and applies the changes locally, logging each call.
-class TPersistanceTest : public TObjetInterfacable, public IPersistanceXi {
+class TPersistanceTest : public TImplemente<TObjetInterfacable, IPersistanceXi> {
     ZV_CLASSE(TPersistanceTest, TObjetInterfacable)
 public:
-    explicit TPersistanceTest(TXiSalles* AXi) : TObjetInterfacable(true), FXi(AXi) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TPersistanceTest(TXiSalles* AXi) : TImplemente(true), FXi(AXi) {}
 
     uint32_t Ajouter(const void* AArticle) override {
         TypeSalle s = *static_cast<const TypeSalle*>(AArticle);
@@ -660,11 +661,6 @@ public:
     TXiSalles* FXi;
     QStringList FAppels;
     bool FEchec = false;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IPersistanceXi>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 } // namespace

@@ -81,10 +81,10 @@ using zv::test::Hex;
 
 namespace {
 
-class TPointAppelTest : public TObjetSerialisable, public IPointAppelTest {
+class TPointAppelTest : public TImplemente<TObjetSerialisable, IPointAppelTest> {
     ZV_CLASSE(TPointAppelTest, TObjetSerialisable)
 public:
-    explicit TPointAppelTest(bool ALibererAZero = false) : TObjetSerialisable(ALibererAZero) {}
+    explicit TPointAppelTest(bool ALibererAZero = false) : TImplemente(ALibererAZero) {}
     void Deplacer(int32_t ADx) override { FX += ADx; }
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override {
         TObjetSerialisable::Serialiser(AFormateur, AFormat);
@@ -95,11 +95,6 @@ public:
         AFormateur->LireInteger(FX);
     }
     int32_t FX = 0;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IPointAppelTest>(this, AIID, AObjet) || TObjetSerialisable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // Serialisable but no parameter serialiser: a description naming it must not create it.
@@ -110,10 +105,11 @@ public:
     static inline int FCrees = 0;
 };
 
-class TServiceAppelTest : public TObjetInterfacable, public IAppelTest {
+class TServiceAppelTest : public TImplemente<TObjetInterfacable, IAppelTest> {
     ZV_CLASSE(TServiceAppelTest, TObjetInterfacable)
 public:
-    TServiceAppelTest() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceAppelTest() : TImplemente(true) {}
     QString Traiter(int32_t AValeur, const QString& ANom, QList<int32_t>& AListe) override {
         FRecu = QStringLiteral("%1 %2").arg(AValeur).arg(ANom);
         AListe = {1, 2};
@@ -136,11 +132,6 @@ public:
     QString FRecu;
     int FAppels = 0;
     int32_t FObjetRecu = 0;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IAppelTest>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // A proxy in miniature: each call relayed, marshalled, executed on the service, reply read back.

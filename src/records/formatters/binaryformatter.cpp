@@ -123,10 +123,6 @@ int64_t ResteALire(TStream* AFlux) {
 
 } // namespace
 
-bool TBinaryFormatter::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IBinaryFormatter>(this, AIID, AObjet) || TCustomFormateur::GetInterfaceInterne(AIID, AObjet);
-}
-
 int32_t TBinaryFormatter::EcrireDansFlux(const void* ADonnees, int32_t ANombre) {
     if (ANombre <= 0)
         return 0;

@@ -12,10 +12,10 @@ namespace zv {
 
 class TMemoryStream;
 
-class TBinaryFormatter : public TCustomFormateur, public IBinaryFormatter {
+class TBinaryFormatter : public TImplemente<TCustomFormateur, IBinaryFormatter> {
     ZV_CLASSE(TBinaryFormatter, TCustomFormateur)
 public:
-    using TCustomFormateur::TCustomFormateur;
+    using TImplemente::TImplemente;
 
     int32_t EcrireBooleen(bool AValeur) override;
     int32_t LireBooleen(bool& AValeur) override;
@@ -69,9 +69,6 @@ public:
     int32_t EcrireFlux(TStream* AFlux) override;
     // A count larger than what is left to read raises EReadError, whether raising or not.
     int32_t LireFlux(TStream* AFlux) override;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     template <class T>

@@ -27,10 +27,10 @@ using TEnsemble5a20 = TEnsemble<5, 20>;
 int GNoeudsVivants = 0;
 
 // A node of an object graph: a value, a name and a child, framed by a named structure.
-class TNoeudBinaireTest : public TObjetInterfacable, public IAvecMetaInfoClasse, public IFSTout {
+class TNoeudBinaireTest : public TImplemente<TObjetInterfacable, IAvecMetaInfoClasse, IFSTout> {
     ZV_CLASSE(TNoeudBinaireTest, TObjetInterfacable)
 public:
-    TNoeudBinaireTest() : TObjetInterfacable(false) { ++GNoeudsVivants; }
+    TNoeudBinaireTest() : TImplemente(false) { ++GNoeudsVivants; }
     ~TNoeudBinaireTest() override { --GNoeudsVivants; }
 
     int32_t FValeur = 0;
@@ -55,11 +55,6 @@ public:
 
     template <class T>
     static void DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo);
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IAvecMetaInfoClasse, IFSTout>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 class TInstanciateurNoeud : public TCustomInstanciateur {
@@ -389,7 +384,7 @@ TEST(BinaryFormatter, GrapheTronqueAChaqueOctet) {
     for (const TForme forme : {TForme::Simple, TForme::AvecTaille}) {
         TMemoryStream complet;
         {
-            Ref<TNoeudBinaireTest> feuille = Creer<TNoeudBinaireTest>(), racine = Creer<TNoeudBinaireTest>();
+            Ref<TNoeudBinaireTest> feuille(CreerObjet<TNoeudBinaireTest>()), racine(CreerObjet<TNoeudBinaireTest>());
             feuille->Liberer();
             racine->Liberer();
             feuille->FValeur = 2;

@@ -32,10 +32,11 @@ public:
 };
 
 // A family of objects that know their class's meta-information and are created by name.
-class TObjetFormateurTest : public TObjetInterfacable, public IAvecMetaInfoClasse {
+class TObjetFormateurTest : public TImplemente<TObjetInterfacable, IAvecMetaInfoClasse> {
     ZV_CLASSE(TObjetFormateurTest, TObjetInterfacable)
 public:
-    explicit TObjetFormateurTest(bool ALibererAZero = false) : TObjetInterfacable(ALibererAZero) { ++GVivants; }
+    static constexpr auto Liberation = TypeLiberation::AuChoix;
+    explicit TObjetFormateurTest(bool ALibererAZero = false) : TImplemente(ALibererAZero) { ++GVivants; }
     ~TObjetFormateurTest() override { --GVivants; }
 
     void GetMetaInfoClasse(Ref<IMetaInfoClasse>& AMetaInfo) override { AMetaInfo = DeclarerMetaInfoClasse(ClassType()); }
@@ -45,19 +46,14 @@ public:
         Ref<IAvecConteneur> instanciateur = Creer<TInstanciateurTest<T>>();
         AMetaInfo->AjouterInterface(IInstanciateur::IID, instanciateur.get());
     }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IAvecMetaInfoClasse>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // Two integers; its reader can be made to fail after the first one, optionally keeping a
 // reference to itself on the way.
-class TPointTest : public TObjetFormateurTest, public IFSTout {
+class TPointTest : public TImplemente<TObjetFormateurTest, IFSTout> {
     ZV_CLASSE(TPointTest, TObjetFormateurTest)
 public:
-    using TObjetFormateurTest::TObjetFormateurTest;
+    using TImplemente::TImplemente;
     static inline bool GEchouer = false;
     static inline Ref<IInterface> GGarde;
 
@@ -77,18 +73,13 @@ public:
         }
         AFormateur->LireEntier(FY);
     }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IFSTout>(this, AIID, AObjet) || TObjetFormateurTest::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // A value and a contained object written under the filter received; records the filters it got.
-class TNoeudTest : public TObjetFormateurTest, public IFSTout {
+class TNoeudTest : public TImplemente<TObjetFormateurTest, IFSTout> {
     ZV_CLASSE(TNoeudTest, TObjetFormateurTest)
 public:
-    using TObjetFormateurTest::TObjetFormateurTest;
+    using TImplemente::TImplemente;
     int32_t FValeur = 0;
     Ref<IInterface> FEnfant;
     QStringList FFiltresRecus;
@@ -102,18 +93,13 @@ public:
         AFormateur->LireEntier(FValeur);
         AFormateur->LireObjet(AFormat, FEnfant);
     }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IFSTout>(this, AIID, AObjet) || TObjetFormateurTest::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // Writes "tout" or "trace" depending on the interface the filter chose.
-class TTraceTest : public TObjetFormateurTest, public IFSTout, public IFSPourTrace {
+class TTraceTest : public TImplemente<TObjetFormateurTest, IFSTout, IFSPourTrace> {
     ZV_CLASSE(TTraceTest, TObjetFormateurTest)
 public:
-    using TObjetFormateurTest::TObjetFormateurTest;
+    using TImplemente::TImplemente;
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) override {
         AFormateur->EcrireChaine(QStringLiteral("tout"));
     }
@@ -121,31 +107,23 @@ public:
     void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation) override {
         AFormateur->EcrireChaine(QStringLiteral("trace"));
     }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IFSTout, IFSPourTrace>(this, AIID, AObjet) || TObjetFormateurTest::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // Frees itself with its last reference whatever its creator says.
 class TAutoLibereTest : public TObjetFormateurTest {
     ZV_CLASSE(TAutoLibereTest, TObjetFormateurTest)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TAutoLibereTest(bool = false) : TObjetFormateurTest(true) {}
 };
 
 // A class without instantiators: it is written, but not read.
-class TSansInstanciateurTest : public TObjetInterfacable, public IAvecMetaInfoClasse {
+class TSansInstanciateurTest : public TImplemente<TObjetInterfacable, IAvecMetaInfoClasse> {
     ZV_CLASSE(TSansInstanciateurTest, TObjetInterfacable)
 public:
-    TSansInstanciateurTest() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TSansInstanciateurTest() : TImplemente(true) {}
     void GetMetaInfoClasse(Ref<IMetaInfoClasse>& AMetaInfo) override { AMetaInfo = DeclarerMetaInfoClasse(ClassType()); }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IAvecMetaInfoClasse>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // A plain object that its family's instantiator creates all the same.

@@ -43,10 +43,10 @@ QString Ecrit(const std::function<void(TCustomFormateurTexte&)>& AEcrire) {
 }
 
 // A parameter serialiser as a trace shows it.
-class TSerialisateurEssai : public TObjetSerialisable, public IFSPourTrace {
+class TSerialisateurEssai : public TImplemente<TObjetSerialisable, IFSPourTrace> {
     ZV_CLASSE(TSerialisateurEssai, TObjetSerialisable)
 public:
-    explicit TSerialisateurEssai(bool ALibererAZero = false) : TObjetSerialisable(ALibererAZero) {}
+    explicit TSerialisateurEssai(bool ALibererAZero = false) : TImplemente(ALibererAZero) {}
     void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation) override {
         AFormateur->DebutEcriture(QStringLiteral("Classe"));
         AFormateur->EcrireChaine(ClassName());
@@ -54,11 +54,6 @@ public:
         AFormateur->DebutEcriture(QStringLiteral("Taille"));
         AFormateur->EcrireEntier(4);
         AFormateur->FinEcriture();
-    }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IFSPourTrace>(this, AIID, AObjet) || TObjetSerialisable::GetInterfaceInterne(AIID, AObjet);
     }
 };
 

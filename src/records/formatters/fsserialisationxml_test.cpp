@@ -15,10 +15,10 @@ namespace fsserialisationxml_test {
 namespace {
 
 // An event as the update service sends it: a name and its sub-events, as nested elements.
-class TEvenementXml : public TObjetSerialisable, public IFSSerialisableXml {
+class TEvenementXml : public TImplemente<TObjetSerialisable, IFSSerialisableXml> {
     ZV_CLASSE(TEvenementXml, TObjetSerialisable)
 public:
-    explicit TEvenementXml(bool ALibererAZero = false) : TObjetSerialisable(ALibererAZero) { ++FCrees; }
+    explicit TEvenementXml(bool ALibererAZero = false) : TImplemente(ALibererAZero) { ++FCrees; }
     ~TEvenementXml() override { ++FDetruits; }
 
     void SerialiserDansXml(TNoeudXml AElement) override {
@@ -42,11 +42,6 @@ public:
     QList<Ref<IInterface>> FSousEvenements;
     static inline int FCrees = 0;
     static inline int FDetruits = 0;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IFSSerialisableXml>(this, AIID, AObjet) || TObjetSerialisable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // Creatable but without the XML interface.
@@ -137,6 +132,18 @@ TEST_F(FSSerialisationXml, Echecs) {
               QStringLiteral("Interface non supportée"));
     EXPECT_EQ(TSansXml::FCrees - sansXmlCrees, 1);
     EXPECT_EQ(TSansXml::FDetruits - sansXmlDetruits, 1);
+}
+
+TEST_F(FSSerialisationXml, NomsInconnusNAgrandissentPasLeRegistre) {
+    const qsizetype noms = TSingletonMetaInfo::NombreNoms();
+    TDocumentXml document;
+    for (int i = 0; i < 500; ++i) {
+        Ref<IInterface> objet;
+        EXPECT_THROW(TFSSerialisationXml::DeserialiserDepuisXml(
+                         Racine(document, QStringLiteral("<E metainfo=\"TINCONNUE%1\"/>").arg(i)), objet, &TEvenementXml::Classe()),
+                     Exception);
+    }
+    EXPECT_EQ(TSingletonMetaInfo::NombreNoms(), noms);
 }
 
 TEST_F(FSSerialisationXml, ImbricationBornee) {

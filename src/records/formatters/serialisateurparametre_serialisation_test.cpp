@@ -32,10 +32,10 @@ using zv::test::Hex;
 namespace serialisateurparametre_serialisation_test {
 namespace {
 
-class TPointSerialisationTest : public TObjetSerialisable, public IPointSerialisationTest {
+class TPointSerialisationTest : public TImplemente<TObjetSerialisable, IPointSerialisationTest> {
     ZV_CLASSE(TPointSerialisationTest, TObjetSerialisable)
 public:
-    explicit TPointSerialisationTest(bool ALibererAZero = false) : TObjetSerialisable(ALibererAZero) {}
+    explicit TPointSerialisationTest(bool ALibererAZero = false) : TImplemente(ALibererAZero) {}
     int32_t X() override { return FX; }
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override {
         TObjetSerialisable::Serialiser(AFormateur, AFormat);
@@ -46,11 +46,6 @@ public:
         AFormateur->LireInteger(FX);
     }
     int32_t FX = 0;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IPointSerialisationTest>(this, AIID, AObjet) || TObjetSerialisable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 // Serialisable, without the point interface.

@@ -5,6 +5,7 @@
 #include "foundation/serialisation/flux.h"
 #include "foundation/serialisation/fluxserialisable.h"
 #include "foundation/core/initialisation.h"
+#include "foundation/core/metainfo.h"
 #include "foundation/serialisation/objetserialisable.h"
 #include "foundation/errors/resultat.h"
 #include "records/formatters/binaryformatter.h"
@@ -238,6 +239,20 @@ TEST_F(SerialisationObjets, ClasseNonDeclareeEcriteParSonNomSeulement) {
     auto* instance = dynamic_cast<TNonDeclare*>(relu.get());
     ASSERT_TRUE(instance);
     EXPECT_EQ(&instance->ClassType(), &TNonDeclare::Classe());
+}
+
+TEST_F(SerialisationObjets, NomsDeClassesInconnusNAgrandissentPasLeRegistre) {
+    // Every read is refused; none leaves its name in the registry, whatever its case.
+    DeclarerMetaInfoClasse(TCompteur::Classe());
+    const qsizetype noms = TSingletonMetaInfo::NombreNoms();
+    for (int i = 0; i < 2000; ++i) {
+        const QString nom = QStringLiteral("TINCONNUE%1").arg(i);
+        EXPECT_EQ(MessageLecture(Chaine(i % 2 ? nom : nom.toLower())),
+                  QStringLiteral("Les méta-informations de nom \"%1\" sont incomplètes ou manquantes.").arg(i % 2 ? nom : nom.toLower()));
+        Lecteur lecteur(Chaine(nom));
+        EXPECT_THROW(lecteur->LireInstance(TFSTout::Filtre(), &TCompteur::Classe()), Exception);
+    }
+    EXPECT_EQ(TSingletonMetaInfo::NombreNoms(), noms);
 }
 
 TEST_F(SerialisationObjets, ExceptionsRelues) {

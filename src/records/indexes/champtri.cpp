@@ -62,7 +62,7 @@ const TInfoChamp* ChampDe(TCustomXi* AXi, const QString& ANom, int32_t ATaille) 
 // Sort field
 
 TChampTri::TChampTri(TCustomXi* AXi, const TInfoChamp* AChamp, TypeComparaisonChampTri AComparer, TObject* ADonnees)
-    : TObjetInterfacable(true), FXi(AXi), FOffsetChamp(AChamp->FOffset), FComparer(AComparer), FDonnees(ADonnees) {}
+    : TImplemente(true), FXi(AXi), FOffsetChamp(AChamp->FOffset), FComparer(AComparer), FDonnees(ADonnees) {}
 
 int32_t TChampTri::Comparer(void* ASoi, const void* A, const void* B) {
     const auto* soi = static_cast<const TChampTri*>(ASoi);
@@ -184,7 +184,7 @@ void TChampTriAvecParente::MettreAJour() {
 // Computed Boolean field
 
 TCalculChampBool::TCalculChampBool(TCustomXi* AXi, const TInfoChamp* AChamp, TypeCalculChampBool ACalcul, TObject* ADonnees)
-    : TObjetInterfacable(true), FXi(AXi), FOffsetChamp(AChamp->FOffset), FCalcul(ACalcul), FDonnees(ADonnees) {}
+    : TImplemente(true), FXi(AXi), FOffsetChamp(AChamp->FOffset), FCalcul(ACalcul), FDonnees(ADonnees) {}
 
 void TCalculChampBool::Calculer(uint32_t ANumero) {
     const bool valeur = FCalcul(FDonnees, ANumero);

@@ -47,9 +47,10 @@ public:
 using TypeComparaisonChampTri = int32_t (*)(TObject* ADonnees, const void* A, const void* B);
 using TypeCalculChampBool = bool (*)(TObject* ADonnees, uint32_t ANumero);
 
-class TChampTri : public TObjetInterfacable, public IChampTri {
+class TChampTri : public TImplemente<TObjetInterfacable, IChampTri> {
     ZV_CLASSE(TChampTri, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // ADonnees is not owned and must outlive the field.
     TChampTri(TCustomXi* AXi, const TInfoChamp* AChamp, TypeComparaisonChampTri AComparer, TObject* ADonnees);
 
@@ -57,9 +58,6 @@ public:
     void MettreAJour() override;
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IChampTri>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
     static int32_t Comparer(void* ASoi, const void* A, const void* B);
     int32_t Rang(const void* AData) const;
 
@@ -73,6 +71,7 @@ protected:
 class TChampTriAvecParente : public TChampTri {
     ZV_CLASSE(TChampTriAvecParente, TChampTri)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // AChampParent: a Cardinal holding the parent's number in the same table, 0 for a root.
     TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
                          TypeComparaisonChampTri AComparer, TObject* ADonnees);
@@ -90,18 +89,16 @@ private:
     std::vector<uint32_t> FChaine1, FChaine2;
 };
 
-class TCalculChampBool : public TObjetInterfacable, public IMajChampBool {
+class TCalculChampBool : public TImplemente<TObjetInterfacable, IMajChampBool> {
     ZV_CLASSE(TCalculChampBool, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TCalculChampBool(TCustomXi* AXi, const TInfoChamp* AChamp, TypeCalculChampBool ACalcul, TObject* ADonnees);
 
     // Writes the records whose value changed, in ascending number order.
     void MettreAJour() override;
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IMajChampBool>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
     void Calculer(uint32_t ANumero);
     void LibererBuffer();
 
@@ -115,6 +112,7 @@ protected:
 class TCalculChampBoolAvecParente : public TCalculChampBool {
     ZV_CLASSE(TCalculChampBoolAvecParente, TCalculChampBool)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChamp, const TInfoChamp* AChampParent,
                                 TypeCalculChampBool ACalcul, TObject* ADonnees);
 

@@ -21,7 +21,7 @@ QString AvecSeparateur(const QString& ADossier) {
 } // namespace
 
 TJournalException::TJournalException(const QString& ARepertoire)
-    : TObjetInterfacable(true),
+    : TImplemente(true),
       FJournal(CreerObjet<TJournalHttpPeriodiqueSimple>(QStringLiteral("JournalExceptions"),
                                                         AvecSeparateur(ARepertoire) + QStringLiteral("JournalExceptions/.log"),
                                                         false, true, false, 5, true)) {
@@ -32,10 +32,6 @@ TJournalException::~TJournalException() {
     // Freed now, or after LibererJournaux when that came first.
     FJournal->Liberer();
     FJournal = nullptr;
-}
-
-bool TJournalException::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<IJournalException>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
 }
 
 QString AdresseExceptionCourante() {

@@ -26,9 +26,10 @@ public:
     virtual void JournaliserMessage(const QString& ALibelle, const QString& AMessage) = 0;
 };
 
-class TJournalException : public TObjetInterfacable, public IJournalException {
+class TJournalException : public TImplemente<TObjetInterfacable, IJournalException> {
     ZV_CLASSE(TJournalException, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // ARepertoire is the folder holding the folder "JournalExceptions" (a trailing separator is
     // optional). The journal is switched on.
     explicit TJournalException(const QString& ARepertoire);
@@ -42,9 +43,6 @@ public:
     void JournaliserMessage(const QString& ALibelle, const QString& AMessage) override;
 
     TJournalHttpPeriodiqueSimple* Journal() const noexcept { return FJournal.get(); }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     Ref<TJournalHttpPeriodiqueSimple> FJournal;

@@ -109,15 +109,11 @@ TEST_F(JournalExceptions, UnFichierParMoisPurgeA5Mio) {
     EXPECT_EQ(Octets(QStringLiteral("2024-02.log")), QByteArray("01/02/2024 00:00:00:000 : [L] f\xC3\xA9vrier\r\n"));
 }
 
-class TDossierSpecialEssai : public TObjetInterfacable, public IDossierSpecial {
+class TDossierSpecialEssai : public TImplemente<TObjetInterfacable, IDossierSpecial> {
 public:
-    explicit TDossierSpecialEssai(const QString& ATravail) : TObjetInterfacable(true), FTravail(ATravail) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TDossierSpecialEssai(const QString& ATravail) : TImplemente(true), FTravail(ATravail) {}
     void DossierTravail(QString& AChemin) override { AChemin = FTravail; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IDossierSpecial>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 
 private:
     QString FTravail;

@@ -4,6 +4,7 @@
 #include "records/indexes/indexcreation.h"
 #include "records/tables/infochamp.h"
 #include "records/tables/optionslibrairies.h"
+#include "records/tables/transactionportee.h"
 
 #include <QtCore/QRandomGenerator>
 
@@ -323,7 +324,7 @@ uint32_t TCustomXi::SupprimerListe(const TCardinalDynArray& ANumeros) {
 
     // All or nothing: a transaction of the call's own is cancelled when a hook refuses a deletion.
     const bool batch = ANumeros.size() > SeuilSuppressionsMultiples && !FModeBatch;
-    DebuterTransaction();
+    TTransactionPortee transaction(*this);
     uint32_t refuse = 0;
     try {
         if (batch)
@@ -335,17 +336,17 @@ uint32_t TCustomXi::SupprimerListe(const TCardinalDynArray& ANumeros) {
             }
         }
     } catch (...) {
+        // Out of batch mode before the transaction is cancelled.
         if (batch)
             QuitterModeBatch();
-        AnnulerTransaction();
         throw;
     }
     if (batch)
         QuitterModeBatch();
     if (refuse != 0)
-        AnnulerTransaction();
+        transaction.Annuler();
     else
-        ValiderTransaction();
+        transaction.Valider();
     return refuse;
 }
 
@@ -355,13 +356,10 @@ void TCustomXi::DebutSuppressionsMultiples(const TCardinalDynArray& ANumeros) {
     // Otherwise the deletions go one by one, each keeping the indexes exact.
     if (PremierNumeroInvalide(ANumeros) != 0)
         return;
-    DebuterTransaction();
-    try {
-        EntrerModeBatch(ANumeros);
-    } catch (...) {
-        AnnulerTransaction();
-        throw;
-    }
+    // Left open for FinSuppressionsMultiples to end.
+    TTransactionPortee transaction(*this);
+    EntrerModeBatch(ANumeros);
+    transaction.Detacher();
 }
 
 void TCustomXi::FinSuppressionsMultiples(const TCardinalDynArray& ANumeros) {

@@ -96,6 +96,8 @@ public:
     void ApresModification(uint32_t ANumero) override { Noter(QStringLiteral("ApresModification"), ANumero); }
     bool AvantSuppression(uint32_t ANumero, const void*) override {
         Noter(QStringLiteral("AvantSuppression"), ANumero);
+        if (ANumero == FLeveSuppression)
+            throw Exception(QStringLiteral("suppression impossible"));
         return !FRefuseSuppression.contains(ANumero);
     }
     void ApresSuppression(uint32_t ANumero) override { Noter(QStringLiteral("ApresSuppression"), ANumero); }
@@ -114,6 +116,7 @@ public:
 
     bool FRefuseAjout = false;
     bool FRefuseModification = false;
+    uint32_t FLeveSuppression = 0; // raises before deleting that number
     QSet<uint32_t> FRefuseSuppression;
     THookXi* FHookAAjouter = nullptr; // registered on the table at the next ApresAjout
     const void* FDernieresDonnees = nullptr;
@@ -593,6 +596,19 @@ TEST_F(SupprimerListe, UneSuppressionRefuseeAnnuleLesAutres) {
     EXPECT_TRUE(FXi.EnTransaction());
     FXi.AnnulerTransaction();
     VerifierIntacte();
+}
+
+TEST_F(SupprimerListe, UneExceptionAnnuleLesAutres) {
+    for (const uint32_t dernier : {3u, 71u}) {
+        SCOPED_TRACE(dernier);
+        FRefus->FLeveSuppression = dernier - 1;
+        EXPECT_THROW(FXi.SupprimerListe(Intervalle(1, dernier)), Exception);
+        VerifierIntacte();
+    }
+    EXPECT_EQ(FIndex->FNbBatchs, 1);
+    FRefus->FLeveSuppression = 0;
+    EXPECT_EQ(FXi.SupprimerListe(Intervalle(1, 71)), 0u);
+    EXPECT_EQ(FXi.NbArticles(), 29);
 }
 
 TEST_F(SupprimerListe, SuppressionsMultiplesParLAppelant) {

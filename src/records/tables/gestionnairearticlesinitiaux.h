@@ -28,20 +28,16 @@ public:
     using Exception::Exception;
 };
 
-class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public IGestionnaireArticlesInitiaux {
+class TGestionnaireArticlesInitiaux : public TImplemente<TObjetInterfacable, IGestionnaireArticlesInitiaux> {
     ZV_CLASSE(TGestionnaireArticlesInitiaux, TObjetInterfacable)
 public:
-    TGestionnaireArticlesInitiaux() : TObjetInterfacable(true) {}
+    TGestionnaireArticlesInitiaux() : TImplemente(true) {}
 
     void PreparerArticlesInitiaux(bool ASansArticlesParDefaut) override { (void)ASansArticlesParDefaut; }
     void CreerArticlesObligatoires(bool ASansArticlesParDefaut) override { (void)ASansArticlesParDefaut; }
     void CreerArticlesParDefaut(int32_t ANbArticles) override { (void)ANbArticles; }
 
 protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IGestionnaireArticlesInitiaux>(this, AIID, AObjet) ||
-               TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
     // Adds an initial record to AXi and answers its number; raises EArticleInitialRefuse, naming
     // the table and the refusing hook, when the table refuses it.
     static uint32_t AjouterArticleInitial(TCustomXi& AXi, const void* AData);

@@ -40,6 +40,7 @@ private:
 class TGestionnaireTest : public TGestionnaireArticlesInitiaux {
     ZV_CLASSE(TGestionnaireTest, TGestionnaireArticlesInitiaux)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     TGestionnaireTest(TXiCivilites& AXi, QStringList& AJournal, bool AAvecObligatoire)
         : FXi(AXi), FJournal(AJournal), FAvecObligatoire(AAvecObligatoire) {}
 

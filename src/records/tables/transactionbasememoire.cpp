@@ -14,7 +14,7 @@ namespace {
 
 TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* ABaseTrans, TBaseXi& ABaseXi, ITransactionBase* AParent,
                                                  bool ASimulation)
-    : TObjetInterfacable(true), FNiveau(AParent ? AParent->GetNiveau() + 1 : 0), FBaseTrans(ABaseTrans),
+    : TImplemente(true), FNiveau(AParent ? AParent->GetNiveau() + 1 : 0), FBaseTrans(ABaseTrans),
       FParent(AParent), FSimulation(ASimulation || (AParent && AParent->EstSimulation())) {
     TSetupBaseXi::DebuterTransactionXi(ABaseXi, FTransaction);
 }
@@ -87,10 +87,6 @@ TInfosTransactionSupplementaire* TTransactionBaseMemoire::GetInfos(const QString
         if (infos->FNom == ANom)
             return infos.get();
     return nullptr;
-}
-
-bool TTransactionBaseMemoire::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
-    return Offre<ITransactionBase>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
 }
 
 } // namespace zv

@@ -18,9 +18,10 @@
 
 namespace zv {
 
-class TTransactionBaseMemoire : public TObjetInterfacable, public ITransactionBase {
+class TTransactionBaseMemoire : public TImplemente<TObjetInterfacable, ITransactionBase> {
     ZV_CLASSE(TTransactionBaseMemoire, TObjetInterfacable)
 public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
     // Opened by ABaseTrans on ABaseXi inside AParent (none at the outermost); a simulation when
     // ASimulation or when the parent is one. The provider makes it its current transaction.
     TTransactionBaseMemoire(IBaseTrans* ABaseTrans, TBaseXi& ABaseXi, ITransactionBase* AParent, bool ASimulation);
@@ -35,9 +36,6 @@ public:
     bool EstSimulation() override { return FSimulation; }
 
     bool EstTerminee() const noexcept { return FTerminee; }
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
     // Rolls back the transactions opened inside this one and raises when there are; raises when

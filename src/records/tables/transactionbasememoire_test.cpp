@@ -2,6 +2,7 @@
 
 #include "foundation/core/testsupport.h"
 #include "records/database/testsupportbasexi.h"
+#include "records/tables/transactionportee.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,25 @@ TEST_F(TransactionBaseMemoire, AnnulerRestaureArticlesEtIdentifiantsEtPrevientLe
     // Ended once: a second end is refused and changes nothing.
     EXPECT_EQ(test::MessageDe([&] { transaction->Valider(); }), QStringLiteral("GestionOubliFinTransaction"));
     VerifierEtatInitial();
+}
+
+TEST_F(TransactionBaseMemoire, TransactionPorteeAnnuleeSaufValidation) {
+    EXPECT_THROW(
+        {
+            TTransactionPortee transaction(FBase->DebuterTransaction(false));
+            Changer();
+            throw Exception(QStringLiteral("échec"));
+        },
+        Exception);
+    VerifierEtatInitial();
+    {
+        TTransactionPortee transaction(FBase->DebuterTransaction(false));
+        Changer();
+        transaction.Valider();
+    }
+    EXPECT_EQ(FBase->FSalles->ArticleExistant(1).Nom, QStringLiteral("C"));
+    EXPECT_EQ(FBase->FAutres->NbArticles(), 1);
+    EXPECT_FALSE(TSetupBaseXi::EstEnTransaction(*FBase));
 }
 
 TEST_F(TransactionBaseMemoire, ValiderGardeLesChangements) {
