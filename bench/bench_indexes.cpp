@@ -7,8 +7,8 @@
 // one by one; then a bulk load into an empty table. Each runs once (Iterations(1)); a filter that
 // skips a step makes the next one build what it needs, untimed.
 //
-// Sizes: ZV_BENCH_TAILLES="10000,100000" (default 10000,100000,1000000), or a filter on the
-// name's last part (--benchmark_filter='/100000$').
+// Sizes: ZV_BENCH_TAILLES="10000,100000" (default 10000,100000,1000000), or a filter on the size
+// in the names (--benchmark_filter=/100000/).
 //
 // Memory per record: bytes in use in the allocator (glibc mallinfo2: arena in use plus mapped
 // blocks) after the insertions minus before, divided by the count; Qt's containers and strings
