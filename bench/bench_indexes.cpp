@@ -158,10 +158,18 @@ public:
     TIndexComparaison_* FValeur;
 };
 
+// Changes refused since the last step ended: none are expected, the keys never clash.
+int64_t NombreRefus = 0;
+
+void Compter(bool AFait) {
+    if (!AFait)
+        ++NombreRefus;
+}
+
 // Filling an empty table, as loading a base does: today one Ajouter per record.
 void Charger(TXiIndexes& AXi, const std::vector<TArticleIdx>& AArticles) {
     for (const TArticleIdx& a : AArticles)
-        AXi.Ajouter(a);
+        Compter(AXi.Ajouter(a) != 0);
     AXi.Lire();
 }
 
@@ -356,24 +364,24 @@ TScenario& ScenarioDe(int32_t AN) {
 
 void InsererTout(TXiIndexes& AXi, const TCles& ACles) {
     for (const TArticleIdx& a : ACles.Initiaux)
-        AXi.Ajouter(a);
+        Compter(AXi.Ajouter(a) != 0);
     AXi.Lire();
 }
 
 void InsererTout(TBaseMaps& AMaps, const TCles& ACles) {
     for (const TArticleIdx& a : ACles.Initiaux)
-        AMaps.Ajouter(a);
+        Compter(AMaps.Ajouter(a) != 0);
 }
 
 void ChangerTout(TXiIndexes& AXi, const TCles& ACles) {
     for (const int32_t i : ACles.OrdreLecture)
-        AXi.Modifier(uint32_t(i) + 1, ACles.Changes[size_t(i)]);
+        Compter(AXi.Modifier(uint32_t(i) + 1, ACles.Changes[size_t(i)]));
     AXi.Lire();
 }
 
 void ChangerTout(TBaseMaps& AMaps, const TCles& ACles) {
     for (const int32_t i : ACles.OrdreLecture)
-        AMaps.Modifier(uint32_t(i) + 1, ACles.Changes[size_t(i)]);
+        Compter(AMaps.Modifier(uint32_t(i) + 1, ACles.Changes[size_t(i)]));
 }
 
 template <class TTable>
@@ -382,13 +390,13 @@ void Transaction(TTable& ATable, const TScenario& AScenario) {
     for (const TChangement& c : AScenario.Transaction) {
         switch (c.Genre) {
         case TChangement::gModification:
-            ATable.Modifier(c.Numero, Modification(AScenario.Cles, c));
+            Compter(ATable.Modifier(c.Numero, Modification(AScenario.Cles, c)));
             break;
         case TChangement::gCreation:
-            ATable.Ajouter(AScenario.Cles.Nouveau(c.I));
+            Compter(ATable.Ajouter(AScenario.Cles.Nouveau(c.I)) != 0);
             break;
         case TChangement::gSuppression:
-            ATable.Supprimer(c.Numero);
+            Compter(ATable.Supprimer(c.Numero));
             break;
         }
     }
@@ -454,8 +462,12 @@ void AmenerMaps(TScenario& AS, TEtape AEtape) {
     }
 }
 
-// Time per operation, beside the total.
+// Time per operation, beside the total; a step in which a change was refused is reported as an
+// error.
 void ParOperation(benchmark::State& AEtat, int64_t ANombre) {
+    if (NombreRefus > 0)
+        AEtat.SkipWithError("changes refused");
+    NombreRefus = 0;
     AEtat.counters["par_op"] = benchmark::Counter(double(ANombre), benchmark::Counter::kIsIterationInvariantRate |
                                                                        benchmark::Counter::kInvert);
 }
@@ -508,7 +520,7 @@ void BM_ChercherCode_Table(benchmark::State& AEtat) {
     for (auto _ : AEtat)
         for (const int32_t i : s.Cles.OrdreLecture) {
             cle.Code = s.Cles.Initiaux[size_t(i)].Code;
-            benchmark::DoNotOptimize(s.Xi->FCode->ChercherNumero(&cle, 0));
+            Compter(s.Xi->FCode->ChercherNumero(&cle, 0) != 0);
         }
     ParOperation(AEtat, s.Cles.N);
 }
@@ -545,7 +557,7 @@ void BM_ChercherNom_Table(benchmark::State& AEtat) {
     for (auto _ : AEtat)
         for (const int32_t i : s.Cles.OrdreLecture) {
             cle.Nom = s.Cles.Initiaux[size_t(i)].Nom;
-            benchmark::DoNotOptimize(s.Xi->FNom->ChercherNumero(&cle, 0));
+            Compter(s.Xi->FNom->ChercherNumero(&cle, 0) != 0);
         }
     ParOperation(AEtat, s.Cles.N);
 }
@@ -567,7 +579,7 @@ void BM_PremierDuGroupe_Table(benchmark::State& AEtat) {
     for (auto _ : AEtat)
         for (const int32_t i : s.Cles.OrdreLecture) {
             cle.Groupe = s.Cles.Initiaux[size_t(i)].Groupe;
-            benchmark::DoNotOptimize(s.Xi->FGroupe->ChercherNumero(&cle, 0));
+            Compter(s.Xi->FGroupe->ChercherNumero(&cle, 0) != 0);
         }
     ParOperation(AEtat, s.Cles.N);
 }
@@ -690,7 +702,7 @@ void BM_Supprimer_Table(benchmark::State& AEtat) {
     AmenerXi(s, TEtape::eChange);
     for (auto _ : AEtat)
         for (const int32_t numero : s.Cles.OrdreSuppression)
-            s.Xi->Supprimer(uint32_t(numero));
+            Compter(s.Xi->Supprimer(uint32_t(numero)));
     AmenerXi(s, TEtape::eVide);
     ParOperation(AEtat, s.Cles.N);
 }
@@ -700,7 +712,7 @@ void BM_Supprimer_Maps(benchmark::State& AEtat) {
     AmenerMaps(s, TEtape::eChange);
     for (auto _ : AEtat)
         for (const int32_t numero : s.Cles.OrdreSuppression)
-            s.Maps->Supprimer(uint32_t(numero));
+            Compter(s.Maps->Supprimer(uint32_t(numero)));
     AmenerMaps(s, TEtape::eVide);
     ParOperation(AEtat, s.Cles.N);
 }
