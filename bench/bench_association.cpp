@@ -133,6 +133,25 @@ void BM_ReferencePositionsTrieesAChaqueAjout(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
 }
 
+// 1000 times: one key removed or added back (strings, so comparisons cost), then the first
+// key, which puts the order back.
+void BM_AssociationChangerPuisLire(benchmark::State& AEtat) {
+    const QStringList cles = Chaines(int32_t(AEtat.range(0)));
+    Ref<TAssociationStringCardinal> a = Creer<TAssociationStringCardinal>(0u, false);
+    for (qsizetype i = 0; i < cles.size(); ++i)
+        a->SetValeur(cles.at(i), uint32_t(i) + 1);
+    QString premiere;
+    a->PremiereCle(premiere);
+    for (auto _ : AEtat) {
+        for (qsizetype i = 0; i < 1000; ++i) {
+            const QString& cle = cles.at(i * 7 % cles.size());
+            a->SetValeur(cle, a->Existe(cle) ? 0u : uint32_t(i) + 1);
+            benchmark::DoNotOptimize(a->PremiereCle(premiere));
+        }
+    }
+    AEtat.SetItemsProcessed(AEtat.iterations() * 1000);
+}
+
 } // namespace
 
 BENCHMARK(BM_AssociationRemplirAleatoire)->ArgsProduct({{10'000, 100'000}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -142,3 +161,4 @@ BENCHMARK(BM_AssociationGetValeur)->Arg(10'000)->Arg(100'000)->Unit(benchmark::k
 BENCHMARK(BM_AssociationParcours)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssociationVider)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePositionsTrieesAChaqueAjout)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssociationChangerPuisLire)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace zv;
@@ -40,6 +41,22 @@ void BM_EnsembleAddUnParUnAleatoire(benchmark::State& AEtat) {
         benchmark::DoNotOptimize(e);
     }
     AEtat.SetItemsProcessed(AEtat.iterations() * N);
+}
+
+// The same at several sizes, to see how the cost of one insertion grows with the set.
+void BM_EnsembleAddUnParUnAleatoireTaille(benchmark::State& AEtat) {
+    const auto n = int32_t(AEtat.range(0));
+    TCardinalDynArray valeurs;
+    for (uint32_t i = 0; i < uint32_t(n); ++i)
+        valeurs.append(4 * i);
+    std::shuffle(valeurs.begin(), valeurs.end(), std::mt19937(1));
+    for (auto _ : AEtat) {
+        TypeEnsembleCardinal e;
+        for (uint32_t v : valeurs)
+            e.Add(v);
+        benchmark::DoNotOptimize(e);
+    }
+    AEtat.SetItemsProcessed(AEtat.iterations() * n);
 }
 
 void BM_EnsembleAddUnParUnCroissant(benchmark::State& AEtat) {
@@ -196,6 +213,7 @@ void BM_ListeSortInPlace(benchmark::State& AEtat) {
 } // namespace
 
 BENCHMARK(BM_EnsembleAddUnParUnAleatoire)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnsembleAddUnParUnAleatoireTaille)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnsembleAddUnParUnCroissant)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnsembleAssignTableau)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnsembleAddTableau)->Unit(benchmark::kMillisecond);

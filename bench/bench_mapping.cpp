@@ -82,6 +82,20 @@ void BM_MappingChangerValeurs(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
 }
 
+// 1000 times: one value changed, then a search by value, which puts the value order back.
+void BM_MappingChangerPuisLire(benchmark::State& AEtat) {
+    const QList<uint32_t> cles = Cles(int32_t(AEtat.range(0)));
+    TMappingCardinalCardinal m = Remplie(cles, true);
+    uint32_t tour = 0;
+    for (auto _ : AEtat) {
+        for (qsizetype i = 0; i < 1000; ++i) {
+            m.SetValue(cles.at(i * 7 % cles.size()), 1000 + tour++);
+            benchmark::DoNotOptimize(m.HasValue(7));
+        }
+    }
+    AEtat.SetItemsProcessed(AEtat.iterations() * 1000);
+}
+
 // Keys as texts, each receiving a few numbers.
 void BM_MappingAddToChaines(benchmark::State& AEtat) {
     QStringList cles;
@@ -105,3 +119,4 @@ BENCHMARK(BM_MappingGetValue)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMilli
 BENCHMARK(BM_MappingParcours)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MappingChangerValeurs)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MappingAddToChaines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MappingChangerPuisLire)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

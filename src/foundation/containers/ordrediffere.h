@@ -2,14 +2,16 @@
 // Slot numbers kept in an order that is restored when it is read: a change marks the slot it
 // touches (or invalidates the whole order), and the next read sorts the marked slots and merges
 // them into the rest. Filling n slots then costs O(n log n), where keeping the order at every
-// change would move O(n) entries each time. Used by the associations and the mappings, whose
-// slots never move.
+// change would move O(n) entries each time. A read after a few changes places each marked slot by
+// binary search and compares O(k log n) times, not n; it still moves the entries after them.
+// Used by the associations and the mappings, whose slots never move.
 
 #include <QtCore/QList>
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace zv {
 
@@ -26,7 +28,7 @@ public:
         uint8_t& etat = FEtats[APlace];
         if (etat & Classe) {
             etat &= ~Classe;
-            ++FPerimes;
+            FPerimes.append(APlace);
         }
         if (!(etat & EnAttente)) {
             etat |= EnAttente;
@@ -40,7 +42,7 @@ public:
         FOrdre.clear();
         FAttente.clear();
         FEtats.clear();
-        FPerimes = 0;
+        FPerimes.clear();
         FInvalide = false;
     }
 
@@ -60,10 +62,8 @@ public:
             std::sort(FOrdre.begin(), FOrdre.end(), AInferieur);
             return FOrdre;
         }
-        if (FPerimes > 0) {
-            FOrdre.removeIf([this](int32_t APlace) { return !(FEtats.at(APlace) & Classe); });
-            FPerimes = 0;
-        }
+        if (!FPerimes.isEmpty())
+            RetirerPerimes();
         if (!FAttente.isEmpty()) {
             QList<int32_t> nouvelles;
             for (const int32_t place : std::as_const(FAttente)) {
@@ -76,11 +76,7 @@ public:
             }
             FAttente.clear();
             std::sort(nouvelles.begin(), nouvelles.end(), AInferieur);
-            const qsizetype milieu = FOrdre.size();
-            FOrdre.append(nouvelles);
-            // Additions in ascending order land after the rest: nothing to merge.
-            if (milieu > 0 && !nouvelles.isEmpty() && AInferieur(nouvelles.first(), FOrdre.at(milieu - 1)))
-                std::inplace_merge(FOrdre.begin(), FOrdre.begin() + milieu, FOrdre.end(), AInferieur);
+            Inserer(nouvelles, AInferieur);
         }
         return FOrdre;
     }
@@ -88,10 +84,60 @@ public:
 private:
     enum : uint8_t { Classe = 1, EnAttente = 2 };
 
-    QList<int32_t> FOrdre;   // slots in order (with stale entries while FPerimes > 0)
+    // Takes the stale entries out: one search for each of a few, one pass for many.
+    void RetirerPerimes() {
+        if (FPerimes.size() <= 8) {
+            for (const int32_t place : std::as_const(FPerimes))
+                FOrdre.removeAt(FOrdre.indexOf(place));
+        } else {
+            FOrdre.removeIf([this](int32_t APlace) { return !(FEtats.at(APlace) & Classe); });
+        }
+        FPerimes.clear();
+    }
+
+    // Merges the sorted new entries; on equal entries the ones already there come first.
+    template <class Inferieur>
+    void Inserer(const QList<int32_t>& ANouvelles, const Inferieur& AInferieur) {
+        const qsizetype nombre = FOrdre.size();
+        const qsizetype ajouts = ANouvelles.size();
+        if (ajouts == 0)
+            return;
+        // Additions in ascending order land after the rest: nothing to merge.
+        if (nombre == 0 || !AInferieur(ANouvelles.first(), FOrdre.at(nombre - 1))) {
+            FOrdre.append(ANouvelles);
+            return;
+        }
+        qsizetype profondeur = 1;
+        while ((qsizetype(1) << profondeur) < nombre)
+            ++profondeur;
+        if (ajouts * profondeur >= nombre) {
+            FOrdre.append(ANouvelles);
+            std::inplace_merge(FOrdre.begin(), FOrdre.begin() + nombre, FOrdre.end(), AInferieur);
+            return;
+        }
+        // Few of them: each place found by binary search, then the entries moved once, from the end.
+        std::vector<qsizetype> places(static_cast<size_t>(ajouts));
+        const auto debut = FOrdre.cbegin();
+        auto depuis = debut;
+        for (qsizetype j = 0; j < ajouts; ++j) {
+            depuis = std::upper_bound(depuis, debut + nombre, ANouvelles.at(j), AInferieur);
+            places[size_t(j)] = depuis - debut;
+        }
+        FOrdre.resize(nombre + ajouts);
+        int32_t* ordre = FOrdre.data();
+        qsizetype fin = nombre;
+        for (qsizetype j = ajouts - 1; j >= 0; --j) {
+            const qsizetype place = places[size_t(j)];
+            std::move_backward(ordre + place, ordre + fin, ordre + fin + j + 1);
+            ordre[place + j] = ANouvelles.at(j);
+            fin = place;
+        }
+    }
+
+    QList<int32_t> FOrdre;   // slots in order (with stale entries while FPerimes is not empty)
     QList<int32_t> FAttente; // slots to place
     QList<uint8_t> FEtats;   // per slot: Classe, EnAttente
-    int32_t FPerimes = 0;
+    QList<int32_t> FPerimes; // slots whose entry in FOrdre is stale
     bool FInvalide = false;
 };
 

@@ -9,6 +9,7 @@
 #include <QtCore/QRandomGenerator>
 
 #include <algorithm>
+#include <new>
 
 namespace zv {
 
@@ -38,6 +39,53 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi* AXi, u
 
 TSauvegardeXi::TSauvegardeXi() = default;
 TSauvegardeXi::~TSauvegardeXi() = default;
+
+void TInfosTransaction::AjouterCree(TArticleXi_* AArticle) {
+    FCrees.push_back(AArticle);
+    if (FAvecPlacesCrees) {
+        try {
+            FPlacesCrees.emplace(AArticle, FCrees.size() - 1);
+        } catch (...) {
+            FCrees.pop_back();
+            throw;
+        }
+    }
+}
+
+void TInfosTransaction::RetirerCree(TArticleXi_* AArticle) {
+    // A short list is searched from its end, where the latest creations are; a long one gets its
+    // positions once.
+    constexpr size_t longueurCourte = 32;
+    if (!FAvecPlacesCrees && FCrees.size() > longueurCourte) {
+        try {
+            FPlacesCrees.reserve(FCrees.size() * 2);
+            for (size_t i = 0; i < FCrees.size(); ++i)
+                FPlacesCrees.emplace(FCrees[i], i);
+            FAvecPlacesCrees = true;
+        } catch (const std::bad_alloc&) {
+            FPlacesCrees.clear(); // searched below, as a short list
+        }
+    }
+    size_t place;
+    if (FAvecPlacesCrees) {
+        const auto it = FPlacesCrees.find(AArticle);
+        if (it == FPlacesCrees.end())
+            return;
+        place = it->second;
+        FPlacesCrees.erase(it);
+    } else {
+        const auto it = std::find(FCrees.rbegin(), FCrees.rend(), AArticle);
+        if (it == FCrees.rend())
+            return;
+        place = size_t(FCrees.rend() - it) - 1;
+    }
+    if (place + 1 < FCrees.size()) {
+        FCrees[place] = FCrees.back();
+        if (FAvecPlacesCrees)
+            FPlacesCrees.at(FCrees[place]) = place;
+    }
+    FCrees.pop_back();
+}
 
 TCustomXi::TCustomXi(const TClasseArticleXi& AClasseArticle)
     : TObjetInterfacable(false),
@@ -154,7 +202,7 @@ TArticleXi_* TCustomXi::NouvelArticle(const void* AData) {
     try {
         FInfosArticle.FCopier(AData, DonneesArticle(article));
         if (FTransaction)
-            FTransaction->FCrees.push_back(article);
+            FTransaction->AjouterCree(article);
     } catch (...) {
         DetruireArticle(article);
         throw;
@@ -389,7 +437,6 @@ void TCustomXi::Vider() {
             hook->Vider();
     }
     if (FTransaction) {
-        // From the last: the records created by the transaction are then found at the end of its list.
         for (int32_t i = FArticles.Count() - 1; i >= 0; --i)
             if (TArticleXi_* article = FArticles.GetVal(i))
                 LibererArticle(article, FTransaction.get());
@@ -485,12 +532,7 @@ void TCustomXi::LibererArticle(TArticleXi_* AArticle, TInfosTransaction* ATransa
         DetruireArticle(AArticle);
     } else if (AArticle->FMarque == ATransaction->FMarque + 1) {
         // Created by the transaction: nothing to put back on cancellation.
-        std::vector<TArticleXi_*>& crees = ATransaction->FCrees;
-        const auto it = std::find(crees.rbegin(), crees.rend(), AArticle);
-        if (it != crees.rend()) {
-            *it = crees.back();
-            crees.pop_back();
-        }
+        ATransaction->RetirerCree(AArticle);
         DetruireArticle(AArticle);
     } else {
         ATransaction->FSupprimes.push_back(AArticle);
@@ -514,7 +556,7 @@ void TCustomXi::ValiderListes(TInfosTransaction& ATransaction, TInfosTransaction
     for (TArticleXi_* article : ATransaction.FCrees) {
         if (AEnglobante) {
             article->FMarque = AEnglobante->FMarque + 1;
-            AEnglobante->FCrees.push_back(article);
+            AEnglobante->AjouterCree(article);
         } else {
             article->FMarque = -2;
         }

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace zv {
@@ -97,11 +98,22 @@ struct TypeBackupArticle {
 
 class TInfosTransaction {
 public:
+    // The list of the records created by this transaction.
+    void AjouterCree(TArticleXi_* AArticle);
+    // Takes a record out of it, when there; the last one takes its place.
+    void RetirerCree(TArticleXi_* AArticle);
+
     std::unique_ptr<TSauvegardeXi> FXiSauvegarde;
     int32_t FMarque = 4; // the enclosing transaction's + 4
     std::vector<TypeBackupArticle> FBackups;
     std::vector<TArticleXi_*> FCrees;     // created by this transaction
     std::vector<TArticleXi_*> FSupprimes; // deleted by it, kept alive until it is validated
+
+private:
+    // Position of each record in FCrees, once a long list had one taken out, so that deleting
+    // what the transaction created does not search the list.
+    std::unordered_map<const TArticleXi_*, size_t> FPlacesCrees;
+    bool FAvecPlacesCrees = false;
 };
 
 class TCustomXi : public TObjetInterfacable {

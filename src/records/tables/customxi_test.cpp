@@ -12,7 +12,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <utility>
@@ -849,6 +851,73 @@ TEST(TransactionsXi, ChangementsAuHasard) {
             t.Executer(QStringLiteral("A"));
             t.Verifier();
         }
+    }
+}
+
+// Many records created and deleted in the same transactions, nested, validated and cancelled: the
+// list of created records each transaction keeps stays exact when long lists lose records in any
+// order.
+TEST(TransactionsXi, CreesPuisSupprimesDansLaMemeTransaction) {
+    const auto executer = [](TBancTransactions& ABanc, const QString& AOperation) {
+        SCOPED_TRACE(AOperation.toStdString());
+        ABanc.Executer(AOperation);
+        ABanc.Verifier();
+    };
+    // 50 creations, 50 more in a nested transaction, then deletions in random order on both
+    // levels, the inner level validated or cancelled.
+    for (const bool valider : {true, false}) {
+        SCOPED_TRACE(valider);
+        TBancTransactions t;
+        std::vector<uint32_t> numeros(100);
+        std::iota(numeros.begin(), numeros.end(), 5u);
+        std::shuffle(numeros.begin(), numeros.end(), std::mt19937(valider ? 1 : 2));
+        executer(t, QStringLiteral("D"));
+        for (int i = 0; i < 50; ++i)
+            executer(t, QStringLiteral("+"));
+        executer(t, QStringLiteral("D"));
+        for (int i = 0; i < 50; ++i)
+            executer(t, QStringLiteral("+"));
+        for (size_t i = 0; i < 60; ++i)
+            executer(t, QStringLiteral("s%1").arg(numeros[i]));
+        executer(t, valider ? QStringLiteral("V") : QStringLiteral("A"));
+        for (size_t i = 60; i < 100; ++i)
+            executer(t, QStringLiteral("s%1").arg(numeros[i]));
+        executer(t, QStringLiteral("+"));
+        executer(t, QStringLiteral("A"));
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    // At random, mostly creations and deletions of the latest records, in long transactions.
+    for (unsigned graine = 1; graine <= 6; ++graine) {
+        SCOPED_TRACE(graine);
+        std::mt19937 aleas(graine);
+        TBancTransactions t;
+        for (int pas = 0; pas < 800; ++pas) {
+            const auto choix = aleas() % 1000;
+            const uint32_t dernier = uint32_t(t.FModele.FArticles.size() + t.FModele.FLibres.size());
+            const uint32_t n = choix % 3 == 0 ? 1 + aleas() % (dernier + 1) : dernier - aleas() % 8;
+            QString operation;
+            if (choix < 500)
+                operation = QStringLiteral("+");
+            else if (choix < 900)
+                operation = QStringLiteral("s%1").arg(n);
+            else if (choix < 960)
+                operation = QStringLiteral("m%1").arg(n);
+            else if (choix < 980 && t.FPile.size() < 3)
+                operation = QStringLiteral("D");
+            else if (choix < 992 && !t.FPile.empty())
+                operation = QStringLiteral("V");
+            else if (choix >= 992 && !t.FPile.empty())
+                operation = QStringLiteral("A");
+            else
+                continue;
+            SCOPED_TRACE(pas);
+            executer(t, operation);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        while (!t.FPile.empty())
+            executer(t, aleas() % 2 ? QStringLiteral("A") : QStringLiteral("V"));
     }
 }
 
