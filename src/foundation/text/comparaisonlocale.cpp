@@ -90,7 +90,39 @@ int Comparer(const QString& A, const QString& B, uint32_t AOptions) {
     }
 }
 
+// Appends the sort key of A, its final zero included, to ACle.
+void AjouterCleTri(const UCollator* ACollateur, const QString& A, QByteArray& ACle) {
+    const auto* texte = reinterpret_cast<const UChar*>(A.utf16());
+    const qsizetype debut = ACle.size();
+    ACle.resize(debut + 64);
+    int32_t longueur = ucol_getSortKey(ACollateur, texte, int32_t(A.size()), reinterpret_cast<uint8_t*>(ACle.data() + debut), 64);
+    if (longueur > 64) {
+        ACle.resize(debut + longueur);
+        longueur = ucol_getSortKey(ACollateur, texte, int32_t(A.size()), reinterpret_cast<uint8_t*>(ACle.data() + debut),
+                                   longueur);
+    }
+    ACle.resize(debut + longueur);
+}
+
 } // namespace
+
+QByteArray CleTriLocale(const QString& A, uint32_t AOptions, int32_t AMaximum) {
+    AOptions &= ToutesOptions;
+    QByteArray cle;
+    const TCollateur collateur = Collateur(AOptions);
+    if (!collateur)
+        return cle;
+    AjouterCleTri(collateur.get(), A, cle);
+    if (!(AOptions & ocTriChaines) && (AMaximum < 0 || cle.size() < AMaximum)) {
+        const TCollateur ponctuation = Collateur(AOptions | ocTriChaines);
+        if (!ponctuation)
+            return {};
+        AjouterCleTri(ponctuation.get(), A, cle);
+    }
+    if (AMaximum >= 0 && cle.size() > AMaximum)
+        cle.truncate(AMaximum);
+    return cle;
+}
 
 int ComparerChainesLocale(const QString& A, const QString& B, uint32_t AOptions) {
     AOptions &= ToutesOptions;
