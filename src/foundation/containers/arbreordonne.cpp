@@ -333,6 +333,16 @@ bool TArbreOrdonneBase::InsererDans(TNoeud* ANoeud, int32_t ARang, const void* A
         rang -= comptes[i];
         ++i;
     }
+    if (enfants[i]->Feuille && enfants[i]->Nombre == FCapaciteFeuille &&
+        PartagerFeuille(interne, i, rang)) {
+        // Entries went to a sibling: the rank may now fall in it.
+        i = 0;
+        rang = ARang;
+        while (i < interne->Nombre - 1 && rang > comptes[i]) {
+            rang -= comptes[i];
+            ++i;
+        }
+    }
     TScission sous;
     const bool premier = InsererDans(enfants[i], rang, AElement, sous);
     comptes[i] += 1;
@@ -362,6 +372,45 @@ bool TArbreOrdonneBase::InsererDans(TNoeud* ANoeud, int32_t ARang, const void* A
         }
     }
     return i == 0 && premier;
+}
+
+bool TArbreOrdonneBase::PartagerFeuille(TInterne* AParent, int32_t AEnfant, int32_t ARang) {
+    // Appending to the last leaf splits it, leaving it full.
+    auto* feuille = static_cast<TFeuille*>(ZV_ENFANTS(AParent)[AEnfant]);
+    if (ARang == feuille->Nombre && !feuille->Suivante)
+        return false;
+    const size_t t = size_t(FTaille);
+    int32_t* comptes = ZV_COMPTES(AParent);
+    unsigned char* separateurs = Separateurs(AParent);
+    if (AEnfant > 0) {
+        auto* gauche = static_cast<TFeuille*>(ZV_ENFANTS(AParent)[AEnfant - 1]);
+        if (gauche->Nombre < FCapaciteFeuille - 1) {
+            const int32_t n = (FCapaciteFeuille - gauche->Nombre) / 2;
+            std::memcpy(Elements(gauche) + t * size_t(gauche->Nombre), Elements(feuille), t * size_t(n));
+            std::memmove(Elements(feuille), Elements(feuille) + t * size_t(n), t * size_t(feuille->Nombre - n));
+            gauche->Nombre += n;
+            feuille->Nombre -= n;
+            comptes[AEnfant - 1] += n;
+            comptes[AEnfant] -= n;
+            std::memcpy(separateurs + t * size_t(AEnfant), Elements(feuille), t);
+            return true;
+        }
+    }
+    if (AEnfant + 1 < AParent->Nombre) {
+        auto* droite = static_cast<TFeuille*>(ZV_ENFANTS(AParent)[AEnfant + 1]);
+        if (droite->Nombre < FCapaciteFeuille - 1) {
+            const int32_t n = (FCapaciteFeuille - droite->Nombre) / 2;
+            std::memmove(Elements(droite) + t * size_t(n), Elements(droite), t * size_t(droite->Nombre));
+            std::memcpy(Elements(droite), Elements(feuille) + t * size_t(feuille->Nombre - n), t * size_t(n));
+            droite->Nombre += n;
+            feuille->Nombre -= n;
+            comptes[AEnfant + 1] += n;
+            comptes[AEnfant] -= n;
+            std::memcpy(separateurs + t * size_t(AEnfant + 1), Elements(droite), t);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TArbreOrdonneBase::InsererBrut(int32_t ARang, const void* AElement) {

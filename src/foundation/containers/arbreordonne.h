@@ -72,6 +72,9 @@ private:
     const void* PremierDe(const TNoeud* ANoeud) const noexcept;
 
     bool InsererDans(TNoeud* ANoeud, int32_t ARang, const void* AElement, TScission& AScission);
+    // Makes room in the full leaf AEnfant of AParent by moving entries to a sibling that has some;
+    // false when neither has, or when ARang appends to the last leaf.
+    bool PartagerFeuille(TInterne* AParent, int32_t AEnfant, int32_t ARang);
     // Answers whether the first entry of the subtree changed; AMoinsRempli when it fell under its
     // minimum fill.
     bool SupprimerDans(TNoeud* ANoeud, int32_t ARang, void* AAncien, bool& AMoinsRempli);

@@ -113,18 +113,19 @@ struct TIndexComparaison_::TChargement {
     int32_t FSuivant = 0;               // the first position not asked yet
     int32_t FCourant = -1;              // the position being added
 
-    bool Accepter(const void* AData, TypeModeIndexation AMode) {
-        // The table adds the records in order; refused ones are never asked.
+    // The table adds the records in order; those another hook refused first are never asked.
+    bool Trouver(const void* AData) {
         FCourant = -1;
         for (int32_t k = FSuivant; k < FDonnees.size(); ++k) {
             if (FDonnees[k] == AData) {
                 FCourant = k;
                 FSuivant = k + 1;
-                break;
+                return true;
             }
         }
-        if (FCourant < 0)
-            return true;
+        return false;
+    }
+    bool Accepter(TypeModeIndexation AMode) const {
         const int32_t groupe = FGroupes[size_t(FCourant)];
         return AMode != TypeModeIndexation::modeUnique || groupe < 0 || !FGroupesPris[size_t(groupe)];
     }
@@ -363,9 +364,15 @@ void TIndexComparaison_::ApresChangement() {
 // Hook
 
 bool TIndexComparaison_::AvantAjout(uint32_t ANumero, const void* AData) {
+    if (FModeBatch)
+        ErreurModeBatch();
     FModeEnCours = ModeDe(AData);
-    if (FChargement)
-        return FChargement->Accepter(AData, FModeEnCours);
+    if (FChargement) {
+        if (FChargement->Trouver(AData))
+            return FChargement->Accepter(FModeEnCours);
+        // Not one of the records loaded: the load ends with those added so far.
+        TerminerChargement();
+    }
     if (!EstIndexe(FModeEnCours))
         return true;
     bool trouve = false;
