@@ -224,6 +224,9 @@ int32_t TArbreOrdonneBase::PremierNonBrut(TPredicat APredicat, void* AContexte) 
         noeud = ZV_ENFANTS(interne)[bas - 1];
     }
     const auto* feuille = static_cast<const TFeuille*>(noeud);
+    // The entries around the answer are read next, most often.
+    FDoigt = feuille;
+    FRangDoigt = base;
     const unsigned char* elements = Elements(feuille);
     int32_t bas = 0, haut = feuille->Nombre;
     while (bas < haut) {
@@ -261,6 +264,8 @@ int32_t TArbreOrdonneBase::PremierNonRangBrut(TPredicatRang APredicat, void* ACo
         noeud = ZV_ENFANTS(interne)[bas - 1];
     }
     const auto* feuille = static_cast<const TFeuille*>(noeud);
+    FDoigt = feuille;
+    FRangDoigt = base;
     const unsigned char* elements = Elements(feuille);
     int32_t bas = 0, haut = feuille->Nombre;
     while (bas < haut) {

@@ -38,7 +38,9 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi* AXi, std::unique_ptr<TObject> 
     : TIndexXi(AXi),
       FDeclaration(ADeclaration),
       FDonneesDeclaration(ADonneesDeclaration),
-      FObjetDeclaration(std::move(AObjetDeclaration)) {}
+      FObjetDeclaration(std::move(AObjetDeclaration)) {
+    CalculerModeUniforme();
+}
 
 int32_t TIndexComparaison_::ComparerParChamps(void* ADonnees, const void* ARecord, const void* AKey, int32_t ALevel) {
     return static_cast<const TComparateurChamps*>(ADonnees)->ComparerArticles(ARecord, AKey, ALevel);
@@ -159,29 +161,53 @@ int32_t TIndexComparaison_::ComparerEntrees(const TEntree& A, const TEntree& B) 
     return A.Numero < B.Numero ? -1 : A.Numero > B.Numero ? 1 : 0;
 }
 
-int32_t TIndexComparaison_::ComparerEntreeCle(const TEntreeArbre& AEntree, const void* AKey, uint64_t ACle,
-                                              uint64_t AMasque, int32_t ALevel) const {
-    const uint64_t cle = CleDe(AEntree) & AMasque;
-    if (cle != ACle)
-        return cle < ACle ? -1 : 1;
-    return FComparer(FDonneesComparaison, DonneesDe(AEntree.Numero), AKey, ALevel);
+TIndexComparaison_::TSonde TIndexComparaison_::Sonde(const void* AKey, int32_t ALevel) const {
+    if (!FPrefixe)
+        return {AKey, ALevel, 0, 0, false};
+    const uint64_t masque = FPrefixe->Masque(ALevel);
+    return {AKey, ALevel, masque, FPrefixe->Calculer(AKey, ALevel) & masque, FPrefixe->Complet(ALevel)};
+}
+
+int32_t TIndexComparaison_::ComparerEntreeCle(const TEntreeArbre& AEntree, const TSonde& ASonde) const {
+    const uint64_t cle = CleDe(AEntree) & ASonde.Masque;
+    if (cle != ASonde.Cle)
+        return cle < ASonde.Cle ? -1 : 1;
+    if (ASonde.Complet)
+        return 0;
+    return FComparer(FDonneesComparaison, DonneesDe(AEntree.Numero), ASonde.Key, ASonde.Level);
 }
 
 int32_t TIndexComparaison_::Rechercher(const void* AKey, int32_t ALevel, TypeModeIndexation AMode, uint32_t ANumero,
                                        bool& ATrouve) const {
-    const uint64_t masque = FPrefixe ? FPrefixe->Masque(ALevel) : 0;
-    const uint64_t cle = PrefixeDe(AKey, ALevel) & masque;
+    const TSonde sonde = Sonde(AKey, ALevel);
     const int32_t position = FArbre.Arbre().Premier([&](const TEntreeArbre& e) {
-        const int32_t c = ComparerEntreeCle(e, AKey, cle, masque, ALevel);
+        const int32_t c = ComparerEntreeCle(e, sonde);
         if (c != 0)
             return c < 0;
-        const TypeModeIndexation mode = ModeDe(DonneesDe(e.Numero));
+        const TypeModeIndexation mode = ModeEntree(e);
         return mode < AMode || (mode == AMode && e.Numero < ANumero);
     });
     // The entries with the key surround the position.
-    ATrouve = (position < FArbre.Count() && ComparerEntreeCle(FArbre[position], AKey, cle, masque, ALevel) == 0) ||
-              (position > 0 && ComparerEntreeCle(FArbre[position - 1], AKey, cle, masque, ALevel) == 0);
+    ATrouve = (position < FArbre.Count() && ComparerEntreeCle(FArbre[position], sonde) == 0) ||
+              (position > 0 && ComparerEntreeCle(FArbre[position - 1], sonde) == 0);
     return position;
+}
+
+void TIndexComparaison_::CalculerModeUniforme() {
+    FModeUniforme = true;
+    if (FDeclaration == &TAuxDeclIndex::DeclIndexUnique) {
+        FModeEntrees = TypeModeIndexation::modeUnique;
+    } else if (FDeclaration == &TAuxDeclIndex::DeclIndexNonUnique) {
+        FModeEntrees = TypeModeIndexation::modeNonUnique;
+    } else if (FDeclaration == &TFiltreChampBool::Filtrer) {
+        const auto* filtre = static_cast<const TFiltreChampBool*>(FDonneesDeclaration);
+        const TypeModeIndexation siFaux = filtre->FVals[0];
+        const TypeModeIndexation siVrai = filtre->FVals[1];
+        FModeEntrees = EstIndexe(siFaux) ? siFaux : siVrai;
+        FModeUniforme = !EstIndexe(siFaux) || !EstIndexe(siVrai) || siFaux == siVrai;
+    } else {
+        FModeUniforme = false;
+    }
 }
 
 int32_t TIndexComparaison_::PositionTriee(uint32_t ANumero, const void* AData, TypeModeIndexation AMode) const {
@@ -529,10 +555,11 @@ bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
             chargement->FTries.push_back({donnees, PrefixeDe(donnees), int32_t(k), mode});
     }
     std::vector<TChargement::TCandidat>& tries = chargement->FTries;
-    std::sort(tries.begin(), tries.end(), [this](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
+    const bool complet = FPrefixe && FPrefixe->Complet(0);
+    std::sort(tries.begin(), tries.end(), [this, complet](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
         if (A.Cle != B.Cle)
             return A.Cle < B.Cle;
-        if (const int32_t c = FComparer(FDonneesComparaison, A.Donnees, B.Donnees, 0))
+        if (const int32_t c = complet ? 0 : FComparer(FDonneesComparaison, A.Donnees, B.Donnees, 0))
             return c < 0;
         if (A.Mode != B.Mode)
             return A.Mode < B.Mode;
@@ -542,7 +569,7 @@ bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
     for (size_t k = 1; k < tries.size(); ++k) {
         const TChargement::TCandidat& a = tries[k - 1];
         const TChargement::TCandidat& b = tries[k];
-        if (a.Cle != b.Cle || FComparer(FDonneesComparaison, a.Donnees, b.Donnees, 0) != 0)
+        if (a.Cle != b.Cle || (!complet && FComparer(FDonneesComparaison, a.Donnees, b.Donnees, 0) != 0))
             continue;
         int32_t& groupeA = chargement->FGroupes[size_t(a.Position)];
         if (groupeA < 0)
@@ -611,6 +638,7 @@ void TIndexComparaison_::ChangerDeclaration(TypeDeclarationIndex ADeclaration, v
     FDeclaration = ADeclaration;
     FDonneesDeclaration = ADonnees;
     FObjetDeclaration = std::move(AObjet);
+    CalculerModeUniforme();
 }
 
 // Index operations of a table

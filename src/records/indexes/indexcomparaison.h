@@ -172,9 +172,22 @@ private:
     }
     // Entry order of two entries.
     int32_t ComparerEntrees(const TEntree& A, const TEntree& B) const;
-    // The entry against a key whose prefix (masked for ALevel) is ACle.
-    int32_t ComparerEntreeCle(const TEntreeArbre& AEntree, const void* AKey, uint64_t ACle, uint64_t AMasque,
-                              int32_t ALevel) const;
+    // A key searched: its prefix masked to the fields compared, and whether equal prefixes mean
+    // equal keys.
+    struct TSonde {
+        const void* Key;
+        int32_t Level;
+        uint64_t Masque;
+        uint64_t Cle;
+        bool Complet;
+    };
+    TSonde Sonde(const void* AKey, int32_t ALevel) const;
+    int32_t ComparerEntreeCle(const TEntreeArbre& AEntree, const TSonde& ASonde) const;
+    // The mode of an entry: read from its record unless every entry has the same.
+    TypeModeIndexation ModeEntree(const TEntreeArbre& AEntree) const {
+        return FModeUniforme ? FModeEntrees : ModeDe(DonneesDe(AEntree.Numero));
+    }
+    void CalculerModeUniforme();
     // 0-based position at which (AKey, AMode, ANumero) would go; ATrouve when an entry has the key.
     int32_t Rechercher(const void* AKey, int32_t ALevel, TypeModeIndexation AMode, uint32_t ANumero, bool& ATrouve) const;
     // 0-based position of the record's entry, -1 when absent.
@@ -200,6 +213,8 @@ private:
     TypeModeIndexation FModeEnCours = TypeModeIndexation::modeNonIndexe;
     uint8_t FEmplacementAncien = 0; // 0 nothing to do, 2 not in the index, 3 in the tree
     bool FModeBatch = false;
+    bool FModeUniforme = false; // every entry has the mode FModeEntrees
+    TypeModeIndexation FModeEntrees = TypeModeIndexation::modeNonIndexe;
     TypeDeclarationIndex FDeclaration;
     void* FDonneesDeclaration;
     std::unique_ptr<TObject> FObjetDeclaration;

@@ -54,6 +54,9 @@ std::unique_ptr<TPrefixeCle> TPrefixeCle::Creer(const TComparateurChamps& ACompa
     }
     if (prefixe->FParties.empty())
         return nullptr;
+    prefixe->FNbChamps = AComparateur.NbChamps();
+    prefixe->FComplet = prefixe->FParties.size() == size_t(prefixe->FNbChamps) &&
+                        prefixe->FParties.back().Genre != TGenre::Texte;
     return prefixe;
 }
 

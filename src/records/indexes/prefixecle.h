@@ -25,6 +25,11 @@ public:
     uint64_t Masque(int32_t ALevel) const {
         return FMasques[ALevel <= 0 || size_t(ALevel) >= FMasques.size() ? FMasques.size() - 1 : size_t(ALevel)];
     }
+    // Whether equal prefixes mean equal keys on the first ALevel fields (every field when ALevel
+    // <= 0): those fields are integers, all encoded.
+    bool Complet(int32_t ALevel) const {
+        return ALevel <= 0 || ALevel >= FNbChamps ? FComplet : size_t(ALevel) < FMasques.size() && FParties[size_t(ALevel) - 1].Genre != TGenre::Texte;
+    }
 
 private:
     enum class TGenre : uint8_t { NonSigne, Signe, Texte };
@@ -37,6 +42,8 @@ private:
 
     std::vector<TPartie> FParties;
     std::vector<uint64_t> FMasques; // by number of fields, from 0
+    int32_t FNbChamps = 0;
+    bool FComplet = false; // every field is encoded, none a text
 };
 
 } // namespace zv
