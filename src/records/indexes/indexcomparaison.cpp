@@ -504,31 +504,22 @@ void TIndexComparaison_::DeclarerModeBatch(const TCardinalDynArray& ANumeros) {
     if (FModeBatch)
         ErreurModeBatch();
     PreparerLecture();
-    std::vector<int32_t> positions;
-    positions.reserve(size_t(ANumeros.size()));
-    for (const uint32_t numero : ANumeros) {
-        const void* donnees = FXi->DonneesDeNumero(numero);
-        if (!donnees)
-            continue;
-        Localiser(numero, donnees, ModeDe(donnees));
-        if (FEmplacementAncien == cTriee)
-            positions.push_back(FPositionAncienne);
-    }
-    FEmplacementAncien = cRienAFaire;
-    std::sort(positions.begin(), positions.end());
-    // The entries left, in one pass; the transaction keeps the former tree.
+    // The tree is rebuilt anyway: one pass over the entries, with no search nor record read.
+    uint32_t plusGrand = 0;
+    for (const uint32_t numero : ANumeros)
+        plusGrand = std::max(plusGrand, numero);
+    std::vector<bool> retires(size_t(plusGrand) + 1);
+    for (const uint32_t numero : ANumeros)
+        retires[numero] = true;
     std::vector<TEntreeArbre> restantes;
-    restantes.reserve(size_t(FArbre.Count()) - positions.size());
-    size_t j = 0;
-    int32_t i = 0;
+    restantes.reserve(size_t(FArbre.Count()));
     FArbre.Arbre().Parcourir(0, [&](const TEntreeArbre& e) {
-        if (j < positions.size() && positions[j] == i)
-            ++j;
-        else
+        if (e.Numero > plusGrand || !retires[e.Numero])
             restantes.push_back(e);
-        ++i;
         return true;
     });
+    FEmplacementAncien = cRienAFaire;
+    // The transaction keeps the former tree.
     FArbre.Reconstruire(restantes);
     FModeBatch = true;
 }
