@@ -487,6 +487,39 @@ TEST_F(IndexComparaison, PrefixesDesClesOrdonnentCommeLaComparaison) {
     }
 }
 
+// Walks over many leaves: deleting the current record and, now and then, the record after it;
+// ranks and numbers agree all along.
+TEST_F(IndexComparaison, ParcoursSurPlusieursFeuilles) {
+    OptionsLibrairies().xi.verifindexes = false; // an order check after each change is quadratic
+    TXiIdx xi;
+    TIndexComparaison_* index = CreerIndexParChamps(&xi, false, {QStringLiteral("Genre"), QStringLiteral("Numero")});
+    std::mt19937 alea(8);
+    for (int32_t i = 1; i <= 3000; ++i)
+        xi.Ajouter(Art({}, int32_t(alea() % 7), int32_t(alea() % 100000)));
+    const V ordre = Liste(index);
+    for (int32_t rang = 1; rang <= 3000; rang += 97)
+        ASSERT_EQ(index->RangDeNumero(index->NumeroDeRang(rang)), rang);
+    V attendus;
+    for (size_t k = 0, etape = 0; k < ordre.size(); ++etape) {
+        attendus.push_back(ordre[k]);
+        k += etape % 4 == 0 ? 2 : 1; // the next one deleted by the walk before it is reached
+    }
+    V vus;
+    TypeParcoursIndexXi parcours;
+    parcours.InitDebut(index);
+    int32_t pas = 0;
+    while (parcours.MoveNext()) {
+        vus.push_back(parcours.FNumero);
+        const uint32_t suivant = index->NumeroDeRang(parcours.FRang + 1);
+        xi.Supprimer(parcours.FNumero);
+        if (pas++ % 4 == 0 && suivant != 0)
+            xi.Supprimer(suivant);
+    }
+    EXPECT_EQ(vus, attendus);
+    EXPECT_EQ(xi.NbArticles(), 0);
+    EXPECT_EQ(index->NbArticles(), 0);
+}
+
 namespace {
 
 // Refuses the records whose Genre is 99.
