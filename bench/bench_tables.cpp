@@ -1,6 +1,6 @@
-// Record tables with two unique and two non-unique sorted indexes: 100 000 creations,
-// modifications and deletions, outside any transaction and inside three nested ones (validated at
-// the end, the validation timed), and the cancellation of 10 000 changes.
+// Record tables with two unique and two non-unique sorted indexes: 100 000 creations (one by one,
+// and loaded at once), modifications and deletions, outside any transaction and inside three
+// nested ones (validated at the end, the validation timed), and the cancellation of 10 000 changes.
 
 #include "records/tables/customxi.h"
 #include "records/indexes/indexcomparaison.h"
@@ -100,6 +100,32 @@ void BM_TableCreations(benchmark::State& AEtat) {
     }
 }
 
+// The same records loaded by one AjouterListe into the empty table, as opening a base does: each
+// index sorted once.
+void BM_TableChargement(benchmark::State& AEtat) {
+    const std::vector<int32_t> codes = Permutation(0, 1);
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        std::optional<TXiBench> xi;
+        xi.emplace();
+        std::mt19937 alea(3);
+        std::vector<TArticleBench> articles;
+        articles.reserve(size_t(N));
+        for (int32_t i = 0; i < N; ++i)
+            articles.push_back(Article(codes[size_t(i)], alea));
+        QList<const void*> donnees;
+        for (const TArticleBench& a : articles)
+            donnees.append(&a);
+        TCardinalDynArray numeros;
+        AEtat.ResumeTiming();
+        xi->AjouterListe(donnees, numeros);
+        xi->Lire();
+        AEtat.PauseTiming();
+        xi.reset();
+        AEtat.ResumeTiming();
+    }
+}
+
 // New unique keys in random order, new non-unique keys at random.
 void BM_TableModifications(benchmark::State& AEtat) {
     const bool transactions = AEtat.range(0) != 0;
@@ -186,6 +212,7 @@ void BM_TableAnnulation10k(benchmark::State& AEtat) {
 } // namespace
 
 BENCHMARK(BM_TableCreations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TableChargement)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableModifications)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableSuppressions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TableSupprimerListe)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,6 +2,8 @@
 
 #include <unicode/ucol.h>
 
+#include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,7 +64,10 @@ TCollateur CreerCollateur(const QString& ALocale, uint32_t AOptions) {
     return resultat;
 }
 
-TCollateur Collateur(uint32_t AOptions) {
+// Bumped by each change of locale, so that the threads' own copies are taken again.
+std::atomic<uint64_t> GenerationLocale{1};
+
+TCollateur CollateurPartage(uint32_t AOptions) {
     TCacheCollateurs& cache = Cache();
     std::lock_guard verrou(cache.FVerrou);
     auto it = cache.FCollateurs.find(AOptions);
@@ -71,12 +76,31 @@ TCollateur Collateur(uint32_t AOptions) {
     return it->second;
 }
 
+// Each thread keeps its own references, so that a comparison takes no lock: indexes compare
+// texts millions of times.
+const TCollateur& Collateur(uint32_t AOptions) {
+    struct TCollateursThread {
+        uint64_t Generation = 0;
+        std::array<TCollateur, ToutesOptions + 1> Collateurs;
+    };
+    thread_local TCollateursThread local;
+    const uint64_t generation = GenerationLocale.load(std::memory_order_acquire);
+    if (local.Generation != generation) {
+        local.Collateurs = {};
+        local.Generation = generation;
+    }
+    TCollateur& collateur = local.Collateurs[AOptions & ToutesOptions];
+    if (!collateur)
+        collateur = CollateurPartage(AOptions);
+    return collateur;
+}
+
 int Signe(int AValeur) {
     return AValeur < 0 ? -1 : AValeur > 0 ? 1 : 0;
 }
 
 int Comparer(const QString& A, const QString& B, uint32_t AOptions) {
-    const TCollateur collateur = Collateur(AOptions);
+    const TCollateur& collateur = Collateur(AOptions);
     if (!collateur) // no collation data: code units, case folded when asked
         return Signe(A.compare(B, AOptions & ocIgnorerCasse ? Qt::CaseInsensitive : Qt::CaseSensitive));
     switch (ucol_strcoll(collateur.get(), reinterpret_cast<const UChar*>(A.utf16()), int32_t(A.size()),
@@ -90,7 +114,39 @@ int Comparer(const QString& A, const QString& B, uint32_t AOptions) {
     }
 }
 
+// Appends the sort key of A, its final zero included, to ACle.
+void AjouterCleTri(const UCollator* ACollateur, const QString& A, QByteArray& ACle) {
+    const auto* texte = reinterpret_cast<const UChar*>(A.utf16());
+    const qsizetype debut = ACle.size();
+    ACle.resize(debut + 64);
+    int32_t longueur = ucol_getSortKey(ACollateur, texte, int32_t(A.size()), reinterpret_cast<uint8_t*>(ACle.data() + debut), 64);
+    if (longueur > 64) {
+        ACle.resize(debut + longueur);
+        longueur = ucol_getSortKey(ACollateur, texte, int32_t(A.size()), reinterpret_cast<uint8_t*>(ACle.data() + debut),
+                                   longueur);
+    }
+    ACle.resize(debut + longueur);
+}
+
 } // namespace
+
+QByteArray CleTriLocale(const QString& A, uint32_t AOptions, int32_t AMaximum) {
+    AOptions &= ToutesOptions;
+    QByteArray cle;
+    const TCollateur& collateur = Collateur(AOptions);
+    if (!collateur)
+        return cle;
+    AjouterCleTri(collateur.get(), A, cle);
+    if (!(AOptions & ocTriChaines) && (AMaximum < 0 || cle.size() < AMaximum)) {
+        const TCollateur& ponctuation = Collateur(AOptions | ocTriChaines);
+        if (!ponctuation)
+            return {};
+        AjouterCleTri(ponctuation.get(), A, cle);
+    }
+    if (AMaximum >= 0 && cle.size() > AMaximum)
+        cle.truncate(AMaximum);
+    return cle;
+}
 
 int ComparerChainesLocale(const QString& A, const QString& B, uint32_t AOptions) {
     AOptions &= ToutesOptions;
@@ -115,6 +171,7 @@ void SetLocaleComparaison(const QString& ALocale) {
         return;
     cache.FLocale = ALocale;
     cache.FCollateurs.clear();
+    GenerationLocale.fetch_add(1, std::memory_order_release);
 }
 
 } // namespace zv

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -84,4 +85,43 @@ TEST(ComparaisonLocale, LecteursConcurrents) {
         l.join();
     EXPECT_EQ(fautes, std::vector<int>(4, 0));
 }
+int SigneOctets(const QByteArray& A, const QByteArray& B) {
+    const int c = std::memcmp(A.constData(), B.constData(), size_t(std::min(A.size(), B.size())));
+    if (c != 0)
+        return c < 0 ? -1 : 1;
+    return A.size() < B.size() ? -1 : A.size() > B.size() ? 1 : 0;
+}
+
+// Sort keys compared byte by byte order exactly as the comparison, and so do their 8-byte prefixes
+// whenever they differ: accents (French order of the last accent), case, ligatures, punctuation
+// that only decides last, empty texts and long common beginnings.
+TEST(ComparaisonLocale, ClesDeTriOrdonnentCommeLaComparaison) {
+    const QString longDebut = QStringLiteral("Établissement régional d'enseignement ");
+    const QStringList textes = {QString(), QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("A"),
+                                QStringLiteral("à"), QStringLiteral("cote"), QStringLiteral("côte"), QStringLiteral("coté"),
+                                QStringLiteral("côté"), QStringLiteral("Côté"), QStringLiteral("coop"), QStringLiteral("co-op"),
+                                QStringLiteral("Co-op"), QStringLiteral("oeuvre"), QStringLiteral("œuvre"), QStringLiteral("Œuvre"),
+                                QStringLiteral("æ"), QStringLiteral("ae"), QStringLiteral("ß"), QStringLiteral("ss"),
+                                QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("É"), QStringLiteral("e"),
+                                longDebut + QStringLiteral("Nord"), longDebut + QStringLiteral("nord"),
+                                longDebut + QStringLiteral("Nörd"), longDebut + QStringLiteral("Sud"), longDebut,
+                                QStringLiteral("Zoé"), QStringLiteral("zoe"), QStringLiteral("l'été"), QStringLiteral("lete")};
+    for (const uint32_t options : {uint32_t(ocIgnorerCasse), uint32_t(ocAucune), uint32_t(ocIgnorerCasse | ocIgnorerAccents),
+                                   uint32_t(ocTriChaines)}) {
+        for (const QString& a : textes) {
+            const QByteArray cleA = CleTriLocale(a, options);
+            ASSERT_FALSE(cleA.isEmpty());
+            const QByteArray prefixeA = CleTriLocale(a, options, 8);
+            EXPECT_EQ(prefixeA, cleA.left(8));
+            for (const QString& b : textes) {
+                const int attendu = ComparerChainesLocale(a, b, options);
+                EXPECT_EQ(SigneOctets(cleA, CleTriLocale(b, options)), attendu) << options << ' ' << a.toStdString() << " / " << b.toStdString();
+                const int prefixe = SigneOctets(prefixeA, CleTriLocale(b, options, 8));
+                if (prefixe != 0)
+                    EXPECT_EQ(prefixe, attendu) << options << ' ' << a.toStdString() << " / " << b.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace comparaisonlocale_test

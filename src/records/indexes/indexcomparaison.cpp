@@ -6,6 +6,7 @@
 #include "foundation/text/format.h"
 #include "foundation/containers/liste.h"
 #include "foundation/memory/mergesort.h"
+#include "records/tables/collectiontransactionnelle.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,7 +16,6 @@ namespace zv {
 namespace {
 
 constexpr uint8_t cRienAFaire = 0;
-constexpr uint8_t cEnAttente = 1;
 constexpr uint8_t cNonIndexe = 2;
 constexpr uint8_t cTriee = 3;
 
@@ -38,7 +38,9 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi* AXi, std::unique_ptr<TObject> 
     : TIndexXi(AXi),
       FDeclaration(ADeclaration),
       FDonneesDeclaration(ADonneesDeclaration),
-      FObjetDeclaration(std::move(AObjetDeclaration)) {}
+      FObjetDeclaration(std::move(AObjetDeclaration)) {
+    CalculerModeUniforme();
+}
 
 int32_t TIndexComparaison_::ComparerParChamps(void* ADonnees, const void* ARecord, const void* AKey, int32_t ALevel) {
     return static_cast<const TComparateurChamps*>(ADonnees)->ComparerArticles(ARecord, AKey, ALevel);
@@ -46,6 +48,7 @@ int32_t TIndexComparaison_::ComparerParChamps(void* ADonnees, const void* ARecor
 
 void TIndexComparaison_::DefinirComparateur(std::unique_ptr<TComparateurChamps> AComparateur) {
     FChamps = AComparateur->GetChamps();
+    FPrefixe = TPrefixeCle::Creer(*AComparateur);
     FComparer = &ComparerParChamps;
     FDonneesComparaison = AComparateur.get();
     FObjetComparaison = std::move(AComparateur);
@@ -95,10 +98,59 @@ QString TIndexComparaisonInterne_::ToString() const {
     return QStringLiteral("IndexReferencement : ") + TIndexComparaison_::ToString();
 }
 
+// A load in progress
+
+struct TIndexComparaison_::TChargement {
+    struct TCandidat {
+        const void* Donnees;
+        uint64_t Cle;
+        int32_t Position;
+        TypeModeIndexation Mode;
+    };
+    QList<const void*> FDonnees;
+    std::vector<TCandidat> FTries;      // the indexed candidates in entry order
+    std::vector<int32_t> FGroupes;      // by position: the group of equal keys, -1 alone or not indexed
+    std::vector<bool> FGroupesPris;     // by group: a member was added
+    std::vector<uint32_t> FNumeros;     // by position: the number given, 0 until added
+    int32_t FSuivant = 0;               // the first position not asked yet
+    int32_t FCourant = -1;              // the position being added
+
+    // The table adds the records in order; those another hook refused first are never asked.
+    bool Trouver(const void* AData) {
+        FCourant = -1;
+        for (int32_t k = FSuivant; k < FDonnees.size(); ++k) {
+            if (FDonnees[k] == AData) {
+                FCourant = k;
+                FSuivant = k + 1;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Accepter(TypeModeIndexation AMode) const {
+        const int32_t groupe = FGroupes[size_t(FCourant)];
+        return AMode != TypeModeIndexation::modeUnique || groupe < 0 || !FGroupesPris[size_t(groupe)];
+    }
+    void Ajoute(uint32_t ANumero) {
+        if (FCourant < 0)
+            return;
+        FNumeros[size_t(FCourant)] = ANumero;
+        if (const int32_t groupe = FGroupes[size_t(FCourant)]; groupe >= 0)
+            FGroupesPris[size_t(groupe)] = true;
+        FCourant = -1;
+    }
+};
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
 // Searching
 
 const void* TIndexComparaison_::DonneesDe(uint32_t ANumero) const {
     return FXi->DonneesArticle(FXi->ArticleDeNumero(ANumero, cAbsentException));
+}
+
+void TIndexComparaison_::ErreurModeBatch() {
+    throw EModeBatchInterdit(QStringLiteral("Opération interdite en mode batch suppression"));
 }
 
 int32_t TIndexComparaison_::ComparerEntrees(const TEntree& A, const TEntree& B) const {
@@ -109,38 +161,59 @@ int32_t TIndexComparaison_::ComparerEntrees(const TEntree& A, const TEntree& B) 
     return A.Numero < B.Numero ? -1 : A.Numero > B.Numero ? 1 : 0;
 }
 
-int32_t TIndexComparaison_::Rechercher(const void* AKey, int32_t ALevel, TypeModeIndexation AMode, uint32_t ANumero,
-                                       int32_t ADebut, bool& ATrouve) {
-    ATrouve = false;
-    bool dernierEgal = false;
-    int32_t bas = ADebut;
-    int32_t haut = FTriee.Count();
-    while (bas < haut) {
-        const int32_t milieu = bas + (haut - bas) / 2;
-        const uint32_t numero = FTriee.GetVal(milieu);
-        const void* donnees = DonneesDe(numero);
-        const int32_t c = FComparer(FDonneesComparaison, donnees, AKey, ALevel);
-        dernierEgal = c == 0;
-        bool apres = c > 0;
-        if (c == 0) {
-            ATrouve = true;
-            const TypeModeIndexation mode = ModeDe(donnees);
-            apres = mode > AMode || (mode == AMode && numero >= ANumero);
-        }
-        if (apres)
-            haut = milieu;
-        else
-            bas = milieu + 1;
-    }
-    if (dernierEgal)
-        FDernierePosition = bas + 1;
-    return bas;
+TIndexComparaison_::TSonde TIndexComparaison_::Sonde(const void* AKey, int32_t ALevel) const {
+    if (!FPrefixe)
+        return {AKey, ALevel, 0, 0, false};
+    const uint64_t masque = FPrefixe->Masque(ALevel);
+    return {AKey, ALevel, masque, FPrefixe->Calculer(AKey, ALevel) & masque, FPrefixe->Complet(ALevel)};
 }
 
-int32_t TIndexComparaison_::PositionTriee(uint32_t ANumero, const void* AData, TypeModeIndexation AMode) {
+int32_t TIndexComparaison_::ComparerEntreeCle(const TEntreeArbre& AEntree, const TSonde& ASonde) const {
+    const uint64_t cle = CleDe(AEntree) & ASonde.Masque;
+    if (cle != ASonde.Cle)
+        return cle < ASonde.Cle ? -1 : 1;
+    if (ASonde.Complet)
+        return 0;
+    return FComparer(FDonneesComparaison, DonneesDe(AEntree.Numero), ASonde.Key, ASonde.Level);
+}
+
+int32_t TIndexComparaison_::Rechercher(const void* AKey, int32_t ALevel, TypeModeIndexation AMode, uint32_t ANumero,
+                                       bool& ATrouve) const {
+    const TSonde sonde = Sonde(AKey, ALevel);
+    const int32_t position = FArbre.Arbre().Premier([&](const TEntreeArbre& e) {
+        const int32_t c = ComparerEntreeCle(e, sonde);
+        if (c != 0)
+            return c < 0;
+        const TypeModeIndexation mode = ModeEntree(e);
+        return mode < AMode || (mode == AMode && e.Numero < ANumero);
+    });
+    // The entries with the key surround the position.
+    ATrouve = (position < FArbre.Count() && ComparerEntreeCle(FArbre[position], sonde) == 0) ||
+              (position > 0 && ComparerEntreeCle(FArbre[position - 1], sonde) == 0);
+    return position;
+}
+
+void TIndexComparaison_::CalculerModeUniforme() {
+    FModeUniforme = true;
+    if (FDeclaration == &TAuxDeclIndex::DeclIndexUnique) {
+        FModeEntrees = TypeModeIndexation::modeUnique;
+    } else if (FDeclaration == &TAuxDeclIndex::DeclIndexNonUnique) {
+        FModeEntrees = TypeModeIndexation::modeNonUnique;
+    } else if (FDeclaration == &TFiltreChampBool::Filtrer) {
+        const auto* filtre = static_cast<const TFiltreChampBool*>(FDonneesDeclaration);
+        const TypeModeIndexation siFaux = filtre->FVals[0];
+        const TypeModeIndexation siVrai = filtre->FVals[1];
+        FModeEntrees = EstIndexe(siFaux) ? siFaux : siVrai;
+        FModeUniforme = !EstIndexe(siFaux) || !EstIndexe(siVrai) || siFaux == siVrai;
+    } else {
+        FModeUniforme = false;
+    }
+}
+
+int32_t TIndexComparaison_::PositionTriee(uint32_t ANumero, const void* AData, TypeModeIndexation AMode) const {
     bool trouve = false;
-    const int32_t p = Rechercher(AData, 0, AMode, ANumero, 0, trouve);
-    if (p < FTriee.Count() && FTriee.GetVal(p) == ANumero)
+    const int32_t p = Rechercher(AData, 0, AMode, ANumero, trouve);
+    if (p < FArbre.Count() && FArbre[p].Numero == ANumero)
         return p;
     return -1;
 }
@@ -150,41 +223,36 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const void* AData, TypeMode
         FEmplacementAncien = cNonIndexe;
         return;
     }
-    if (AMode == TypeModeIndexation::modeNonUnique) {
-        const int32_t p = FEnAttente.Find(ANumero);
-        if (p >= 0) {
-            FEmplacementAncien = cEnAttente;
-            FPositionAncienne = p;
-            return;
-        }
-    }
     FPositionAncienne = PositionTriee(ANumero, AData, AMode);
     FEmplacementAncien = FPositionAncienne >= 0 ? cTriee : cNonIndexe;
 }
 
 int32_t TIndexComparaison_::Chercher(const void* AKey, int32_t ALevel, bool& ATrouve) {
-    Fusionner();
-    return Rechercher(AKey, ALevel, TypeModeIndexation::modeNonIndexe, 0, 0, ATrouve) + 1;
+    PreparerLecture();
+    return Rechercher(AKey, ALevel, TypeModeIndexation::modeNonIndexe, 0, ATrouve) + 1;
 }
 
 uint32_t TIndexComparaison_::ChercherNumero(const void* AKey, int32_t ALevel) {
     bool trouve = false;
     const int32_t rang = Chercher(AKey, ALevel, trouve);
-    if (!trouve || rang > FTriee.Count())
+    if (!trouve || rang > FArbre.Count())
         return 0;
-    const uint32_t numero = FTriee.GetVal(rang - 1);
+    const uint32_t numero = FArbre[rang - 1].Numero;
     return FComparer(FDonneesComparaison, DonneesDe(numero), AKey, ALevel) == 0 ? numero : 0;
 }
 
 void TIndexComparaison_::ChercherTousNumeros(const void* AKey, int32_t ALevel, TCardinalDynArray& ANumeros) {
     ANumeros.clear();
     bool trouve = false;
-    for (int32_t p = Chercher(AKey, ALevel, trouve) - 1; trouve && p < FTriee.Count(); ++p) {
-        const uint32_t numero = FTriee.GetVal(p);
-        if (FComparer(FDonneesComparaison, DonneesDe(numero), AKey, ALevel) != 0)
-            break;
-        ANumeros.append(numero);
-    }
+    const int32_t debut = Chercher(AKey, ALevel, trouve) - 1;
+    if (!trouve)
+        return;
+    FArbre.Arbre().Parcourir(debut, [&](const TEntreeArbre& e) {
+        if (FComparer(FDonneesComparaison, DonneesDe(e.Numero), AKey, ALevel) != 0)
+            return false;
+        ANumeros.append(e.Numero);
+        return true;
+    });
 }
 
 void TIndexComparaison_::ChercherTousArticles(const void* AKey, int32_t ALevel, QList<TArticleXi_*>& AArticles) {
@@ -204,38 +272,35 @@ int32_t TIndexComparaison_::NombreEgaux(const void* AKey, int32_t ALevel) {
 // Reading by rank
 
 uint32_t TIndexComparaison_::NumeroDeRang(int32_t ARang) {
-    Fusionner();
-    return ARang >= 1 && ARang <= FTriee.Count() ? FTriee.GetVal(ARang - 1) : 0;
+    PreparerLecture();
+    return ARang >= 1 && ARang <= FArbre.Count() ? FArbre[ARang - 1].Numero : 0;
 }
 
 int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
-    Fusionner();
-    const int32_t nombre = FTriee.Count();
-    if (FDernierePosition >= 1 && FDernierePosition <= nombre && FTriee.GetVal(FDernierePosition - 1) == ANumero)
-        return FDernierePosition;
-    if (FDernierePosition >= 0 && FDernierePosition < nombre && FTriee.GetVal(FDernierePosition) == ANumero)
-        return ++FDernierePosition;
+    PreparerLecture();
     const void* donnees = FXi->DonneesDeNumero(ANumero);
     if (!donnees)
         return 0;
     const TypeModeIndexation mode = ModeDe(donnees);
     if (!EstIndexe(mode))
         return 0;
-    const int32_t p = PositionTriee(ANumero, donnees, mode);
-    if (p < 0)
-        return 0;
-    FDernierePosition = p + 1;
-    return FDernierePosition;
+    return PositionTriee(ANumero, donnees, mode) + 1;
 }
 
 void TIndexComparaison_::ListeNumeros(TCardinalDynArray& ANumeros) {
-    Fusionner();
-    ANumeros = FTriee.Items();
+    PreparerLecture();
+    ANumeros.clear();
+    ANumeros.reserve(FArbre.Count());
+    FArbre.Arbre().Parcourir(0, [&ANumeros](const TEntreeArbre& e) {
+        ANumeros.append(e.Numero);
+        return true;
+    });
 }
 
 int32_t TIndexComparaison_::NbArticles() {
-    Fusionner();
-    return FTriee.Count();
+    if (FChargement)
+        TerminerChargement();
+    return FArbre.Count();
 }
 
 uint32_t TIndexComparaison_::SuccesseurRetire(uint32_t ANumero) const {
@@ -248,12 +313,12 @@ uint32_t TIndexComparaison_::SuccesseurRetire(uint32_t ANumero) const {
 }
 
 void TIndexComparaison_::Suivant(int32_t& ARang, uint32_t& ANumero) {
-    Fusionner();
+    PreparerLecture();
     const int32_t ancien = ARang;
     ++ARang;
-    const int32_t nombre = FTriee.Count();
-    if (ancien >= 1 && ancien <= nombre && FTriee.GetVal(ancien - 1) == ANumero) {
-        ANumero = ARang <= nombre ? FTriee.GetVal(ARang - 1) : 0;
+    const int32_t nombre = FArbre.Count();
+    if (ancien >= 1 && ancien <= nombre && FArbre[ancien - 1].Numero == ANumero) {
+        ANumero = ARang <= nombre ? FArbre[ARang - 1].Numero : 0;
         return;
     }
     if (ANumero == 0)
@@ -277,87 +342,47 @@ void TIndexComparaison_::Suivant(int32_t& ARang, uint32_t& ANumero) {
     ANumero = 0;
 }
 
-// Pending entries
-
-void TIndexComparaison_::FusionnerAttente() {
-    const bool verifier = OptionsLibrairies().xi.verifindexes;
-    if (verifier)
-        Verifier();
-    const int32_t nombre = FEnAttente.Count();
-    std::vector<TEntree> entrees;
-    entrees.reserve(size_t(nombre));
-    for (int32_t i = 0; i < nombre; ++i) {
-        const uint32_t numero = FEnAttente.GetVal(i);
-        const void* donnees = DonneesDe(numero);
-        entrees.push_back({numero, donnees, ModeDe(donnees)});
-    }
-    if (nombre > 1)
-        TMergeSort<TEntree>::SortRange(entrees, 0, nombre,
-                                       [this](const TEntree& A, const TEntree& B) { return ComparerEntrees(A, B); });
-    FEnAttente.Clear();
-    const int32_t nbTriees = FTriee.Count();
-    if (nombre > 32 && nbTriees > 0) {
-        // Many entries into a long list: one merging pass instead of shifting the tail each time.
-        const QList<uint32_t> anciennes = FTriee.Items();
-        FTriee.Clear();
-        size_t j = 0;
-        for (const uint32_t numero : anciennes) {
-            const void* donnees = DonneesDe(numero);
-            const TEntree ancienne{numero, donnees, ModeDe(donnees)};
-            while (j < entrees.size() && ComparerEntrees(entrees[j], ancienne) < 0)
-                FTriee.Insert(FTriee.Count(), entrees[j++].Numero);
-            FTriee.Insert(FTriee.Count(), numero);
-        }
-        for (; j < entrees.size(); ++j)
-            FTriee.Insert(FTriee.Count(), entrees[j].Numero);
-    } else {
-        int32_t debut = 0;
-        for (const TEntree& e : entrees) {
-            bool trouve = false;
-            const int32_t p = Rechercher(e.Donnees, 0, e.Mode, e.Numero, debut, trouve);
-            FTriee.Insert(p, e.Numero);
-            debut = p + 1;
-        }
-    }
-    if (verifier)
-        Verifier();
-}
-
 void TIndexComparaison_::Verifier() {
-    const int32_t nombre = FTriee.Count();
-    for (int32_t i = 1; i < nombre; ++i) {
-        const uint32_t np = FTriee.GetVal(i - 1);
-        const uint32_t nq = FTriee.GetVal(i);
-        const void* p = DonneesDe(np);
+    const int32_t nombre = FArbre.Count();
+    uint32_t np = 0;
+    const void* p = nullptr;
+    for (int32_t i = 0; i < nombre; ++i) {
+        const TEntreeArbre& entree = FArbre[i];
+        const uint32_t nq = entree.Numero;
         const void* q = DonneesDe(nq);
-        const int32_t c = FComparer(FDonneesComparaison, p, q, 0);
-        if (c > 0)
-            throw Exception(QStringLiteral("Erreur de tri !"));
-        if (c < 0)
-            continue;
-        const TypeModeIndexation mp = ModeDe(p);
-        const TypeModeIndexation mq = ModeDe(q);
-        if (mp > mq)
-            throw Exception(QStringLiteral("Erreur de tri (mode indexation) !"));
-        if (mp == mq) {
-            if (mp == TypeModeIndexation::modeUnique)
-                throw Exception(QStringLiteral("Erreur de tri (doublon) !"));
-            if (np >= nq)
-                throw Exception(QStringLiteral("Erreur de tri (numéros articles sur tri non unique)"));
+        if (CleDe(entree) != PrefixeDe(q))
+            throw Exception(QStringLiteral("Erreur de tri (préfixe de clé) !"));
+        if (i > 0) {
+            const int32_t c = FComparer(FDonneesComparaison, p, q, 0);
+            if (c > 0 || CleDe(FArbre[i - 1]) > CleDe(entree))
+                throw Exception(QStringLiteral("Erreur de tri !"));
+            if (c == 0) {
+                const TypeModeIndexation mp = ModeDe(p);
+                const TypeModeIndexation mq = ModeDe(q);
+                if (mp > mq)
+                    throw Exception(QStringLiteral("Erreur de tri (mode indexation) !"));
+                if (mp == mq) {
+                    if (mp == TypeModeIndexation::modeUnique)
+                        throw Exception(QStringLiteral("Erreur de tri (doublon) !"));
+                    if (np >= nq)
+                        throw Exception(QStringLiteral("Erreur de tri (numéros articles sur tri non unique)"));
+                }
+            }
         }
+        np = nq;
+        p = q;
     }
 }
 
 void TIndexComparaison_::RetirerEntreeTriee(int32_t APosition) {
-    const uint32_t numero = FTriee.GetVal(APosition);
-    const uint32_t successeur = APosition + 1 < FTriee.Count() ? FTriee.GetVal(APosition + 1) : 0;
+    const uint32_t numero = FArbre[APosition].Numero;
+    const uint32_t successeur = APosition + 1 < FArbre.Count() ? FArbre[APosition + 1].Numero : 0;
     FRetraits[size_t(FProchainRetrait)] = {numero, successeur};
     FProchainRetrait = (FProchainRetrait + 1) % int32_t(FRetraits.size());
-    FTriee.Delete(APosition);
+    FArbre.Supprimer(APosition);
 }
 
-void TIndexComparaison_::InsererTriee(int32_t APosition, uint32_t ANumero) {
-    FTriee.Insert(APosition, ANumero);
+void TIndexComparaison_::ApresChangement() {
     if (OptionsLibrairies().xi.verifindexes)
         Verifier();
 }
@@ -365,28 +390,36 @@ void TIndexComparaison_::InsererTriee(int32_t APosition, uint32_t ANumero) {
 // Hook
 
 bool TIndexComparaison_::AvantAjout(uint32_t ANumero, const void* AData) {
+    if (FModeBatch)
+        ErreurModeBatch();
     FModeEnCours = ModeDe(AData);
-    if (FModeEnCours != TypeModeIndexation::modeUnique)
+    if (FChargement) {
+        if (FChargement->Trouver(AData))
+            return FChargement->Accepter(FModeEnCours);
+        // Not one of the records loaded: the load ends with those added so far.
+        TerminerChargement();
+    }
+    if (!EstIndexe(FModeEnCours))
         return true;
     bool trouve = false;
-    FPositionInsertion = Rechercher(AData, 0, TypeModeIndexation::modeUnique, ANumero, 0, trouve);
-    return !trouve;
+    FCleInsertion = PrefixeDe(AData);
+    FPositionInsertion = Rechercher(AData, 0, FModeEnCours, ANumero, trouve);
+    return FModeEnCours != TypeModeIndexation::modeUnique || !trouve;
 }
 
 void TIndexComparaison_::ApresAjout(uint32_t ANumero) {
-    switch (FModeEnCours) {
-    case TypeModeIndexation::modeUnique:
-        InsererTriee(FPositionInsertion, ANumero);
-        break;
-    case TypeModeIndexation::modeNonUnique:
-        FEnAttente.Add(ANumero);
-        break;
-    case TypeModeIndexation::modeNonIndexe:
-        break;
+    if (FChargement) {
+        FChargement->Ajoute(ANumero);
+        return;
     }
+    if (!EstIndexe(FModeEnCours))
+        return;
+    FArbre.Inserer(FPositionInsertion, EntreeDe(FCleInsertion, ANumero));
+    ApresChangement();
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
+    PreparerLecture();
     FModeEnCours = ModeDe(ANouveau);
     const TypeModeIndexation ancien = ModeDe(AAncien);
     if (ancien == FModeEnCours &&
@@ -395,121 +428,176 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
         return true;
     }
     Localiser(ANumero, AAncien, ancien);
-    if (FModeEnCours != TypeModeIndexation::modeUnique)
+    if (!EstIndexe(FModeEnCours))
         return true;
+    // Found while the record still holds its former data, which its entry was sorted by.
     bool trouve = false;
-    FPositionInsertion = Rechercher(ANouveau, 0, TypeModeIndexation::modeUnique, ANumero, 0, trouve);
-    return !trouve;
+    FCleInsertion = PrefixeDe(ANouveau);
+    FPositionInsertion = Rechercher(ANouveau, 0, FModeEnCours, ANumero, trouve);
+    return FModeEnCours != TypeModeIndexation::modeUnique || !trouve;
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero) {
     switch (FEmplacementAncien) {
     case cRienAFaire:
         return;
-    case cEnAttente:
-        if (FModeEnCours == TypeModeIndexation::modeNonUnique)
-            return;
-        FEnAttente.Delete(FPositionAncienne);
-        break;
     case cTriee:
-        if (FModeEnCours == TypeModeIndexation::modeUnique) {
+        if (EstIndexe(FModeEnCours)) {
             const int32_t cible = FPositionAncienne < FPositionInsertion ? FPositionInsertion - 1 : FPositionInsertion;
-            FTriee.MovePos(FPositionAncienne, cible);
-            if (OptionsLibrairies().xi.verifindexes)
-                Verifier();
-            return;
+            FArbre.Deplacer(FPositionAncienne, cible);
+            FArbre.Remplacer(cible, EntreeDe(FCleInsertion, ANumero));
+        } else {
+            RetirerEntreeTriee(FPositionAncienne);
         }
-        RetirerEntreeTriee(FPositionAncienne);
         break;
     default:
+        if (EstIndexe(FModeEnCours))
+            FArbre.Inserer(FPositionInsertion, EntreeDe(FCleInsertion, ANumero));
         break;
     }
-    if (FModeEnCours == TypeModeIndexation::modeUnique)
-        InsererTriee(FPositionInsertion, ANumero);
-    else if (FModeEnCours == TypeModeIndexation::modeNonUnique)
-        FEnAttente.Add(ANumero);
+    FEmplacementAncien = cRienAFaire;
+    ApresChangement();
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AData) {
-    if (FTriee.ModeBatch())
+    if (FModeBatch)
         return true;
+    PreparerLecture();
     Localiser(ANumero, AData, ModeDe(AData));
     return true;
 }
 
 void TIndexComparaison_::ApresSuppression(uint32_t) {
-    if (FTriee.ModeBatch())
+    if (FModeBatch)
         return;
-    if (FEmplacementAncien == cEnAttente)
-        FEnAttente.Delete(FPositionAncienne);
-    else if (FEmplacementAncien == cTriee)
+    if (FEmplacementAncien == cTriee)
         RetirerEntreeTriee(FPositionAncienne);
     FEmplacementAncien = cRienAFaire;
 }
 
 void TIndexComparaison_::Vider() {
-    FEnAttente.Clear();
-    FTriee.Clear();
+    FChargement.reset();
+    FArbre.Vider();
     FRetraits.fill({});
 }
 
 std::unique_ptr<TObject> TIndexComparaison_::DebuterTransaction() {
-    FTriee.InitTrans();
-    FEnAttente.InitTrans();
+    FArbre.InitTrans();
     return nullptr;
 }
 
 void TIndexComparaison_::AnnulerTransaction(TObject*) {
-    FEnAttente.Rollback();
-    FTriee.Rollback();
+    if (FChargement)
+        TerminerChargement();
+    FArbre.Rollback();
     FRetraits.fill({});
     FEmplacementAncien = cRienAFaire;
 }
 
 void TIndexComparaison_::ValiderTransaction(TObject*) {
-    FTriee.Commit();
-    FEnAttente.Commit();
+    if (FChargement)
+        TerminerChargement();
+    FArbre.Commit();
 }
 
 void TIndexComparaison_::DeclarerModeBatch(const TCardinalDynArray& ANumeros) {
-    TypeListeInteger attente, triees;
-    for (const uint32_t numero : ANumeros) {
-        const void* donnees = FXi->DonneesDeNumero(numero);
-        if (!donnees)
-            continue;
-        Localiser(numero, donnees, ModeDe(donnees));
-        if (FEmplacementAncien == cEnAttente)
-            attente.Append(FPositionAncienne);
-        else if (FEmplacementAncien == cTriee)
-            triees.Append(FPositionAncienne);
-    }
+    if (FModeBatch)
+        ErreurModeBatch();
+    PreparerLecture();
+    // The tree is rebuilt anyway: one pass over the entries, with no search nor record read.
+    uint32_t plusGrand = 0;
+    for (const uint32_t numero : ANumeros)
+        plusGrand = std::max(plusGrand, numero);
+    std::vector<bool> retires(size_t(plusGrand) + 1);
+    for (const uint32_t numero : ANumeros)
+        retires[numero] = true;
+    std::vector<TEntreeArbre> restantes;
+    restantes.reserve(size_t(FArbre.Count()));
+    FArbre.Arbre().Parcourir(0, [&](const TEntreeArbre& e) {
+        if (e.Numero > plusGrand || !retires[e.Numero])
+            restantes.push_back(e);
+        return true;
+    });
     FEmplacementAncien = cRienAFaire;
-    FEnAttente.DeclarerModeBatch(attente);
-    try {
-        FTriee.DeclarerModeBatch(triees);
-    } catch (...) {
-        FEnAttente.SortirModeBatch();
-        throw;
-    }
+    // The transaction keeps the former tree.
+    FArbre.Reconstruire(restantes);
+    FModeBatch = true;
 }
 
 void TIndexComparaison_::SortirModeBatch() {
-    FEnAttente.SortirModeBatch();
-    FTriee.SortirModeBatch();
+    FModeBatch = false;
+}
+
+// Loading
+
+bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
+    if (FChargement || FModeBatch || FArbre.Count() > 0)
+        return false;
+    auto chargement = std::make_unique<TChargement>();
+    chargement->FDonnees = ADonnees;
+    const auto nombre = size_t(ADonnees.size());
+    chargement->FGroupes.assign(nombre, -1);
+    chargement->FNumeros.assign(nombre, 0);
+    chargement->FTries.reserve(nombre);
+    for (size_t k = 0; k < nombre; ++k) {
+        const void* donnees = ADonnees[qsizetype(k)];
+        const TypeModeIndexation mode = ModeDe(donnees);
+        if (EstIndexe(mode))
+            chargement->FTries.push_back({donnees, PrefixeDe(donnees), int32_t(k), mode});
+    }
+    std::vector<TChargement::TCandidat>& tries = chargement->FTries;
+    const bool complet = FPrefixe && FPrefixe->Complet(0);
+    std::sort(tries.begin(), tries.end(), [this, complet](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
+        if (A.Cle != B.Cle)
+            return A.Cle < B.Cle;
+        if (const int32_t c = complet ? 0 : FComparer(FDonneesComparaison, A.Donnees, B.Donnees, 0))
+            return c < 0;
+        if (A.Mode != B.Mode)
+            return A.Mode < B.Mode;
+        return A.Position < B.Position;
+    });
+    int32_t groupes = 0;
+    for (size_t k = 1; k < tries.size(); ++k) {
+        const TChargement::TCandidat& a = tries[k - 1];
+        const TChargement::TCandidat& b = tries[k];
+        if (a.Cle != b.Cle || (!complet && FComparer(FDonneesComparaison, a.Donnees, b.Donnees, 0) != 0))
+            continue;
+        int32_t& groupeA = chargement->FGroupes[size_t(a.Position)];
+        if (groupeA < 0)
+            groupeA = groupes++;
+        chargement->FGroupes[size_t(b.Position)] = groupeA;
+    }
+    chargement->FGroupesPris.assign(size_t(groupes), false);
+    FChargement = std::move(chargement);
+    return true;
+}
+
+void TIndexComparaison_::TerminerChargement() {
+    if (!FChargement)
+        return;
+    const std::unique_ptr<TChargement> chargement = std::move(FChargement);
+    std::vector<TEntreeArbre> entrees;
+    entrees.reserve(chargement->FTries.size());
+    for (const TChargement::TCandidat& c : chargement->FTries)
+        if (const uint32_t numero = chargement->FNumeros[size_t(c.Position)])
+            entrees.push_back(EntreeDe(c.Cle, numero));
+    FArbre.Reconstruire(entrees);
+    ApresChangement();
 }
 
 void TIndexComparaison_::Doublons(TypeTableauDoublons& ADoublons) {
-    Fusionner();
+    PreparerLecture();
     ADoublons.clear();
     TCardinalDynArray groupe;
-    const int32_t nombre = FTriee.Count();
+    const int32_t nombre = FArbre.Count();
     for (int32_t i = 1; i <= nombre; ++i) {
-        const uint32_t np = FTriee.GetVal(i - 1);
-        const bool egaux = i < nombre && FComparer(FDonneesComparaison, DonneesDe(np), DonneesDe(FTriee.GetVal(i)), 0) == 0;
+        const uint32_t np = FArbre[i - 1].Numero;
+        const bool egaux =
+            i < nombre && FComparer(FDonneesComparaison, DonneesDe(np), DonneesDe(FArbre[i].Numero), 0) == 0;
         if (egaux) {
             if (groupe.isEmpty())
                 groupe.append(np);
-            groupe.append(FTriee.GetVal(i));
+            groupe.append(FArbre[i].Numero);
         } else if (!groupe.isEmpty()) {
             ADoublons.append(groupe);
             groupe.clear();
@@ -537,10 +625,11 @@ void TIndexComparaison_::TrierNumeros(const TCardinalDynArray& ANumeros, TCardin
 }
 
 void TIndexComparaison_::ChangerDeclaration(TypeDeclarationIndex ADeclaration, void* ADonnees, std::unique_ptr<TObject> AObjet) {
-    Fusionner();
+    PreparerLecture();
     FDeclaration = ADeclaration;
     FDonneesDeclaration = ADonnees;
     FObjetDeclaration = std::move(AObjet);
+    CalculerModeUniforme();
 }
 
 // Index operations of a table

@@ -4,16 +4,18 @@
 // table, so it follows every change, refuses a duplicate key when unique, and takes part in the
 // table's transactions through its transactional collections.
 //
-// Entry order: key, then indexing mode, then record number. Unique entries go at their place at
-// once; non-unique entries wait in a pending set merged into the sorted list at the next read.
-// Ranks and positions handed out are 1-based.
+// Entry order: key, then indexing mode, then record number. The entries live in a transactional
+// order-statistic tree (records/tables/arbretransactionnel.h), each holding the record number and
+// the first 8 bytes of its key (prefixecle.h), so a search reads records only where prefixes tie;
+// every entry goes at its place at once. Ranks and positions handed out are 1-based.
 //
 // An index learns only of the records added after its creation: tables create their indexes while
 // they are still empty.
 
 #include "records/indexes/comparateurchamps.h"
-#include "records/tables/collectiontransactionnelle.h"
 #include "records/indexes/indexxi.h"
+#include "records/indexes/prefixecle.h"
+#include "records/tables/arbretransactionnel.h"
 #include "records/tables/infochamp.h"
 
 #include "foundation/errors/exception.h"
@@ -72,8 +74,6 @@ public:
 class TIndexComparaison_ : public TIndexXi {
     ZV_CLASSE(TIndexComparaison_, TIndexXi)
 public:
-    class TListeTrieeParNumeros : public TListe_Transactionnelle {};
-
     // A field index ordered by AComparateur; registered as a hook of AXi, which owns it.
     static TIndexComparaison_* CreateParChamps(TCustomXi* AXi, std::unique_ptr<TObject> AObjetDeclaration,
                                                TypeDeclarationIndex ADeclaration, void* ADonneesDeclaration,
@@ -83,10 +83,12 @@ public:
                                                     TypeDeclarationIndex ADeclaration, void* ADonneesDeclaration,
                                                     TypeComparaisonIndex AComparer, void* ADonnees,
                                                     const TTableauInfosChamps& AChamps);
+    ~TIndexComparaison_() override;
+
     // Leaves the table's hooks; the caller then owns the index.
     void Detacher();
 
-    // Reading (each merges the pending set first). Keys are record buffers of the table's type
+    // Reading. Keys are record buffers of the table's type
     // holding the key fields; ALevel <= 0 compares every key field, k the first k.
     // The position of the first entry whose key is not below AKey (count + 1 when none).
     int32_t Chercher(const void* AKey, int32_t ALevel, bool& ATrouve);
@@ -123,12 +125,14 @@ public:
     void ValiderTransaction(TObject* AEtat) override;
     void DeclarerModeBatch(const TCardinalDynArray& ANumeros) override;
     void SortirModeBatch() override;
+    bool DebuterChargement(const QList<const void*>& ADonnees) override;
+    void TerminerChargement() override;
 
     // The class name, then the fields of a field index: "TIndexComparaison_ [Nom, !Date]".
     QString ToString() const override;
 
     TypeDeclarationIndex Declaration() const noexcept { return FDeclaration; }
-    // Merges the pending set, then indexes by ADeclaration.
+    // Indexes by ADeclaration from now on.
     void ChangerDeclaration(TypeDeclarationIndex ADeclaration, void* ADonnees, std::unique_ptr<TObject> AObjet);
     // Raises "Erreur de tri..." when the sorted entries are out of order.
     void Verifier();
@@ -149,42 +153,82 @@ private:
         const void* Donnees;
         TypeModeIndexation Mode;
     };
+    // An entry of the tree: the key prefix (high word first) and the record number.
+    struct TEntreeArbre {
+        uint32_t Cle[2];
+        uint32_t Numero;
+    };
+    static uint64_t CleDe(const TEntreeArbre& AEntree) noexcept {
+        return (uint64_t(AEntree.Cle[0]) << 32) | AEntree.Cle[1];
+    }
+    static TEntreeArbre EntreeDe(uint64_t ACle, uint32_t ANumero) noexcept {
+        return {{uint32_t(ACle >> 32), uint32_t(ACle)}, ANumero};
+    }
 
     TypeModeIndexation ModeDe(const void* ARecord) const { return FDeclaration(FDonneesDeclaration, ARecord); }
     const void* DonneesDe(uint32_t ANumero) const;
+    uint64_t PrefixeDe(const void* ARecord, int32_t ALevel = 0) const {
+        return FPrefixe ? FPrefixe->Calculer(ARecord, ALevel) : 0;
+    }
     // Entry order of two entries.
     int32_t ComparerEntrees(const TEntree& A, const TEntree& B) const;
-    // 0-based position at which (AKey, AMode, ANumero) would go in the sorted list, from ADebut.
-    int32_t Rechercher(const void* AKey, int32_t ALevel, TypeModeIndexation AMode, uint32_t ANumero, int32_t ADebut,
-                       bool& ATrouve);
-    // 0-based position of the record's entry in the sorted list, -1 when absent.
-    int32_t PositionTriee(uint32_t ANumero, const void* AData, TypeModeIndexation AMode);
+    // A key searched: its prefix masked to the fields compared, and whether equal prefixes mean
+    // equal keys.
+    struct TSonde {
+        const void* Key;
+        int32_t Level;
+        uint64_t Masque;
+        uint64_t Cle;
+        bool Complet;
+    };
+    TSonde Sonde(const void* AKey, int32_t ALevel) const;
+    int32_t ComparerEntreeCle(const TEntreeArbre& AEntree, const TSonde& ASonde) const;
+    // The mode of an entry: read from its record unless every entry has the same.
+    TypeModeIndexation ModeEntree(const TEntreeArbre& AEntree) const {
+        return FModeUniforme ? FModeEntrees : ModeDe(DonneesDe(AEntree.Numero));
+    }
+    void CalculerModeUniforme();
+    // 0-based position at which (AKey, AMode, ANumero) would go; ATrouve when an entry has the key.
+    int32_t Rechercher(const void* AKey, int32_t ALevel, TypeModeIndexation AMode, uint32_t ANumero, bool& ATrouve) const;
+    // 0-based position of the record's entry, -1 when absent.
+    int32_t PositionTriee(uint32_t ANumero, const void* AData, TypeModeIndexation AMode) const;
     // Where the record's entry is: FEmplacementAncien and FPositionAncienne.
     void Localiser(uint32_t ANumero, const void* AData, TypeModeIndexation AMode);
     void RetirerEntreeTriee(int32_t APosition);
-    void InsererTriee(int32_t APosition, uint32_t ANumero);
-    void Fusionner() {
-        if (FEnAttente.Count() > 0)
-            FusionnerAttente();
+    void ApresChangement();
+    // Reads raise EModeBatchInterdit in batch mode; a load in progress ends first.
+    void PreparerLecture() {
+        if (FModeBatch)
+            ErreurModeBatch();
+        if (FChargement)
+            TerminerChargement();
     }
-    void FusionnerAttente();
+    [[noreturn]] static void ErreurModeBatch();
     uint32_t SuccesseurRetire(uint32_t ANumero) const;
 
     static int32_t ComparerParChamps(void* ADonnees, const void* ARecord, const void* AKey, int32_t ALevel);
 
-    TListeTrieeParNumeros FTriee;
+    TArbreTransactionnel<TEntreeArbre> FArbre;
+    std::unique_ptr<TPrefixeCle> FPrefixe; // none: every prefix is 0
     TypeModeIndexation FModeEnCours = TypeModeIndexation::modeNonIndexe;
-    uint8_t FEmplacementAncien = 0; // 0 nothing to do, 1 pending, 2 not in the index, 3 sorted
+    uint8_t FEmplacementAncien = 0; // 0 nothing to do, 2 not in the index, 3 in the tree
+    bool FModeBatch = false;
+    bool FModeUniforme = false; // every entry has the mode FModeEntrees
+    TypeModeIndexation FModeEntrees = TypeModeIndexation::modeNonIndexe;
     TypeDeclarationIndex FDeclaration;
     void* FDonneesDeclaration;
     std::unique_ptr<TObject> FObjetDeclaration;
-    int32_t FDernierePosition = 0;
     int32_t FPositionAncienne = 0;
     int32_t FPositionInsertion = 0;
-    TEnsemble_Transactionnel FEnAttente;
+    uint64_t FCleInsertion = 0;
 
-    // The last entries taken out of the sorted list and the entry that followed each, so that a
-    // walk goes on after a current record that left the index.
+    // A load into the empty index (DebuterChargement): the candidates sorted once, the groups of
+    // equal keys among them, and the numbers the table gave them.
+    struct TChargement;
+    std::unique_ptr<TChargement> FChargement;
+
+    // The last entries taken out of the tree and the entry that followed each, so that a walk goes
+    // on after a current record that left the index.
     struct TRetrait {
         uint32_t Numero = 0;
         uint32_t Successeur = 0;

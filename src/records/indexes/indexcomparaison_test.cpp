@@ -4,6 +4,8 @@
 #include "records/tables/customxi.h"
 #include "records/tables/optionslibrairies.h"
 
+#include "foundation/text/comparaisonlocale.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -414,6 +416,180 @@ TEST_F(IndexComparaison, TrierNumerosDeLaTable) {
     EXPECT_EQ(resultat, (TCardinalDynArray{2, 4, 3, 1}));
     TrierNumeros(&xi, {4, 1, 3, 2, 4}, resultat, false, sansArchive, nullptr, parNom, nullptr);
     EXPECT_EQ(resultat, (TCardinalDynArray{2, 4, 4, 1}));
+}
+
+namespace {
+
+// Names that tie on the first bytes of their sort keys, differ only by case, accents, ligatures or
+// punctuation, or are empty.
+QStringList NomsDelicats() {
+    const QString debut = QStringLiteral("Établissement régional d'enseignement ");
+    return {QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("à"), QStringLiteral("cote"),
+            QStringLiteral("côte"), QStringLiteral("coté"), QStringLiteral("Côté"), QStringLiteral("coop"),
+            QStringLiteral("co-op"), QStringLiteral("oeuvre"), QStringLiteral("œuvre"), QStringLiteral("Œuvre"),
+            QStringLiteral("æ"), QStringLiteral("ae"), QStringLiteral("10"), QStringLiteral("9"),
+            debut + QStringLiteral("Nord"), debut + QStringLiteral("nord"), debut + QStringLiteral("Nörd"),
+            debut + QStringLiteral("Sud"), debut, QStringLiteral("Zoé"), QStringLiteral("zoe")};
+}
+
+// Genre, then (descending when ANomInverse) the name in the locale with case ignored, then number.
+V OrdreLocal(const TXiIdx& AXi, bool ANomInverse) {
+    TCardinalDynArray numeros;
+    AXi.ListeNumeros(numeros);
+    V attendu(numeros.cbegin(), numeros.cend());
+    std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+        const TArticleIdx& x = *AXi.Donnees(a);
+        const TArticleIdx& y = *AXi.Donnees(b);
+        if (x.Genre != y.Genre)
+            return x.Genre < y.Genre;
+        const int c = ComparerChainesLocale(x.Nom, y.Nom, ocIgnorerCasse);
+        return ANomInverse ? c > 0 : c < 0;
+    });
+    return attendu;
+}
+
+} // namespace
+
+// The entries hold the first bytes of the key (negative and positive integers, then the name's
+// locale sort key); the order must stay that of the comparison, searches by part of the key too,
+// through changes that move records between names that tie on those bytes.
+TEST_F(IndexComparaison, PrefixesDesClesOrdonnentCommeLaComparaison) {
+    TXiIdx xi;
+    TIndexComparaison_* croissant = CreerIndexParChamps(&xi, false, {QStringLiteral("Genre"), QStringLiteral("Nom")});
+    TIndexComparaison_* decroissant = CreerIndexParChamps(&xi, false, {QStringLiteral("Genre"), QStringLiteral("!Nom")});
+    const QStringList noms = NomsDelicats();
+    std::mt19937 alea(11);
+    for (int i = 0; i < 200; ++i)
+        xi.Ajouter(Art(noms[qsizetype(alea() % noms.size())], int32_t(alea() % 5) - 2, i));
+    EXPECT_EQ(Liste(croissant), OrdreLocal(xi, false));
+    EXPECT_EQ(Liste(decroissant), OrdreLocal(xi, true));
+    for (int i = 0; i < 200; ++i) {
+        const uint32_t numero = 1 + alea() % 200;
+        if (xi.Existe(numero))
+            xi.Modifier(numero, Art(noms[qsizetype(alea() % noms.size())], int32_t(alea() % 5) - 2, i));
+    }
+    EXPECT_EQ(Liste(croissant), OrdreLocal(xi, false));
+    EXPECT_EQ(Liste(decroissant), OrdreLocal(xi, true));
+    // The first of a genre, and every record of a name whatever its case.
+    for (const int32_t genre : {-2, -1, 0, 1, 2}) {
+        const V ordre = OrdreLocal(xi, false);
+        const auto premier = std::find_if(ordre.cbegin(), ordre.cend(), [&](uint32_t n) { return xi.Donnees(n)->Genre == genre; });
+        ASSERT_NE(premier, ordre.cend());
+        EXPECT_EQ(croissant->ChercherNumero(&static_cast<const TArticleIdx&>(Art(QString(), genre)), 1), *premier) << genre;
+        const TArticleIdx cle = Art(QStringLiteral("CÔTÉ"), genre);
+        TCardinalDynArray numeros;
+        croissant->ChercherTousNumeros(&cle, 0, numeros);
+        for (const uint32_t n : numeros)
+            EXPECT_EQ(xi.Donnees(n)->Nom.toLower(), QStringLiteral("côté"));
+        EXPECT_EQ(numeros.size(), std::count_if(ordre.cbegin(), ordre.cend(), [&](uint32_t n) {
+                      return xi.Donnees(n)->Genre == genre && xi.Donnees(n)->Nom.toLower() == QStringLiteral("côté");
+                  }));
+    }
+}
+
+// Walks over many leaves: deleting the current record and, now and then, the record after it;
+// ranks and numbers agree all along.
+TEST_F(IndexComparaison, ParcoursSurPlusieursFeuilles) {
+    OptionsLibrairies().xi.verifindexes = false; // an order check after each change is quadratic
+    TXiIdx xi;
+    TIndexComparaison_* index = CreerIndexParChamps(&xi, false, {QStringLiteral("Genre"), QStringLiteral("Numero")});
+    std::mt19937 alea(8);
+    for (int32_t i = 1; i <= 3000; ++i)
+        xi.Ajouter(Art({}, int32_t(alea() % 7), int32_t(alea() % 100000)));
+    const V ordre = Liste(index);
+    for (int32_t rang = 1; rang <= 3000; rang += 97)
+        ASSERT_EQ(index->RangDeNumero(index->NumeroDeRang(rang)), rang);
+    V attendus;
+    for (size_t k = 0, etape = 0; k < ordre.size(); ++etape) {
+        attendus.push_back(ordre[k]);
+        k += etape % 4 == 0 ? 2 : 1; // the next one deleted by the walk before it is reached
+    }
+    V vus;
+    TypeParcoursIndexXi parcours;
+    parcours.InitDebut(index);
+    int32_t pas = 0;
+    while (parcours.MoveNext()) {
+        vus.push_back(parcours.FNumero);
+        const uint32_t suivant = index->NumeroDeRang(parcours.FRang + 1);
+        xi.Supprimer(parcours.FNumero);
+        if (pas++ % 4 == 0 && suivant != 0)
+            xi.Supprimer(suivant);
+    }
+    EXPECT_EQ(vus, attendus);
+    EXPECT_EQ(xi.NbArticles(), 0);
+    EXPECT_EQ(index->NbArticles(), 0);
+}
+
+namespace {
+
+// Refuses the records whose Genre is 99.
+class THookRefusGenre : public THookXi {
+    ZV_CLASSE(THookRefusGenre, THookXi)
+public:
+    using THookXi::THookXi;
+    bool AvantAjout(uint32_t, const void* AData) override { return static_cast<const TArticleIdx*>(AData)->Genre != 99; }
+    std::unique_ptr<TObject> DebuterTransaction() override { return nullptr; }
+    void AnnulerTransaction(TObject*) override {}
+    void ValiderTransaction(TObject*) override {}
+};
+
+struct TTableChargee {
+    TXiIdx Xi;
+    TIndexComparaison_* Numero;
+    TIndexComparaison_* NomActif;
+    TIndexComparaison_* GenreNom;
+
+    TTableChargee() {
+        Numero = CreerIndexParChamps(&Xi, true, {QStringLiteral("Numero")});
+        Xi.AjouterHook(CreerObjet<THookRefusGenre>(&Xi));
+        NomActif = CreerIndexParChamps(&Xi, true, {QStringLiteral("Nom")}, QStringLiteral("!Archive"));
+        GenreNom = CreerIndexParChamps(&Xi, false, {QStringLiteral("Genre"), QStringLiteral("!Nom")});
+    }
+    std::vector<V> Listes() { return {Liste(Numero), Liste(NomActif), Liste(GenreNom)}; }
+};
+
+} // namespace
+
+// Loading into an empty table gives the numbers, refusals and index contents of one-by-one
+// additions: duplicates refused by the first unique index do not block the other one, a record
+// refused by another hook takes no place, archived records stay out of the filtered index.
+TEST_F(IndexComparaison, ChargementCommeDesAjoutsUnParUn) {
+    std::mt19937 alea(4);
+    std::vector<TArticleIdx> articles;
+    for (int i = 0; i < 500; ++i)
+        articles.push_back(Art(QStringLiteral("n%1").arg(alea() % 300), alea() % 20 == 0 ? 99 : int32_t(alea() % 4),
+                               int32_t(alea() % 400), alea() % 3 == 0));
+    QList<const void*> donnees;
+    for (const TArticleIdx& a : articles)
+        donnees.append(&a);
+
+    TTableChargee unParUn;
+    TCardinalDynArray attendus;
+    for (const TArticleIdx& a : articles)
+        attendus.append(unParUn.Xi.Ajouter(a));
+    ASSERT_GT(std::count(attendus.cbegin(), attendus.cend(), 0u), 50);
+
+    TTableChargee charge;
+    TCardinalDynArray numeros;
+    charge.Xi.AjouterListe(donnees, numeros);
+    EXPECT_EQ(numeros, attendus);
+    EXPECT_EQ(charge.Listes(), unParUn.Listes());
+    EXPECT_EQ(charge.Xi.Statut(), unParUn.Xi.Statut());
+    // The indexes go on as usual.
+    const TArticleIdx doublon = *unParUn.Xi.Donnees(unParUn.Numero->NumeroDeRang(1));
+    EXPECT_EQ(charge.Xi.Ajouter(doublon), 0u);
+    EXPECT_EQ(charge.Xi.HookRefus(), charge.Numero);
+
+    // Inside a transaction: cancelling leaves the indexes empty, and a second load matches again.
+    TTableChargee annule;
+    annule.Xi.DebuterTransaction();
+    annule.Xi.AjouterListe(donnees, numeros);
+    EXPECT_EQ(annule.Listes(), unParUn.Listes());
+    annule.Xi.AnnulerTransaction();
+    EXPECT_EQ(annule.Listes(), (std::vector<V>{{}, {}, {}}));
+    annule.Xi.AjouterListe(donnees, numeros);
+    EXPECT_EQ(numeros, attendus);
+    EXPECT_EQ(annule.Listes(), unParUn.Listes());
 }
 
 } // namespace indexcomparaison_test

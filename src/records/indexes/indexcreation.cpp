@@ -7,30 +7,7 @@ namespace zv {
 uint32_t TIndexCreation_::NumeroDeRangConst(int32_t ARang) const {
     if (ARang <= 0 || ARang > FXi->NbArticles())
         return 0;
-    const TEnsemble_Transactionnel& libres = FXi->Libres();
-    const int32_t nbLibres = libres.Count();
-    const auto rang = uint32_t(ARang);
-    if (nbLibres == 0)
-        return rang;
-    if (rang >= libres.GetVal(nbLibres - 1))
-        return rang + uint32_t(nbLibres);
-    // The answer is rang + k for the first k whose free number f(k) (0-based) is above rang + k;
-    // f(k) - k never decreases, so the test is monotonous.
-    if (nbLibres <= 7) {
-        for (int32_t k = 0; k < nbLibres; ++k)
-            if (rang + uint32_t(k) < libres.GetVal(k))
-                return rang + uint32_t(k);
-        return rang + uint32_t(nbLibres);
-    }
-    int32_t bas = 0, haut = nbLibres;
-    while (bas < haut) {
-        const int32_t milieu = (bas + haut) / 2;
-        if (libres.GetVal(milieu) - uint32_t(milieu) > rang)
-            haut = milieu;
-        else
-            bas = milieu + 1;
-    }
-    return rang + uint32_t(bas);
+    return FXi->Libres().NumeroNonLibre(uint32_t(ARang));
 }
 
 int32_t TIndexCreation_::RangDeNumeroConst(uint32_t ANumero) const {
@@ -42,7 +19,7 @@ int32_t TIndexCreation_::RangDeNumeroConst(uint32_t ANumero) const {
 }
 
 int32_t TIndexCreation_::NombreJusqua(uint32_t ANumero) const {
-    const TEnsemble_Transactionnel& libres = FXi->Libres();
+    const TNumerosLibres& libres = FXi->Libres();
     if (ANumero >= uint32_t(FXi->NbArticles()) + uint32_t(libres.Count()))
         return FXi->NbArticles();
     int32_t position = 0;

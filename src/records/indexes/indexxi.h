@@ -6,6 +6,8 @@
 #include "foundation/arrays/dynarray.h"
 #include "records/tables/hookxi.h"
 
+#include <QtCore/QList>
+
 #include <cstdint>
 #include <memory>
 
@@ -36,6 +38,13 @@ public:
     // deletion does not complete, so the index never keeps blanked entries of records still there.
     virtual void DeclarerModeBatch(const TCardinalDynArray& /*ANumeros*/) {}
     virtual void SortirModeBatch() {}
+
+    // A load of many records into the empty table (TCustomXi::AjouterListe): the index may take
+    // the records ADonnees, which the table then adds in order, as one batch built by one sort when
+    // TerminerChargement comes, refusing exactly what one-by-one additions would. False when it
+    // takes them one by one.
+    virtual bool DebuterChargement(const QList<const void*>& /*ADonnees*/) { return false; }
+    virtual void TerminerChargement() {}
 
     std::unique_ptr<TObject> DebuterTransaction() override { return nullptr; }
     void AnnulerTransaction(TObject*) override {}

@@ -244,6 +244,28 @@ uint32_t TCustomXi::Ajouter(const void* AData) {
     return numero;
 }
 
+void TCustomXi::AjouterListe(const QList<const void*>& ADonnees, TCardinalDynArray& ANumeros) {
+    ANumeros.clear();
+    ANumeros.reserve(ADonnees.size());
+    QList<TIndexXi*> charges;
+    if (FNbArticles == 0 && FLibres.Count() == 0 && ADonnees.size() > 1) {
+        const QList<THookXi*> hooks = FHooks;
+        for (THookXi* hook : hooks)
+            if (auto* index = dynamic_cast<TIndexXi*>(hook); index && index->DebuterChargement(ADonnees))
+                charges.append(index);
+    }
+    try {
+        for (const void* donnees : ADonnees)
+            ANumeros.append(Ajouter(donnees));
+    } catch (...) {
+        for (TIndexXi* index : std::as_const(charges))
+            index->TerminerChargement();
+        throw;
+    }
+    for (TIndexXi* index : std::as_const(charges))
+        index->TerminerChargement();
+}
+
 bool TCustomXi::Modifier(uint32_t ANumero, const void* AData) {
     FHookRefus = nullptr;
     TArticleXi_* article = ArticleDeNumero(ANumero, cAbsentNil);

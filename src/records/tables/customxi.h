@@ -28,6 +28,7 @@
 #include "foundation/core/objetinterfacable.h"
 #include "records/tables/articlexi.h"
 #include "records/tables/collectiontransactionnelle.h"
+#include "records/tables/numeroslibres.h"
 
 #include <QtCore/QList>
 
@@ -162,6 +163,10 @@ public:
     // Changes.
     // The new number, or 0 when a hook refused (status -2).
     virtual uint32_t Ajouter(const void* AData);
+    // Adds the records of ADonnees in order, as Ajouter one by one would (the same numbers, statuses
+    // and refusals; ANumeros gets 0 for a refused record). Into an empty table, what opening a base
+    // does, the sorted indexes take the records as one batch sorted once.
+    void AjouterListe(const QList<const void*>& ADonnees, TCardinalDynArray& ANumeros);
     // False when the record is missing (-4) or a hook refused (-5).
     virtual bool Modifier(uint32_t ANumero, const void* AData);
     // Prepares a buffer for a new record; nothing here.
@@ -199,7 +204,7 @@ public:
     const QList<THookXi*>& Hooks() const noexcept { return FHooks; }
 
     TIndexCreation_* IndexCreation() const noexcept { return FIndexCreation.get(); }
-    const TEnsemble_Transactionnel& Libres() const noexcept { return FLibres; }
+    const TNumerosLibres& Libres() const noexcept { return FLibres; }
     const TypeInfosArticleXi& InfosArticle() const noexcept { return FInfosArticle; }
     // The field descriptors of the record type, built on first use; none when the record type does
     // not declare its fields.
@@ -244,7 +249,7 @@ private:
     QList<THookXi*> FHooks;       // owned; copies taken for each notification share the list
     TListeArticlesXi FArticles;   // position n-1: record n, or none when n is free
     TArticleXi_* FArticleVide;    // from FAllocateurBackups, which is never cleared
-    TEnsemble_Transactionnel FLibres;
+    TNumerosLibres FLibres;
     std::unique_ptr<TInfosChamps> FInfosChamps;
     bool FInfosChampsConstruits = false;
     std::unique_ptr<TIndexCreation_> FIndexCreation;
