@@ -166,10 +166,16 @@ void Compter(bool AFait) {
         ++NombreRefus;
 }
 
-// Filling an empty table, as loading a base does: today one Ajouter per record.
+// Filling an empty table, as loading a base does: one batch, each index sorted once.
 void Charger(TXiIndexes& AXi, const std::vector<TArticleIdx>& AArticles) {
+    QList<const void*> donnees;
+    donnees.reserve(qsizetype(AArticles.size()));
     for (const TArticleIdx& a : AArticles)
-        Compter(AXi.Ajouter(a) != 0);
+        donnees.append(&a);
+    TCardinalDynArray numeros;
+    static_cast<TCustomXi&>(AXi).AjouterListe(donnees, numeros);
+    for (uint32_t n : numeros)
+        Compter(n != 0);
     AXi.Lire();
 }
 

@@ -15,9 +15,9 @@ namespace zv {
 
 namespace {
 
-constexpr uint8_t cRienAFaire = 0;
-constexpr uint8_t cNonIndexe = 2;
-constexpr uint8_t cTriee = 3;
+constexpr uint8_t cEmplacementRienAFaire = 0;
+constexpr uint8_t cEmplacementNonIndexe = 2;
+constexpr uint8_t cEmplacementTrie = 3;
 
 bool EstIndexe(TypeModeIndexation AMode) {
     return AMode != TypeModeIndexation::modeNonIndexe;
@@ -220,11 +220,11 @@ int32_t TIndexComparaison_::PositionTriee(uint32_t ANumero, const void* AData, T
 
 void TIndexComparaison_::Localiser(uint32_t ANumero, const void* AData, TypeModeIndexation AMode) {
     if (!EstIndexe(AMode)) {
-        FEmplacementAncien = cNonIndexe;
+        FEmplacementAncien = cEmplacementNonIndexe;
         return;
     }
     FPositionAncienne = PositionTriee(ANumero, AData, AMode);
-    FEmplacementAncien = FPositionAncienne >= 0 ? cTriee : cNonIndexe;
+    FEmplacementAncien = FPositionAncienne >= 0 ? cEmplacementTrie : cEmplacementNonIndexe;
 }
 
 int32_t TIndexComparaison_::Chercher(const void* AKey, int32_t ALevel, bool& ATrouve) {
@@ -424,7 +424,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
     const TypeModeIndexation ancien = ModeDe(AAncien);
     if (ancien == FModeEnCours &&
         (!EstIndexe(ancien) || FComparer(FDonneesComparaison, AAncien, ANouveau, 0) == 0)) {
-        FEmplacementAncien = cRienAFaire;
+        FEmplacementAncien = cEmplacementRienAFaire;
         return true;
     }
     Localiser(ANumero, AAncien, ancien);
@@ -439,9 +439,9 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero) {
     switch (FEmplacementAncien) {
-    case cRienAFaire:
+    case cEmplacementRienAFaire:
         return;
-    case cTriee:
+    case cEmplacementTrie:
         if (EstIndexe(FModeEnCours)) {
             const int32_t cible = FPositionAncienne < FPositionInsertion ? FPositionInsertion - 1 : FPositionInsertion;
             FArbre.Deplacer(FPositionAncienne, cible);
@@ -455,7 +455,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
             FArbre.Inserer(FPositionInsertion, EntreeDe(FCleInsertion, ANumero));
         break;
     }
-    FEmplacementAncien = cRienAFaire;
+    FEmplacementAncien = cEmplacementRienAFaire;
     ApresChangement();
 }
 
@@ -470,9 +470,9 @@ bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AData) {
 void TIndexComparaison_::ApresSuppression(uint32_t) {
     if (FModeBatch)
         return;
-    if (FEmplacementAncien == cTriee)
+    if (FEmplacementAncien == cEmplacementTrie)
         RetirerEntreeTriee(FPositionAncienne);
-    FEmplacementAncien = cRienAFaire;
+    FEmplacementAncien = cEmplacementRienAFaire;
 }
 
 void TIndexComparaison_::Vider() {
@@ -491,7 +491,7 @@ void TIndexComparaison_::AnnulerTransaction(TObject*) {
         TerminerChargement();
     FArbre.Rollback();
     FRetraits.fill({});
-    FEmplacementAncien = cRienAFaire;
+    FEmplacementAncien = cEmplacementRienAFaire;
 }
 
 void TIndexComparaison_::ValiderTransaction(TObject*) {
@@ -518,7 +518,7 @@ void TIndexComparaison_::DeclarerModeBatch(const TCardinalDynArray& ANumeros) {
             restantes.push_back(e);
         return true;
     });
-    FEmplacementAncien = cRienAFaire;
+    FEmplacementAncien = cEmplacementRienAFaire;
     // The transaction keeps the former tree.
     FArbre.Reconstruire(restantes);
     FModeBatch = true;
