@@ -141,10 +141,13 @@ void AdopterVerifications(ISerialisateurParametre* ALu, ISerialisateurParametre*
     if (!lu || !declare || lu == declare || forme != FormeDe(declare))
         return;
     switch (forme) {
-    case TForme::Raw:
-        if (static_cast<TSerialisateurParametreRaw*>(declare)->FBooleen)
-            static_cast<TSerialisateurParametreRaw*>(lu)->FBooleen = true;
+    case TForme::Raw: {
+        // Set once, the first time the description serves.
+        auto* rawLu = static_cast<TSerialisateurParametreRaw*>(lu);
+        if (static_cast<TSerialisateurParametreRaw*>(declare)->FBooleen && !rawLu->FBooleen)
+            rawLu->FBooleen = true;
         break;
+    }
     case TForme::Record: {
         const auto& champsLus = static_cast<TSerialisateurParametreRecord*>(lu)->FInfoChamps;
         const auto& champsDeclares = static_cast<TSerialisateurParametreRecord*>(declare)->FInfoChamps;

@@ -431,8 +431,8 @@ TEST(BinaryFormatter, GrapheTronqueAChaqueOctet) {
 TEST(BinaryFormatter, EnumerationsEtEnsemblesHorsBornes) {
     const auto saison = TSaisonBinaire(7);
     TEnsemble5a20 sousPremier, surDernier;
-    std::memcpy(&sousPremier, "\x01\x00\x00", 3); // element 0
-    std::memcpy(&surDernier, "\x00\x00\x20", 3);  // element 21
+    std::memcpy(&sousPremier, "\x01\x00\x00\x00", 4); // element 0 (a 3-byte set takes 4)
+    std::memcpy(&surDernier, "\x00\x00\x20\x00", 4);  // element 21
     struct Cas {
         const char* Nom;
         const void* Valeur;
