@@ -15,19 +15,34 @@ bool EstSeparateur(QChar c) {
     return c == u'/' || c == u'\\';
 }
 
-// The deepest part of AChemin that exists, with its links followed; empty when none does.
-QString PartieExistanteCanonique(const QString& AChemin) {
+// Links followed one after the other before a path counts as a loop.
+constexpr int LiensSuivisMax = 40;
+
+// The deepest part of AChemin that exists, with its links followed; empty when none does. A
+// dangling link counts as where it points, since creating through it creates there. False for a
+// loop of links.
+bool PartieExistanteCanonique(const QString& AChemin, QString& AResultat) {
+    AResultat.clear();
     QString partie = AChemin;
+    int liens = 0;
     while (!partie.isEmpty()) {
         const QFileInfo info(partie);
-        if (info.exists())
-            return info.canonicalFilePath();
+        if (info.exists()) {
+            AResultat = info.canonicalFilePath();
+            return true;
+        }
+        if (info.isSymLink()) {
+            if (++liens > LiensSuivisMax)
+                return false;
+            partie = info.symLinkTarget();
+            continue;
+        }
         const QString parent = info.absolutePath();
         if (parent == partie)
             break;
         partie = parent;
     }
-    return QString();
+    return true;
 }
 
 } // namespace
@@ -65,8 +80,9 @@ bool ResoudreDansDossier(const QString& ADossier, const QString& AChemin, QStrin
         return false;
     // A link inside the folder may point anywhere: what exists of the path must stay inside the
     // folder as the system resolves it.
-    const QString dossierReel = PartieExistanteCanonique(dossier);
-    const QString existant = PartieExistanteCanonique(chemin);
+    QString dossierReel, existant;
+    if (!PartieExistanteCanonique(dossier, dossierReel) || !PartieExistanteCanonique(chemin, existant))
+        return false;
     if (!dossierReel.isEmpty() && !existant.isEmpty() && !EstDansDossier(dossierReel, existant))
         return false;
     AResultat = chemin;

@@ -17,8 +17,9 @@ bool EstCheminAbsolu(const QString& AChemin);
 
 // Resolves AChemin (Windows or native form, relative to ADossier) inside ADossier: "." and ".."
 // are resolved, and the result must be ADossier itself or lie below it, also once the symbolic
-// links of the part of it that exists are followed. False, with AResultat emptied, for an empty
-// path, an absolute one (EstCheminAbsolu), a null character, or one that leaves ADossier.
+// links of the part of it that exists are followed (a dangling link counting as where it points,
+// since creating through it creates there). False, with AResultat emptied, for an empty path, an
+// absolute one (EstCheminAbsolu), a null character, a loop of links, or one that leaves ADossier.
 bool ResoudreDansDossier(const QString& ADossier, const QString& AChemin, QString& AResultat);
 
 // Whether AChemin is ADossier or lies below it; both are compared once cleaned ("." and ".."

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,25 @@ TEST_F(Chemins, UnLienNeMenePasHorsDuDossier) {
     EXPECT_FALSE(ResoudreDansDossier(FRacine, QStringLiteral("lien\\nouveau.txt"), r));
     EXPECT_TRUE(ResoudreDansDossier(FRacine, QStringLiteral("interne\\nouveau.txt"), r));
     EXPECT_EQ(r, FRacine + QStringLiteral("/interne/nouveau.txt"));
+}
+
+TEST_F(Chemins, UnLienPendantCompteLaOuIlMene) {
+    // Links to names that do not exist yet: opening one for writing would create its target.
+    const QString dehors = FTemp.filePath(QStringLiteral("dehors/cree.txt"));
+    ASSERT_TRUE(QFile::link(dehors, FRacine + QStringLiteral("/pendant")));
+    ASSERT_TRUE(QFile::link(FTemp.filePath(QStringLiteral("absent/x")), FRacine + QStringLiteral("/pendantDossier")));
+    ASSERT_TRUE(QFile::link(FRacine + QStringLiteral("/Photos/futur.jpg"), FRacine + QStringLiteral("/pendantInterne")));
+    ASSERT_TRUE(QFile::link(FRacine + QStringLiteral("/boucleB"), FRacine + QStringLiteral("/boucleA")));
+    ASSERT_TRUE(QFile::link(FRacine + QStringLiteral("/boucleA"), FRacine + QStringLiteral("/boucleB")));
+    ASSERT_FALSE(QFileInfo::exists(FRacine + QStringLiteral("/pendant")));
+    QString r;
+    EXPECT_FALSE(ResoudreDansDossier(FRacine, QStringLiteral("pendant"), r));
+    EXPECT_TRUE(r.isEmpty());
+    EXPECT_FALSE(ResoudreDansDossier(FRacine, QStringLiteral("pendantDossier\\y.txt"), r));
+    EXPECT_FALSE(ResoudreDansDossier(FRacine, QStringLiteral("boucleA"), r));
+    EXPECT_TRUE(ResoudreDansDossier(FRacine, QStringLiteral("pendantInterne"), r));
+    EXPECT_EQ(r, FRacine + QStringLiteral("/pendantInterne"));
+    EXPECT_FALSE(QFileInfo::exists(dehors));
 }
 
 TEST(CheminsWindows, ConversionEtCheminsAbsolus) {

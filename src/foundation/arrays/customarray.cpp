@@ -158,8 +158,9 @@ void TCustomArray::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialis
     AFormateur->LireBooleen(FLibererElements);
     AFormateur->LireBooleen(FTrie);
     AFormateur->LireEntier(FModeComparaison);
+    // Held by a counted reference: only an object that frees itself with its last one.
     Ref<IInterface> param;
-    AFormateur->LireObjet(AFormat, param);
+    AFormateur->LireObjet(AFormat, param, &TObjetInterfacable::Classe());
     FParamComparaison = param;
     AFormateur->LireBooleen(FToujoursTrie);
     AFormateur->LireBooleen(FDoublonsAutorises);
@@ -230,16 +231,6 @@ void DeclarerTypeElements(IMetaInfoClasse* AClasseArray, IMetaInfo* AMetaInfoTyp
         Ref<IAvecConteneur> classeArray = Creer<TAvecClasseArray>(AClasseArray);
         AMetaInfoTypeElements->AjouterInterface(IAvecClasseArray::IID, classeArray.get());
     }
-}
-
-void VerifierNombreALire(IFormatterTypesSimples* AFormateur, int64_t ANombre) {
-    TStream* flux = AFormateur->GetFlux();
-    if (!flux || ANombre <= 0)
-        return;
-    const int64_t disponible =
-        Supports<IBinaryFormatter>(AFormateur) ? flux->GetSize() - flux->GetPosition() : flux->GetSize();
-    if (ANombre > disponible)
-        throw EReadError(QStringLiteral("Erreur de lecture du flux"));
 }
 
 } // namespace zv

@@ -193,11 +193,6 @@ private:
 // Links an array class's meta-information and its element type's, unless already done.
 void DeclarerTypeElements(IMetaInfoClasse* AClasseArray, IMetaInfo* AMetaInfoTypeElements);
 
-// Raises EReadError "Erreur de lecture du flux" when ANombre items (each at least a byte) cannot
-// be in what AFormateur has left to read: the bytes left of a binary form, the whole stream for
-// the others (which may have read it in advance).
-void VerifierNombreALire(IFormatterTypesSimples* AFormateur, int64_t ANombre);
-
 template <class T>
 void TCustomArray::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo) {
     if constexpr (!std::is_abstract_v<T>) {

@@ -4,8 +4,7 @@
 #include "foundation/text/conversiontexte.h"
 #include "foundation/text/formatsettings.h"
 
-#include <QtCore/QDate>
-
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -33,16 +32,6 @@ bool AjouterPlage(TypeListeCardinal& AListe, uint32_t ADebut, uint32_t AFin) {
         s = s == 53 ? 1 : s + 1;
         AListe.Append(s);
     }
-    return true;
-}
-
-// The Monday of ISO week ASemaine of AAnnee; false when the year has no such week.
-bool LundiDeSemaineCalendaire(int AAnnee, uint32_t ASemaine, TDateTime& ALundi) {
-    const QDate dernierJeudi(AAnnee, 12, 28); // always in the year's last week
-    if (ASemaine < 1 || !dernierJeudi.isValid() || ASemaine > uint32_t(dernierJeudi.weekNumber()))
-        return false;
-    const QDate quatreJanvier(AAnnee, 1, 4); // always in week 1
-    ALundi = QDateToDateTime(quatreJanvier.addDays(1 - quatreJanvier.dayOfWeek() + 7 * qint64(ASemaine - 1)));
     return true;
 }
 
@@ -132,16 +121,18 @@ TypeDomaine TMethodesDomaine::CreerDepuisStrDomaine(const QString& AValeur, bool
                 resultat.AjouterSemaine(n);
         return resultat;
     }
-    // A week number before the first date's comes from the next calendar year; the others from the
-    // year of the Saturday ending the first date's week (the next Saturday after a Sunday).
-    const uint32_t premiere = uint32_t(TMethodesCalendrier::NumeroSemaineCalendaire(APremiereDate));
-    const int anneeSuivante = Annee(APremiereDate) + 1;
-    const int anneeDebut = Annee(APremiereDate + double(7 - DayOfWeek(APremiereDate)));
-    for (uint32_t n : nombres) {
-        TDateTime lundi;
-        if (LundiDeSemaineCalendaire(n < premiere ? anneeSuivante : anneeDebut, n, lundi))
-            resultat.AjouterDomaine(CreerDepuisDates(lundi, lundi, APremiereDate));
+    // A number names the week ToStrDomaine writes with it: the week whose first day lies in that
+    // ISO week. The 52 first days are a week apart, so no number names two weeks, and a written
+    // domain reads back to the same weeks whatever the first date's day of the week.
+    std::array<uint8_t, 54> semaineDuNumero{};
+    for (uint32_t w = 1; w <= 52; ++w) {
+        const int numero = TMethodesCalendrier::NumeroSemaineCalendaire(APremiereDate + 7.0 * (double(w) - 1));
+        if (numero >= 1 && numero <= 53 && semaineDuNumero[size_t(numero)] == 0)
+            semaineDuNumero[size_t(numero)] = uint8_t(w);
     }
+    for (uint32_t n : nombres)
+        if (n < semaineDuNumero.size() && semaineDuNumero[n] != 0)
+            resultat.AjouterSemaine(semaineDuNumero[n]);
     return resultat;
 }
 

@@ -32,8 +32,9 @@ public:
     // The weeks from the earlier date's to the later one's; empty when either lies outside weeks 1 to 52.
     static TypeDomaine CreerDepuisDates(TDateTime ADateDebut, TDateTime ADateFin, TDateTime APremiereDate);
     // A user's list of week numbers ("[1..3,50..2]", see ChaineEnListeSemaines): school-year ranks,
-    // or with ACalendaire ISO week numbers of the school year. Numbers that name no week of the year
-    // are skipped; a malformed text gives the empty domain.
+    // or with ACalendaire the calendar numbers ToStrDomaine writes (the ISO week of each week's
+    // first day), so that a written domain reads back the same. Numbers that name no week of the
+    // year are skipped; a malformed text gives the empty domain.
     static TypeDomaine CreerDepuisStrDomaine(const QString& AValeur, bool ACalendaire, TDateTime APremiereDate);
     // The text form of TypeDomaine::ToString with each number written by NumeroSemaineEnChaine.
     static QString ToStrDomaine(const TypeDomaine& ADomaine, bool ACalendaire, TDateTime APremiereDate);

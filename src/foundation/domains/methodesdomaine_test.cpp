@@ -1,6 +1,7 @@
 #include "foundation/domains/methodesdomaine.h"
 
 #include "foundation/core/testsupport.h"
+#include "foundation/text/formatsettings.h"
 
 #include <gtest/gtest.h>
 
@@ -159,9 +160,10 @@ TEST(MethodesDomaineTest, DomainFromText) {
         {"[1,x]", true, Rentree2024, {}},
         // 2020 has 53 ISO weeks: week 53 starts on 28 December 2020.
         {"[53,1]", true, D(2020, 8, 31), {18, 19}},
-        // A Sunday first date: its own year for the weeks before it, the next Saturday's year (2025)
-        // for the others.
-        {"[1,52]", true, D(2024, 12, 29), {1, 52}},
+        // A Sunday first date: week 1 starts on Sunday 29 December 2024 (ISO week 52 of 2024),
+        // week 2 on Sunday 5 January 2025 (ISO week 1), as ToStrDomaine writes them.
+        {"[1,52]", true, D(2024, 12, 29), {1, 2}},
+        {"[51]", true, D(2024, 12, 29), {52}},
     };
     for (const auto& c : cas)
         EXPECT_EQ(M::CreerDepuisStrDomaine(QString::fromUtf8(c.Texte), c.Calendaire, c.PremiereDate), c.Attendu)
@@ -194,6 +196,27 @@ TEST(MethodesDomaineTest, TextWithWeekNumbers) {
     for (const auto& [domaine, attendu] : semaines)
         EXPECT_EQ(M::ToStrSemaineDomaine(domaine, Rentree2024, false), QString::fromUtf8(attendu));
     EXPECT_EQ(M::ToStrSemaineDomaine(Semaines(5, 9), Rentree2024, true), QStringLiteral("semaine 40 - 44"));
+}
+
+TEST(MethodesDomaineTest, TextInCalendarWeeksReadsBackTheSameWeeks) {
+    // First dates on each day of the week, around the turn of years with 52 and 53 ISO weeks.
+    const TDateTime premieresDates[] = {
+        D(2024, 9, 2), D(2024, 9, 3), D(2024, 9, 4), D(2024, 9, 5), D(2024, 9, 6), D(2024, 9, 7), D(2024, 9, 8),
+        D(2024, 12, 29), D(2025, 12, 31), D(2020, 12, 28), D(2026, 1, 3),
+    };
+    TypeDomaine alterne;
+    for (uint32_t w = 1; w <= 52; w += 2)
+        alterne.AjouterSemaine(w);
+    const TypeDomaine domaines[] = {
+        {}, {1}, {52}, {1, 52}, Semaines(1, 3), Semaines(17, 19) + Semaines(30, 31), alterne, TypeDomaine::Complet(),
+    };
+    for (const TDateTime premiere : premieresDates)
+        for (const TypeDomaine& domaine : domaines) {
+            const QString texte = M::ToStrDomaine(domaine, true, premiere);
+            EXPECT_EQ(M::CreerDepuisStrDomaine(texte, true, premiere), domaine)
+                << FormatDateTime(QStringLiteral("dd/mm/yyyy"), premiere, FormatSettings()).toStdString() << " "
+                << texte.toStdString();
+        }
 }
 
 TEST(MethodesDomaineTest, MonthsAsBitsAndWeeksOfAMonth) {

@@ -86,6 +86,9 @@ void TResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisati
     TObjetSerialisable::Deserialiser(AFormateur, AFormat);
     int32_t nombre = 0;
     AFormateur->LireEntier(nombre);
+    // Each sub-result takes at least a byte: a count beyond what is left is damage, refused even
+    // by a formatter that does not raise (it would otherwise loop on an exhausted stream).
+    VerifierNombreALire(AFormateur, nombre);
     // Any class is accepted; an object that is not a result is skipped.
     for (int32_t i = 0; i < nombre; ++i) {
         if (Ref<IResultat> r = LireResultat(AFormateur, AFormat))

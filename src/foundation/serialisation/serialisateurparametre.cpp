@@ -77,7 +77,17 @@ void TSerialisateurParametreRaw::ConteneurVersFormateur(TConteneurParametre* ACo
 }
 
 void TSerialisateurParametreRaw::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool) {
-    AFormateur->LireOctets(AConteneur->FAdresseValeur, FTaille);
+    if (!FBooleen) {
+        AFormateur->LireOctets(AConteneur->FAdresseValeur, FTaille);
+        return;
+    }
+    // Read aside (a bool is one byte): the container takes only 0 or 1.
+    uint8_t octet = 0;
+    if (AFormateur->LireOctets(&octet, 1) < 0)
+        return;
+    if (octet > 1)
+        throw EReadError(QStringLiteral("Erreur de lecture du flux"));
+    *static_cast<uint8_t*>(AConteneur->FAdresseValeur) = octet;
 }
 
 void TSerialisateurParametreRaw::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
@@ -156,8 +166,10 @@ void TSerialisateurParametreInterface::FormateurVersConteneur(TConteneurParametr
             TFSTout::Filtre()->Deserialiser(valeur.get(), AFormateur);
         return;
     }
+    // Only an object that frees itself with its last reference can be held here: another class
+    // is refused before it is made.
     Ref<IInterface> objet;
-    AFormateur->LireObjet(TFSTout::Filtre(), objet);
+    AFormateur->LireObjet(TFSTout::Filtre(), objet, &TObjetInterfacable::Classe());
     if (!objet) {
         valeur = nullptr;
         return;
@@ -307,8 +319,12 @@ Ref<ISerialisateurParametre> CreerSerialisateur(const TTypeInfo* ATypeInfo) {
     case TTypeKind::tkInteger:
     case TTypeKind::tkChar:
     case TTypeKind::tkEnumeration:
-    case TTypeKind::tkWChar:
-        return CreerSerialisateurRaw(TailleOrdinal(ATypeInfo->FOrdType));
+    case TTypeKind::tkWChar: {
+        Ref<ISerialisateurParametre> serialisateur = CreerSerialisateurRaw(TailleOrdinal(ATypeInfo->FOrdType));
+        if (ATypeInfo == TypeInfo<bool>())
+            static_cast<TSerialisateurParametreRaw*>(serialisateur.get())->FBooleen = true;
+        return serialisateur;
+    }
     case TTypeKind::tkFloat:
         return CreerSerialisateurRaw(TailleReel(ATypeInfo->FFloatType));
     case TTypeKind::tkSet:

@@ -87,6 +87,10 @@ public:
     void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
     int32_t FTaille = 0;
+    // A bool (CreerSerialisateur of bool): a byte read other than 0 or 1 raises "Erreur de lecture
+    // du flux", since no bool may hold it. Not part of the stream form: a description read from a
+    // stream takes it from the declaration it is checked against (AdopterVerifications).
+    bool FBooleen = false;
 };
 
 class TSerialisateurParametreString : public TSerialisateurParametre {
@@ -117,7 +121,9 @@ public:
     void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
     void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
     void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
-    // Not in place, an object read that lacks FGuidInterface is not stored.
+    // Not in place, an object read that lacks FGuidInterface is not stored; a class that does not
+    // derive from TObjetInterfacable (so could not be freed by its references) raises
+    // EClasseInattendue before anything is made.
     void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
     int32_t TailleMemoire() override;
     int32_t TailleSurPile() override { return 4; }

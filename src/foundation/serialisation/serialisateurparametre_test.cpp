@@ -69,7 +69,7 @@ TEST(SerialisateurParametre, ChosenByTypeKind) {
         {TypeInfo<TCurrency>(), "TSerialisateurParametreRaw", 8, 8},
         {TypeInfo<TDateTime>(), "TSerialisateurParametreRaw", 8, 8},
         {TypeInfo<int64_t>(), "TSerialisateurParametreRaw", 8, 8},
-        {TypeInfo<TEnsemble<0, 20>>(), "TSerialisateurParametreRaw", 3, 4},
+        {TypeInfo<TEnsemble<0, 20>>(), "TSerialisateurParametreRaw", 4, 4}, // 3 bytes of elements
         {TypeInfo<TGUID>(), "TSerialisateurParametreRaw", 16, 16},
         {TypeInfo<QString>(), "TSerialisateurParametreString", int32_t(sizeof(QString)), 4},
         {TypeInfo<TypeFicheSerialisateurTest>(), "TSerialisateurParametreRecord",

@@ -1,5 +1,8 @@
 #include "foundation/serialisation/serialisation.h"
 
+#include "foundation/errors/exception.h"
+#include "foundation/serialisation/flux.h"
+
 namespace zv {
 
 void TCustomFormatSerialisation::Serialiser(TObject* AInstance, IFormatter* AFormateur) const {
@@ -113,6 +116,16 @@ void DeclarerMetaInfoFiltres() {
     TSingletonMetaInfo::GetMetaInfo(IFSModeRequete::IID, QStringLiteral("IFSModeRequete"));
     TSingletonMetaInfo::GetMetaInfo(IFSModeReponse::IID, QStringLiteral("IFSModeReponse"));
     TSingletonMetaInfo::GetMetaInfo(IFSSerialisableXml::IID, QStringLiteral("IFSSerialisableXml"));
+}
+
+void VerifierNombreALire(IFormatterTypesSimples* AFormateur, int64_t ANombre) {
+    TStream* flux = AFormateur->GetFlux();
+    if (!flux || ANombre <= 0)
+        return;
+    const int64_t disponible =
+        Supports<IBinaryFormatter>(AFormateur) ? flux->GetSize() - flux->GetPosition() : flux->GetSize();
+    if (ANombre > disponible)
+        throw EReadError(QStringLiteral("Erreur de lecture du flux"));
 }
 
 } // namespace zv

@@ -297,4 +297,9 @@ protected:
 // Declares the meta-information of the filter interfaces under their names ("IFSTout"...).
 void DeclarerMetaInfoFiltres();
 
+// Raises EReadError "Erreur de lecture du flux" when ANombre items (each at least a byte) cannot
+// be in what AFormateur has left to read: the bytes left of a binary form, the whole stream for
+// the others (which may have read it in advance).
+void VerifierNombreALire(IFormatterTypesSimples* AFormateur, int64_t ANombre);
+
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "foundation/text/ansi.h"
 
+#include <QtCore/QStringDecoder>
 #include <QtCore/QtEndian>
 
 namespace zv {
@@ -11,7 +12,12 @@ namespace {
 class TEncodageUTF8 final : public TEncoding {
 public:
     QByteArray GetBytes(const QString& ATexte) const override { return ATexte.toUtf8(); }
-    QString GetString(const QByteArray& AOctets) const override { return QString::fromUtf8(AOctets); }
+    // A leading U+FEFF is the text's own character here (QString::fromUtf8 would drop it).
+    QString GetString(const QByteArray& AOctets) const override {
+        QStringDecoder decodeur(QStringDecoder::Utf8,
+                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return decodeur.decode(AOctets);
+    }
     QString Nom() const override { return QStringLiteral("UTF-8"); }
     QByteArray GetPreamble() const override { return QByteArrayLiteral("\xEF\xBB\xBF"); }
 };

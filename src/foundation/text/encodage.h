@@ -14,7 +14,8 @@ public:
     TEncoding& operator=(const TEncoding&) = delete;
 
     virtual QByteArray GetBytes(const QString& ATexte) const = 0;
-    // Malformed UTF-8 decodes to replacement characters.
+    // Malformed UTF-8 decodes to replacement characters. A leading byte-order mark is kept as the
+    // character U+FEFF: whoever reads a file looks for the preamble and skips it first.
     virtual QString GetString(const QByteArray& AOctets) const = 0;
     virtual QString Nom() const = 0;
     // The byte-order mark written in front of a text file, empty when the encoding has none.

@@ -13,8 +13,20 @@ TEST(Encodage, Utf8SansMarqueEtUtf16PetitBoutiste) {
     EXPECT_EQ(TEncoding::Unicode()->GetBytes(texte), QByteArray("\xE9\x00\xAC\x20", 4));
     EXPECT_EQ(TEncoding::Unicode()->GetString(QByteArray("\xE9\x00\xAC\x20", 4)), texte);
     EXPECT_TRUE(TEncoding::UTF8()->GetBytes(QString()).isEmpty());
-    // Malformed UTF-8 decodes without failing.
+    // Malformed UTF-8 decodes without failing, a sequence cut at the end included.
     EXPECT_EQ(TEncoding::UTF8()->GetString(QByteArray("a\xFF")).size(), 2);
+    EXPECT_EQ(TEncoding::UTF8()->GetString(QByteArray("a\xC3")), QStringLiteral("a\uFFFD"));
+}
+
+TEST(Encodage, UneMarqueEnTeteResteUnCaractere) {
+    // The bytes of a string: U+FEFF in front is the string's own (the preamble of a file is the
+    // reader's business).
+    const QString texte = QStringLiteral("\uFEFFa");
+    for (const TEncoding* encodage : {TEncoding::UTF8(), TEncoding::Unicode(), TEncoding::BigEndianUnicode()}) {
+        EXPECT_EQ(encodage->GetString(encodage->GetBytes(texte)), texte) << encodage->Nom().toStdString();
+        EXPECT_EQ(encodage->GetString(encodage->GetPreamble()), QStringLiteral("\uFEFF")) << encodage->Nom().toStdString();
+    }
+    EXPECT_EQ(TEncoding::UTF8()->GetString(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF")), QStringLiteral("\uFEFF\uFEFF"));
 }
 
 TEST(Encodage, GrosBoutisteAnsiEtPreambules) {

@@ -12,9 +12,16 @@ namespace zv {
 
 namespace {
 
+// Far beyond year 9999 either way; larger values, infinities and NaN count as day 0, as the
+// date-time conversions take them.
+constexpr double JoursMaximumCalendrier = 1e8;
+
 // The whole-day part of a date, in days from 1899-12-30.
 int64_t JourEntier(TDateTime ADate) {
-    return static_cast<int64_t>(std::trunc(ADate.Valeur));
+    const double v = ADate.Valeur;
+    if (!std::isfinite(v) || std::fabs(v) > JoursMaximumCalendrier)
+        return 0;
+    return static_cast<int64_t>(std::trunc(v));
 }
 
 // Division rounding towards minus infinity.

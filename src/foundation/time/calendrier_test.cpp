@@ -5,6 +5,8 @@
 
 #include <QtCore/QTimeZone>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace zv {
@@ -52,6 +54,30 @@ TEST(CalendrierTest, WeeksCountFromTheFirstDate) {
     }
     // The time of day of the first date does not count.
     EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(D(2024, 9, 9), Rentree2024 + 0.75), 2);
+}
+
+TEST(CalendrierTest, DatesOutOfRangeCountAsDayZero) {
+    // NaN, infinities and values beyond the 64-bit range have no whole day: they count as
+    // 30 December 1899, as the date-time conversions take them.
+    const double horsLimites[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(), 1e19, -1e19, 1e300};
+    const TDateTime zero(0.0);
+    for (const double valeur : horsLimites) {
+        SCOPED_TRACE(valeur);
+        const TDateTime date(valeur);
+        int semaine = 99, jour = 99, semaineZero = 0, jourZero = 0;
+        TMethodesCalendrier::DateEnSemaineEtJour(Rentree2024, date, semaine, jour);
+        TMethodesCalendrier::DateEnSemaineEtJour(Rentree2024, zero, semaineZero, jourZero);
+        EXPECT_EQ(semaine, semaineZero);
+        EXPECT_EQ(jour, jourZero);
+        EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(date, Rentree2024), TMethodesCalendrier::NumeroSemaine(zero, Rentree2024));
+        EXPECT_EQ(TMethodesCalendrier::LundiLePlusProche(date), D(1900, 1, 1));
+        int debut = 0, fin = 0, debutZero = 0, finZero = 0;
+        TMethodesCalendrier::CalculerSemainesDuMoisNumero(2, date, debut, fin, true);
+        TMethodesCalendrier::CalculerSemainesDuMoisNumero(2, zero, debutZero, finZero, true);
+        EXPECT_EQ(debut, debutZero);
+        EXPECT_EQ(fin, finZero);
+    }
 }
 
 TEST(CalendrierTest, IsoWeekNumbers) {

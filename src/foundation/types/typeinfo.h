@@ -165,6 +165,8 @@ struct TTypeInfo {
 
 // A set of the ordinals (or enumerators) Premier..Dernier, at most 0..255, held as the bits of the
 // bytes Premier div 8 to Dernier div 8: bit k of byte j stands for element 8 * (Premier div 8 + j) + k.
+// A set of 3 bytes takes 4 in memory (and so in frames and marshalled calls), the fourth always
+// zero; the binary form writes its 3 bytes (NombreOctets).
 template <auto Premier, auto Dernier>
 class TEnsemble {
 public:
@@ -211,13 +213,19 @@ public:
             a.FOctets[i] &= uint8_t(~b.FOctets[i]);
         return a;
     }
-    friend constexpr bool operator==(const TEnsemble&, const TEnsemble&) = default;
+    // The fourth byte of a 3-byte set is no element.
+    friend constexpr bool operator==(const TEnsemble& a, const TEnsemble& b) {
+        for (int i = 0; i < NombreOctets; ++i)
+            if (a.FOctets[i] != b.FOctets[i])
+                return false;
+        return true;
+    }
 
 private:
     static constexpr bool Dedans(TElement e) { return int(e) >= Bas && int(e) <= Haut; }
     static constexpr int Indice(TElement e) { return int(e) - Bas / 8 * 8; }
 
-    uint8_t FOctets[NombreOctets] = {};
+    uint8_t FOctets[NombreOctets == 3 ? 4 : NombreOctets] = {};
 };
 
 template <class E>

@@ -95,19 +95,22 @@ TEST(TypeInfo, TableauxDynamiquesParLeursAccesseurs) {
 
 TEST(TypeInfo, EnsembleAuxOctetsDeLaFormeBinaire) {
     using TEnsemble5a20 = TEnsemble<5, 20>;
-    static_assert(sizeof(TEnsemble5a20) == 3);
+    // 3 bytes of elements take 4 in memory, as sets of that size always have.
+    static_assert(sizeof(TEnsemble5a20) == 4);
     const TTypeInfo* info = TypeInfo<TEnsemble5a20>();
     EXPECT_EQ(info->FKind, TTypeKind::tkSet);
     EXPECT_EQ(info->FMin, 5);
     EXPECT_EQ(info->FMax, 20);
 
     TEnsemble5a20 e{5, 8, 20};
-    uint8_t octets[3];
-    std::memcpy(octets, &e, 3);
+    uint8_t octets[4];
+    std::memcpy(octets, &e, 4);
     // Byte 0 holds elements 0 to 7.
     EXPECT_EQ(octets[0], 0x20);
     EXPECT_EQ(octets[1], 0x01);
     EXPECT_EQ(octets[2], 0x10);
+    EXPECT_EQ(octets[3], 0x00);
+    EXPECT_EQ(info->FTaille, 4u);
     EXPECT_TRUE(e.Contient(8));
     EXPECT_FALSE(e.Contient(9));
     e.Inclure(4).Inclure(21); // outside: ignored

@@ -33,8 +33,9 @@ namespace {
 
 using A = TAccesNoeudXml;
 
+// Names, values and texts keep a leading U+FEFF, which QString::fromUtf8 would drop.
 QString TexteUtf8(const char* AUtf8) {
-    return QString::fromUtf8(AUtf8);
+    return TEncoding::UTF8()->GetString(QByteArray::fromRawData(AUtf8, qstrlen(AUtf8)));
 }
 
 QByteArray Utf8(const QString& ATexte) {
@@ -205,7 +206,7 @@ QString TNoeudXml::Texte() const {
             courant = courant.parent();
         courant = courant == noeud ? pugi::xml_node() : courant.next_sibling();
     }
-    return QString::fromUtf8(texte);
+    return TEncoding::UTF8()->GetString(texte);
 }
 
 TNoeudXml TNoeudXml::Parent() const {

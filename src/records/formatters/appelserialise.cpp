@@ -11,6 +11,7 @@
 #include <QtCore/QHashFunctions>
 #include <QtCore/QMutex>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace zv {
@@ -131,6 +132,40 @@ bool MemeForme(ISerialisateurParametre* A, ISerialisateurParametre* B) {
     }
 }
 
+// A serialiser read from a stream carries its stream form only: the checks that hang on the C++
+// type (a bool's byte) come from the declared serialiser it conforms to.
+void AdopterVerifications(ISerialisateurParametre* ALu, ISerialisateurParametre* ADeclare) {
+    TObject* lu = ObjetDe(ALu);
+    TObject* declare = ObjetDe(ADeclare);
+    const TForme forme = FormeDe(lu);
+    if (!lu || !declare || lu == declare || forme != FormeDe(declare))
+        return;
+    switch (forme) {
+    case TForme::Raw: {
+        // Set once, the first time the description serves.
+        auto* rawLu = static_cast<TSerialisateurParametreRaw*>(lu);
+        if (static_cast<TSerialisateurParametreRaw*>(declare)->FBooleen && !rawLu->FBooleen)
+            rawLu->FBooleen = true;
+        break;
+    }
+    case TForme::Record: {
+        const auto& champsLus = static_cast<TSerialisateurParametreRecord*>(lu)->FInfoChamps;
+        const auto& champsDeclares = static_cast<TSerialisateurParametreRecord*>(declare)->FInfoChamps;
+        for (int32_t i = 0; i < std::min(champsLus.Nombre(), champsDeclares.Nombre()); ++i)
+            AdopterVerifications(champsLus.Item(i)->FSerialisateur.get(), champsDeclares.Item(i)->FSerialisateur.get());
+        break;
+    }
+    case TForme::TableauDynamique:
+    case TForme::TableauOuvert:
+    case TForme::TableauTailleFixe:
+        AdopterVerifications(static_cast<TSerialisateurParametreTableau*>(lu)->FInfoElements->FSerialisateur.get(),
+                             static_cast<TSerialisateurParametreTableau*>(declare)->FInfoElements->FSerialisateur.get());
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 bool MethodeConforme(IInfoServiceInvocable* AInfo, int32_t ANumero) {
@@ -198,12 +233,37 @@ void TAppelSerialise::LireReponse(const QByteArray& AReponse) {
     TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
     formateur.SetContexte(FContexte);
     const int32_t taillePile = FMethode->FTaillePile;
-    for (int32_t i = FMethode->GetNombreParametres(); i-- > 0;) {
+    // Every output is read before the frame takes any: a reply that stops short leaves the
+    // caller's values as they were, and what was read of it is freed.
+    std::vector<int32_t> lus;
+    try {
+        for (int32_t i = FMethode->GetNombreParametres(); i-- > 0;) {
+            const TInfoParametreServiceInvocable* info = FMethode->GetIEmeInfoParametre(i);
+            if (!info->FModes.Contient(mpSortant))
+                continue;
+            TConteneurParametre* conteneur = FConteneurs[size_t(i)].get();
+            // Read in place, the value stays the caller's; otherwise the container holds only
+            // what the reply makes.
+            if (!info->RetourSurPlace())
+                info->ReinitialiserMemoireEx(conteneur->FAdresseValeur, false);
+            lus.push_back(i);
+            info->FormateurVersConteneurEx(conteneur, &formateur, info->RetourSurPlace());
+        }
+    } catch (...) {
+        for (const int32_t i : lus) {
+            const TInfoParametreServiceInvocable* info = FMethode->GetIEmeInfoParametre(i);
+            if (!info->RetourSurPlace()) {
+                try {
+                    info->ReinitialiserMemoireEx(FConteneurs[size_t(i)]->FAdresseValeur, true);
+                } catch (...) {
+                }
+            }
+        }
+        throw;
+    }
+    for (const int32_t i : lus) {
         const TInfoParametreServiceInvocable* info = FMethode->GetIEmeInfoParametre(i);
-        if (!info->FModes.Contient(mpSortant))
-            continue;
         TConteneurParametre* conteneur = FConteneurs[size_t(i)].get();
-        info->FormateurVersConteneurEx(conteneur, &formateur, info->RetourSurPlace());
         info->CopierMemoireEx(conteneur->FAdresseValeur, info->GetAdresseValeurSurPile(FCadre, taillePile), false);
         info->EcrireAutresParametresSurPileEx(FCadre, taillePile, conteneur);
     }
@@ -216,9 +276,15 @@ void ExecuterAppelSerialise(IInterface* ACible, IInfoServiceInvocable* AInfo, in
     TInfoMethodeServiceInvocable* methode = MethodeDe(AInfo, ANumero);
     // A description this program built (and did not read from a stream) is trusted as it is.
     const auto* propre = dynamic_cast<const TInfoServiceInvocable*>(AInfo);
-    if ((!propre || propre->EstLue()) && !MethodeConforme(AInfo, ANumero))
-        throw Exception(Format(QStringLiteral("La description de la méthode %s de %s ne correspond pas à sa déclaration"),
-                               {methode->FNom, AInfo->GetNom()}));
+    if (!propre || propre->EstLue()) {
+        if (!MethodeConforme(AInfo, ANumero))
+            throw Exception(Format(QStringLiteral("La description de la méthode %s de %s ne correspond pas à sa déclaration"),
+                                   {methode->FNom, AInfo->GetNom()}));
+        const TInfoMethodeServiceInvocable* declaree = DescriptionDeclaree(AInfo->GetGuid())->GetInfoMethodeDIndice(ANumero);
+        for (int32_t i = 0; i < methode->GetNombreParametres(); ++i)
+            AdopterVerifications(methode->GetIEmeInfoParametre(i)->FSerialisateur.get(),
+                                 declaree->GetIEmeInfoParametre(i)->FSerialisateur.get());
+    }
     std::vector<std::unique_ptr<TConteneurParametre>> conteneurs;
     try {
         CreerConteneurs(*methode, conteneurs);

@@ -42,7 +42,9 @@ public:
 
     // The request: every parameter that goes to the service, first to last.
     QByteArray Requete();
-    // Reads the reply into the frame: every parameter that comes back, last to first.
+    // Reads the reply into the frame: every parameter that comes back, last to first, all of them
+    // before the frame takes any. A reply that fails to read leaves the frame as it was and frees
+    // what was read of it (objects read in place excepted: they are the caller's).
     void LireReponse(const QByteArray& AReponse);
 
 private:
@@ -55,7 +57,8 @@ private:
 // Executes the request held by AFlux for method ANumero of AInfo on ACible, and leaves the reply
 // in AFlux (emptied first). A description read from a stream (possibly from another process) must
 // describe the method as this program declares it: one whose frame or parameter forms differ is
-// refused before anything is read.
+// refused before anything is read; one that conforms takes the checks of the declared serialisers
+// (a bool's byte).
 void ExecuterAppelSerialise(IInterface* ACible, IInfoServiceInvocable* AInfo, int32_t ANumero, TMemoryStream& AFlux,
                             IContexteSerialisation* AContexte = nullptr);
 

@@ -9,6 +9,7 @@
 #include "foundation/serialisation/serialisateurparametretableau.h"
 #include "foundation/invocation/serviceinvocable.h"
 #include "foundation/core/testsupport.h"
+#include "foundation/errors/exceptionserialisable.h"
 #include "records/formatters/binaryformatter.h"
 #include "records/formatters/formateurtexte.h"
 
@@ -72,6 +73,52 @@ public:
     void Completer(QList<QString>& AValeurs) override { Relayer<3>(AValeurs); }
     void Deplacer(IPointAppelTest* APoint) override { Relayer<4>(APoint); }
     int32_t Echouer(TObjetAppelTest* AObjet, const QString& ATexte) override { return Relayer<5>(AObjet, ATexte); }
+};
+
+struct TypeFicheAppelTest {
+    int32_t Nombre = 0;
+    bool Actif = false;
+};
+ZV_ARTICLE(TypeFicheAppelTest, ZV_CHAMP(Nombre), ZV_CHAMP(Actif))
+
+using TEnsembleAppelTest = TEnsemble<0, 20>; // 3 bytes of elements
+
+// Values a peer may damage: Booleans alone, in arrays and in records; a set of 3 bytes; an
+// interface and objects read from the stream.
+class IVerifieAppelTest : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{6B1E2F3A-4C5D-4E6F-8A9B-0C1D2E3F4A06}");
+    virtual bool Inverser(bool AValeur) = 0;
+    virtual int32_t Compter(const QList<bool>& AValeurs, const TypeFicheAppelTest& AFiche) = 0;
+    virtual TEnsembleAppelTest Completer(TEnsembleAppelTest AValeur) = 0;
+    virtual void Recevoir(IPointAppelTest* APoint) = 0;
+    virtual void DeuxObjets(TObjetAppelTest*& A, TObjetAppelTest*& B) = 0;
+};
+
+ZV_SERVICE_INVOCABLE(IVerifieAppelTest,
+    ZV_METHODE(Inverser, "AValeur"),
+    ZV_METHODE(Compter, "AValeurs", "AFiche"),
+    ZV_METHODE(Completer, "AValeur"),
+    ZV_METHODE(Recevoir, "APoint"),
+    ZV_METHODE(DeuxObjets, Sortant("A"), Sortant("B")))
+
+class TRelaisVerifieAppelTest : public TRelaisServiceInvocable<IVerifieAppelTest> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    bool Inverser(bool AValeur) override { return Relayer<0>(AValeur); }
+    int32_t Compter(const QList<bool>& AValeurs, const TypeFicheAppelTest& AFiche) override {
+        return Relayer<1>(AValeurs, AFiche);
+    }
+    TEnsembleAppelTest Completer(TEnsembleAppelTest AValeur) override { return Relayer<2>(AValeur); }
+    void Recevoir(IPointAppelTest* APoint) override { Relayer<3>(APoint); }
+    void DeuxObjets(TObjetAppelTest*& A, TObjetAppelTest*& B) override { Relayer<4>(A, B); }
+};
+
+// Serialisable, but not counted: an interface cannot hold it.
+class EIntruseAppelTest : public EExceptionSerialisable {
+    ZV_EXCEPTION(EIntruseAppelTest, EExceptionSerialisable)
+public:
+    using EExceptionSerialisable::EExceptionSerialisable;
 };
 
 } // namespace zv
@@ -146,13 +193,16 @@ public:
         TMemoryStream flux(FRequete);
         ExecuterAppelSerialise(FCible, FInfo, ANumero, flux);
         FReponse = flux.Octets();
-        appel.LireReponse(FReponse);
+        appel.LireReponse(FReponseImposee.isNull() ? FReponse.left(FReponse.size() - FOctetsEnMoins) : FReponseImposee);
         return 0;
     }
     IInfoServiceInvocable* FInfo;
     IInterface* FCible;
     QByteArray FRequete;
     QByteArray FReponse;
+    // A reply damaged on its way: another one, or the last bytes cut.
+    QByteArray FReponseImposee;
+    int FOctetsEnMoins = 0;
 };
 
 class AppelSerialise : public ::testing::Test {
@@ -384,6 +434,150 @@ TEST_F(AppelSerialise, DescriptionTrace) {
           false
 )");
     EXPECT_TRUE(trace.contains(liste)) << trace.toStdString();
+}
+
+class TServiceVerifieAppelTest : public TObjetInterfacable, public IVerifieAppelTest {
+    ZV_CLASSE(TServiceVerifieAppelTest, TObjetInterfacable)
+public:
+    TServiceVerifieAppelTest() : TObjetInterfacable(true) {}
+    bool Inverser(bool AValeur) override {
+        ++FAppels;
+        return !AValeur;
+    }
+    int32_t Compter(const QList<bool>& AValeurs, const TypeFicheAppelTest& AFiche) override {
+        ++FAppels;
+        return int32_t(AValeurs.count(true)) + (AFiche.Actif ? 100 : 0) + AFiche.Nombre;
+    }
+    TEnsembleAppelTest Completer(TEnsembleAppelTest AValeur) override { return AValeur.Inclure(20); }
+    void Recevoir(IPointAppelTest*) override { ++FAppels; }
+    void DeuxObjets(TObjetAppelTest*& A, TObjetAppelTest*& B) override {
+        A = CreerObjet<TObjetAppelTest>();
+        A->FValeur = 1;
+        B = CreerObjet<TObjetAppelTest>();
+        B->FValeur = 2;
+    }
+    int FAppels = 0;
+
+protected:
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
+        return Offre<IVerifieAppelTest>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
+    }
+};
+
+class AppelVerifie : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitialiserFondation();
+        DeclarerMetaInfoClasse(TObjetAppelTest::Classe());
+        DeclarerMetaInfoClasse(EIntruseAppelTest::Classe());
+        DeclarerServiceInvocable<IVerifieAppelTest, TRelaisVerifieAppelTest>();
+        FService = Creer<TServiceVerifieAppelTest>();
+        FInfo = InfoServiceInvocable<IVerifieAppelTest>();
+        FExecuteur = std::make_unique<TExecuteurSerialise>(FInfo.get(), Cible());
+        FRelais = CreerRelais(IVerifieAppelTest::IID, FExecuteur.get());
+        FProxy = static_cast<IVerifieAppelTest*>(FRelais->GetPointeurInterface());
+    }
+
+    IInterface* Cible() { return static_cast<IVerifieAppelTest*>(FService.get()); }
+
+    // The description as another process sends it.
+    Ref<IInfoServiceInvocable> DescriptionRelue() {
+        TMemoryStream flux;
+        TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+        FInfo->SerialiserInfo(&formateur, TFSTout::Filtre());
+        flux.SetPosition(0);
+        const Ref<TInfoServiceInvocable> relue = Creer<TInfoServiceInvocable>();
+        relue->DeserialiserInfo(&formateur, TFSTout::Filtre());
+        return Ref<IInfoServiceInvocable>(relue.get());
+    }
+
+    // Executes a request made by hand for method ANumero (3 for the first declared).
+    QByteArray Executer(int32_t ANumero, const QByteArray& ARequete, IInfoServiceInvocable* AInfo = nullptr) {
+        TMemoryStream flux(ARequete);
+        ExecuterAppelSerialise(Cible(), AInfo ? AInfo : FInfo.get(), ANumero, flux);
+        return flux.Octets();
+    }
+
+    Ref<TServiceVerifieAppelTest> FService;
+    Ref<IInfoServiceInvocable> FInfo;
+    std::unique_ptr<TExecuteurSerialise> FExecuteur;
+    std::unique_ptr<TRelaisServiceInvocableBase> FRelais;
+    IVerifieAppelTest* FProxy = nullptr;
+};
+
+TEST_F(AppelVerifie, UnBooleenVautZeroOuUnDansLesDeuxSens) {
+    EXPECT_FALSE(FProxy->Inverser(true));
+    EXPECT_EQ(FExecuteur->FRequete, Hex("01"));
+    EXPECT_EQ(FExecuteur->FReponse, Hex("00"));
+    EXPECT_EQ(FProxy->Compter({true, false, true}, {5, true}), 107);
+    EXPECT_EQ(FExecuteur->FRequete, Hex("03000000" "010001" "05000000" "01"));
+    const int appels = FService->FAppels;
+
+    // A Boolean byte of 2, alone, in an array or in a record, whether the description is the
+    // service's own or one read from a stream: refused before the service is called.
+    const Ref<IInfoServiceInvocable> relue = DescriptionRelue();
+    const std::pair<int32_t, const char*> requetes[] = {
+        {3, "02"}, {3, "ff"}, {4, "02000000" "0102" "00000000" "00"}, {4, "00000000" "05000000" "02"}};
+    for (IInfoServiceInvocable* info : {FInfo.get(), relue.get()})
+        for (const auto& requete : requetes)
+            EXPECT_EQ(test::MessageDe([&] { Executer(requete.first, Hex(requete.second), info); }),
+                      QStringLiteral("Erreur de lecture du flux"))
+                << requete.second;
+    EXPECT_EQ(FService->FAppels, appels);
+    EXPECT_EQ(Executer(3, Hex("00"), relue.get()), Hex("01"));
+
+    // Nor does the caller take a 2 from the reply.
+    FExecuteur->FReponseImposee = Hex("02");
+    EXPECT_EQ(test::MessageDe([&] { FProxy->Inverser(false); }), QStringLiteral("Erreur de lecture du flux"));
+}
+
+TEST_F(AppelVerifie, UnEnsembleDeTroisOctetsEnPrendQuatre) {
+    EXPECT_EQ(FInfo->GetInfoMethodeDIndice(5)->GetIEmeInfoParametre(1)->FSerialisateur->TailleMemoire(), 4);
+    EXPECT_EQ(FProxy->Completer({0, 9}), (TEnsembleAppelTest{0, 9, 20}));
+    EXPECT_EQ(FExecuteur->FRequete, Hex("01020000"));
+    EXPECT_EQ(FExecuteur->FReponse, Hex("01021000"));
+}
+
+TEST_F(AppelVerifie, UneInterfaceNeSeLitQueDUnObjetCompte) {
+    // An exception is serialisable but not counted: held by an interface, it would never be freed.
+    EIntruseAppelTest intruse(QStringLiteral("intruse"));
+    TMemoryStream requete;
+    TBinaryFormatter(TEncoding::UTF8(), &requete, false).EcrireInstance(&intruse, TFSTout::Filtre());
+    EXPECT_THROW(Executer(6, requete.Octets()), EClasseInattendue);
+    EXPECT_EQ(FService->FAppels, 0);
+    // An object lacking the interface is dropped, and freed with its last reference.
+    TObjetAppelTest::FCrees = TObjetAppelTest::FDetruits = 0;
+    TObjetAppelTest objet;
+    TMemoryStream autre;
+    TBinaryFormatter(TEncoding::UTF8(), &autre, false).EcrireInstance(&objet, TFSTout::Filtre());
+    Executer(6, autre.Octets());
+    EXPECT_EQ(FService->FAppels, 1);
+    EXPECT_EQ(TObjetAppelTest::FCrees, 2);
+    EXPECT_EQ(TObjetAppelTest::FDetruits, 1);
+}
+
+TEST_F(AppelVerifie, UneReponseCourteLaisseLesSortiesCommeEllesEtaient) {
+    TObjetAppelTest::FCrees = TObjetAppelTest::FDetruits = 0;
+    TObjetAppelTest* a = nullptr;
+    TObjetAppelTest* b = nullptr;
+    FProxy->DeuxObjets(a, b);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->FValeur, 1);
+    EXPECT_EQ(b->FValeur, 2);
+    std::unique_ptr<TObjetAppelTest>{a}.reset();
+    std::unique_ptr<TObjetAppelTest>{b}.reset();
+    EXPECT_EQ(TObjetAppelTest::FCrees, TObjetAppelTest::FDetruits);
+
+    // The reply holds B, then A: cut in A, B was read already and is freed, and the caller's
+    // variables keep their values.
+    for (const int enMoins : {1, 4, 5}) {
+        FExecuteur->FOctetsEnMoins = enMoins;
+        a = b = nullptr;
+        EXPECT_THROW(FProxy->DeuxObjets(a, b), Exception) << enMoins;
+        EXPECT_EQ(a, nullptr);
+        EXPECT_EQ(b, nullptr);
+        EXPECT_EQ(TObjetAppelTest::FCrees, TObjetAppelTest::FDetruits) << enMoins;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "foundation/core/initialisation.h"
 #include "foundation/arrays/tableauindices.h"
 #include "foundation/core/testsupport.h"
+#include "foundation/errors/exceptionserialisable.h"
 #include "records/formatters/binaryformatter.h"
 #include "records/formatters/formateurxml.h"
 
@@ -46,6 +47,16 @@ public:
     }
     int32_t FValeur;
     static inline int FVivants = 0;
+};
+
+// Serialisable but not counted: a reference to it would never free it.
+class EIntruseEssai : public EExceptionSerialisable {
+    ZV_EXCEPTION(EIntruseEssai, EExceptionSerialisable)
+public:
+    explicit EIntruseEssai(const QString& AMessage = QString()) : EExceptionSerialisable(AMessage) { ++FVivantes; }
+    EIntruseEssai(const EIntruseEssai& AAutre) : EExceptionSerialisable(AAutre) { ++FVivantes; }
+    ~EIntruseEssai() override { --FVivantes; }
+    static inline int FVivantes = 0;
 };
 
 using TFabriqueFormateur = std::function<Ref<IFormatter>(TStream*)>;
@@ -207,6 +218,22 @@ TEST_F(ArraysSerialisation, ParametreDeComparaisonEtObjets) {
     EXPECT_EQ(TElementEssai::FVivants, 3);
     objets = nullptr;
     param = nullptr;
+}
+
+TEST_F(ArraysSerialisation, ParametreDeComparaisonDUneClasseNonCompteeRefuse) {
+    DeclarerMetaInfoClasse(EIntruseEssai::Classe());
+    QByteArray intruse;
+    {
+        const EIntruseEssai exception(QStringLiteral("intruse"));
+        TMemoryStream flux;
+        Binaire(&flux)->EcrireInstance(const_cast<EIntruseEssai*>(&exception), TFSTout::Filtre());
+        intruse = flux.Octets();
+    }
+    ASSERT_EQ(EIntruseEssai::FVivantes, 0);
+    const QByteArray octets = Chaine("TARRAYOFCARDINAL") + Entier(0) + Entier(10) + Hex("00" "00") + Entier(0) + intruse +
+                              Hex("00" "01") + Entier(0);
+    EXPECT_THROW(Lire(octets), EClasseInattendue);
+    EXPECT_EQ(EIntruseEssai::FVivantes, 0);
 }
 
 TEST_F(ArraysSerialisation, FormeDeTrace) {

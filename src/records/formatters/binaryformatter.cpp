@@ -170,8 +170,12 @@ int32_t TBinaryFormatter::EcrireBooleen(bool AValeur) {
 int32_t TBinaryFormatter::LireBooleen(bool& AValeur) {
     uint8_t octet = 0;
     const int32_t resultat = LireSimple(octet);
-    if (resultat >= 0)
-        AValeur = octet != 0;
+    if (resultat < 0)
+        return resultat;
+    // A peer writes 0 or 1: any other byte is damage, and no bool may hold it.
+    if (octet > 1)
+        return Echec(true);
+    AValeur = octet != 0;
     return resultat;
 }
 

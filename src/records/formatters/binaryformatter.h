@@ -18,6 +18,7 @@ public:
     using TImplemente::TImplemente;
 
     int32_t EcrireBooleen(bool AValeur) override;
+    // One byte, 0 or 1; any other is a read failure.
     int32_t LireBooleen(bool& AValeur) override;
     int32_t EcrireCaractere(char16_t AValeur) override;
     int32_t LireCaractere(char16_t& AValeur) override;

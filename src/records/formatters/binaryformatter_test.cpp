@@ -426,8 +426,8 @@ TEST(BinaryFormatter, GrapheTronqueAChaqueOctet) {
 TEST(BinaryFormatter, EnumerationsEtEnsemblesHorsBornes) {
     const auto saison = TSaisonBinaire(7);
     TEnsemble5a20 sousPremier, surDernier;
-    std::memcpy(&sousPremier, "\x01\x00\x00", 3); // element 0
-    std::memcpy(&surDernier, "\x00\x00\x20", 3);  // element 21
+    std::memcpy(&sousPremier, "\x01\x00\x00\x00", 4); // element 0 (a 3-byte set takes 4)
+    std::memcpy(&surDernier, "\x00\x00\x20\x00", 4);  // element 21
     struct Cas {
         const char* Nom;
         const void* Valeur;
@@ -463,6 +463,43 @@ TEST(BinaryFormatter, EnumerationsEtEnsemblesHorsBornes) {
     TMemoryStream deux(Hex("02000000"));
     bool booleen = false;
     EXPECT_THROW(Formateur(TForme::Simple, &deux)->LireValeur(&booleen, TypeInfo<bool>()), ERangeError);
+}
+
+TEST(BinaryFormatter, UnBooleenLuVautZeroOuUn) {
+    // A peer's byte 2 would otherwise reach a bool that C++ cannot hold.
+    for (const TForme forme : {TForme::Simple, TForme::AvecTaille}) {
+        const QByteArray octets = forme == TForme::Simple ? Hex("02") : Hex("0100000002");
+        {
+            TMemoryStream flux(octets);
+            bool lu = false;
+            EXPECT_EQ(MessageDe<EReadError>([&] { Formateur(forme, &flux)->LireBooleen(lu); }),
+                      QStringLiteral("Erreur de lecture du flux"));
+            EXPECT_FALSE(lu);
+        }
+        TMemoryStream flux(octets);
+        auto lecteur = Formateur(forme, &flux);
+        lecteur->SetDeclencherExceptions(false);
+        bool lu = true;
+        EXPECT_EQ(lecteur->LireBooleen(lu), -1);
+        EXPECT_TRUE(lu);
+    }
+}
+
+TEST(BinaryFormatter, UneChaineGardeSaMarqueDOrdreDesOctets) {
+    // U+FEFF at the start of a string is part of it, in UTF-8 as in UTF-16.
+    const QString texte = QString(QChar(0xFEFF)) + QStringLiteral("A");
+    const std::pair<const TEncoding*, const char*> cas[] = {
+        {TEncoding::UTF8(), "04000000efbbbf41"}, {TEncoding::Unicode(), "04000000fffe4100"}};
+    for (const auto& [encodage, octets] : cas) {
+        TMemoryStream flux(Hex(octets));
+        TBinaryFormatter formateur(encodage, &flux, false);
+        QString lu;
+        formateur.LireChaine(lu);
+        EXPECT_EQ(lu, texte) << encodage->Nom().toStdString();
+        TMemoryStream ecrit;
+        TBinaryFormatter(encodage, &ecrit, false).EcrireChaine(texte);
+        EXPECT_EQ(ecrit.Octets(), Hex(octets));
+    }
 }
 
 TEST(BinaryFormatter, EcrituresCourtes) {

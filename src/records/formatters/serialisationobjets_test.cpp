@@ -13,6 +13,7 @@
 #include <QtCore/QtEndian>
 
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -357,6 +358,25 @@ TEST_F(SerialisationObjets, ObjetsQuiNeSontPasDesResultatsIgnores) {
     EXPECT_EQ(EIntruse::FDetruites, detruites + 2);
     EXPECT_FALSE(lue->GetResultat());
     EXPECT_EQ(lue->Message(), QStringLiteral("écrit"));
+}
+
+TEST_F(SerialisationObjets, SousResultatsAnnoncesAuDelaDuFlux) {
+    // 2^31 - 1 sub-results announced, none there: refused at once, even by a formatter that does
+    // not raise (which would otherwise read nothing 2^31 - 1 times).
+    const QByteArray resultat = Ecrire([&](TBinaryFormatter& f) { f.EcrireClasse(&TResultat::Classe()); }) +
+                                Entier(std::numeric_limits<int32_t>::max());
+    for (const bool declencher : {true, false}) {
+        Lecteur lecteur(resultat);
+        lecteur->SetDeclencherExceptions(declencher);
+        Ref<IInterface> objet;
+        try {
+            lecteur->LireObjet(TFSTout::Filtre(), objet);
+            ADD_FAILURE() << "lu";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erreur de lecture du flux"));
+        }
+        EXPECT_FALSE(objet);
+    }
 }
 
 TEST_F(SerialisationObjets, LireInstanceHorsDeLaClasseAttendueNeCreeRien) {

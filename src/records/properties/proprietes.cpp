@@ -1,6 +1,7 @@
 #include "records/properties/proprietes.h"
 
 #include "foundation/text/comparaisonlocale.h"
+#include "foundation/text/encodage.h"
 #include "foundation/text/format.h"
 
 #include <QtCore/QStringList>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace zv {
 
@@ -33,23 +35,60 @@ void VerifierType(const TypeValeurProp& AValeur, TypeTypeProp AAttendu) {
     throw EListError(QStringLiteral("La liste de chaînes n'autorise pas les doublons"));
 }
 
-// A path split at its first ".": "A.B.C" gives "A" and "B.C"; "A." gives "A" without a rest.
-struct TChemin {
-    QString Nom;
-    QString Reste;
-    bool AvecReste = false;
+// A dotted path walked name by name, without copying what is left of it: "A.B.C" gives A, B and
+// C; "A." gives A alone. A name that would be empty after a "." raises.
+class TCurseurChemin {
+public:
+    explicit TCurseurChemin(const QString& APathProp) : FChemin(APathProp) { Lire(0); }
+    const QString& Nom() const { return FNom; }
+    bool AvecReste() const { return FSuivant < FChemin.size(); }
+    void Avancer() { Lire(FSuivant); }
+
+private:
+    void Lire(qsizetype ADebut) {
+        const qsizetype point = FChemin.indexOf(QLatin1Char('.'), ADebut);
+        if (point == ADebut)
+            throw EExceptionProprietePathInvalide(Format(QStringLiteral("Séparateur \"%s\" mal placé dans \"%s\""),
+                                                         {QStringLiteral("."), FChemin.mid(ADebut)}));
+        if (point < 0) {
+            FNom = FChemin.mid(ADebut);
+            FSuivant = FChemin.size();
+        } else {
+            FNom = FChemin.mid(ADebut, point - ADebut);
+            FSuivant = point + 1;
+        }
+    }
+
+    const QString& FChemin;
+    QString FNom;
+    qsizetype FSuivant = 0;
 };
 
-TChemin Decouper(const QString& APathProp) {
-    const qsizetype point = APathProp.indexOf(QLatin1Char('.'));
-    if (point == 0)
-        throw EExceptionProprietePathInvalide(Format(QStringLiteral("Séparateur \"%s\" mal placé dans \"%s\""),
-                                                     {QStringLiteral("."), APathProp}));
-    if (point < 0)
-        return {APathProp, {}, false};
-    TChemin chemin{APathProp.left(point), APathProp.mid(point + 1), true};
-    chemin.AvecReste = !chemin.Reste.isEmpty();
-    return chemin;
+[[noreturn]] void LeverTropDeNiveaux(const QString& APathProp) {
+    throw EExceptionProprietePathInvalide(
+        Format(QStringLiteral("Path invalide : plus de %d niveaux de propriétés imbriquées (%s)"),
+               {TProprietes::NiveauxMax, APathProp.left(64)}));
+}
+
+// The levels of bags nested in ASac (0 when it holds none), counted up to just above ALimite.
+int HauteurSac(const TProprietes& ASac, int ALimite) {
+    int hauteur = 0;
+    std::vector<std::pair<const TProprietes*, int>> aVoir{{&ASac, 0}};
+    QString nom;
+    TypeValeurProp valeur;
+    while (!aVoir.empty()) {
+        const auto [sac, niveau] = aVoir.back();
+        aVoir.pop_back();
+        hauteur = std::max(hauteur, niveau);
+        if (hauteur > ALimite)
+            break;
+        for (int i = 0; i < sac->NbProprietes(); ++i) {
+            sac->GetPropNumero(i, nom, valeur);
+            if (valeur.TypeProp == TypeTypeProp::tvProprietes && valeur.VProprietes)
+                aVoir.emplace_back(valeur.VProprietes.get(), niveau + 1);
+        }
+    }
+    return hauteur;
 }
 
 [[noreturn]] void LeverPasUnSacEnLecture(TypeTypeProp ATrouve) {
@@ -143,7 +182,7 @@ TypeValeurProp::operator TDateTime() const {
 
 TypeValeurProp::operator QString() const {
     VerifierType(*this, TypeTypeProp::tvString);
-    return QString::fromUtf8(VString);
+    return TEncoding::UTF8()->GetString(VString);
 }
 
 TypeValeurProp::operator bool() const {
@@ -203,7 +242,8 @@ bool operator==(const TypeValeurProp& A, const TypeValeurProp& B) {
         return std::fabs(A.VExtended - B.VExtended) <= tolerance;
     }
     case TypeTypeProp::tvString:
-        return ComparerChainesLocale(QString::fromUtf8(A.VString), QString::fromUtf8(B.VString)) == 0;
+        return ComparerChainesLocale(TEncoding::UTF8()->GetString(A.VString),
+                                     TEncoding::UTF8()->GetString(B.VString)) == 0;
     case TypeTypeProp::tvBoolean:
         return A.VBoolean == B.VBoolean;
     case TypeTypeProp::tvProprietes:
@@ -357,12 +397,11 @@ const TProprietes::TEntree* TProprietes::Trouver(const QString& ANom) const {
 
 const TValeurProp* TProprietes::Chercher(const QString& APathProp, bool ALever) const {
     const TProprietes* sac = this;
-    TChemin chemin = Decouper(APathProp);
-    for (;;) {
-        const TEntree* entree = sac->Trouver(chemin.Nom);
+    for (TCurseurChemin chemin(APathProp);; chemin.Avancer()) {
+        const TEntree* entree = sac->Trouver(chemin.Nom());
         if (!entree)
             return nullptr;
-        if (!chemin.AvecReste)
+        if (!chemin.AvecReste())
             return entree->Valeur.get();
         const TypeValeurProp& valeur = entree->Valeur->Valeur();
         if (valeur.TypeProp != TypeTypeProp::tvProprietes) {
@@ -371,35 +410,49 @@ const TValeurProp* TProprietes::Chercher(const QString& APathProp, bool ALever) 
             return nullptr;
         }
         sac = valeur.VProprietes.get();
-        chemin = Decouper(chemin.Reste);
     }
 }
 
+int TProprietes::NiveauxDuChemin(const QString& APathProp) {
+    const qsizetype points = APathProp.count(QLatin1Char('.'));
+    const qsizetype niveaux = APathProp.endsWith(QLatin1Char('.')) ? points - 1 : points;
+    return int(std::min<qsizetype>(niveaux, std::numeric_limits<int>::max()));
+}
+
 void TProprietes::SetValeur(const QString& APathProp, std::unique_ptr<TValeurProp> AValeur, bool AModifiable) {
-    const TChemin chemin = Decouper(APathProp);
-    bool existe = false;
-    size_t position = Rechercher(chemin.Nom, existe);
-    if (chemin.AvecReste) {
+    // Checked before anything is created: the bags on the way and a bag stored stay within the
+    // levels the savers write.
+    int64_t niveaux = NiveauxDuChemin(APathProp);
+    if (AValeur && AValeur->Valeur().TypeProp == TypeTypeProp::tvProprietes && AValeur->Valeur().VProprietes)
+        niveaux += 1 + HauteurSac(*AValeur->Valeur().VProprietes, NiveauxMax);
+    if (niveaux > NiveauxMax)
+        LeverTropDeNiveaux(APathProp);
+    TProprietes* sac = this;
+    TCurseurChemin chemin(APathProp);
+    for (; chemin.AvecReste(); chemin.Avancer()) {
+        bool existe = false;
+        size_t position = sac->Rechercher(chemin.Nom(), existe);
         if (!existe) {
-            Affecter(chemin.Nom, TypeValeurProp(std::make_unique<TProprietes>()));
-            position = Rechercher(chemin.Nom, existe);
+            auto sous = std::make_unique<TValeurProp>(TypeValeurProp(std::make_unique<TProprietes>()));
+            sac->FProps.insert(sac->FProps.begin() + std::ptrdiff_t(position), TEntree{chemin.Nom(), std::move(sous)});
         }
-        const TypeValeurProp& valeur = FProps[position].Valeur->Valeur();
+        const TypeValeurProp& valeur = sac->FProps[position].Valeur->Valeur();
         if (valeur.TypeProp != TypeTypeProp::tvProprietes)
             throw EExceptionProprietePathInvalide(
                 Format(QStringLiteral("Path invalide : sous-propriete de type %d et non %d (tvProprietes)"),
                        {Ordinal(valeur.TypeProp), Ordinal(TypeTypeProp::tvProprietes)}));
-        valeur.VProprietes->SetValeur(chemin.Reste, std::move(AValeur), AModifiable);
-        return;
+        sac = valeur.VProprietes.get();
     }
+    bool existe = false;
+    const size_t position = sac->Rechercher(chemin.Nom(), existe);
     if (existe) {
         if (!AModifiable)
             LeverDoublon();
         // The old value goes once the new one is in place.
-        std::unique_ptr<TValeurProp> ancienne = std::exchange(FProps[position].Valeur, std::move(AValeur));
+        std::unique_ptr<TValeurProp> ancienne = std::exchange(sac->FProps[position].Valeur, std::move(AValeur));
         return;
     }
-    FProps.insert(FProps.begin() + std::ptrdiff_t(position), TEntree{chemin.Nom, std::move(AValeur)});
+    sac->FProps.insert(sac->FProps.begin() + std::ptrdiff_t(position), TEntree{chemin.Nom(), std::move(AValeur)});
 }
 
 void TProprietes::Ajouter(const QString& APathProp, const TypeValeurProp& AVal) {
@@ -527,40 +580,51 @@ bool TProprietes::ProprieteExiste(const QString& APathProp) const {
 }
 
 bool TProprietes::Supprimer(const QString& APathProp, bool ASupprimerPropsVide) {
-    const TChemin chemin = Decouper(APathProp);
-    bool existe = false;
-    const size_t position = Rechercher(chemin.Nom, existe);
-    if (!existe)
-        return false;
-    if (chemin.AvecReste) {
-        const TypeValeurProp& valeur = FProps[position].Valeur->Valeur();
+    // The bags on the way, each with the position of the path's name in it.
+    std::vector<std::pair<TProprietes*, size_t>> etapes;
+    TProprietes* sac = this;
+    for (TCurseurChemin chemin(APathProp);; chemin.Avancer()) {
+        bool existe = false;
+        const size_t position = sac->Rechercher(chemin.Nom(), existe);
+        if (!existe)
+            return false;
+        etapes.emplace_back(sac, position);
+        if (!chemin.AvecReste())
+            break;
+        const TypeValeurProp& valeur = sac->FProps[position].Valeur->Valeur();
         if (valeur.TypeProp != TypeTypeProp::tvProprietes)
             return false;
-        TProprietes* sous = valeur.VProprietes.get();
-        if (!sous->Supprimer(chemin.Reste, ASupprimerPropsVide))
-            return false;
-        if (!ASupprimerPropsVide || sous->NbProprietes() > 0)
-            return true;
+        sac = valeur.VProprietes.get();
     }
-    std::unique_ptr<TValeurProp> ancienne = std::move(FProps[position].Valeur);
-    FProps.erase(FProps.begin() + std::ptrdiff_t(position));
+    // The value, then with ASupprimerPropsVide each bag it leaves empty, up the path.
+    for (size_t i = etapes.size(); i-- > 0;) {
+        auto [etape, position] = etapes[i];
+        std::unique_ptr<TValeurProp> ancienne = std::move(etape->FProps[position].Valeur);
+        etape->FProps.erase(etape->FProps.begin() + std::ptrdiff_t(position));
+        if (!ASupprimerPropsVide || etape->NbProprietes() > 0)
+            break;
+    }
     return true;
 }
 
 std::shared_ptr<TProprietes> TProprietes::DetacherSousPropriete(const QString& APathProp) {
-    const TChemin chemin = Decouper(APathProp);
-    bool existe = false;
-    const size_t position = Rechercher(chemin.Nom, existe);
-    if (!existe)
-        return nullptr;
-    const TypeValeurProp& valeur = FProps[position].Valeur->Valeur();
-    if (valeur.TypeProp != TypeTypeProp::tvProprietes)
-        LeverPasUnSacEnLecture(valeur.TypeProp);
-    if (chemin.AvecReste)
-        return valeur.VProprietes->DetacherSousPropriete(chemin.Reste);
-    std::shared_ptr<TProprietes> sac = valeur.VProprietes;
-    FProps.erase(FProps.begin() + std::ptrdiff_t(position));
-    return sac;
+    TProprietes* sac = this;
+    for (TCurseurChemin chemin(APathProp);; chemin.Avancer()) {
+        bool existe = false;
+        const size_t position = sac->Rechercher(chemin.Nom(), existe);
+        if (!existe)
+            return nullptr;
+        const TypeValeurProp& valeur = sac->FProps[position].Valeur->Valeur();
+        if (valeur.TypeProp != TypeTypeProp::tvProprietes)
+            LeverPasUnSacEnLecture(valeur.TypeProp);
+        if (chemin.AvecReste()) {
+            sac = valeur.VProprietes.get();
+            continue;
+        }
+        std::shared_ptr<TProprietes> detache = valeur.VProprietes;
+        sac->FProps.erase(sac->FProps.begin() + std::ptrdiff_t(position));
+        return detache;
+    }
 }
 
 void TProprietes::GetPropNumero(int ANumero, QString& ANom, TypeValeurProp& AValeur) const {

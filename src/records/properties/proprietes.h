@@ -209,11 +209,18 @@ public:
     // Nested bags are copied recursively, blobs with their bytes.
     std::unique_ptr<TProprietes> CreerCopie() const;
 
+    // Levels of nested bags a bag holds at most (the savers read and write no more), counting those
+    // a path goes through and those of a bag stored.
+    static constexpr int NiveauxMax = 256;
+    // The nested bags APathProp goes through: one per "." between two names ("A.B.C" gives 2, "A."
+    // none); a path with an empty name counts each of its "." and is refused when used.
+    static int NiveauxDuChemin(const QString& APathProp);
+
     // Stores AValeur under the path, creating the missing nested bags. An existing name is
     // replaced when AModifiable, otherwise raises EListError "La liste de chaînes n'autorise pas
-    // les doublons". A name on the way that holds no nested bag raises
-    // EExceptionProprietePathInvalide. A failed store changes nothing but the nested bags it
-    // created on the way.
+    // les doublons". A name on the way that holds no nested bag, or more than NiveauxMax levels
+    // of bags (the path's and a stored bag's), raises EExceptionProprietePathInvalide. A failed
+    // store changes nothing but the nested bags it created on the way.
     void SetValeur(const QString& APathProp, std::unique_ptr<TValeurProp> AValeur, bool AModifiable);
     // Not modifiable: an existing name raises the duplicate error.
     void Ajouter(const QString& APathProp, const TypeValeurProp& AVal);

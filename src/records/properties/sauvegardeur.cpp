@@ -4,6 +4,8 @@
 
 namespace zv {
 
+static_assert(TSauvegardeur::ProfondeurMax == TProprietes::NiveauxMax, "the savers keep to the levels a bag holds");
+
 namespace {
 
 bool DepasseProfondeur(const TProprietes& AProps, int ANiveauxRestants) {

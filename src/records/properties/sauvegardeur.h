@@ -15,7 +15,8 @@ class TSauvegardeur : public TObject {
 public:
     ~TSauvegardeur() override = default;
 
-    // Bounds the nesting of bags read and written, so that damaged data cannot exhaust the stack.
+    // Bounds the nesting of bags read and written, so that damaged data cannot exhaust the stack;
+    // the levels a dotted name goes through count (TProprietes::NiveauxMax).
     static constexpr int ProfondeurMax = 256;
 
     // Replaces the bag's content by what is read, or raises and leaves the bag as it was. Answers

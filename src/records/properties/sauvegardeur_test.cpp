@@ -71,6 +71,7 @@ std::unique_ptr<TProprietes> SacComplet() {
     p->Ajouter(S("Chaine.Vide"), S(""));
     p->Ajouter(S("Chaine.Accents"), S("é€😀 <&>\"' fin"));
     p->Ajouter(S("Chaine.Lignes"), S("un\r\ndeux\r\n"));
+    p->Ajouter(S("Chaine.Marque"), QStringLiteral("\uFEFFdébut")); // U+FEFF is the string's own
     p->Ajouter(S("Booleen.Vrai"), true);
     p->Ajouter(S("Booleen.Faux"), false);
     TypeByteSet ensemble{0, 9, 128, 255};
@@ -147,6 +148,7 @@ TEST(Sauvegardeur, ToutesLesSortesDeValeursFontLAllerRetour) {
         ComparerSacs(*complet, lu);
         EXPECT_FALSE(lu.ProprieteExiste(S("Ancienne")));
         EXPECT_EQ(lu.GetIntegers(S("Liste"), {}), (TIntegerDynArray{5, -6, 7}));
+        EXPECT_EQ(lu.Get(S("Chaine.Marque"), QString()), QStringLiteral("\uFEFFdébut"));
     }
 }
 
@@ -191,6 +193,27 @@ TEST(Sauvegardeur, DesOctetsAlteresSontLusOuRefusesSansRienChanger) {
     }
 }
 
+// A bag written as hand-built bytes holding one Integer 1 under ANom: the TLV stream, or the XML
+// document.
+QByteArray TLVAvecNom(const QByteArray& ANom) {
+    QByteArray octets("TLVtlv");
+    const auto entier = [&](int32_t AValeur) {
+        for (int i = 0; i < 4; ++i)
+            octets += char(uint32_t(AValeur) >> (8 * i));
+    };
+    entier(1);
+    entier(int32_t(ANom.size()));
+    octets += ANom;
+    octets += char(0); // tvInteger
+    entier(4);
+    entier(1);
+    return octets;
+}
+
+QByteArray XMLAvecNom(const QByteArray& ANom) {
+    return "<Props><Integer nom=\"" + ANom + "\" val=\"1\"/></Props>";
+}
+
 TEST(Sauvegardeur, LImbricationEstBornee) {
     for (const TSupport* support : CSupports) {
         SCOPED_TRACE(support->FNom);
@@ -200,16 +223,54 @@ TEST(Sauvegardeur, LImbricationEstBornee) {
         support->FCharger(lu, support->FSauver(&profond));
         EXPECT_EQ(lu.Get(CheminImbrique(TSauvegardeur::ProfondeurMax), 0), 1);
 
-        // One level more is neither written nor read.
+        // One level more is neither stored, nor written (reached through a nested bag), nor read.
         TProprietes tropProfond;
-        tropProfond.Ajouter(CheminImbrique(TSauvegardeur::ProfondeurMax + 1), 1);
+        EXPECT_THROW(tropProfond.Ajouter(CheminImbrique(TSauvegardeur::ProfondeurMax + 1), 1),
+                     EExceptionProprietePathInvalide);
+        EXPECT_EQ(tropProfond.NbProprietes(), 0);
+        tropProfond.Ajouter(CheminImbrique(TSauvegardeur::ProfondeurMax), 1);
+        auto* fond = static_cast<TProprietes*>(tropProfond.GetAvecException(CheminImbrique(TSauvegardeur::ProfondeurMax - 1)));
+        fond->Ajouter(S("m.x"), 2);
         EXPECT_THROW(support->FSauver(&tropProfond), EExceptionSauvegardeur);
     }
     TMemoryStream flux;
     TProprietes tropProfond;
-    tropProfond.Ajouter(CheminImbrique(TSauvegardeur::ProfondeurMax + 1), 1);
+    tropProfond.Ajouter(CheminImbrique(TSauvegardeur::ProfondeurMax), 1);
+    static_cast<TProprietes*>(tropProfond.GetAvecException(CheminImbrique(TSauvegardeur::ProfondeurMax - 1)))
+        ->Ajouter(S("m.x"), 2);
     EXPECT_EQ(MessageDe<EExceptionSauvegardeurTLV>([&] { TSauvegardeurTLV::EcrireTLV(&tropProfond, &flux); }),
               S("EcrireTLV : plus de 256 niveaux de propriétés imbriquées"));
     EXPECT_EQ(flux.GetSize(), 0);
+}
+
+TEST(Sauvegardeur, UnNomPointeCompteSesNiveaux) {
+    // 257 names (256 levels) are read and written back; 258 are refused on reading, as they
+    // could not be written; 20,000 are refused without walking them level by level.
+    const auto nom = [](int ANoms) { return CheminImbrique(ANoms - 1).toUtf8(); };
+    const std::pair<const TSupport*, std::function<QByteArray(const QByteArray&)>> supports[] = {
+        {&CTLV, &TLVAvecNom}, {&CXML, &XMLAvecNom}};
+    for (const auto& [support, octets] : supports) {
+        SCOPED_TRACE(support->FNom);
+        TProprietes lu;
+        support->FCharger(lu, octets(nom(257)));
+        EXPECT_EQ(lu.Get(QString::fromUtf8(nom(257)), 0), 1);
+        TProprietes relu;
+        support->FCharger(relu, support->FSauver(&lu));
+        EXPECT_EQ(relu.Get(QString::fromUtf8(nom(257)), 0), 1);
+        for (const int noms : {258, 20000})
+            EXPECT_FALSE(LireOuRefuser(*support, octets(nom(noms)), lu)) << noms;
+    }
+    TProprietes props;
+    EXPECT_THROW(props.Ajouter(QString::fromUtf8(nom(20000)), 1), EExceptionProprietePathInvalide);
+    EXPECT_THROW(props.Affecter(QString::fromUtf8(nom(258)), 1), EExceptionProprietePathInvalide);
+    EXPECT_EQ(props.NbProprietes(), 0);
+    // A bag stored counts its own levels.
+    auto sac = std::make_unique<TProprietes>();
+    sac->Ajouter(CheminImbrique(TSauvegardeur::ProfondeurMax - 1), 1);
+    TProprietes copie;
+    copie.Ajouter(S("a"), TypeValeurProp(sac->CreerCopie()));
+    EXPECT_THROW(props.Ajouter(S("a.b"), TypeValeurProp(std::move(sac))), EExceptionProprietePathInvalide);
+    EXPECT_EQ(props.NbProprietes(), 0); // refused before any bag is made on the way
+    EXPECT_EQ(copie.Get(S("a.") + CheminImbrique(TSauvegardeur::ProfondeurMax - 1), 0), 1);
 }
 } // namespace sauvegardeur_test

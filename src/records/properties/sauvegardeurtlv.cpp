@@ -82,18 +82,21 @@ private:
         const int32_t longueurNom = LireEntier();
         if (longueurNom < 1)
             LeverTLV(QStringLiteral("Corruption : nom de propriété vide"));
-        const QString nom = QString::fromUtf8(LireOctets(longueurNom));
+        const QString nom = TEncoding::UTF8()->GetString(LireOctets(longueurNom));
         uint8_t type = 0;
         Lire(&type, 1);
+        // A dotted name stores its value that many bags deeper.
+        const int64_t profondeur = int64_t(AProfondeur) + TProprietes::NiveauxDuChemin(nom);
+        const bool sac = TypeTypeProp(type) == TypeTypeProp::tvProprietes;
+        if (profondeur + (sac ? 1 : 0) > TSauvegardeur::ProfondeurMax)
+            LeverTLV(Format(QStringLiteral("Corruption : plus de %d niveaux de propriétés imbriquées"),
+                         {TSauvegardeur::ProfondeurMax}));
 
         int32_t inconnues = 0;
         TypeValeurProp valeur;
-        if (TypeTypeProp(type) == TypeTypeProp::tvProprietes) {
-            if (AProfondeur >= TSauvegardeur::ProfondeurMax)
-                LeverTLV(Format(QStringLiteral("Corruption : plus de %d niveaux de propriétés imbriquées"),
-                             {TSauvegardeur::ProfondeurMax}));
+        if (sac) {
             auto sous = std::make_unique<TProprietes>();
-            inconnues = LireSac(*sous, AProfondeur + 1);
+            inconnues = LireSac(*sous, int(profondeur) + 1);
             valeur = TypeValeurProp(std::move(sous));
         } else {
             const int32_t taille = LireEntier();

@@ -1,6 +1,7 @@
 #include "records/properties/sauvegardeurxml.h"
 
 #include "foundation/text/conversiontexte.h"
+#include "foundation/text/encodage.h"
 #include "foundation/text/format.h"
 #include "records/formatters/entitessgml.h"
 
@@ -125,6 +126,10 @@ void LireSac(TNoeudXml ANoeud, TProprietes& ASac, int AProfondeur) {
             LeverXML(Format(QStringLiteral("Tag de type inconnu : %s"), {nomType}));
         const QString nom = enfant.Attribut(QStringLiteral("nom"));
         const QString val = enfant.Attribut(QStringLiteral("val"));
+        // A dotted name stores its value that many bags deeper.
+        const int64_t profondeur = int64_t(AProfondeur) + TProprietes::NiveauxDuChemin(nom);
+        if (profondeur + (TypeTypeProp(type) == TypeTypeProp::tvProprietes ? 1 : 0) > TSauvegardeur::ProfondeurMax)
+            LeverXML(Format(QStringLiteral("Plus de %d niveaux de propriétés imbriquées"), {TSauvegardeur::ProfondeurMax}));
         TypeValeurProp valeur;
         switch (TypeTypeProp(type)) {
         case TypeTypeProp::tvInteger:
@@ -159,10 +164,8 @@ void LireSac(TNoeudXml ANoeud, TProprietes& ASac, int AProfondeur) {
             valeur.VBuffer = HexaEnOctets(enfant.Texte(), std::numeric_limits<qsizetype>::max(), nom);
             break;
         case TypeTypeProp::tvProprietes: {
-            if (AProfondeur >= TSauvegardeur::ProfondeurMax)
-                LeverXML(Format(QStringLiteral("Plus de %d niveaux de propriétés imbriquées"), {TSauvegardeur::ProfondeurMax}));
             auto sous = std::make_unique<TProprietes>();
-            LireSac(enfant, *sous, AProfondeur + 1);
+            LireSac(enfant, *sous, int(profondeur) + 1);
             valeur = TypeValeurProp(std::move(sous));
             break;
         }
@@ -203,7 +206,7 @@ void EcrireSac(TNoeudXml ANoeud, const TProprietes& ASac) {
             break;
         case TypeTypeProp::tvString:
             if (!valeur.VString.isEmpty())
-                element.AjouterTexte(QString::fromUtf8(valeur.VString));
+                element.AjouterTexte(TEncoding::UTF8()->GetString(valeur.VString));
             break;
         case TypeTypeProp::tvSet:
             element.AjouterTexte(OctetsEnHexa(&valeur.VSet, qsizetype(sizeof valeur.VSet)));
