@@ -436,10 +436,11 @@ TEST_F(AppelSerialise, DescriptionTrace) {
     EXPECT_TRUE(trace.contains(liste)) << trace.toStdString();
 }
 
-class TServiceVerifieAppelTest : public TObjetInterfacable, public IVerifieAppelTest {
+class TServiceVerifieAppelTest : public TImplemente<TObjetInterfacable, IVerifieAppelTest> {
     ZV_CLASSE(TServiceVerifieAppelTest, TObjetInterfacable)
 public:
-    TServiceVerifieAppelTest() : TObjetInterfacable(true) {}
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceVerifieAppelTest() : TImplemente(true) {}
     bool Inverser(bool AValeur) override {
         ++FAppels;
         return !AValeur;
@@ -457,11 +458,6 @@ public:
         B->FValeur = 2;
     }
     int FAppels = 0;
-
-protected:
-    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
-        return Offre<IVerifieAppelTest>(this, AIID, AObjet) || TObjetInterfacable::GetInterfaceInterne(AIID, AObjet);
-    }
 };
 
 class AppelVerifie : public ::testing::Test {
