@@ -9,6 +9,25 @@ if(ZV_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Precompiled headers: one per group of targets compiled with the same flags. The first target of a
+# group builds it, the others reuse it (REUSE_FROM), so the build makes one library PCH and one test
+# PCH per set of Qt modules instead of two per layer. Both compilers refuse a PCH made with other
+# definitions, and the Qt modules a target sees are what change its definitions, so they name the group.
+set(ZV_PCH_LIBRARY <QtCore/QString> <QtCore/QByteArray> <QtCore/QList> <QtCore/QHash>
+    <memory> <vector> <functional>)
+set(ZV_PCH_TESTS ${ZV_PCH_LIBRARY} <gtest/gtest.h>)
+
+# zv_precompile(<target> <group> <headers...>)
+function(zv_precompile target group)
+  get_property(donor GLOBAL PROPERTY ZV_PCH_${group})
+  if(donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ZV_PCH_${group} ${target})
+  endif()
+endfunction()
+
 # zv_add_layer(<name> DEPENDS <targets...> [QT <Qt components...>] [LIBS <other libraries...>])
 #
 # Builds the current folder as the static library zv_<name> from every .cpp of the folder except
@@ -42,6 +61,17 @@ function(zv_add_layer name)
   endforeach()
   list(APPEND deps ${ARG_LIBS})
 
+  # The Qt modules seen through the layers below count as well.
+  set(qt ${ARG_QT})
+  foreach(d IN LISTS ARG_DEPENDS)
+    get_property(below GLOBAL PROPERTY ZV_QT_${d})
+    list(APPEND qt ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES qt)
+  list(SORT qt)
+  set_property(GLOBAL PROPERTY ZV_QT_${name} ${qt})
+  string(JOIN _ pch_group ${qt})
+
   set(cpp_sources ${sources})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
   if(cpp_sources)
@@ -50,8 +80,7 @@ function(zv_add_layer name)
     target_link_libraries(${target} PUBLIC ${deps})
     target_compile_options(${target} PRIVATE ${ZV_WARNINGS})
     target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
-    target_precompile_headers(${target} PRIVATE <QtCore/QString> <QtCore/QByteArray>
-                              <QtCore/QList> <QtCore/QHash> <memory> <vector> <functional>)
+    zv_precompile(${target} library_${pch_group} ${ZV_PCH_LIBRARY})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -65,11 +94,9 @@ function(zv_add_layer name)
 
   if(ZV_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${target} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${target} zv_test_settings)
     target_compile_options(${name}_tests PRIVATE ${ZV_WARNINGS})
-    target_compile_definitions(${name}_tests PRIVATE
-        ZV_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-    target_precompile_headers(${name}_tests PRIVATE <QtCore/QString> <gtest/gtest.h>)
+    zv_precompile(${name}_tests tests_${pch_group} ${ZV_PCH_TESTS})
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()

@@ -398,7 +398,8 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDescriptionInterface
         methode->FResultatDansEax = description.FResultat && description.FResultatDansEax;
         const int32_t nombre = description.FNombreParametres + (description.FResultat ? 1 : 0);
         std::vector<TDispositionParametre> disposition(static_cast<size_t>(nombre));
-        DisposerMethode(description, disposition.data(), methode->FTaillePile, methode->FOffsetInterface);
+        DisposerMethode(description, description.FResultat != nullptr, disposition.data(), methode->FTaillePile,
+                        methode->FOffsetInterface);
         methode->CreerInfoParametres(nombre);
         for (int32_t i = 0; i < nombre; ++i) {
             const TDescriptionParametre& parametre =

@@ -90,13 +90,14 @@ struct TDispositionParametre {
 
 // Lays out a method's frame: the result first (parameter 0 of ASortie for a function), then the
 // interface pointer, then each declared parameter. ASortie has room for every parameter, result
-// included.
-constexpr void DisposerMethode(const TDescriptionMethode& AMethode, TDispositionParametre* ASortie,
+// included. AFonction says whether AMethode has a result: told apart from FResultat because gcc does
+// not take the address of a static compared to null as a constant when null checks are instrumented.
+constexpr void DisposerMethode(const TDescriptionMethode& AMethode, bool AFonction, TDispositionParametre* ASortie,
                                int32_t& ATaillePile, int32_t& AOffsetInterface) {
     using enum TypeModeParametre;
     ATaillePile = 0;
     int i = 0;
-    if (AMethode.FResultat) {
+    if (AFonction) {
         if (AMethode.FResultatDansEax)
             ASortie[i++] = {0, {mpSortant}};
         else {

@@ -426,7 +426,7 @@ struct TMethodeStatique {
     };
     static constexpr TDisposition Disposition = [] {
         TDisposition d;
-        DisposerMethode(Description, d.FParametres.data(), d.FTaillePile, d.FOffsetInterface);
+        DisposerMethode(Description, Fonction_, d.FParametres.data(), d.FTaillePile, d.FOffsetInterface);
         return d;
     }();
     static constexpr size_t NombreEmplacements = size_t(Disposition.FTaillePile + 8) / 4;

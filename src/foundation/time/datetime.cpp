@@ -3,6 +3,7 @@
 #include "foundation/errors/exception.h"
 #include "foundation/text/formatsettings.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
 
 #include <cmath>

@@ -9,15 +9,17 @@
 
 #include "foundation/types/typeinfo.h"
 
-#include <QtCore/QDate>
-#include <QtCore/QDateTime>
 #include <QtCore/QString>
-#include <QtCore/QTime>
 
 #include <compare>
 #include <cstdint>
 #include <functional>
 
+// Qt's date types are only named here (their header costs every includer a second): callers of the
+// conversions include <QtCore/QDateTime> themselves.
+class QDate;
+class QDateTime;
+class QTime;
 class QTimeZone;
 
 namespace zv {

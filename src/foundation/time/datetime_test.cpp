@@ -3,6 +3,8 @@
 #include "foundation/errors/exception.h"
 #include "foundation/text/formatsettings.h"
 
+#include <QtCore/QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <tuple>

@@ -50,6 +50,9 @@ struct TNu {
 };
 ZV_RECORD(TNu)
 
+// Objects compare by address.
+class TObjetCompare : public TObject {};
+
 // A counted 8-bit string of capacity 255, and one of 10.
 constexpr TTypeInfo InfoShortString = {.FKind = TTypeKind::tkString, .FNom = "ShortString", .FTaille = 256};
 constexpr TTypeInfo InfoString10 = {.FKind = TTypeKind::tkString, .FNom = "String10", .FTaille = 11};
@@ -62,7 +65,7 @@ TEST(Comparateurs, ComparateursDeBase) {
         int32_t Resultat;
         int32_t Attendu;
     };
-    TObject* objets = nullptr;
+    TObjetCompare objets[2];
     const TGUID guid = Guid("{D0226577-4748-4DD5-9981-11E4E6E2E874}");
     const TGUID copie = guid;
     const Cas cas[] = {
@@ -88,7 +91,7 @@ TEST(Comparateurs, ComparateursDeBase) {
         {"AnsiChar", Comparer(&C::ComparerAnsiChar, char(0xE9), 'z'), 1},
         {"Boolean", Comparer(&C::ComparerBoolean, false, true), -1},
         {"Int64", Comparer(&C::ComparerInt64, std::numeric_limits<int64_t>::min(), int64_t(0)), -1},
-        {"TObject", Comparer(&C::ComparerTObject, objets + 1, objets), 1},
+        {"TObject", Comparer<const TObject*>(&C::ComparerTObject, &objets[1], &objets[0]), 1},
         // D1 0x100 lies as 00 01 00 00 in memory, below 0x1 (01 00 00 00).
         {"TGUID octet par octet", Comparer(&C::ComparerTGUID, TGUID{0x100}, TGUID{0x1}), -1},
         {"TGUID égaux", Comparer(&C::ComparerTGUID, guid, copie), 0},

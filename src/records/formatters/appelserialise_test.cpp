@@ -182,7 +182,7 @@ public:
 };
 
 // A proxy in miniature: each call relayed, marshalled, executed on the service, reply read back.
-class TExecuteurSerialise : public IExecuteurAppel {
+class TExecuteurSerialise final : public IExecuteurAppel {
 public:
     TExecuteurSerialise(IInfoServiceInvocable* AInfo, IInterface* ACible) : FInfo(AInfo), FCible(ACible) {}
     int32_t Executer(int32_t ANumero, TypeCadreAppel ACadre) override {
