@@ -34,6 +34,7 @@ struct TypeNonDeclareTest {
 
 using namespace zv;
 
+namespace serialisateurparametre_test {
 namespace {
 
 class TCompteurObjets : public TObjetSerialisable {
@@ -168,3 +169,4 @@ TEST(SerialisateurParametre, OpenArrayContainerLetsGoOfWhatItRead) {
 }
 
 } // namespace
+} // namespace serialisateurparametre_test

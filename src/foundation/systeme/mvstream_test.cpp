@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace mvstream_test {
 
 enum class TCouleurEssai : uint8_t { Rouge, Vert, Bleu };
 ZV_ENUMERATION(TCouleurEssai, Rouge, Bleu)
@@ -73,4 +74,5 @@ TEST(MVStream, ValeursDuType) {
 }
 
 } // namespace
+} // namespace mvstream_test
 } // namespace zv

@@ -14,6 +14,8 @@
 
 using namespace zv;
 
+namespace comparateurs_test {
+
 
 namespace {
 
@@ -237,3 +239,4 @@ TEST(InfosGlobalesStringRepr, SeulementParAttribut) {
     EXPECT_EQ(TInfosGlobalesStringRepr::GetInfo(TypeInfo<TypeChaineCourte8>(), 18),
               DefaultStringRepr<TStringReprChaineCourte8>());
 }
+} // namespace comparateurs_test

@@ -7,6 +7,8 @@
 
 using namespace zv;
 
+namespace typeinfo_test {
+
 
 namespace {
 
@@ -228,3 +230,4 @@ TEST(TypeInfoOrdinaux, LectureEtEcritureParTaille) {
         EXPECT_EQ(EstOrdinalSigne(c.Type), c.Signe);
     }
 }
+} // namespace typeinfo_test

@@ -13,6 +13,7 @@
 #include <QtCore/QStringList>
 
 namespace zv {
+namespace basexi_exemple_test {
 namespace {
 
 enum class TGenreRessourceEx : uint8_t { grSalle, grProf };
@@ -286,4 +287,5 @@ TEST_F(BaseXiExemple, TransactionAnnuleeRestaureArticlesEtIdentifiants) {
 }
 
 } // namespace
+} // namespace basexi_exemple_test
 } // namespace zv

@@ -16,6 +16,7 @@
 #include <QtCore/QStringList>
 
 namespace zv {
+namespace basexi_test {
 namespace {
 
 // What the objects of a test did, in order.
@@ -488,4 +489,5 @@ TEST_F(BaseXi, PurgeDesArticlesNonReferences) {
 }
 
 } // namespace
+} // namespace basexi_test
 } // namespace zv

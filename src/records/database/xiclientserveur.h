@@ -173,10 +173,19 @@ public:
     bool ModifierArticle(uint32_t ANumero, const void* AArticle);
     // Raises EExceptionReferencementArticleSurSuppression (the record is referenced; not checked for
     // 0), EExceptionSuppressionImpossible (a hook refused) or EExceptionArticleInexistant.
+    // The checked changes hide the local ones of TCustomXi on purpose: a client/server table is
+    // changed through them, and the local changes are reached through a TCustomXi&.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     bool Supprimer(uint32_t ANumero, TypeControleCS = {});
     // Deletes every record of ANumeros or none: the same refusals as Supprimer, checked for every
     // number before anything is deleted.
     void SupprimerListe(const TCardinalDynArray& ANumeros, TypeControleCS = {});
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
     // Identifiers. Without identifier index, none is read or written and all answer 0.
     uint32_t IdentDeDonnees(const void* AArticle) const;
@@ -321,7 +330,14 @@ public:
     const T* Donnees(uint32_t ANumero) const noexcept { return static_cast<const T*>(DonneesDeNumero(ANumero)); }
 
     // Checked changes.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     uint32_t Ajouter(const T& AArticle) { return AjouterArticle(&AArticle); }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     bool ModifierArticle(uint32_t ANumero, const T& AArticle) {
         return TXiClientServeur_::ModifierArticle(ANumero, &AArticle);
     }

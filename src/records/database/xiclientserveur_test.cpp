@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace xiclientserveur_test {
 namespace {
 
 enum class TGenreRes : uint8_t { grSalle, grProf, grSalleBis, grAutre };
@@ -704,4 +705,5 @@ TEST_F(XiClientServeur, LienDePersistance) {
     EXPECT_FALSE(FSalles.GetPersistance());
 }
 
+} // namespace xiclientserveur_test
 } // namespace zv

@@ -16,6 +16,8 @@
 using namespace zv;
 using namespace zv::test;
 
+namespace binaryformatter_test {
+
 
 namespace {
 
@@ -569,3 +571,4 @@ TEST(BinaryFormatter, FormateurParInterfaceLibereAvecSonFlux) {
     EXPECT_EQ(formateur->GetFlux()->GetSize(), 5);
     // Freed with its stream when the reference goes (checked under valgrind).
 }
+} // namespace binaryformatter_test

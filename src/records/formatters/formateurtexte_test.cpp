@@ -21,6 +21,8 @@
 using namespace zv;
 using zv::test::MessageDe;
 
+namespace formateurtexte_test {
+
 
 namespace zv::essai_texte {
 enum class TSaisonTexte : uint8_t { Printemps, Ete, Automne, Hiver };
@@ -178,3 +180,4 @@ TEST(FormateurTexte, TraceDunObjet) {
                              "  Taille\r\n    4\r\n"
                              "Objet\r\n  NomMetaInfo\r\n    NIL\r\n"));
 }
+} // namespace formateurtexte_test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+namespace valeurrtti_test {
 namespace {
 
 enum class TJourTest : uint8_t { Lundi, Mardi, Mercredi };
@@ -65,4 +66,5 @@ TEST(ValeurRTTI, TexteEtValidite) {
     }
 }
 
+} // namespace valeurrtti_test
 } // namespace zv
