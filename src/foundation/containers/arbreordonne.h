@@ -89,9 +89,11 @@ private:
     int32_t FCapaciteInterne;
     int32_t FNombre = 0;
     TNoeud* FRacine = nullptr;
-    // The leaf last read by rank and the rank of its first entry; none after a change.
+    // The leaf last read by rank, the rank of its first entry and its entry count; none after a
+    // change.
     mutable const TFeuille* FDoigt = nullptr;
     mutable int32_t FRangDoigt = 0;
+    mutable int32_t FNombreDoigt = 0;
 };
 
 template <class T>

@@ -233,12 +233,14 @@ int32_t TIndexComparaison_::Chercher(const void* AKey, int32_t ALevel, bool& ATr
 }
 
 uint32_t TIndexComparaison_::ChercherNumero(const void* AKey, int32_t ALevel) {
-    bool trouve = false;
-    const int32_t rang = Chercher(AKey, ALevel, trouve);
-    if (!trouve || rang > FArbre.Count())
+    PreparerLecture();
+    const TSonde sonde = Sonde(AKey, ALevel);
+    const int32_t position = FArbre.Arbre().Premier([&](const TEntreeArbre& e) { return ComparerEntreeCle(e, sonde) < 0; });
+    if (position >= FArbre.Count())
         return 0;
-    const uint32_t numero = FArbre[rang - 1].Numero;
-    return FComparer(FDonneesComparaison, DonneesDe(numero), AKey, ALevel) == 0 ? numero : 0;
+    // The first entry not below the key has it or none has; a complete prefix answers alone.
+    const TEntreeArbre& entree = FArbre[position];
+    return ComparerEntreeCle(entree, sonde) == 0 ? entree.Numero : 0;
 }
 
 void TIndexComparaison_::ChercherTousNumeros(const void* AKey, int32_t ALevel, TCardinalDynArray& ANumeros) {
