@@ -104,6 +104,7 @@ struct TIndexComparaison_::TChargement {
     struct TCandidat {
         const void* Donnees;
         uint64_t Cle;
+        uint64_t Suite; // a text key ending the prefix: its next bytes
         int32_t Position;
         TypeModeIndexation Mode;
     };
@@ -541,18 +542,33 @@ bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
     chargement->FGroupes.assign(nombre, -1);
     chargement->FNumeros.assign(nombre, 0);
     chargement->FTries.reserve(nombre);
+    // Records whose prefixes end in the same text are told apart by its whole sort key, computed
+    // once per record rather than by collating at each comparison.
+    const bool parTexte = FPrefixe && FPrefixe->FinitParTexte();
+    std::vector<QByteArray> textes(parTexte ? nombre : 0);
     for (size_t k = 0; k < nombre; ++k) {
         const void* donnees = ADonnees[qsizetype(k)];
         const TypeModeIndexation mode = ModeDe(donnees);
-        if (EstIndexe(mode))
-            chargement->FTries.push_back({donnees, PrefixeDe(donnees), int32_t(k), mode});
+        if (!EstIndexe(mode))
+            continue;
+        const uint64_t cle = FPrefixe ? FPrefixe->Calculer(donnees, 0, parTexte ? &textes[k] : nullptr) : 0;
+        chargement->FTries.push_back({donnees, cle, parTexte ? FPrefixe->SuiteTexte(textes[k]) : 0, int32_t(k), mode});
     }
     std::vector<TChargement::TCandidat>& tries = chargement->FTries;
-    const bool complet = FPrefixe && FPrefixe->Complet(0);
-    std::sort(tries.begin(), tries.end(), [this, complet](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
+    const bool complet = FPrefixe && (FPrefixe->Complet(0) || FPrefixe->TexteDernierChamp());
+    // Records with equal prefixes.
+    const auto comparer = [&](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
+        if (A.Suite != B.Suite)
+            return A.Suite < B.Suite ? -1 : 1;
+        if (parTexte)
+            if (const int32_t c = FPrefixe->ComparerTextes(textes[size_t(A.Position)], textes[size_t(B.Position)]))
+                return c;
+        return complet ? 0 : FComparer(FDonneesComparaison, A.Donnees, B.Donnees, 0);
+    };
+    std::sort(tries.begin(), tries.end(), [&](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
         if (A.Cle != B.Cle)
             return A.Cle < B.Cle;
-        if (const int32_t c = complet ? 0 : FComparer(FDonneesComparaison, A.Donnees, B.Donnees, 0))
+        if (const int32_t c = comparer(A, B))
             return c < 0;
         if (A.Mode != B.Mode)
             return A.Mode < B.Mode;
@@ -562,7 +578,7 @@ bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
     for (size_t k = 1; k < tries.size(); ++k) {
         const TChargement::TCandidat& a = tries[k - 1];
         const TChargement::TCandidat& b = tries[k];
-        if (a.Cle != b.Cle || (!complet && FComparer(FDonneesComparaison, a.Donnees, b.Donnees, 0) != 0))
+        if (a.Cle != b.Cle || comparer(a, b) != 0)
             continue;
         int32_t& groupeA = chargement->FGroupes[size_t(a.Position)];
         if (groupeA < 0)
