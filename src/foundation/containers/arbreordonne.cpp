@@ -7,21 +7,6 @@
 
 namespace zv {
 
-// A node: its entry count (leaf) or child count (inner). A leaf's entries follow its header; an
-// inner node holds its children, their running entry counts (entry k: the entries of children 0 to
-// k, so a rank finds its child by binary search), then the first entry of each child's subtree (the
-// separators: the first one is the node's own first entry).
-struct TArbreOrdonneBase::TNoeud {
-    int32_t Nombre;
-    bool Feuille;
-    bool EnfantsFeuilles; // inner: its children are leaves
-};
-
-struct TArbreOrdonneBase::TFeuille : TNoeud {
-    TFeuille* Suivante;
-    TFeuille* Precedente;
-};
-
 struct TArbreOrdonneBase::TInterne : TNoeud {};
 
 struct TArbreOrdonneBase::TScission {
@@ -33,10 +18,6 @@ namespace arbreordonne {
 
 constexpr size_t cTeteInterne = 8;
 
-size_t Arrondir8(size_t ATaille) {
-    return (ATaille + 7) & ~size_t(7);
-}
-
 // Below this a node is merged with or refilled from a sibling.
 int32_t Minimum(int32_t ACapacite) {
     return ACapacite / 4;
@@ -46,6 +27,7 @@ int32_t Minimum(int32_t ACapacite) {
 
 TArbreOrdonneBase::TArbreOrdonneBase(int32_t ATaille)
     : FTaille(ATaille), FCapaciteFeuille(ATaille <= 16 ? 128 : 64), FCapaciteInterne(64) {
+    static_assert(arbreordonne::cTeteInterne == cTeteInterne);
     assert(ATaille > 0 && ATaille <= 64);
 }
 
@@ -83,7 +65,7 @@ TArbreOrdonneBase::TFeuille* TArbreOrdonneBase::NouvelleFeuille() const {
 }
 
 TArbreOrdonneBase::TInterne* TArbreOrdonneBase::NouvelInterne() const {
-    const size_t separateurs = arbreordonne::Arrondir8(arbreordonne::cTeteInterne + 12 * size_t(FCapaciteInterne));
+    const size_t separateurs = DebutSeparateurs();
     void* memoire = ::operator new(separateurs + size_t(FTaille) * size_t(FCapaciteInterne));
     auto* interne = ::new (memoire) TInterne{};
     interne->Feuille = false;
@@ -140,11 +122,11 @@ inline void Decaler(int32_t* ACumuls, int32_t ADebut, int32_t AFin, int32_t ADel
 } // namespace arbreordonne
 
 unsigned char* TArbreOrdonneBase::Separateurs(TInterne* AInterne) const noexcept {
-    return reinterpret_cast<unsigned char*>(AInterne) + arbreordonne::Arrondir8(arbreordonne::cTeteInterne + 12 * size_t(FCapaciteInterne));
+    return reinterpret_cast<unsigned char*>(AInterne) + DebutSeparateurs();
 }
 
 const unsigned char* TArbreOrdonneBase::Separateurs(const TInterne* AInterne) const noexcept {
-    return reinterpret_cast<const unsigned char*>(AInterne) + arbreordonne::Arrondir8(arbreordonne::cTeteInterne + 12 * size_t(FCapaciteInterne));
+    return reinterpret_cast<const unsigned char*>(AInterne) + DebutSeparateurs();
 }
 
 #define ZV_ENFANTS(I) reinterpret_cast<TNoeud**>(arbreordonne::EnfantsDe(const_cast<TInterne*>(I)))
@@ -240,39 +222,8 @@ const void* TArbreOrdonneBase::ElementBrut(int32_t ARang) const {
 }
 
 int32_t TArbreOrdonneBase::PremierNonBrut(TPredicat APredicat, void* AContexte) const {
-    if (!FRacine)
-        return 0;
-    const TNoeud* noeud = FRacine;
-    int32_t base = 0;
-    while (!noeud->Feuille) {
-        const auto* interne = static_cast<const TInterne*>(noeud);
-        const unsigned char* separateurs = Separateurs(interne);
-        int32_t bas = 1, haut = interne->Nombre;
-        while (bas < haut) {
-            const int32_t milieu = bas + (haut - bas) / 2;
-            if (APredicat(AContexte, separateurs + size_t(FTaille) * size_t(milieu)))
-                bas = milieu + 1;
-            else
-                haut = milieu;
-        }
-        base += arbreordonne::Avant(ZV_COMPTES(interne), bas - 1);
-        noeud = ZV_ENFANTS(interne)[bas - 1];
-    }
-    const auto* feuille = static_cast<const TFeuille*>(noeud);
-    // The entries around the answer are read next, most often.
-    FDoigt = feuille;
-    FRangDoigt = base;
-    FNombreDoigt = feuille->Nombre;
-    const unsigned char* elements = Elements(feuille);
-    int32_t bas = 0, haut = feuille->Nombre;
-    while (bas < haut) {
-        const int32_t milieu = bas + (haut - bas) / 2;
-        if (APredicat(AContexte, elements + size_t(FTaille) * size_t(milieu)))
-            bas = milieu + 1;
-        else
-            haut = milieu;
-    }
-    return base + bas;
+    auto predicat = [APredicat, AContexte](const void* e) { return APredicat(AContexte, e); };
+    return PremierNonEnLigne(predicat);
 }
 
 int32_t TArbreOrdonneBase::PremierNonRangBrut(TPredicatRang APredicat, void* AContexte) const {

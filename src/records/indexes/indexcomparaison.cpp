@@ -181,7 +181,7 @@ int32_t TIndexComparaison_::ComparerEntreeCle(const TEntreeArbre& AEntree, const
 int32_t TIndexComparaison_::Rechercher(const void* AKey, int32_t ALevel, TypeModeIndexation AMode, uint32_t ANumero,
                                        bool& ATrouve) const {
     const TSonde sonde = Sonde(AKey, ALevel);
-    const int32_t position = FArbre.Arbre().Premier([&](const TEntreeArbre& e) {
+    const int32_t position = FArbre.Arbre().PremierEnLigne([&](const TEntreeArbre& e) {
         const int32_t c = ComparerEntreeCle(e, sonde);
         if (c != 0)
             return c < 0;
@@ -236,7 +236,7 @@ int32_t TIndexComparaison_::Chercher(const void* AKey, int32_t ALevel, bool& ATr
 uint32_t TIndexComparaison_::ChercherNumero(const void* AKey, int32_t ALevel) {
     PreparerLecture();
     const TSonde sonde = Sonde(AKey, ALevel);
-    const int32_t position = FArbre.Arbre().Premier([&](const TEntreeArbre& e) { return ComparerEntreeCle(e, sonde) < 0; });
+    const int32_t position = FArbre.Arbre().PremierEnLigne([&](const TEntreeArbre& e) { return ComparerEntreeCle(e, sonde) < 0; });
     if (position >= FArbre.Count())
         return 0;
     // The first entry not below the key has it or none has; a complete prefix answers alone.
