@@ -7,19 +7,6 @@
 
 namespace zv {
 
-// A node: its entry count (leaf) or child count (inner). A leaf's entries follow its header; an
-// inner node holds its children, their entry counts, then the first entry of each child's subtree
-// (the separators: the first one is the node's own first entry).
-struct TArbreOrdonneBase::TNoeud {
-    int32_t Nombre;
-    bool Feuille;
-};
-
-struct TArbreOrdonneBase::TFeuille : TNoeud {
-    TFeuille* Suivante;
-    TFeuille* Precedente;
-};
-
 struct TArbreOrdonneBase::TInterne : TNoeud {};
 
 struct TArbreOrdonneBase::TScission {
@@ -31,10 +18,6 @@ namespace arbreordonne {
 
 constexpr size_t cTeteInterne = 8;
 
-size_t Arrondir8(size_t ATaille) {
-    return (ATaille + 7) & ~size_t(7);
-}
-
 // Below this a node is merged with or refilled from a sibling.
 int32_t Minimum(int32_t ACapacite) {
     return ACapacite / 4;
@@ -44,6 +27,7 @@ int32_t Minimum(int32_t ACapacite) {
 
 TArbreOrdonneBase::TArbreOrdonneBase(int32_t ATaille)
     : FTaille(ATaille), FCapaciteFeuille(ATaille <= 16 ? 128 : 64), FCapaciteInterne(64) {
+    static_assert(arbreordonne::cTeteInterne == cTeteInterne);
     assert(ATaille > 0 && ATaille <= 64);
 }
 
@@ -81,7 +65,7 @@ TArbreOrdonneBase::TFeuille* TArbreOrdonneBase::NouvelleFeuille() const {
 }
 
 TArbreOrdonneBase::TInterne* TArbreOrdonneBase::NouvelInterne() const {
-    const size_t separateurs = arbreordonne::Arrondir8(arbreordonne::cTeteInterne + 12 * size_t(FCapaciteInterne));
+    const size_t separateurs = DebutSeparateurs();
     void* memoire = ::operator new(separateurs + size_t(FTaille) * size_t(FCapaciteInterne));
     auto* interne = ::new (memoire) TInterne{};
     interne->Feuille = false;
@@ -112,14 +96,37 @@ inline int32_t* ComptesDe(void* AInterne, int32_t ACapacite) {
     return reinterpret_cast<int32_t*>(static_cast<unsigned char*>(AInterne) + cTeteInterne + 8 * size_t(ACapacite));
 }
 
+// The number of leading values of the non-decreasing ACumuls[0..ANombre) that are at most AValeur,
+// without a branch on the values.
+inline int32_t NombreAuPlus(const int32_t* ACumuls, int32_t ANombre, int32_t AValeur) {
+    const int32_t* base = ACumuls;
+    int32_t longueur = ANombre;
+    while (longueur > 1) {
+        const int32_t moitie = longueur / 2;
+        base = base[moitie - 1] <= AValeur ? base + moitie : base;
+        longueur -= moitie;
+    }
+    return int32_t(base - ACumuls) + (longueur == 1 && *base <= AValeur ? 1 : 0);
+}
+
+// The entries before child AEnfant.
+inline int32_t Avant(const int32_t* ACumuls, int32_t AEnfant) {
+    return AEnfant > 0 ? ACumuls[AEnfant - 1] : 0;
+}
+
+inline void Decaler(int32_t* ACumuls, int32_t ADebut, int32_t AFin, int32_t ADelta) {
+    for (int32_t k = ADebut; k < AFin; ++k)
+        ACumuls[k] += ADelta;
+}
+
 } // namespace arbreordonne
 
 unsigned char* TArbreOrdonneBase::Separateurs(TInterne* AInterne) const noexcept {
-    return reinterpret_cast<unsigned char*>(AInterne) + arbreordonne::Arrondir8(arbreordonne::cTeteInterne + 12 * size_t(FCapaciteInterne));
+    return reinterpret_cast<unsigned char*>(AInterne) + DebutSeparateurs();
 }
 
 const unsigned char* TArbreOrdonneBase::Separateurs(const TInterne* AInterne) const noexcept {
-    return reinterpret_cast<const unsigned char*>(AInterne) + arbreordonne::Arrondir8(arbreordonne::cTeteInterne + 12 * size_t(FCapaciteInterne));
+    return reinterpret_cast<const unsigned char*>(AInterne) + DebutSeparateurs();
 }
 
 #define ZV_ENFANTS(I) reinterpret_cast<TNoeud**>(arbreordonne::EnfantsDe(const_cast<TInterne*>(I)))
@@ -159,7 +166,9 @@ void TArbreOrdonneBase::InsererEnfant(TInterne* AInterne, int32_t APosition, TNo
     std::memmove(separateurs + size_t(FTaille) * size_t(APosition + 1), separateurs + size_t(FTaille) * size_t(APosition),
                  size_t(FTaille) * size_t(apres));
     enfants[APosition] = AEnfant;
-    comptes[APosition] = ACompte;
+    AInterne->EnfantsFeuilles = AEnfant->Feuille;
+    comptes[APosition] = arbreordonne::Avant(comptes, APosition) + ACompte;
+    arbreordonne::Decaler(comptes, APosition + 1, AInterne->Nombre + 1, ACompte);
     std::memcpy(separateurs + size_t(FTaille) * size_t(APosition), PremierDe(AEnfant), size_t(FTaille));
     ++AInterne->Nombre;
 }
@@ -168,75 +177,53 @@ void TArbreOrdonneBase::InsererEnfant(TInterne* AInterne, int32_t APosition, TNo
 
 const void* TArbreOrdonneBase::ElementBrut(int32_t ARang) const {
     assert(ARang >= 0 && ARang < FNombre);
+    // The leaf's header is read only to step to a neighbour: far ranks cost one cache miss, in
+    // the entry.
     if (const TFeuille* doigt = FDoigt) {
         const int32_t d = ARang - FRangDoigt;
-        if (d >= 0 && d < doigt->Nombre)
+        if (d >= 0 && d < FNombreDoigt)
             return Elements(doigt) + size_t(FTaille) * size_t(d);
-        if (d >= doigt->Nombre && doigt->Suivante && d < doigt->Nombre + doigt->Suivante->Nombre) {
-            FRangDoigt += doigt->Nombre;
+        if (d >= FNombreDoigt && d < FNombreDoigt + FCapaciteFeuille && doigt->Suivante &&
+            d < FNombreDoigt + doigt->Suivante->Nombre) {
+            FRangDoigt += FNombreDoigt;
             FDoigt = doigt->Suivante;
-            return Elements(FDoigt) + size_t(FTaille) * size_t(d - doigt->Nombre);
+            FNombreDoigt = FDoigt->Nombre;
+            return Elements(FDoigt) + size_t(FTaille) * size_t(ARang - FRangDoigt);
         }
-        if (d < 0 && doigt->Precedente && -d <= doigt->Precedente->Nombre) {
+        if (d < 0 && -d <= FCapaciteFeuille && doigt->Precedente && -d <= doigt->Precedente->Nombre) {
             FDoigt = doigt->Precedente;
-            FRangDoigt -= FDoigt->Nombre;
+            FNombreDoigt = FDoigt->Nombre;
+            FRangDoigt -= FNombreDoigt;
             return Elements(FDoigt) + size_t(FTaille) * size_t(ARang - FRangDoigt);
         }
     }
     const TNoeud* noeud = FRacine;
     int32_t rang = ARang;
     int32_t base = 0;
-    while (!noeud->Feuille) {
-        const auto* interne = static_cast<const TInterne*>(noeud);
-        const int32_t* comptes = ZV_COMPTES(interne);
-        int32_t i = 0;
-        while (i < interne->Nombre - 1 && rang >= comptes[i]) {
-            rang -= comptes[i];
-            base += comptes[i];
-            ++i;
+    int32_t nombre = FNombre; // the entries of noeud
+    if (!noeud->Feuille) {
+        for (;;) {
+            const auto* interne = static_cast<const TInterne*>(noeud);
+            const int32_t* comptes = ZV_COMPTES(interne);
+            const int32_t i = arbreordonne::NombreAuPlus(comptes, interne->Nombre - 1, rang);
+            const int32_t avant = arbreordonne::Avant(comptes, i);
+            rang -= avant;
+            base += avant;
+            nombre = comptes[i] - avant;
+            noeud = ZV_ENFANTS(interne)[i];
+            if (interne->EnfantsFeuilles)
+                break;
         }
-        noeud = ZV_ENFANTS(interne)[i];
     }
     FDoigt = static_cast<const TFeuille*>(noeud);
     FRangDoigt = base;
+    FNombreDoigt = nombre;
     return Elements(FDoigt) + size_t(FTaille) * size_t(rang);
 }
 
 int32_t TArbreOrdonneBase::PremierNonBrut(TPredicat APredicat, void* AContexte) const {
-    if (!FRacine)
-        return 0;
-    const TNoeud* noeud = FRacine;
-    int32_t base = 0;
-    while (!noeud->Feuille) {
-        const auto* interne = static_cast<const TInterne*>(noeud);
-        const unsigned char* separateurs = Separateurs(interne);
-        int32_t bas = 1, haut = interne->Nombre;
-        while (bas < haut) {
-            const int32_t milieu = bas + (haut - bas) / 2;
-            if (APredicat(AContexte, separateurs + size_t(FTaille) * size_t(milieu)))
-                bas = milieu + 1;
-            else
-                haut = milieu;
-        }
-        const int32_t* comptes = ZV_COMPTES(interne);
-        for (int32_t i = 0; i < bas - 1; ++i)
-            base += comptes[i];
-        noeud = ZV_ENFANTS(interne)[bas - 1];
-    }
-    const auto* feuille = static_cast<const TFeuille*>(noeud);
-    // The entries around the answer are read next, most often.
-    FDoigt = feuille;
-    FRangDoigt = base;
-    const unsigned char* elements = Elements(feuille);
-    int32_t bas = 0, haut = feuille->Nombre;
-    while (bas < haut) {
-        const int32_t milieu = bas + (haut - bas) / 2;
-        if (APredicat(AContexte, elements + size_t(FTaille) * size_t(milieu)))
-            bas = milieu + 1;
-        else
-            haut = milieu;
-    }
-    return base + bas;
+    auto predicat = [APredicat, AContexte](const void* e) { return APredicat(AContexte, e); };
+    return PremierNonEnLigne(predicat);
 }
 
 int32_t TArbreOrdonneBase::PremierNonRangBrut(TPredicatRang APredicat, void* AContexte) const {
@@ -244,28 +231,25 @@ int32_t TArbreOrdonneBase::PremierNonRangBrut(TPredicatRang APredicat, void* ACo
         return 0;
     const TNoeud* noeud = FRacine;
     int32_t base = 0;
-    int32_t cumul[128];
     while (!noeud->Feuille) {
         const auto* interne = static_cast<const TInterne*>(noeud);
         const unsigned char* separateurs = Separateurs(interne);
         const int32_t* comptes = ZV_COMPTES(interne);
-        cumul[0] = base;
-        for (int32_t i = 1; i < interne->Nombre; ++i)
-            cumul[i] = cumul[i - 1] + comptes[i - 1];
         int32_t bas = 1, haut = interne->Nombre;
         while (bas < haut) {
             const int32_t milieu = bas + (haut - bas) / 2;
-            if (APredicat(AContexte, separateurs + size_t(FTaille) * size_t(milieu), cumul[milieu]))
+            if (APredicat(AContexte, separateurs + size_t(FTaille) * size_t(milieu), base + comptes[milieu - 1]))
                 bas = milieu + 1;
             else
                 haut = milieu;
         }
-        base = cumul[bas - 1];
+        base += arbreordonne::Avant(comptes, bas - 1);
         noeud = ZV_ENFANTS(interne)[bas - 1];
     }
     const auto* feuille = static_cast<const TFeuille*>(noeud);
     FDoigt = feuille;
     FRangDoigt = base;
+    FNombreDoigt = feuille->Nombre;
     const unsigned char* elements = Elements(feuille);
     int32_t bas = 0, haut = feuille->Nombre;
     while (bas < haut) {
@@ -332,48 +316,41 @@ bool TArbreOrdonneBase::InsererDans(TNoeud* ANoeud, int32_t ARang, const void* A
     auto* interne = static_cast<TInterne*>(ANoeud);
     TNoeud** enfants = ZV_ENFANTS(interne);
     int32_t* comptes = ZV_COMPTES(interne);
-    int32_t i = 0;
-    int32_t rang = ARang;
-    while (i < interne->Nombre - 1 && rang > comptes[i]) {
-        rang -= comptes[i];
-        ++i;
-    }
+    // The first child whose entries reach ARang: a rank at the end of a child appends to it.
+    int32_t i = arbreordonne::NombreAuPlus(comptes, interne->Nombre - 1, ARang - 1);
+    int32_t rang = ARang - arbreordonne::Avant(comptes, i);
     if (enfants[i]->Feuille && enfants[i]->Nombre == FCapaciteFeuille &&
         PartagerFeuille(interne, i, rang)) {
         // Entries went to a sibling: the rank may now fall in it.
-        i = 0;
-        rang = ARang;
-        while (i < interne->Nombre - 1 && rang > comptes[i]) {
-            rang -= comptes[i];
-            ++i;
-        }
+        i = arbreordonne::NombreAuPlus(comptes, interne->Nombre - 1, ARang - 1);
+        rang = ARang - arbreordonne::Avant(comptes, i);
     }
     TScission sous;
     const bool premier = InsererDans(enfants[i], rang, AElement, sous);
-    comptes[i] += 1;
     if (premier)
         std::memcpy(Separateurs(interne) + t * size_t(i), PremierDe(enfants[i]), t);
+    // The entries of a new sibling are counted when it is inserted.
+    arbreordonne::Decaler(comptes, i, interne->Nombre, 1 - sous.Compte);
     if (sous.Nouveau) {
-        comptes[i] -= sous.Compte;
         if (interne->Nombre < FCapaciteInterne) {
             InsererEnfant(interne, i + 1, sous.Nouveau, sous.Compte);
         } else {
             const int32_t coupure = FCapaciteInterne / 2;
             TInterne* nouveau = NouvelInterne();
             nouveau->Nombre = FCapaciteInterne - coupure;
+            nouveau->EnfantsFeuilles = interne->EnfantsFeuilles;
             std::memcpy(ZV_ENFANTS(nouveau), enfants + coupure, sizeof(TNoeud*) * size_t(nouveau->Nombre));
-            std::memcpy(ZV_COMPTES(nouveau), comptes + coupure, sizeof(int32_t) * size_t(nouveau->Nombre));
+            int32_t* comptesNouveau = ZV_COMPTES(nouveau);
+            for (int32_t k = 0; k < nouveau->Nombre; ++k)
+                comptesNouveau[k] = comptes[coupure + k] - comptes[coupure - 1];
             std::memcpy(Separateurs(nouveau), Separateurs(interne) + t * size_t(coupure), t * size_t(nouveau->Nombre));
             interne->Nombre = coupure;
             if (i + 1 <= coupure)
                 InsererEnfant(interne, i + 1, sous.Nouveau, sous.Compte);
             else
                 InsererEnfant(nouveau, i + 1 - coupure, sous.Nouveau, sous.Compte);
-            int32_t total = 0;
-            for (int32_t k = 0; k < nouveau->Nombre; ++k)
-                total += ZV_COMPTES(nouveau)[k];
             AScission.Nouveau = nouveau;
-            AScission.Compte = total;
+            AScission.Compte = comptesNouveau[nouveau->Nombre - 1];
         }
     }
     return i == 0 && premier;
@@ -396,7 +373,6 @@ bool TArbreOrdonneBase::PartagerFeuille(TInterne* AParent, int32_t AEnfant, int3
             gauche->Nombre += n;
             feuille->Nombre -= n;
             comptes[AEnfant - 1] += n;
-            comptes[AEnfant] -= n;
             std::memcpy(separateurs + t * size_t(AEnfant), Elements(feuille), t);
             return true;
         }
@@ -409,7 +385,6 @@ bool TArbreOrdonneBase::PartagerFeuille(TInterne* AParent, int32_t AEnfant, int3
             std::memcpy(Elements(droite), Elements(feuille) + t * size_t(feuille->Nombre - n), t * size_t(n));
             droite->Nombre += n;
             feuille->Nombre -= n;
-            comptes[AEnfant + 1] += n;
             comptes[AEnfant] -= n;
             std::memcpy(separateurs + t * size_t(AEnfant + 1), Elements(droite), t);
             return true;
@@ -463,8 +438,7 @@ void TArbreOrdonneBase::Reequilibrer(TInterne* AParent, int32_t AEnfant) {
         }
         fg->Nombre += aDeplacer;
         fd->Nombre -= aDeplacer;
-        comptes[gauche] = fg->Nombre;
-        comptes[droite] = fd->Nombre;
+        comptes[gauche] = arbreordonne::Avant(comptes, gauche) + fg->Nombre;
         if (fusion) {
             fg->Suivante = fd->Suivante;
             if (fd->Suivante)
@@ -479,32 +453,36 @@ void TArbreOrdonneBase::Reequilibrer(TInterne* AParent, int32_t AEnfant) {
         int32_t* cd = ZV_COMPTES(id);
         unsigned char* sg = Separateurs(ig);
         unsigned char* sd = Separateurs(id);
+        // The entries that move, from right to left when positive.
         int32_t transfert = 0;
+        const int32_t totalGauche = arbreordonne::Avant(cg, ig->Nombre);
         if (aDeplacer >= 0) {
-            for (int32_t k = 0; k < aDeplacer; ++k)
-                transfert += cd[k];
+            transfert = arbreordonne::Avant(cd, aDeplacer);
             std::memcpy(eg + ig->Nombre, ed, sizeof(TNoeud*) * size_t(aDeplacer));
-            std::memcpy(cg + ig->Nombre, cd, sizeof(int32_t) * size_t(aDeplacer));
+            for (int32_t k = 0; k < aDeplacer; ++k)
+                cg[ig->Nombre + k] = totalGauche + cd[k];
             std::memcpy(sg + t * size_t(ig->Nombre), sd, t * size_t(aDeplacer));
-            const size_t reste = size_t(id->Nombre - aDeplacer);
-            std::memmove(ed, ed + aDeplacer, sizeof(TNoeud*) * reste);
-            std::memmove(cd, cd + aDeplacer, sizeof(int32_t) * reste);
-            std::memmove(sd, sd + t * size_t(aDeplacer), t * reste);
+            const int32_t reste = id->Nombre - aDeplacer;
+            std::memmove(ed, ed + aDeplacer, sizeof(TNoeud*) * size_t(reste));
+            for (int32_t k = 0; k < reste; ++k)
+                cd[k] = cd[k + aDeplacer] - transfert;
+            std::memmove(sd, sd + t * size_t(aDeplacer), t * size_t(reste));
         } else {
             const int32_t n = -aDeplacer;
-            for (int32_t k = ig->Nombre - n; k < ig->Nombre; ++k)
-                transfert -= cg[k];
+            const int32_t restantGauche = arbreordonne::Avant(cg, ig->Nombre - n);
+            transfert = restantGauche - totalGauche;
             std::memmove(ed + n, ed, sizeof(TNoeud*) * size_t(id->Nombre));
             std::memmove(cd + n, cd, sizeof(int32_t) * size_t(id->Nombre));
+            arbreordonne::Decaler(cd, n, n + id->Nombre, -transfert);
             std::memmove(sd + t * size_t(n), sd, t * size_t(id->Nombre));
             std::memcpy(ed, eg + (ig->Nombre - n), sizeof(TNoeud*) * size_t(n));
-            std::memcpy(cd, cg + (ig->Nombre - n), sizeof(int32_t) * size_t(n));
+            for (int32_t k = 0; k < n; ++k)
+                cd[k] = cg[ig->Nombre - n + k] - restantGauche;
             std::memcpy(sd, sg + t * size_t(ig->Nombre - n), t * size_t(n));
         }
         ig->Nombre += aDeplacer;
         id->Nombre -= aDeplacer;
         comptes[gauche] += transfert;
-        comptes[droite] -= transfert;
     }
     if (g->Nombre > 0)
         std::memcpy(separateursParent + t * size_t(gauche), PremierDe(g), t);
@@ -536,15 +514,11 @@ bool TArbreOrdonneBase::SupprimerDans(TNoeud* ANoeud, int32_t ARang, void* AAnci
     auto* interne = static_cast<TInterne*>(ANoeud);
     TNoeud** enfants = ZV_ENFANTS(interne);
     int32_t* comptes = ZV_COMPTES(interne);
-    int32_t i = 0;
-    int32_t rang = ARang;
-    while (rang >= comptes[i]) {
-        rang -= comptes[i];
-        ++i;
-    }
+    const int32_t i = arbreordonne::NombreAuPlus(comptes, interne->Nombre - 1, ARang);
+    const int32_t rang = ARang - arbreordonne::Avant(comptes, i);
     bool moinsRempli = false;
     const bool premier = SupprimerDans(enfants[i], rang, AAncien, moinsRempli);
-    comptes[i] -= 1;
+    arbreordonne::Decaler(comptes, i, interne->Nombre, -1);
     if (premier)
         std::memcpy(Separateurs(interne) + t * size_t(i), PremierDe(enfants[i]), t);
     if (moinsRempli && interne->Nombre > 1)
@@ -575,13 +549,9 @@ bool TArbreOrdonneBase::RemplacerDans(TNoeud* ANoeud, int32_t ARang, const void*
         return ARang == 0;
     }
     auto* interne = static_cast<TInterne*>(ANoeud);
-    int32_t* comptes = ZV_COMPTES(interne);
-    int32_t i = 0;
-    int32_t rang = ARang;
-    while (rang >= comptes[i]) {
-        rang -= comptes[i];
-        ++i;
-    }
+    const int32_t* comptes = ZV_COMPTES(interne);
+    const int32_t i = arbreordonne::NombreAuPlus(comptes, interne->Nombre - 1, ARang);
+    const int32_t rang = ARang - arbreordonne::Avant(comptes, i);
     const bool premier = RemplacerDans(ZV_ENFANTS(interne)[i], rang, AElement);
     if (premier)
         std::memcpy(Separateurs(interne) + t * size_t(i), AElement, t);
@@ -681,7 +651,7 @@ bool TArbreOrdonneBase::CoherentDans(const TNoeud* ANoeud, int32_t AProfondeur, 
         int32_t compte = 0;
         if (!CoherentDans(enfant, AProfondeur + 1, AProfondeurFeuilles, compte, APrecedente))
             return false;
-        if (compte != ZV_COMPTES(interne)[i] ||
+        if (compte != ZV_COMPTES(interne)[i] - arbreordonne::Avant(ZV_COMPTES(interne), i) ||
             std::memcmp(Separateurs(interne) + size_t(FTaille) * size_t(i), PremierDe(enfant), size_t(FTaille)) != 0)
             return false;
         ACompte += compte;

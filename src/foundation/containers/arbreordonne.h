@@ -53,12 +53,31 @@ protected:
     void ConstruireBrut(const void* AElements, int32_t ANombre);
     // The number of leading entries for which APredicat holds.
     int32_t PremierNonBrut(TPredicat APredicat, void* AContexte) const;
+    // The same inlined, AEstAvant(const void* AElement) called directly.
+    template <class F>
+    int32_t PremierNonEnLigne(F& AEstAvant) const;
     int32_t PremierNonRangBrut(TPredicatRang APredicat, void* AContexte) const;
     void ParcourirBrut(int32_t ADebut, TVisiteur AVisiteur, void* AContexte) const;
 
 private:
-    struct TNoeud;
-    struct TFeuille;
+    // A node: its entry count (leaf) or child count (inner). A leaf's entries follow its header; an
+    // inner node holds its children, their running entry counts (entry k: the entries of children 0
+    // to k, so a rank finds its child by binary search), then the first entry of each child's
+    // subtree (the separators: the first one is the node's own first entry).
+    struct TNoeud {
+        int32_t Nombre;
+        bool Feuille;
+        bool EnfantsFeuilles; // inner: its children are leaves
+    };
+    struct TFeuille : TNoeud {
+        TFeuille* Suivante;
+        TFeuille* Precedente;
+    };
+    static constexpr size_t cTeteInterne = 8;
+    // Where an inner node's counts and separators start.
+    size_t DebutComptes() const noexcept { return cTeteInterne + 8 * size_t(FCapaciteInterne); }
+    size_t DebutSeparateurs() const noexcept { return (cTeteInterne + 12 * size_t(FCapaciteInterne) + 7) & ~size_t(7); }
+
     struct TInterne;
     struct TScission;
 
@@ -89,9 +108,11 @@ private:
     int32_t FCapaciteInterne;
     int32_t FNombre = 0;
     TNoeud* FRacine = nullptr;
-    // The leaf last read by rank and the rank of its first entry; none after a change.
+    // The leaf last read by rank, the rank of its first entry and its entry count; none after a
+    // change.
     mutable const TFeuille* FDoigt = nullptr;
     mutable int32_t FRangDoigt = 0;
+    mutable int32_t FNombreDoigt = 0;
 };
 
 template <class T>
@@ -139,6 +160,12 @@ public:
             [](void* c, const void* e) { return bool((*static_cast<std::remove_reference_t<F>*>(c))(*static_cast<const T*>(e))); },
             const_cast<void*>(static_cast<const void*>(&AVisiteur)));
     }
+    // Premier inlined: for searches on a hot path.
+    template <class F>
+    int32_t PremierEnLigne(F&& AEstAvant) const {
+        auto predicat = [&AEstAvant](const void* e) { return bool(AEstAvant(*static_cast<const T*>(e))); };
+        return PremierNonEnLigne(predicat);
+    }
     std::vector<T> Elements() const {
         std::vector<T> elements;
         elements.reserve(size_t(Count()));
@@ -149,5 +176,44 @@ public:
         return elements;
     }
 };
+
+template <class F>
+int32_t TArbreOrdonneBase::PremierNonEnLigne(F& AEstAvant) const {
+    if (!FRacine)
+        return 0;
+    const size_t t = size_t(FTaille);
+    const TNoeud* noeud = FRacine;
+    int32_t base = 0;
+    while (!noeud->Feuille) {
+        const auto* octets = reinterpret_cast<const unsigned char*>(noeud);
+        const unsigned char* separateurs = octets + DebutSeparateurs();
+        int32_t bas = 1, haut = noeud->Nombre;
+        while (bas < haut) {
+            const int32_t milieu = bas + (haut - bas) / 2;
+            if (AEstAvant(static_cast<const void*>(separateurs + t * size_t(milieu))))
+                bas = milieu + 1;
+            else
+                haut = milieu;
+        }
+        if (bas >= 2)
+            base += reinterpret_cast<const int32_t*>(octets + DebutComptes())[bas - 2];
+        noeud = reinterpret_cast<const TNoeud* const*>(octets + cTeteInterne)[bas - 1];
+    }
+    const auto* feuille = static_cast<const TFeuille*>(noeud);
+    // The entries around the answer are read next, most often.
+    FDoigt = feuille;
+    FRangDoigt = base;
+    FNombreDoigt = feuille->Nombre;
+    const unsigned char* elements = reinterpret_cast<const unsigned char*>(feuille) + sizeof(TFeuille);
+    int32_t bas = 0, haut = feuille->Nombre;
+    while (bas < haut) {
+        const int32_t milieu = bas + (haut - bas) / 2;
+        if (AEstAvant(static_cast<const void*>(elements + t * size_t(milieu))))
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    return base + bas;
+}
 
 } // namespace zv

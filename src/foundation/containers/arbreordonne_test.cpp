@@ -102,6 +102,8 @@ TEST(ArbreOrdonne, SearchesGiveTheBoundsOfASortedSequence) {
                   std::lower_bound(valeurs.begin(), valeurs.end(), x) - valeurs.begin());
         EXPECT_EQ(arbre.Premier([x](uint32_t e) { return e <= x; }),
                   std::upper_bound(valeurs.begin(), valeurs.end(), x) - valeurs.begin());
+        EXPECT_EQ(arbre.PremierEnLigne([x](uint32_t e) { return e < x; }),
+                  std::lower_bound(valeurs.begin(), valeurs.end(), x) - valeurs.begin());
     }
     std::vector<uint32_t> distincts(valeurs);
     distincts.erase(std::unique(distincts.begin(), distincts.end()), distincts.end());
@@ -116,6 +118,7 @@ TEST(ArbreOrdonne, SearchesGiveTheBoundsOfASortedSequence) {
     }
     TArbreOrdonne<uint32_t> vide;
     EXPECT_EQ(vide.Premier([](uint32_t) { return true; }), 0);
+    EXPECT_EQ(vide.PremierEnLigne([](uint32_t) { return true; }), 0);
 }
 
 TEST(ArbreOrdonne, BuildsFromASequenceOfAnySize) {

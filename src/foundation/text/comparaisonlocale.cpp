@@ -1,7 +1,10 @@
 #include "foundation/text/comparaisonlocale.h"
 
+#include <QtCore/QVarLengthArray>
+
 #include <unicode/ucol.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <map>
@@ -115,7 +118,7 @@ int Comparer(const QString& A, const QString& B, uint32_t AOptions) {
 }
 
 // Appends the sort key of A, its final zero included, to ACle.
-void AjouterCleTri(const UCollator* ACollateur, const QString& A, QByteArray& ACle) {
+void AjouterCleTri(const UCollator* ACollateur, const QString& A, QVarLengthArray<char, 256>& ACle) {
     const auto* texte = reinterpret_cast<const UChar*>(A.utf16());
     const qsizetype debut = ACle.size();
     ACle.resize(debut + 64);
@@ -132,10 +135,11 @@ void AjouterCleTri(const UCollator* ACollateur, const QString& A, QByteArray& AC
 
 QByteArray CleTriLocale(const QString& A, uint32_t AOptions, int32_t AMaximum) {
     AOptions &= ToutesOptions;
-    QByteArray cle;
+    // Built on the stack: the key is allocated once, at its size.
+    QVarLengthArray<char, 256> cle;
     const TCollateur& collateur = Collateur(AOptions);
     if (!collateur)
-        return cle;
+        return {};
     AjouterCleTri(collateur.get(), A, cle);
     if (!(AOptions & ocTriChaines) && (AMaximum < 0 || cle.size() < AMaximum)) {
         const TCollateur& ponctuation = Collateur(AOptions | ocTriChaines);
@@ -143,9 +147,7 @@ QByteArray CleTriLocale(const QString& A, uint32_t AOptions, int32_t AMaximum) {
             return {};
         AjouterCleTri(ponctuation.get(), A, cle);
     }
-    if (AMaximum >= 0 && cle.size() > AMaximum)
-        cle.truncate(AMaximum);
-    return cle;
+    return QByteArray(cle.constData(), AMaximum >= 0 ? std::min(cle.size(), qsizetype(AMaximum)) : cle.size());
 }
 
 int ComparerChainesLocale(const QString& A, const QString& B, uint32_t AOptions) {

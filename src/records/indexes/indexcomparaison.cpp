@@ -104,6 +104,7 @@ struct TIndexComparaison_::TChargement {
     struct TCandidat {
         const void* Donnees;
         uint64_t Cle;
+        uint64_t Suite; // a text key ending the prefix: its next bytes
         int32_t Position;
         TypeModeIndexation Mode;
     };
@@ -180,7 +181,7 @@ int32_t TIndexComparaison_::ComparerEntreeCle(const TEntreeArbre& AEntree, const
 int32_t TIndexComparaison_::Rechercher(const void* AKey, int32_t ALevel, TypeModeIndexation AMode, uint32_t ANumero,
                                        bool& ATrouve) const {
     const TSonde sonde = Sonde(AKey, ALevel);
-    const int32_t position = FArbre.Arbre().Premier([&](const TEntreeArbre& e) {
+    const int32_t position = FArbre.Arbre().PremierEnLigne([&](const TEntreeArbre& e) {
         const int32_t c = ComparerEntreeCle(e, sonde);
         if (c != 0)
             return c < 0;
@@ -233,12 +234,14 @@ int32_t TIndexComparaison_::Chercher(const void* AKey, int32_t ALevel, bool& ATr
 }
 
 uint32_t TIndexComparaison_::ChercherNumero(const void* AKey, int32_t ALevel) {
-    bool trouve = false;
-    const int32_t rang = Chercher(AKey, ALevel, trouve);
-    if (!trouve || rang > FArbre.Count())
+    PreparerLecture();
+    const TSonde sonde = Sonde(AKey, ALevel);
+    const int32_t position = FArbre.Arbre().PremierEnLigne([&](const TEntreeArbre& e) { return ComparerEntreeCle(e, sonde) < 0; });
+    if (position >= FArbre.Count())
         return 0;
-    const uint32_t numero = FArbre[rang - 1].Numero;
-    return FComparer(FDonneesComparaison, DonneesDe(numero), AKey, ALevel) == 0 ? numero : 0;
+    // The first entry not below the key has it or none has; a complete prefix answers alone.
+    const TEntreeArbre& entree = FArbre[position];
+    return ComparerEntreeCle(entree, sonde) == 0 ? entree.Numero : 0;
 }
 
 void TIndexComparaison_::ChercherTousNumeros(const void* AKey, int32_t ALevel, TCardinalDynArray& ANumeros) {
@@ -539,18 +542,33 @@ bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
     chargement->FGroupes.assign(nombre, -1);
     chargement->FNumeros.assign(nombre, 0);
     chargement->FTries.reserve(nombre);
+    // Records whose prefixes end in the same text are told apart by its whole sort key, computed
+    // once per record rather than by collating at each comparison.
+    const bool parTexte = FPrefixe && FPrefixe->FinitParTexte();
+    std::vector<QByteArray> textes(parTexte ? nombre : 0);
     for (size_t k = 0; k < nombre; ++k) {
         const void* donnees = ADonnees[qsizetype(k)];
         const TypeModeIndexation mode = ModeDe(donnees);
-        if (EstIndexe(mode))
-            chargement->FTries.push_back({donnees, PrefixeDe(donnees), int32_t(k), mode});
+        if (!EstIndexe(mode))
+            continue;
+        const uint64_t cle = FPrefixe ? FPrefixe->Calculer(donnees, 0, parTexte ? &textes[k] : nullptr) : 0;
+        chargement->FTries.push_back({donnees, cle, parTexte ? FPrefixe->SuiteTexte(textes[k]) : 0, int32_t(k), mode});
     }
     std::vector<TChargement::TCandidat>& tries = chargement->FTries;
-    const bool complet = FPrefixe && FPrefixe->Complet(0);
-    std::sort(tries.begin(), tries.end(), [this, complet](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
+    const bool complet = FPrefixe && (FPrefixe->Complet(0) || FPrefixe->TexteDernierChamp());
+    // Records with equal prefixes.
+    const auto comparer = [&](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
+        if (A.Suite != B.Suite)
+            return A.Suite < B.Suite ? -1 : 1;
+        if (parTexte)
+            if (const int32_t c = FPrefixe->ComparerTextes(textes[size_t(A.Position)], textes[size_t(B.Position)]))
+                return c;
+        return complet ? 0 : FComparer(FDonneesComparaison, A.Donnees, B.Donnees, 0);
+    };
+    std::sort(tries.begin(), tries.end(), [&](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
         if (A.Cle != B.Cle)
             return A.Cle < B.Cle;
-        if (const int32_t c = complet ? 0 : FComparer(FDonneesComparaison, A.Donnees, B.Donnees, 0))
+        if (const int32_t c = comparer(A, B))
             return c < 0;
         if (A.Mode != B.Mode)
             return A.Mode < B.Mode;
@@ -560,7 +578,7 @@ bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
     for (size_t k = 1; k < tries.size(); ++k) {
         const TChargement::TCandidat& a = tries[k - 1];
         const TChargement::TCandidat& b = tries[k];
-        if (a.Cle != b.Cle || (!complet && FComparer(FDonneesComparaison, a.Donnees, b.Donnees, 0) != 0))
+        if (a.Cle != b.Cle || comparer(a, b) != 0)
             continue;
         int32_t& groupeA = chargement->FGroupes[size_t(a.Position)];
         if (groupeA < 0)

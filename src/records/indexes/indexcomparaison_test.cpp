@@ -592,5 +592,33 @@ TEST_F(IndexComparaison, ChargementCommeDesAjoutsUnParUn) {
     EXPECT_EQ(annule.Listes(), unParUn.Listes());
 }
 
+// A load sorts names that tie on the first bytes of their sort keys, or differ only by case, by
+// their whole keys: ascending and descending, alone (unique refusals by case) or before another field.
+TEST_F(IndexComparaison, ChargementDeNomsDelicats) {
+    const QStringList noms = NomsDelicats();
+    std::mt19937 alea(5);
+    std::vector<TArticleIdx> articles;
+    for (int i = 0; i < 300; ++i)
+        articles.push_back(Art(noms[qsizetype(alea() % noms.size())], int32_t(alea() % 3), i, alea() % 4 == 0));
+    QList<const void*> donnees;
+    for (const TArticleIdx& a : articles)
+        donnees.append(&a);
+
+    TTableChargee unParUn;
+    TIndexComparaison_* nomGenre = CreerIndexParChamps(&unParUn.Xi, false, {QStringLiteral("Nom"), QStringLiteral("Genre")});
+    TCardinalDynArray attendus;
+    for (const TArticleIdx& a : articles)
+        attendus.append(unParUn.Xi.Ajouter(a));
+    ASSERT_GT(std::count(attendus.cbegin(), attendus.cend(), 0u), 100);
+
+    TTableChargee charge;
+    TIndexComparaison_* nomGenreCharge = CreerIndexParChamps(&charge.Xi, false, {QStringLiteral("Nom"), QStringLiteral("Genre")});
+    TCardinalDynArray numeros;
+    charge.Xi.AjouterListe(donnees, numeros);
+    EXPECT_EQ(numeros, attendus);
+    EXPECT_EQ(charge.Listes(), unParUn.Listes());
+    EXPECT_EQ(Liste(nomGenreCharge), Liste(nomGenre));
+}
+
 } // namespace indexcomparaison_test
 } // namespace zv

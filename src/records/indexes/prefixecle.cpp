@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <cstring>
 
 namespace zv {
@@ -60,7 +61,7 @@ std::unique_ptr<TPrefixeCle> TPrefixeCle::Creer(const TComparateurChamps& ACompa
     return prefixe;
 }
 
-uint64_t TPrefixeCle::Calculer(const void* ARecord, int32_t ALevel) const {
+uint64_t TPrefixeCle::Calculer(const void* ARecord, int32_t ALevel, QByteArray* ATexte) const {
     const size_t nombre = ALevel <= 0 || size_t(ALevel) > FParties.size() ? FParties.size() : size_t(ALevel);
     const auto* octets = static_cast<const unsigned char*>(ARecord);
     uint64_t resultat = 0;
@@ -70,7 +71,11 @@ uint64_t TPrefixeCle::Calculer(const void* ARecord, int32_t ALevel) const {
         const int32_t bits = 8 * p.Octets;
         uint64_t valeur = 0;
         if (p.Genre == TGenre::Texte) {
-            const QByteArray cle = CleTriLocale(*reinterpret_cast<const QString*>(octets + p.Offset), ocIgnorerCasse, p.Octets);
+            // A prefix of the whole key is the key cut short.
+            const QByteArray cle = CleTriLocale(*reinterpret_cast<const QString*>(octets + p.Offset), ocIgnorerCasse,
+                                                ATexte ? -1 : p.Octets);
+            if (ATexte)
+                *ATexte = cle;
             for (int32_t k = 0; k < p.Octets; ++k)
                 valeur = (valeur << 8) | (k < cle.size() ? uint8_t(cle[k]) : 0u);
         } else {
@@ -105,6 +110,20 @@ uint64_t TPrefixeCle::Calculer(const void* ARecord, int32_t ALevel) const {
         resultat |= valeur << decalage;
     }
     return resultat;
+}
+
+uint64_t TPrefixeCle::SuiteTexte(const QByteArray& ATexte) const {
+    const TPartie& p = FParties.back();
+    uint64_t suite = 0;
+    for (qsizetype k = p.Octets; k < p.Octets + 8; ++k)
+        suite = (suite << 8) | (k < ATexte.size() ? uint8_t(ATexte[k]) : 0u);
+    return p.Inverse ? ~suite : suite;
+}
+
+int32_t TPrefixeCle::ComparerTextes(const QByteArray& A, const QByteArray& B) const {
+    const int c = std::memcmp(A.constData(), B.constData(), size_t(std::min(A.size(), B.size())));
+    const int32_t resultat = c != 0 ? (c < 0 ? -1 : 1) : A.size() < B.size() ? -1 : A.size() > B.size() ? 1 : 0;
+    return FParties.back().Inverse ? -resultat : resultat;
 }
 
 } // namespace zv
