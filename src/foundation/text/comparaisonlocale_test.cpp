@@ -117,8 +117,9 @@ TEST(ComparaisonLocale, ClesDeTriOrdonnentCommeLaComparaison) {
                 const int attendu = ComparerChainesLocale(a, b, options);
                 EXPECT_EQ(SigneOctets(cleA, CleTriLocale(b, options)), attendu) << options << ' ' << a.toStdString() << " / " << b.toStdString();
                 const int prefixe = SigneOctets(prefixeA, CleTriLocale(b, options, 8));
-                if (prefixe != 0)
+                if (prefixe != 0) {
                     EXPECT_EQ(prefixe, attendu) << options << ' ' << a.toStdString() << " / " << b.toStdString();
+                }
             }
         }
     }
