@@ -31,7 +31,7 @@
 #include "foundation/errors/resultat.h"
 #include "records/tables/customxi.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
-#include "records/tables/infostransactionsupplementaire.h"
+#include "records/transactions/infostransactionsupplementaire.h"
 #include "records/database/xiclientserveur.h"
 
 #include <QtCore/QHash>

@@ -5,7 +5,7 @@
 #include "records/database/assocpargenrevaleuretable.h"
 #include "records/database/gestionnaireinvocateursmultiplescs.h"
 #include "records/tables/hookxi.h"
-#include "records/tables/objettransactionnel.h"
+#include "records/transactions/objettransactionnel.h"
 #include "records/database/parametresbase.h"
 #include "records/database/publisherbasexi.h"
 #include "records/database/requetesxi.h"

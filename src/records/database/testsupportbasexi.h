@@ -5,8 +5,8 @@
 
 #include "foundation/core/objetinterfacable.h"
 #include "records/database/basexi.h"
-#include "records/tables/infostransactionsupplementaire.h"
-#include "records/tables/transactionbasememoire.h"
+#include "records/transactions/infostransactionsupplementaire.h"
+#include "records/transactions/transactionbasememoire.h"
 
 namespace zv::test {
 

@@ -6,7 +6,7 @@
 #include "foundation/text/format.h"
 #include "foundation/containers/liste.h"
 #include "foundation/memory/mergesort.h"
-#include "records/tables/collectiontransactionnelle.h"
+#include "records/transactions/collectiontransactionnelle.h"
 
 #include <algorithm>
 #include <vector>

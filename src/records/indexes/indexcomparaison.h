@@ -5,7 +5,7 @@
 // table's transactions through its transactional collections.
 //
 // Entry order: key, then indexing mode, then record number. The entries live in a transactional
-// order-statistic tree (records/tables/arbretransactionnel.h), each holding the record number and
+// order-statistic tree (records/transactions/arbretransactionnel.h), each holding the record number and
 // the first 8 bytes of its key (prefixecle.h), so a search reads records only where prefixes tie;
 // every entry goes at its place at once. Ranks and positions handed out are 1-based.
 //
@@ -15,7 +15,7 @@
 #include "records/indexes/comparateurchamps.h"
 #include "records/indexes/indexxi.h"
 #include "records/indexes/prefixecle.h"
-#include "records/tables/arbretransactionnel.h"
+#include "records/transactions/arbretransactionnel.h"
 #include "records/tables/infochamp.h"
 
 #include "foundation/errors/exception.h"

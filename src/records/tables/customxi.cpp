@@ -4,7 +4,7 @@
 #include "records/indexes/indexcreation.h"
 #include "records/tables/infochamp.h"
 #include "records/tables/optionslibrairies.h"
-#include "records/tables/transactionportee.h"
+#include "records/transactions/transactionportee.h"
 
 #include <QtCore/QRandomGenerator>
 

@@ -27,7 +27,7 @@
 #include "foundation/errors/exception.h"
 #include "foundation/core/objetinterfacable.h"
 #include "records/tables/articlexi.h"
-#include "records/tables/collectiontransactionnelle.h"
+#include "records/transactions/collectiontransactionnelle.h"
 #include "records/tables/numeroslibres.h"
 
 #include <QtCore/QList>

@@ -5,7 +5,7 @@
 // The set and its hook free each other: freeing the set detaches and frees its hook; the table
 // freeing the hook (when it is destroyed) frees the set. A set lives no longer than its table.
 
-#include "records/tables/collectiontransactionnelle.h"
+#include "records/transactions/collectiontransactionnelle.h"
 #include "records/tables/hookxi.h"
 
 namespace zv {

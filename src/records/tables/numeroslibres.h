@@ -3,7 +3,7 @@
 // so that taking the smallest, freeing one in the middle and dropping those above the last record
 // cost O(log n) each. Positions are 0-based.
 
-#include "records/tables/arbretransactionnel.h"
+#include "records/transactions/arbretransactionnel.h"
 
 #include <QtCore/QList>
 

@@ -1,4 +1,4 @@
-#include "records/tables/objettransactionnel.h"
+#include "records/transactions/objettransactionnel.h"
 
 #include <gtest/gtest.h>
 

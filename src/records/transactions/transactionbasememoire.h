@@ -11,7 +11,7 @@
 
 #include "foundation/core/objetinterfacable.h"
 #include "records/database/basexi.h"
-#include "records/tables/infostransactionsupplementaire.h"
+#include "records/transactions/infostransactionsupplementaire.h"
 
 #include <memory>
 #include <vector>

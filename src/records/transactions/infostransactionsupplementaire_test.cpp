@@ -1,4 +1,4 @@
-#include "records/tables/infostransactionsupplementaire.h"
+#include "records/transactions/infostransactionsupplementaire.h"
 
 #include "foundation/core/guid.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"

@@ -1,4 +1,4 @@
-#include "records/tables/arbretransactionnel.h"
+#include "records/transactions/arbretransactionnel.h"
 #include "records/tables/numeroslibres.h"
 
 #include <gtest/gtest.h>

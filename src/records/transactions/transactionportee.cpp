@@ -1,8 +1,8 @@
-#include "records/tables/transactionportee.h"
+#include "records/transactions/transactionportee.h"
 
 #include "records/tables/customxi.h"
-#include "records/tables/infostransactionsupplementaire.h"
-#include "records/tables/objettransactionnel.h"
+#include "records/transactions/infostransactionsupplementaire.h"
+#include "records/transactions/objettransactionnel.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
-#include "records/tables/transactionbasememoire.h"
+#include "records/transactions/transactionbasememoire.h"
 
 #include "foundation/core/testsupport.h"
 #include "records/database/testsupportbasexi.h"
-#include "records/tables/transactionportee.h"
+#include "records/transactions/transactionportee.h"
 
 #include <gtest/gtest.h>
 

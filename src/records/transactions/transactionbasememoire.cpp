@@ -1,4 +1,4 @@
-#include "records/tables/transactionbasememoire.h"
+#include "records/transactions/transactionbasememoire.h"
 
 #include "foundation/errors/exception.h"
 

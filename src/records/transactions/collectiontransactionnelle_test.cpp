@@ -1,4 +1,4 @@
-#include "records/tables/collectiontransactionnelle.h"
+#include "records/transactions/collectiontransactionnelle.h"
 
 #include "foundation/core/testsupport.h"
 
