@@ -42,10 +42,7 @@ foreach(fichier IN LISTS fichiers)
   endforeach()
 endforeach()
 
-if(echecs GREATER 0)
-  message(FATAL_ERROR "${echecs} GUID declarations repeat another or are malformed: give each its own GUID")
-endif()
-if(declares EQUAL 0)
-  message(FATAL_ERROR "no Guid(\"{...}\") was found: the reading of the sources is broken")
-endif()
-message("${declares} GUIDs declared, each once")
+zv_conclure_verification(${echecs} ${declares}
+  "${echecs} GUID declarations repeat another or are malformed: give each its own GUID"
+  "no Guid(\"{...}\") was found: the reading of the sources is broken"
+  "${declares} GUIDs declared, each once")

@@ -83,10 +83,7 @@ foreach(fichier IN LISTS fichiers)
 endforeach()
 
 list(LENGTH fichiers n)
-if(echecs GREATER 0)
-  message(FATAL_ERROR "${echecs} includes break the layering or name no header of the tree")
-endif()
-if(inclusions EQUAL 0)
-  message(FATAL_ERROR "no include of the tree was found: the reading of the sources is broken")
-endif()
-message("${inclusions} includes of the tree in ${n} files: each names a header of its own or a lower layer")
+zv_conclure_verification(${echecs} ${inclusions}
+  "${echecs} includes break the layering or name no header of the tree"
+  "no include of the tree was found: the reading of the sources is broken"
+  "${inclusions} includes of the tree in ${n} files: each names a header of its own or a lower layer")

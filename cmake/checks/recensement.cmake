@@ -84,10 +84,7 @@ foreach(entree IN LISTS creables)
   endif()
 endforeach()
 list(LENGTH creables n)
-if(echecs GREATER 0)
-  message(FATAL_ERROR "${echecs} of ${n} classes created by name are in targets whose registration is not checked")
-endif()
-if(n EQUAL 0)
-  message(FATAL_ERROR "no class created by name was found under src/: the reading of the sources is broken")
-endif()
-message("${n} classes created by name, all in targets whose registration is checked (${ZV_DOSSIERS_VERIFIES})")
+zv_conclure_verification(${echecs} ${n}
+  "${echecs} of ${n} classes created by name are in targets whose registration is not checked"
+  "no class created by name was found under src/: the reading of the sources is broken"
+  "${n} classes created by name, all in targets whose registration is checked (${ZV_DOSSIERS_VERIFIES})")

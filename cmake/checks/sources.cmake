@@ -216,3 +216,15 @@ function(zv_lignes out fichier)
   string(REPLACE "\n" ";" texte "${texte}")
   set(${out} "${texte}" PARENT_SCOPE)
 endfunction()
+
+# Ends a check: fails with AEchec when echecs is above 0, with AVide when nothing was found (the
+# reading of the sources is broken), else tells AReussite.
+function(zv_conclure_verification echecs trouves AEchec AVide AReussite)
+  if(echecs GREATER 0)
+    message(FATAL_ERROR "${AEchec}")
+  endif()
+  if(trouves EQUAL 0)
+    message(FATAL_ERROR "${AVide}")
+  endif()
+  message("${AReussite}")
+endfunction()
