@@ -147,7 +147,7 @@ public:
         FGroupe = CreerIndexParChamps(this, false, {QStringLiteral("Groupe")});
         FValeur = CreerIndexParChamps(this, false, {QStringLiteral("Valeur"), QStringLiteral("!Groupe")});
     }
-    // Reads the non-unique indexes, which merges their pending entries.
+    // Reads the non-unique indexes, so that a step ends with every index ready to read.
     void Lire() {
         benchmark::DoNotOptimize(FGroupe->NbArticles());
         benchmark::DoNotOptimize(FValeur->NbArticles());

@@ -404,10 +404,7 @@ bool TIndexComparaison_::AvantAjout(uint32_t ANumero, const void* AData) {
     }
     if (!EstIndexe(FModeEnCours))
         return true;
-    bool trouve = false;
-    FCleInsertion = PrefixeDe(AData);
-    FPositionInsertion = Rechercher(AData, 0, FModeEnCours, ANumero, trouve);
-    return FModeEnCours != TypeModeIndexation::modeUnique || !trouve;
+    return PreparerInsertion(AData, ANumero);
 }
 
 void TIndexComparaison_::ApresAjout(uint32_t ANumero) {
@@ -419,6 +416,13 @@ void TIndexComparaison_::ApresAjout(uint32_t ANumero) {
         return;
     FArbre.Inserer(FPositionInsertion, EntreeDe(FCleInsertion, ANumero));
     ApresChangement();
+}
+
+bool TIndexComparaison_::PreparerInsertion(const void* AData, uint32_t ANumero) {
+    bool trouve = false;
+    FCleInsertion = PrefixeDe(AData);
+    FPositionInsertion = Rechercher(AData, 0, FModeEnCours, ANumero, trouve);
+    return FModeEnCours != TypeModeIndexation::modeUnique || !trouve;
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
@@ -434,10 +438,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
     if (!EstIndexe(FModeEnCours))
         return true;
     // Found while the record still holds its former data, which its entry was sorted by.
-    bool trouve = false;
-    FCleInsertion = PrefixeDe(ANouveau);
-    FPositionInsertion = Rechercher(ANouveau, 0, FModeEnCours, ANumero, trouve);
-    return FModeEnCours != TypeModeIndexation::modeUnique || !trouve;
+    return PreparerInsertion(ANouveau, ANumero);
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero) {

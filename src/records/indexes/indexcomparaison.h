@@ -194,6 +194,9 @@ private:
     int32_t PositionTriee(uint32_t ANumero, const void* AData, TypeModeIndexation AMode) const;
     // Where the record's entry is: FEmplacementAncien and FPositionAncienne.
     void Localiser(uint32_t ANumero, const void* AData, TypeModeIndexation AMode);
+    // Finds where AData's entry goes (FCleInsertion, FPositionInsertion) in mode FModeEnCours;
+    // false when a unique index already holds its key.
+    bool PreparerInsertion(const void* AData, uint32_t ANumero);
     void RetirerEntreeTriee(int32_t APosition);
     void ApresChangement();
     // Reads raise EModeBatchInterdit in batch mode; a load in progress ends first.
