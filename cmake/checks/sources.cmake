@@ -4,7 +4,7 @@
 
 # The layers from the lowest up; a file may include headers of its own layer and of lower ones.
 # foundation/gui is a target of the foundation layer that the rest of the foundation must not include.
-set(ZV_ORDRE_COUCHES platform foundation records application network storage stored model queries
+set(ZV_ORDRE_COUCHES platform foundation records proxies application network storage stored model queries
     preferences placement services verification ui print mail exchange app)
 
 # zv_fichiers_sources(<out> <source dir> <sub-folders...>): the .h and .cpp files under the given
