@@ -34,7 +34,6 @@ QString CheminDossierSpecial(int ACsidl) {
         emplacement = QStandardPaths::GenericConfigLocation;
         break;
     case CSIDL_LOCAL_APPDATA:
-    case CSIDL_COMMON_APPDATA:
         emplacement = QStandardPaths::GenericDataLocation;
         break;
     case CSIDL_INTERNET_CACHE:

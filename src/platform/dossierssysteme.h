@@ -18,18 +18,14 @@ constexpr int CSIDL_FONTS = 0x0014;
 constexpr int CSIDL_APPDATA = 0x001A;
 constexpr int CSIDL_LOCAL_APPDATA = 0x001C;
 constexpr int CSIDL_INTERNET_CACHE = 0x0020;
-constexpr int CSIDL_COMMON_APPDATA = 0x0023;
 constexpr int CSIDL_MYPICTURES = 0x0027;
 constexpr int CSIDL_PROFILE = 0x0028;
 
 // The folder standing for the special folder ACsidl, without trailing separator: the desktop,
 // documents, music, videos, pictures, fonts, the menu of applications and the home folder as
 // their names say; CSIDL_APPDATA is the user's configuration folder, CSIDL_LOCAL_APPDATA the
-// user's data folder, CSIDL_INTERNET_CACHE the user's cache folder. CSIDL_COMMON_APPDATA, the
-// application data of the machine, is the user's data folder too: no folder of the system is
-// open to every user, so an installation shared by several users names its folder of the
-// program's group in the machine's registry hive (the special folders read it there). Empty for
-// any other number (Windows folders have no counterpart here).
+// user's data folder, CSIDL_INTERNET_CACHE the user's cache folder. Empty for any other number
+// (machine-wide and Windows folders have no counterpart here).
 QString CheminDossierSpecial(int ACsidl);
 
 // The user's temporary folder, without trailing separator.

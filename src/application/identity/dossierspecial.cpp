@@ -64,7 +64,9 @@ bool EstNomSimple(const QString& ANom) {
 } // namespace dossierspecial
 
 QString BaseDossierCommun() {
-    return dossierspecial::BaseDe(QStringLiteral("CSIDL_COMMON_APPDATA"), CSIDL_COMMON_APPDATA);
+    // No folder of the system is open to every user: without an override, the machine's
+    // application data are the user's data folder.
+    return dossierspecial::BaseDe(QStringLiteral("CSIDL_COMMON_APPDATA"), CSIDL_LOCAL_APPDATA);
 }
 
 QString DossierVerrousMachine() {

@@ -51,8 +51,10 @@ private:
     QString FBaseUtilisateur;
 };
 
-// The base folder of application data of the machine: the override of the machine's registry,
-// else the system's folder; empty when neither gives one.
+// The base folder of application data of the machine: the override of the machine's registry
+// (an installation shared by several users names there a folder of the program's group), else
+// the user's data folder, no folder of the system being open to every user; empty when neither
+// gives one.
 QString BaseDossierCommun();
 // The folder of the program's machine-wide lock files, "Maravel/Verrous/" in the machine's base
 // (the program's folder when there is none), created and shared with the program's group.
