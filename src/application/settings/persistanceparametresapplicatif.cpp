@@ -89,13 +89,17 @@ void TPersistanceParametresApplicatif::ContenuVide() {
 void TPersistanceParametresApplicatif::Charger() {
     FDocument = std::make_unique<TDocumentXml>();
     TPriseVerrouFichier prise(*FVerrou);
-    if (!QFileInfo::exists(FFichier)) {
+    // A file that cannot be read at all (missing, a folder, no right to read it) is left alone.
+    QFile fichier(FFichier);
+    if (!QFileInfo(FFichier).isFile() || !fichier.open(QIODevice::ReadOnly)) {
         ContenuVide();
         return;
     }
+    const QByteArray octets = fichier.readAll();
+    fichier.close();
     try {
         try {
-            FDocument->ChargerFichier(FFichier, persistanceparametresapplicatif::OptionsLecture());
+            FDocument->Charger(octets, persistanceparametresapplicatif::OptionsLecture());
         } catch (const Exception&) {
             throw Exception(QStringLiteral("Erreur Lecture Fichier XML"));
         }

@@ -47,9 +47,9 @@ public:
     // Writes the document to the file, stamping the root with the application's version; false
     // when writing failed.
     virtual bool Sauvegarder() = 0;
-    // Reloads the file. A missing file gives an empty "ROOT" (nothing written); a file that does
-    // not load, or whose root is not "ROOT" (case ignored), is kept beside it as "<file>.bak" and
-    // the store starts empty.
+    // Reloads the file. A missing or unreadable file gives an empty "ROOT" (nothing written); a
+    // file that does not parse, or whose root is not "ROOT" (case ignored), is kept beside it as
+    // "<file>.bak" and the store starts empty.
     virtual void Charger() = 0;
     // The root element. Nodes handed out stay valid until the next Charger or Reinitialiser.
     virtual TNoeudXml Racine() = 0;

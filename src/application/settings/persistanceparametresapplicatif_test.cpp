@@ -152,6 +152,15 @@ TEST_F(PersistanceParametres, RacinesEtFichiersIllisibles) {
             EXPECT_EQ(store->Racine().NombreEnfants(), 0);
         }
     }
+    // What cannot be read at all is left where it is.
+    QFile::remove(FFichier);
+    QFile::remove(FFichier + QStringLiteral(".bak"));
+    ASSERT_TRUE(QDir().mkpath(FFichier));
+    EXPECT_EQ(Store()->Racine().NombreEnfants(), 0);
+    EXPECT_TRUE(QFileInfo(FFichier).isDir());
+    EXPECT_FALSE(QFileInfo::exists(FFichier + QStringLiteral(".bak")));
+    ASSERT_TRUE(QDir().rmdir(FFichier));
+
     // A version piece that is not a number raises.
     Ecrire(FFichier, "<ROOT VERSION=\"12.x\"/>");
     Ref<TPersistanceParametresApplicatif> store = Store();
