@@ -8,6 +8,7 @@
 #include "foundation/systeme/directory.h"
 #include "foundation/systeme/path.h"
 #include "foundation/text/conversiontexte.h"
+#include "foundation/text/format.h"
 #include "platform/dossierssysteme.h"
 #include "platform/verroufichier.h"
 #include "records/formatters/xmlformateur.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 
 #include <array>
 
@@ -33,6 +35,16 @@ int32_t VersionSection(TNoeudXml ANoeud) {
 }
 
 } // namespace persistanceparametresapplicatif
+
+void SauverDocumentParametres(const TDocumentXml& ADocument, const QString& AFichier) {
+    const QByteArray octets = ADocument.Sauver({.Indentation = TIndentationXml::Aucune, .Declaration = true});
+    QSaveFile fichier(AFichier);
+    // Another user of the program's group reads and replaces it too, whatever the umask.
+    if (!fichier.open(QIODevice::WriteOnly) ||
+        !fichier.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup) ||
+        fichier.write(octets) != octets.size() || !fichier.commit())
+        throw EErreurXml(Format(QStringLiteral("Impossible d'écrire le fichier XML \"%s\""), {AFichier}));
+}
 
 QString NomFichierParametresProgramme() {
     return QFileInfo(FichierExecutable()).completeBaseName() + QStringLiteral(".xcfg");
@@ -127,7 +139,7 @@ bool TPersistanceParametresApplicatif::Sauvegarder() {
         const QString dossier = QFileInfo(FFichier).absolutePath();
         if (!QFileInfo(dossier).isDir())
             TDirectory::CreateDirectory(dossier);
-        FDocument->SauverFichier(FFichier, {.Indentation = TIndentationXml::Aucune, .Declaration = true});
+        SauverDocumentParametres(*FDocument, FFichier);
     } catch (...) {
         return false;
     }

@@ -136,4 +136,9 @@ private:
 // The program's file name with the extension ".xcfg" ("zorvane.xcfg").
 QString NomFichierParametresProgramme();
 
+// Writes a settings document (the declaration, then the nodes as they stand) under a temporary
+// name renamed over AFichier, readable and writable by the owner and the program's group; raises
+// EErreurXml when it cannot be written.
+void SauverDocumentParametres(const TDocumentXml& ADocument, const QString& AFichier);
+
 } // namespace zv

@@ -119,6 +119,7 @@ TEST_F(PersistanceParametres, FichierAbsentPuisSauvegarde) {
     // Saved again unchanged, byte for byte.
     ASSERT_TRUE(relu->Sauvegarder());
     EXPECT_EQ(Lire(FFichier), attendu);
+    EXPECT_EQ(QFileInfo(FFichier).permissions() & 0x0FF, QFile::ReadGroup | QFile::WriteGroup);
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(FRacine + QStringLiteral("cfg")).entryList(QDir::Files), QStringList({QStringLiteral("essai.xcfg")}));
 }

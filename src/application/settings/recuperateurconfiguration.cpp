@@ -40,8 +40,8 @@ QString TRecuperateurConfiguration::DossierModeles() {
 
 void TRecuperateurConfiguration::EnregistrerModele(const TDocumentXml& ADocument) {
     const auto [majeur, mineur] = recuperateurconfiguration::DeuxPremiers(FInformation.get());
-    ADocument.SauverFichier(DossierModeles() + Format(QStringLiteral("%d-%2d"), {majeur, mineur}) + QStringLiteral(".mxcfg"),
-                            {.Indentation = TIndentationXml::Aucune, .Declaration = true});
+    SauverDocumentParametres(ADocument,
+                             DossierModeles() + Format(QStringLiteral("%d-%2d"), {majeur, mineur}) + QStringLiteral(".mxcfg"));
 }
 
 void TRecuperateurConfiguration::ChargerModele(std::unique_ptr<TDocumentXml>& ADocument) {
