@@ -1,3 +1,4 @@
+#include "application/options/chargementoptions.h"
 #include "foundation/core/classefinalisable.h"
 #include "foundation/core/initialisation.h"
 #include "foundation/process/lignedecommande.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     // Registrations run explicitly, lowest layer first.
     zv::InitialiserFondation();
     zv::InitialiserEnregistrements();
+    // Saved developer options take effect before anything reads them.
+    zv::ChargerOptionsAuDemarrage();
 
     zv::FinaliserClasses();
     return 0;

@@ -3,7 +3,7 @@
 namespace zv {
 
 TypeOptionsCommunProduits& OptionsCommunProduits() {
-    static TypeOptionsCommunProduits options;
+    static TypeOptionsCommunProduits options = OptionsCommunProduitsParDefaut;
     return options;
 }
 

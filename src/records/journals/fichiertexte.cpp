@@ -74,6 +74,9 @@ TFichierTexte::TFichierTexte(const QString& ANomFichier, TModeFichier AMode)
     case TModeFichier::LectureEcriture:
         mode = QIODevice::ReadWrite | QIODevice::ExistingOnly;
         break;
+    case TModeFichier::Ajout:
+        mode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly;
+        break;
     }
     // Unbuffered, so that the position and size are always the file's own.
     if (!FFichier->open(mode | QIODevice::Unbuffered))

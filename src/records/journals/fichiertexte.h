@@ -32,7 +32,8 @@ enum class TModeFichier : uint8_t {
     Creation,      // created, or emptied when it exists; read and written
     Lecture,
     Ecriture,
-    LectureEcriture
+    LectureEcriture,
+    Ajout          // read and written, every write at the end even when other processes append too
 };
 
 // Failing to open or create the file raises EStreamError naming it.
