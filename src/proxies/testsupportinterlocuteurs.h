@@ -89,6 +89,8 @@ public:
     }
     void Echouer(const QString& AMessage, bool ASerialisable) override {
         ++FAppels;
+        if (FArret)
+            throw EArretEssai(AMessage);
         if (ASerialisable)
             throw EExceptionEssai(AMessage);
         throw EListError(AMessage);
@@ -99,6 +101,7 @@ public:
     }
 
     int FAppels = 0;
+    bool FArret = false; // Echouer raises EArretEssai
     QThread* FThread = nullptr;
     QList<int32_t> FNotes;
 
@@ -152,13 +155,15 @@ public:
 };
 
 // A serving side (its own list with the test service and the proxy management service, and a
-// multicast manager) and a client of type ATypeDeClient that fetched its proxies.
+// multicast manager) and a client of type ATypeDeClient (with a list of its own for the peer's
+// proxies and a multicast manager) whose invoker addresses the serving side's own list.
 class TDosADos {
 public:
     explicit TDosADos(uint32_t ATypeDeClient, uint32_t ATypesDeClientService = 4)
         : FServeur(Creer<TInterlocuteurDistantTest>(0, std::make_unique<TListeProxiesServicesInvocables>(),
                                                       std::make_unique<TGestionnaireInvocateursMultiplesCS>())),
-          FClient(Creer<TInterlocuteurDistantTest>(int32_t(ATypeDeClient))) {
+          FClient(Creer<TInterlocuteurDistantTest>(int32_t(ATypeDeClient), nullptr,
+                                                   std::make_unique<TGestionnaireInvocateursMultiplesCS>())) {
         FServeur->FPair = FClient.get();
         FClient->FPair = FServeur.get();
         FService = CreerService<TServiceCalculEssai>(FServeur->GetListeProxies(), ATypesDeClientService);
@@ -168,21 +173,22 @@ public:
     }
     ~TDosADos() {
         FListeClient.Vider();
-        FGestionnaireClient.ViderListeProxies();
+        GestionnaireClient().ViderListeProxies();
         FServeur->GetListeProxies()->Vider();
         FServeur->GetGestionnaireInvocateursCS()->ViderListeProxies();
     }
     TDosADos(const TDosADos&) = delete;
     TDosADos& operator=(const TDosADos&) = delete;
 
-    void Charger() { ChargerProxiesDistants(&FListeClient, FInvocateur.get(), &FGestionnaireClient); }
+    void Charger() { ChargerProxiesDistants(&FListeClient, FInvocateur.get(), &GestionnaireClient()); }
+    TGestionnaireInvocateursMultiplesCS& GestionnaireClient() { return *FClient->GetGestionnaireInvocateursCS(); }
+    TGestionnaireInvocateursMultiplesCS& GestionnaireServeur() { return *FServeur->GetGestionnaireInvocateursCS(); }
 
     Ref<TInterlocuteurDistantTest> FServeur;
     Ref<TInterlocuteurDistantTest> FClient;
     Ref<TServiceCalculEssai> FService;
     Ref<TNetInvocateurService> FInvocateur;
     TListeProxiesServicesInvocables FListeClient;
-    TGestionnaireInvocateursMultiplesCS FGestionnaireClient;
 };
 
 } // namespace test
