@@ -2,6 +2,7 @@
 #include "foundation/core/classefinalisable.h"
 #include "foundation/core/initialisation.h"
 #include "foundation/process/lignedecommande.h"
+#include "proxies/initialisation.h"
 #include "records/initialisation.h"
 
 #include <QtCore/QStringList>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     // Registrations run explicitly, lowest layer first.
     zv::InitialiserFondation();
     zv::InitialiserEnregistrements();
+    zv::InitialiserProxies();
     // Saved developer options take effect before anything reads them.
     zv::ChargerOptionsAuDemarrage();
 
