@@ -31,7 +31,7 @@ inline QString InterpreteurPython() {
 }
 
 inline QString ScriptServeurSmtp() {
-    return QStringLiteral(ZV_TESTDATA_DIR "/../smtp/serveur_smtp.py");
+    return QStringLiteral(ZV_TESTS_DIR "/smtp/serveur_smtp.py");
 }
 
 [[noreturn]] inline void EchecOutil(const QString& AMessage) {
