@@ -152,8 +152,9 @@ public:
     void Reponse(const char* ACode) {
         QByteArray texte;
         char tampon[4096];
-        while (!(texte.endsWith("\r\n") && (texte.startsWith(QByteArray(ACode) + ' ') ||
-                                            texte.contains(QByteArray("\r\n") + ACode + ' ')))) {
+        const QByteArray premiere = QByteArray(ACode) + ' ';
+        const QByteArray derniere = "\r\n" + premiere;
+        while (!(texte.endsWith("\r\n") && (texte.startsWith(premiere) || texte.contains(derniere)))) {
             const ssize_t n = recv(FDescripteur, tampon, sizeof(tampon), 0);
             if (n <= 0)
                 throw std::runtime_error("réponse attendue");
