@@ -4,6 +4,7 @@
 #include "foundation/errors/exception.h"
 #include "foundation/process/informationapplication.h"
 #include "foundation/text/format.h"
+#include "foundation/text/formatsettings.h"
 #include "foundation/time/datetime.h"
 #include "network/mail/clientsmtp.h"
 #include "network/reseau.h"

@@ -157,7 +157,8 @@ void TObjetMime::EcrireDans(QString& ATexte, const QStringList& AEntetesSuplemen
 
     if (FSections.empty()) {
         const QStringView contenu = SansBlancsAuxBords(FContenu);
-        ATexte.reserve(ATexte.size() + contenu.size() + 4);
+        // Room for the closing boundaries too: a large content is never moved again.
+        ATexte.reserve(ATexte.size() + contenu.size() + 1024);
         ATexte += cCrLfMime;
         ATexte += contenu;
         ATexte += cCrLfMime;

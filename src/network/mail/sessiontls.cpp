@@ -309,10 +309,14 @@ void TSessionTLSClient::Dechiffrer() {
         }
         ErreurTLS(erreur);
     }
-    // Bytes the library owes the server (a key update) leave with the next record sent.
+    // Bytes the library owes the server (a renegotiation's, a key update's): sent at once when no
+    // data waits for the caller, else with the next record.
     FDonneesAEnvoyer.append(SortieEnAttente());
+    FDernierEchange = false;
     if (lu || !FReponse.isEmpty())
         FEtatEchange = TypeEtatEchangeTLS::eetDonneesRecues;
+    else if (!FDonneesAEnvoyer.isEmpty())
+        FEtatEchange = TypeEtatEchangeTLS::eetPreteAEnvoyer;
     else
         FEtatEchange = TypeEtatEchangeTLS::eetAttenteDonnees;
 }
