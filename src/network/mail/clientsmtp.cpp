@@ -14,6 +14,7 @@
 
 #include <openssl/crypto.h>
 
+#include <cstring>
 #include <mutex>
 
 namespace zv {
@@ -44,6 +45,27 @@ QByteArray EnAscii(QStringView ATexte) {
     char* p = octets.data();
     for (const QChar c : ATexte)
         *p++ = c.unicode() < 128 ? char(c.unicode()) : '?';
+    return octets;
+}
+
+// The message as sent after DATA, in one pass into one buffer: ASCII ("?" for any other
+// character), every line starting with "." given one more, then "." and CRLF. The buffer is sized
+// for the worst case (a "." after every line end); the pages never written cost no memory.
+QByteArray DonneesSmtp(QStringView ADonnees) {
+    QByteArray octets(ADonnees.size() + ADonnees.size() / 3 + 4, Qt::Uninitialized);
+    char* destination = octets.data();
+    char avantDernier = 0;
+    char dernier = 0;
+    for (const QChar c : ADonnees) {
+        const char octet = c.unicode() < 128 ? char(c.unicode()) : '?';
+        if (octet == '.' && dernier == '\n' && avantDernier == '\r')
+            *destination++ = '.';
+        *destination++ = octet;
+        avantDernier = dernier;
+        dernier = octet;
+    }
+    std::memcpy(destination, ".\r\n", 3);
+    octets.truncate(destination + 3 - octets.constData());
     return octets;
 }
 
@@ -331,20 +353,7 @@ void TClientSmtp::EnvoyerData(QString& AReponse) {
 }
 
 void TClientSmtp::EnvoyerDonnees(const QString& ADonnees, QString& AReponse) {
-    // ASCII, every line starting with "." doubled, then "." and CRLF: one pass, one buffer.
-    QByteArray octets;
-    octets.reserve(ADonnees.size() + ADonnees.size() / 64 + 8);
-    char precedent2 = 0;
-    char precedent1 = 0;
-    for (const QChar c : ADonnees) {
-        const char octet = c.unicode() < 128 ? char(c.unicode()) : '?';
-        if (octet == '.' && precedent1 == '\n' && precedent2 == '\r')
-            octets += '.';
-        octets += octet;
-        precedent2 = precedent1;
-        precedent1 = octet;
-    }
-    octets += ".\r\n";
+    QByteArray octets = DonneesSmtp(ADonnees);
     if (FTraceur)
         Tracer(QStringLiteral(">> ") + QString::fromLatin1(octets));
     EnvoyerOctets(octets);
