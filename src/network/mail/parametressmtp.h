@@ -40,7 +40,7 @@ struct TypeReglagesTls {
 };
 
 // The process's TLS settings; set at start-up (and by tests) before any session is opened.
-const TypeReglagesTls& ReglagesTls();
+TypeReglagesTls ReglagesTls();
 void DefinirReglagesTls(const TypeReglagesTls& AReglages);
 
 } // namespace zv

@@ -62,7 +62,7 @@ QString TexteNomX509(const X509_NAME* ANom) {
 
 using namespace sessiontls;
 
-const TypeReglagesTls& ReglagesTls() {
+TypeReglagesTls ReglagesTls() {
     std::lock_guard verrou(GVerrouReglages);
     return GReglages;
 }
