@@ -140,8 +140,10 @@ void TSessionTLSClient::ErreurTLS(int32_t ACodeSsl) {
         code = uint32_t(verification);
         texte = QString::fromUtf8(X509_verify_cert_error_string(verification));
     } else if (FCertificatDemande && !FCertificatFourni && ACodeSsl == SSL_ERROR_SSL &&
-               FEtat == TypeEtatSessionTLS::estInitEnCours) {
-        // The server asked for a certificate, got none and refused to go on.
+               (FEtat == TypeEtatSessionTLS::estInitEnCours ||
+                ERR_GET_REASON(ERR_peek_last_error()) == SSL_R_TLSV13_ALERT_CERTIFICATE_REQUIRED)) {
+        // The server asked for a certificate, got none and refused to go on (under TLS 1.3 its
+        // refusal comes after the client's handshake is done).
         ERR_clear_error();
         Liberer();
         throw Exception(QStringLiteral("Impossible de trouver un certificat client pour poursuivre l'échange TLS - "

@@ -1,4 +1,6 @@
 #include "foundation/core/testsupport.h"
+#include "foundation/crypto/certificat.h"
+#include "foundation/crypto/magasincertificats.h"
 #include "network/mail/sessiontls.h"
 #include "network/mail/testsupportsmtp.h"
 
@@ -228,6 +230,119 @@ TEST_F(SessionTLS, CertificatDuServeurVerifie) {
     const QString message = test::MessageDe([this] { Handshake(); });
     EXPECT_TRUE(message.startsWith(QStringLiteral("Impossible de sécuriser l'échange avec TLS (0x"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("self-signed"))) << message.toStdString();
+}
+
+// openssl s_server asking for a client certificate from the test authority (AExige: refusing a
+// client without one), and the user's "MY" store holding, or not, a certificate it issued.
+class CertificatClient : public SessionTLS {
+protected:
+    void SetUp() override {
+        const QString d = FDossier.path();
+        test::Executer(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", d + "/ca.key", "-out",
+                                                   d + "/ca.pem", "-days", "2", "-subj", "/CN=Autorite de test"});
+        test::Executer(QStringLiteral("openssl"), {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", d + "/client.key", "-out",
+                                                   d + "/client.csr", "-subj", "/CN=poste-client"});
+        QFile extensions(d + "/ext.cnf");
+        extensions.open(QIODevice::WriteOnly);
+        extensions.write("extendedKeyUsage=clientAuth\n");
+        extensions.close();
+        test::Executer(QStringLiteral("openssl"), {"x509", "-req", "-in", d + "/client.csr", "-CA", d + "/ca.pem", "-CAkey",
+                                                   d + "/ca.key", "-CAcreateserial", "-out", d + "/client.pem", "-days", "2",
+                                                   "-extfile", d + "/ext.cnf"});
+        FCertificatServeur = std::make_unique<test::TCertificatTest>(d);
+        QDir().mkpath(d + "/magasins/MY");
+        QDir().mkpath(d + "/cles");
+        DefinirDossierMagasinsSysteme(false, d + "/magasins");
+        DefinirDossierClesPrivees(d + "/cles");
+        DefinirReglagesTls({FCertificatServeur->Certificat});
+    }
+    void TearDown() override {
+        if (FServeurOpenSsl.state() != QProcess::NotRunning) {
+            FServeurOpenSsl.kill();
+            FServeurOpenSsl.waitForFinished(-1);
+        }
+        SessionTLS::TearDown();
+    }
+
+    void MettreCertificatClientDansMY() {
+        QFile pem(FDossier.path() + "/client.pem");
+        pem.open(QIODevice::ReadOnly);
+        Ref<ICertificat> certificat = CreerCertificat();
+        certificat->Deserialiser(pem.readAll());
+        Ref<ICertificat> nouveau;
+        OuvrirMagasinSysteme(QStringLiteral("MY"), false)->Ajouter(certificat.get(), QString(), nouveau);
+        QFile::copy(FDossier.path() + "/client.key", FDossier.path() + "/cles/client.key");
+    }
+
+    void DemarrerServeurOpenSsl(bool AExige) {
+        // A free port: taken from the system, then left for the server.
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in adresse{};
+        adresse.sin_family = AF_INET;
+        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse));
+        socklen_t taille = sizeof(adresse);
+        getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &taille);
+        close(s);
+        const uint16_t port = ntohs(adresse.sin_port);
+        FServeurOpenSsl.setProcessChannelMode(QProcess::MergedChannels);
+        FServeurOpenSsl.start(QStringLiteral("openssl"),
+                              {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port), "-cert",
+                               FCertificatServeur->Certificat, "-key", FCertificatServeur->Cle, "-CAfile",
+                               FDossier.path() + "/ca.pem", AExige ? "-Verify" : "-verify", "1", "-naccept", "1"});
+        ASSERT_TRUE(FServeurOpenSsl.waitForStarted(-1)) << "openssl est absent : installez-le (scripts/install-deps)";
+        while (!FSortieServeur.contains("ACCEPT")) {
+            ASSERT_TRUE(FServeurOpenSsl.waitForReadyRead(30000)) << FSortieServeur.toStdString();
+            FSortieServeur += FServeurOpenSsl.readAll();
+        }
+        FConnexion = std::make_unique<TConnexion>(port);
+    }
+    // What the server printed, once it holds ATexte (or after a long while).
+    QByteArray SortieServeur(const QByteArray& ATexte) {
+        for (int i = 0; i < 20 && !FSortieServeur.contains(ATexte); ++i) {
+            FServeurOpenSsl.waitForReadyRead(1000);
+            FSortieServeur += FServeurOpenSsl.readAll();
+        }
+        return FSortieServeur;
+    }
+
+    QTemporaryDir FDossier;
+    std::unique_ptr<test::TCertificatTest> FCertificatServeur;
+    QProcess FServeurOpenSsl;
+    QByteArray FSortieServeur;
+};
+
+TEST_F(CertificatClient, TrouveDansLeMagasinParAutoriteEtUsage) {
+    MettreCertificatClientDansMY();
+    DemarrerServeurOpenSsl(true);
+    Handshake();
+    EXPECT_EQ(FSession.Etat(), TypeEtatSessionTLS::estInitialisee);
+    EnvoyerTexte("bonjour\n");
+    EXPECT_TRUE(SortieServeur("CN = poste-client").contains("CN = poste-client")) << FSortieServeur.toStdString();
+}
+
+TEST_F(CertificatClient, AucunCertificatConvenable) {
+    // Asked without insisting: the handshake goes on without a certificate.
+    DemarrerServeurOpenSsl(false);
+    Handshake();
+    EXPECT_EQ(FSession.Etat(), TypeEtatSessionTLS::estInitialisee);
+}
+
+TEST_F(CertificatClient, LeServeurInsisteSansCertificat) {
+    DemarrerServeurOpenSsl(true);
+    const QString message = test::MessageDe([this] {
+        Handshake();
+        // Under TLS 1.3 the refusal follows the handshake.
+        for (int i = 0; i < 10 && FSession.Etat() == TypeEtatSessionTLS::estInitialisee; ++i) {
+            FSession.UnMessageDoitArriver();
+            const QByteArray octets = FConnexion->Recevoir();
+            if (octets.isEmpty())
+                break;
+            FSession.TraiterDonneesChiffreesRecues(octets);
+        }
+    });
+    EXPECT_EQ(message, QStringLiteral("Impossible de trouver un certificat client pour poursuivre l'échange TLS - "
+                                      "Autorité de certification : CN=Autorite de test"));
 }
 
 } // namespace
