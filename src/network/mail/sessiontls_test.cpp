@@ -232,8 +232,9 @@ TEST_F(SessionTLS, CertificatDuServeurVerifie) {
     EXPECT_TRUE(message.contains(QStringLiteral("self-signed"))) << message.toStdString();
 }
 
-// openssl s_server asking for a client certificate from the test authority (AExige: refusing a
-// client without one), and the user's "MY" store holding, or not, a certificate it issued.
+// openssl s_server (answering each line reversed) asking for a client certificate from the test
+// authority (AExige: refusing a client without one), and the user's "MY" store holding, or not, a
+// certificate it issued.
 class CertificatClient : public SessionTLS {
 protected:
     void SetUp() override {
@@ -289,7 +290,7 @@ protected:
         FServeurOpenSsl.start(QStringLiteral("openssl"),
                               {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port), "-cert",
                                FCertificatServeur->Certificat, "-key", FCertificatServeur->Cle, "-CAfile",
-                               FDossier.path() + "/ca.pem", AExige ? "-Verify" : "-verify", "1", "-naccept", "1"});
+                               FDossier.path() + "/ca.pem", AExige ? "-Verify" : "-verify", "1", "-naccept", "1", "-rev"});
         ASSERT_TRUE(FServeurOpenSsl.waitForStarted(-1)) << "openssl est absent : installez-le (scripts/install-deps)";
         while (!FSortieServeur.contains("ACCEPT")) {
             ASSERT_TRUE(FServeurOpenSsl.waitForReadyRead(30000)) << FSortieServeur.toStdString();
@@ -298,13 +299,6 @@ protected:
         FConnexion = std::make_unique<TConnexion>(port);
     }
     // What the server printed, once it holds ATexte (or after a long while).
-    QByteArray SortieServeur(const QByteArray& ATexte) {
-        for (int i = 0; i < 20 && !FSortieServeur.contains(ATexte); ++i) {
-            FServeurOpenSsl.waitForReadyRead(1000);
-            FSortieServeur += FServeurOpenSsl.readAll();
-        }
-        return FSortieServeur;
-    }
 
     QTemporaryDir FDossier;
     std::unique_ptr<test::TCertificatTest> FCertificatServeur;
@@ -317,8 +311,18 @@ TEST_F(CertificatClient, TrouveDansLeMagasinParAutoriteEtUsage) {
     DemarrerServeurOpenSsl(true);
     Handshake();
     EXPECT_EQ(FSession.Etat(), TypeEtatSessionTLS::estInitialisee);
+    // The server insists on a certificate: it answers only when it got one.
     EnvoyerTexte("bonjour\n");
-    EXPECT_TRUE(SortieServeur("CN = poste-client").contains("CN = poste-client")) << FSortieServeur.toStdString();
+    QByteArray reponse;
+    FSession.UnMessageDoitArriver();
+    for (int i = 0; i < 20 && !reponse.contains("ruojnob"); ++i) {
+        const QByteArray octets = FConnexion->Recevoir();
+        ASSERT_FALSE(octets.isEmpty());
+        FSession.TraiterDonneesChiffreesRecues(octets);
+        if (FSession.EtatEchange() == Echange::eetDonneesRecues)
+            reponse += FSession.DonneesRecuesDechiffrees();
+    }
+    EXPECT_TRUE(reponse.contains("ruojnob")) << reponse.toStdString();
 }
 
 TEST_F(CertificatClient, AucunCertificatConvenable) {
