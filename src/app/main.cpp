@@ -2,6 +2,7 @@
 #include "foundation/core/classefinalisable.h"
 #include "foundation/core/initialisation.h"
 #include "foundation/process/lignedecommande.h"
+#include "network/initialisation.h"
 #include "proxies/initialisation.h"
 #include "records/initialisation.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     zv::InitialiserFondation();
     zv::InitialiserEnregistrements();
     zv::InitialiserProxies();
+    zv::InitialiserReseau();
     // Saved developer options take effect before anything reads them.
     zv::ChargerOptionsAuDemarrage();
 

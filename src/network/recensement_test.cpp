@@ -1,0 +1,17 @@
+#include "foundation/core/testsupportrecensement.h"
+#include "network/initialisation.h"
+#include "network/mail/envoicourriershtml.h"
+
+namespace zv {
+namespace recensement_test {
+namespace {
+
+TEST(Recensement, InitialiserReseauDeclareChaqueClasseCreeeParNom) {
+    const std::vector<test::TClasseRecensee> classes = test::ClassesCreeesParNom();
+    EXPECT_TRUE(test::ContientClasse(classes, TResultatEnvoiCourriersHtml::Classe()));
+    test::VerifierRecensement(InitialiserReseau, classes);
+}
+
+} // namespace
+} // namespace recensement_test
+} // namespace zv
