@@ -127,8 +127,7 @@ std::unique_ptr<TTableTraductions> TDictionnaireTraductions::CreerTable(HMODULE 
     QByteArray chaines;
     if (LireRessource(AModule, QStringLiteral("CHAINES"), chaines))
         ChargerChaines(chaines, *table);
-    if (table->NombreArticles() > 0 || AModule == KModuleProgramme || AModule == InstanceRessources())
-        AffecterIdentifiantsRessources(*table);
+    AffecterIdentifiantsRessources(*table);
     return table;
 }
 
@@ -238,7 +237,7 @@ QString TDictionnaireTraductions::LireChaineDrc(const QString& ANom, const QStri
 }
 
 bool TDictionnaireTraductions::PreparerChangementDeLangue(HMODULE AModule) {
-    QMutexLocker verrou(&FSectionCritique);
+    // The new table is built beside the current one, which keeps answering meanwhile.
     auto table = std::make_unique<TTableTraductions>();
     QByteArray chaines;
     if (LireRessource(AModule, QStringLiteral("CHAINES"), chaines))
@@ -246,13 +245,14 @@ bool TDictionnaireTraductions::PreparerChangementDeLangue(HMODULE AModule) {
     if (table->NombreArticles() == 0)
         return false;
     AffecterIdentifiantsRessources(*table);
+    QWriteLocker verrou(&FSectionCritique);
     FNouvellesTraductions = std::move(table);
     FNouveauModule = AModule;
     return true;
 }
 
 void TDictionnaireTraductions::ValiderChangementDeLangue(HMODULE) {
-    QMutexLocker verrou(&FSectionCritique);
+    QWriteLocker verrou(&FSectionCritique);
     if (!FNouvellesTraductions)
         return;
     FTraductions = std::move(FNouvellesTraductions);
@@ -261,19 +261,19 @@ void TDictionnaireTraductions::ValiderChangementDeLangue(HMODULE) {
 }
 
 QString TDictionnaireTraductions::Traduire(const QString& ACle) {
-    QMutexLocker verrou(&FSectionCritique);
+    QReadLocker verrou(&FSectionCritique);
     const TTraduction* t = FTraductions->ChercherTraduction(ACle);
     return t ? t->FValeur : QString();
 }
 
 QString TDictionnaireTraductions::TraduireRessource(uint32_t AIdRessource, HMODULE AModule) {
-    QMutexLocker verrou(&FSectionCritique);
+    QReadLocker verrou(&FSectionCritique);
     const TTraduction* t = FTraductions->ChercherTraduction(AIdRessource, AModule);
     return t ? t->FValeur : QString();
 }
 
 void TDictionnaireTraductions::PersonnaliserTraductions(IPersonnalisationTraductions* APersonnalisation) {
-    QMutexLocker verrou(&FSectionCritique);
+    QWriteLocker verrou(&FSectionCritique);
     FTraductions->PersonnaliserTraductions(APersonnalisation);
 }
 
@@ -289,10 +289,9 @@ bool TDictionnaireTraductions::ModuleDeRessourcesCharge() {
 IDictionnaireTraductions* TSingletonDictionnaireTraductions::GetDictionnaire() {
     using namespace dictionnairetraductions;
     IDictionnaireTraductions* d = GDictionnaire.load(std::memory_order_acquire);
-    if (d || GCreationEnCours || !EstThreadPrincipal())
+    // The flags below belong to the main thread.
+    if (d || !EstThreadPrincipal() || GCreationEnCours || GFinalise)
         return d;
-    if (GFinalise)
-        return nullptr;
     GCreationEnCours = true;
     try {
         Ref<IDictionnaireTraductions> nouveau = Creer<TDictionnaireTraductions>(GFichierDrc);

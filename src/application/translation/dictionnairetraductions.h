@@ -13,7 +13,7 @@
 #include "foundation/core/objetinterfacable.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QMutex>
+#include <QtCore/QReadWriteLock>
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -101,7 +101,9 @@ private:
     std::unique_ptr<TTableTraductions> CreerTable(HMODULE AModule);
     void AffecterIdentifiantsRessources(TTableTraductions& ATable);
 
-    QMutex FSectionCritique;
+    // Look-ups share it; the preparation's hand-over, the swap and the personalisation take it
+    // alone.
+    QReadWriteLock FSectionCritique;
     TCustomTraceur* FTraceur = nullptr;
     std::unique_ptr<TTableTraductions> FTraductions;
     std::unique_ptr<TTableTraductions> FNouvellesTraductions;
