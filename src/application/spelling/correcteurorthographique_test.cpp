@@ -71,6 +71,27 @@ TEST_F(CorrecteurOrthographique, SuitLeModuleDeRessources) {
     EXPECT_FALSE(QFile::exists(FDossier + QStringLiteral("SpellEN.cfg")));
 }
 
+// The product's checker follows the user's language choice, which has no German: French.
+TEST_F(CorrecteurOrthographique, LeCorrecteurDuProduitSuitLeChoixDeLangue) {
+    ASSERT_TRUE(TSingletonDictionnaireTraductions::GetDictionnaire());
+    DefinirChargeurChainesRessources(&LoadResStringModifiee);
+    Ref<TCorrecteurOrthographique> general = Creer<TCorrecteurOrthographique>(FDossier, QString());
+    Ref<TCorrecteurOrthographique> produit = Creer<TCorrecteurOrthographiqueZV>(FDossier, QString());
+    const struct {
+        const char* Locale;
+        const char* General;
+        const char* Produit;
+    } cas[] = {{"1031", "DE", "FR"}, {"2057", "EN", "EN"}, {"1040", "IT", "IT"}, {"1043", "NL", "FR"}};
+    for (const auto& c : cas) {
+        const QString module = EcrireModule(
+            QStringLiteral("m%1.lngz").arg(QLatin1String(c.Locale)),
+            {{QStringLiteral("ChangementDeLangue_RS_LocaleModuleDeRessources"), QLatin1String(c.Locale)}});
+        ASSERT_TRUE(ChargerModuleDeRessources(module, nullptr));
+        EXPECT_EQ(general->Module().CodeLangue(), QLatin1String(c.General)) << c.Locale;
+        EXPECT_EQ(produit->Module().CodeLangue(), QLatin1String(c.Produit)) << c.Locale;
+    }
+}
+
 TEST_F(CorrecteurOrthographique, VerificationAvecLeDictionnaireUtilisateur) {
     QFile utilisateur(FDossier + QStringLiteral("DicUtilisateurFR.adu"));
     ASSERT_TRUE(utilisateur.open(QIODevice::WriteOnly));

@@ -112,6 +112,11 @@ TEST_F(ChangementDeLangue, UnParticipantQuiRefuseArreteTout) {
     // A module without texts is refused by the dictionary itself.
     EXPECT_FALSE(ChargerModuleDeRessources(EcrireModule(QStringLiteral("vide.lngz"), {}), nullptr));
     EXPECT_FALSE(ChargerModuleDeRessources(FDossier + QStringLiteral("absent.lngz"), nullptr));
+    QFile abime(FDossier + QStringLiteral("abime.lngz"));
+    ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
+    abime.write(LireFichier(it).left(40));
+    abime.close();
+    EXPECT_FALSE(ChargerModuleDeRessources(abime.fileName(), nullptr));
     EXPECT_EQ(ChangementDeLangue_RS_LocaleModuleDeRessources.Texte(), QStringLiteral("1040"));
 }
 
