@@ -202,8 +202,13 @@ uint32_t TRequeteHttp::Transferer() {
         entetes.Ajouter(QStringLiteral("Pragma: no-cache"));
         entetes.Ajouter(QStringLiteral("Cache-Control: no-cache"));
     }
-    for (const QString& ligne : FEntetes.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    for (QString ligne : FEntetes.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        // "Name:" alone is sent as an empty header, which libcurl writes "Name;".
+        ligne = ligne.trimmed();
+        if (ligne.endsWith(u':'))
+            ligne[ligne.size() - 1] = u';';
         entetes.Ajouter(ligne);
+    }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes.Liste);
 
     TSessionHttp* session = FClient->Session();
