@@ -82,7 +82,8 @@ struct TFacile {
 TClientHttp::TClientHttp(IAttenteRetourAsynchrone* AAttente, const QString& AServeur, int32_t APortTcp,
                          TSessionHttp* ASession)
     : FAttente(AAttente), FServeur(AServeur), FPortTcp(APortTcp),
-      FSession(ASession ? ASession : TSingletonSessionWinHttp::GetSession(AAttente != nullptr)) {}
+      FSessionPartagee(ASession ? nullptr : TSingletonSessionWinHttp::GetSessionPartagee(AAttente != nullptr)),
+      FSession(ASession ? ASession : FSessionPartagee.get()) {}
 
 TClientHttp::~TClientHttp() = default;
 

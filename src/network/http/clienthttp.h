@@ -43,12 +43,15 @@ public:
     const QString& Serveur() const noexcept { return FServeur; }
     int32_t PortTcp() const noexcept { return FPortTcp; }
     TSessionHttp* Session() const noexcept { return FSession; }
+    // The program's session the connection keeps alive (none for a session of the caller's).
+    const std::shared_ptr<TSessionHttp>& SessionPartagee() const noexcept { return FSessionPartagee; }
     IAttenteRetourAsynchrone* Attente() const noexcept { return FAttente.get(); }
 
 private:
     Ref<IAttenteRetourAsynchrone> FAttente;
     QString FServeur;
     int32_t FPortTcp;
+    std::shared_ptr<TSessionHttp> FSessionPartagee;
     TSessionHttp* FSession;
 };
 

@@ -14,8 +14,8 @@ namespace sessionhttp {
 struct TEtat {
     std::mutex Verrou;
     TypeInfoProxyHttp InfoProxy;
-    std::unique_ptr<TSessionHttp> Synchrone;
-    std::unique_ptr<TSessionHttp> Asynchrone;
+    std::shared_ptr<TSessionHttp> Synchrone;
+    std::shared_ptr<TSessionHttp> Asynchrone;
     bool Recense = false;
     QList<Ref<IAbonneReinitWinhttp>> Abonnes;
     QString Autorites;
@@ -49,16 +49,16 @@ QString NomExecutableSansExtension() {
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).completeBaseName();
 }
 
-TSessionHttp* TSingletonSessionWinHttp::GetSession(bool AAsynchrone) {
+std::shared_ptr<TSessionHttp> TSingletonSessionWinHttp::GetSessionPartagee(bool AAsynchrone) {
     auto& etat = sessionhttp::Etat();
     bool recenser = false;
-    TSessionHttp* session;
+    std::shared_ptr<TSessionHttp> session;
     {
         std::lock_guard verrou(etat.Verrou);
         auto& s = AAsynchrone ? etat.Asynchrone : etat.Synchrone;
         if (!s)
-            s = std::make_unique<TSessionHttp>(NomExecutableSansExtension(), etat.InfoProxy, AAsynchrone);
-        session = s.get();
+            s = std::make_shared<TSessionHttp>(NomExecutableSansExtension(), etat.InfoProxy, AAsynchrone);
+        session = s;
         if (!etat.Recense) {
             etat.Recense = true;
             recenser = true;

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 namespace zv {
@@ -63,7 +64,9 @@ public:
     TSingletonSessionWinHttp() = delete;
 
     // Opened on first use with the executable's name as user agent and the current proxy settings.
-    static TSessionHttp* GetSession(bool AAsynchrone);
+    static TSessionHttp* GetSession(bool AAsynchrone) { return GetSessionPartagee(AAsynchrone).get(); }
+    // The same, shared: a request still running at the program's end keeps its session.
+    static std::shared_ptr<TSessionHttp> GetSessionPartagee(bool AAsynchrone);
     // Keeps the settings, gives them to the open sessions and tells the subscribers (whose
     // exceptions are swallowed).
     static void Reinitialiser(const TypeInfoProxyHttp& AInfoProxy);
