@@ -207,5 +207,41 @@ TEST(RequeteHttp, AsynchronousRequestWaitsHandlingEvents) {
     EXPECT_THROW(interrompue.Executer({}, {}, false), EAbort);
 }
 
+class TAbonneEssai : public TImplemente<TObjetInterfacable, IAbonneReinitWinhttp> {
+    ZV_CLASSE(TAbonneEssai, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TAbonneEssai(bool ALever) : TImplemente(true), FLever(ALever) {}
+    void SurReinitParamWinhttp() override {
+        ++Appels;
+        if (FLever)
+            Exception(QStringLiteral("abonné en panne")).Raise();
+    }
+    int Appels = 0;
+
+private:
+    bool FLever;
+};
+
+TEST(SessionWinHttp, NewProxySettingsReachOpenSessionsAndSubscribers) {
+    TSessionHttp* session = TSingletonSessionWinHttp::GetSession(false);
+    Ref<TAbonneEssai> enPanne = Creer<TAbonneEssai>(true);
+    Ref<TAbonneEssai> abonne = Creer<TAbonneEssai>(false);
+    TSingletonSessionWinHttp::AbonnerPourReinit(abonne.get());
+    TSingletonSessionWinHttp::AbonnerPourReinit(enPanne.get());
+    const TypeInfoProxyHttp proxy{3, QStringLiteral("proxy:3128"), QStringLiteral("<local>")};
+    // A subscriber's exception is swallowed.
+    TSingletonSessionWinHttp::Reinitialiser(proxy);
+    EXPECT_EQ(session->InfoProxy(), proxy);
+    EXPECT_EQ(TSingletonSessionWinHttp::GetSession(true)->InfoProxy(), proxy);
+    EXPECT_EQ(abonne->Appels, 1);
+    EXPECT_EQ(enPanne->Appels, 1);
+    TSingletonSessionWinHttp::DesabonnerPourReinit(abonne.get());
+    TSingletonSessionWinHttp::DesabonnerPourReinit(enPanne.get());
+    TSingletonSessionWinHttp::Reinitialiser({});
+    EXPECT_EQ(abonne->Appels, 1);
+    EXPECT_EQ(session->InfoProxy(), TypeInfoProxyHttp{});
+}
+
 } // namespace clienthttp_test
 } // namespace zv
