@@ -39,6 +39,7 @@ CAS = {
     "407-sans-ntlm": ("HTTP/1.0 407 Proxy Authentication Required",
                       [("Proxy-Authenticate", "Basic realm=\"x\""), ("Via", "1.0 cache (squid/2.6.STABLE21)")],
                       b"refus"),
+    "redirection": ("HTTP/1.1 302 Found", [("Location", "/page")], b""),
     "404": ("HTTP/1.1 404 Not Found", [("Content-Type", "text/html; charset=utf-8")], b"<p>absent</p>"),
     "entete-long": ("HTTP/1.1 200 OK", [("Content-Type", "text/plain"), ("X-Long", "a" * 600),
                                         ("X-Court", "b" * 10)], b"ok"),

@@ -179,6 +179,10 @@ uint32_t TRequeteHttp::Transferer() {
     curl_easy_setopt(c, CURLOPT_URL, urlOctets.constData());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Redirections are followed as WinHTTP does by default: at most 10, never from https to http.
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, FHttps ? "https" : "http,https");
 
     const QByteArray methode = FMethode.toUtf8();
     if (FMethode == u"GET" && FDonnees.isEmpty())

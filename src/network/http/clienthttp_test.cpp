@@ -94,6 +94,13 @@ TEST(RequeteHttp, ErrorStatusIsAReplyWithItsTextBodyAndType) {
     EXPECT_TRUE(requete->TousLesEntetesReponse().endsWith(QStringLiteral("\r\n\r\n")));
 }
 
+TEST(RequeteHttp, FollowsRedirections) {
+    ZV_SERVEUR_TEST(serveur);
+    const auto requete = serveur.Requete(QStringLiteral("GET"), QStringLiteral("/cas/redirection"));
+    EXPECT_EQ(requete->StatutReponse(), QStringLiteral("200"));
+    EXPECT_EQ(requete->Reponse(), QByteArray("bonjour"));
+}
+
 TEST(RequeteHttp, HeaderOfMoreThan500CharactersReadsEmpty) {
     ZV_SERVEUR_TEST(serveur);
     const auto requete = serveur.Requete(QStringLiteral("GET"), QStringLiteral("/cas/entete-long"));
