@@ -1,5 +1,6 @@
 #include "network/dynamic/infosdynamiques.h"
 
+#include "foundation/core/objetinterfacable.h"
 #include "foundation/process/informationapplication.h"
 #include "foundation/systeme/registre.h"
 #include "foundation/xml/documentxml.h"

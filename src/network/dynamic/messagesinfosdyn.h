@@ -3,6 +3,7 @@
 // connected user and the installation, shown as one HTML page, marked as read, and added to a
 // menu of the main window.
 
+#include "foundation/core/interface.h"
 #include "foundation/crypto/loginchiffre.h"
 
 #include <QtCore/QList>

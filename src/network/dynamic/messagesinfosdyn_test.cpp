@@ -1,5 +1,6 @@
 #include "network/dynamic/messagesinfosdyn.h"
 
+#include "foundation/core/objetinterfacable.h"
 #include "foundation/xml/documentxml.h"
 #include "network/dynamic/infosdynamiques.h"
 #include "network/dynamic/ouvertureurl.h"

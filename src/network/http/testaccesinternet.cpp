@@ -1,5 +1,6 @@
 #include "network/http/testaccesinternet.h"
 
+#include "foundation/errors/exception.h"
 #include "foundation/invocation/attenteretourasynchrone.h"
 #include "foundation/text/conversiontexte.h"
 #include "foundation/text/format.h"

@@ -66,8 +66,9 @@ TEST(ServiceRequeteHttp, CompletionGetsReplyOrStatusTextWithBodyAndType) {
         EXPECT_EQ(completion.Reponse, QByteArray(c.Corps));
         EXPECT_EQ(completion.TypeMime, QString::fromUtf16(c.TypeMime));
         EXPECT_EQ(completion.AvecException, c.Message != nullptr);
-        if (c.Message)
+        if (c.Message) {
             EXPECT_EQ(completion.Message, QString::fromUtf16(c.Message));
+        }
         // The service withdrew itself: no second completion.
         TServicesApplication::Invoquer(TypeDeclenchementServiceMaravel::dsiIdle);
         EXPECT_EQ(completion.Nombre, 1);

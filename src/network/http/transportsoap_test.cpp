@@ -61,8 +61,9 @@ TEST(TransportSoap, ErrorStatusFaultOrFailure) {
             ADD_FAILURE() << "no exception";
         } catch (const EExceptionSoapWinhttp& e) {
             EXPECT_EQ(e.CodeHttp(), 500);
-            if (options == 0)
+            if (options == 0) {
                 EXPECT_EQ(e.Message(), QStringLiteral("<html><body>Erreur interne é</body></html>"));
+            }
         }
     }
 }
