@@ -1,6 +1,9 @@
 #include "network/dynamic/accessiteclient.h"
 
+#include "application/identity/informationapplication.h"
+#include "foundation/core/dictionnaireextensions.h"
 #include "foundation/process/messagesimple.h"
+#include "foundation/process/optionscommunproduits.h"
 #include "foundation/text/conversiontexte.h"
 #include "foundation/text/format.h"
 #include "foundation/xml/documentxml.h"
@@ -32,10 +35,10 @@ QByteArray TServiceAccesSiteClient::ConstruireRequete(const QString& AIdClient, 
 }
 
 QString TServiceAccesSiteClient::AdresseEspaceClient() {
-    const TypeOptionsServicesWeb& options = OptionsServicesWeb();
-    if (options.EspaceClientTest.UrlActive)
-        return options.EspaceClientTest.Url;
-    return QStringLiteral("https://") + options.ServeurEspaceClient + QStringLiteral("/spr-connect.php");
+    const TypeOptionUrlTest& test = OptionsCommunProduits().EspaceClientTest;
+    if (test.urlactive)
+        return test.url;
+    return QStringLiteral("https://") + OptionsServicesWeb().ServeurEspaceClient + QStringLiteral("/spr-connect.php");
 }
 
 void TServiceAccesSiteClient::DemanderConnexion(const QString& AIdClient, const QString& ADistribution,
@@ -88,8 +91,18 @@ void TGestionAccesSiteClient::Execute(const QString& ADistribution, const TypeVe
     service->DemanderConnexion(OptionsServicesWeb().NumeroClient, ADistribution, AVersion, AProduit);
 }
 
-bool TGestionAccesSiteClient::ADroitMenu(int32_t APaysDistribution) {
-    return APaysDistribution == 0 || APaysDistribution == 3;
+void TGestionAccesSiteClient::Execute() {
+    Ref<IInformationApplication> information;
+    if (!TSingletonDictionnaireExtensions::TryGet(information))
+        return;
+    TypeVersion version;
+    information->GetVersion(version);
+    Execute(information->GetCodeLangue(), version, information->GetNomProduit());
+}
+
+bool TGestionAccesSiteClient::ADroitMenu() {
+    const TypePaysDistribution pays = PaysDistribution();
+    return pays == TypePaysDistribution::FRANCE || pays == TypePaysDistribution::SUISSE;
 }
 
 } // namespace zv

@@ -29,14 +29,14 @@ public:
 class TGestionAccesSiteClient {
 public:
     TGestionAccesSiteClient() = delete;
-    // Starts a request with the installation's customer number and the product's description.
+    // Starts a request with the installation's customer number and the description of the
+    // application registered under IInformationApplication (nothing without one).
+    static void Execute();
     static void Execute(const QString& ADistribution, const TypeVersion& AVersion, const QString& AProduit);
-    // The command exists for the distribution countries FRANCE (0) and SUISSE (3).
-    static bool ADroitMenu(int32_t APaysDistribution);
+    // The command exists for the distribution countries FRANCE and SUISSE.
+    static bool ADroitMenu();
     // The command is shown to the establishment's super user of those countries.
-    static bool CommandeVisible(bool AEstSuperUtilisateur, int32_t APaysDistribution) {
-        return AEstSuperUtilisateur && ADroitMenu(APaysDistribution);
-    }
+    static bool CommandeVisible(bool AEstSuperUtilisateur) { return AEstSuperUtilisateur && ADroitMenu(); }
 };
 
 } // namespace zv

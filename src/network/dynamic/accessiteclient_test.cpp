@@ -1,9 +1,10 @@
 #include "network/dynamic/accessiteclient.h"
 
+#include "application/identity/informationapplication.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/process/messagesimple.h"
 #include "foundation/xml/documentxml.h"
-#include "network/dynamic/optionsservicesweb.h"
+#include "foundation/process/optionscommunproduits.h"
 #include "network/dynamic/ouvertureurl.h"
 #include "network/http/testsupportreseau.h"
 
@@ -38,7 +39,7 @@ protected:
     void TearDown() override {
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         DefinirOuvreurUrl({});
-        OptionsServicesWeb().EspaceClientTest = {};
+        OptionsCommunProduits().EspaceClientTest = {};
     }
     void Repondre(const QByteArray& AReponse, std::unique_ptr<Exception> AException = nullptr) {
         Ref<TServiceAccesSiteClient> service = Creer<TServiceAccesSiteClient>();
@@ -83,10 +84,14 @@ TEST_F(AccesSiteClient, Answers) {
 
 TEST_F(AccesSiteClient, RequestGoesToTheTestAddress) {
     ZV_SERVEUR_TEST(serveur);
-    OptionsServicesWeb().EspaceClientTest = {true, serveur.Url(QStringLiteral("/espace-test.php"))};
+    OptionsCommunProduits().EspaceClientTest = {true, serveur.Url(QStringLiteral("/espace-test.php"))};
     serveur.DefinirReponse(QStringLiteral("HTTP/1.1 200 OK"), QStringLiteral("application/xml"),
                            "<login><url>http://client.exemple.fr/</url></login>");
-    TGestionAccesSiteClient::Execute(QStringLiteral("fr"), TypeVersion::Create({26, 0}), QStringLiteral("Zorvane"));
+    Ref<IInformationApplication> information =
+        Creer<TInformationApplicationZV>(TypeGenreApplicationMaravel::GAI_Monoposte, TypeVersion::Create({26, 0}));
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
+    TGestionAccesSiteClient::Execute();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     while (FOuvertes.isEmpty())
         TServicesApplication::Invoquer(TypeDeclenchementServiceMaravel::dsiIdle);
     EXPECT_EQ(FOuvertes, QStringList{QStringLiteral("http://client.exemple.fr/")});
@@ -101,15 +106,18 @@ TEST_F(AccesSiteClient, RequestGoesToTheTestAddress) {
     for (const TNoeudXml& n : racine.Enfants())
         enfants.append(n.Nom() + u'=' + n.Texte());
     EXPECT_EQ(enfants, (QStringList{QStringLiteral("idclient="), QStringLiteral("distribution=fr"),
-                                    QStringLiteral("produit=Zorvane"), QStringLiteral("release=260")}));
+                                    QStringLiteral("produit=ZORVANE"), QStringLiteral("release=260")}));
     EXPECT_EQ(racine.SelectionnerNoeuds(QStringLiteral("release/TypeVersion/Numero")).size(), 2);
 }
 
 TEST(AccesSiteClientMenu, CountriesAndSuperUser) {
-    EXPECT_TRUE(TGestionAccesSiteClient::CommandeVisible(true, 0));
-    EXPECT_TRUE(TGestionAccesSiteClient::CommandeVisible(true, 3));
-    EXPECT_FALSE(TGestionAccesSiteClient::CommandeVisible(true, 1));
-    EXPECT_FALSE(TGestionAccesSiteClient::CommandeVisible(false, 0));
+    for (const auto& [pays, visible] : {std::pair{TypePaysDistribution::FRANCE, true}, std::pair{TypePaysDistribution::SUISSE, true},
+                                        std::pair{TypePaysDistribution::ITALIE, false}, std::pair{TypePaysDistribution::MAROC, false}}) {
+        DefinirPaysDistribution(pays);
+        EXPECT_EQ(TGestionAccesSiteClient::CommandeVisible(true), visible);
+        EXPECT_FALSE(TGestionAccesSiteClient::CommandeVisible(false));
+    }
+    DefinirPaysDistribution(TypePaysDistribution::FRANCE);
     EXPECT_EQ(TServiceAccesSiteClient::AdresseEspaceClient(), QStringLiteral("https://services.zorvane.fr/spr-connect.php"));
 }
 

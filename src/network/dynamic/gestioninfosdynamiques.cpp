@@ -3,7 +3,7 @@
 #include "foundation/invocation/attenteretourasynchrone.h"
 #include "foundation/process/messagesimple.h"
 #include "foundation/text/format.h"
-#include "network/dynamic/optionsservicesweb.h"
+#include "foundation/process/optionscommunproduits.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -68,11 +68,11 @@ void TGestionInfosDynamiques::LancerDemande(const TypeDemandeInfosDynamiques& AI
     if (FStatut == 0 || FEtat.Fetch)
         return;
     QString url;
-    const TypeUrlTest& test = OptionsServicesWeb().InfosDynServiceWeb;
-    if (test.UrlActive && !test.Url.isEmpty() &&
-        QuestionOuiNonSimple(QStringLiteral("Voulez-vous récupérer les informations dynamiques sur ") + test.Url,
+    const TypeOptionServiceWebTest& test = OptionsCommunProduits().infosdynserviceweb;
+    if (test.urltestactive && !test.urltest.isEmpty() &&
+        QuestionOuiNonSimple(QStringLiteral("Voulez-vous récupérer les informations dynamiques sur ") + test.urltest,
                              QString()) == 6)
-        url = test.Url;
+        url = test.urltest;
     FEtat.Fetch = std::make_shared<TEtatPartageInfosDynamiques>();
     TThreadInfosDynamiques::Lancer(AInfosDemande, url, FNomFichierCache, FEtat.Fetch);
 }

@@ -1,6 +1,6 @@
 #include "network/dynamic/gestioninfosdynamiques.h"
 
-#include "network/dynamic/optionsservicesweb.h"
+#include "foundation/process/optionscommunproduits.h"
 #include "network/http/testsupportreseau.h"
 
 #include <QtCore/QFile>
@@ -101,7 +101,7 @@ TEST_F(GestionInfosDynamiques, PriorityMessagesOnceARunUntilTheUserChanges) {
 
 TEST_F(GestionInfosDynamiques, ManagerGoneDuringTheFetch) {
     ZV_SERVEUR_TEST(serveur);
-    OptionsServicesWeb().InfosDynServiceWeb = {true, serveur.Url(QStringLiteral("/soapInfos.php"))};
+    OptionsCommunProduits().infosdynserviceweb = {true, serveur.Url(QStringLiteral("/soapInfos.php"))};
     FGestion->SetStatut(1);
     FGestion->LancerDemande({});
     std::shared_ptr<TEtatPartageInfosDynamiques> fetch = FGestion->Etat().Fetch;
@@ -115,7 +115,7 @@ TEST_F(GestionInfosDynamiques, ManagerGoneDuringTheFetch) {
     // The thread ends on what it shares with nobody but this state.
     while (!fetch->Termine)
         std::this_thread::yield();
-    OptionsServicesWeb().InfosDynServiceWeb = {};
+    OptionsCommunProduits().infosdynserviceweb = {};
 }
 
 class TNavigateur : public INavigateurInfosDyn {

@@ -1,6 +1,9 @@
 #include "network/dynamic/infosdynamiques.h"
 
+#include "foundation/core/dictionnaireextensions.h"
+#include "foundation/process/dossierspecial.h"
 #include "foundation/process/lignedecommande.h"
+#include "foundation/process/threadprincipal.h"
 #include "foundation/systeme/registre.h"
 #include "foundation/text/conversiontexte.h"
 #include "foundation/text/format.h"
@@ -47,10 +50,20 @@ QString NomFichierCache() {
         std::lock_guard verrou(infosdynamiques::VerrouReglages);
         dossier = infosdynamiques::DossierCache;
     }
-    if (dossier.isEmpty())
+    const QString nom = QStringLiteral("CacheInfosDyn.xml");
+    if (dossier.isEmpty()) {
+        // One cache per version and interface language.
+        Ref<IDossierSpecial> dossiers;
+        if (EstThreadPrincipal() && TSingletonDictionnaireExtensions::TryGet(dossiers)) {
+            QString chemin;
+            dossiers->Dossier(TypeDossierWindows::DW_Commun, TypeNiveauDossierSpecial::NDS_AppliVersionnee,
+                              ODS_Creer | ODS_Langue, nom, chemin);
+            return chemin;
+        }
         dossier = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zorvane");
+    }
     QDir().mkpath(dossier);
-    return QDir(dossier).filePath(QStringLiteral("CacheInfosDyn.xml"));
+    return QDir(dossier).filePath(nom);
 }
 
 TInfosDynamiques::TInfosDynamiques(const QString& ANomFichierCache) : FNomFichierCache(ANomFichierCache) {}

@@ -32,10 +32,10 @@ struct TypeDemandeInfosDynamiques {
 // The access key sent as "MagicKey": a setting of the installation.
 void DefinirCleAccesInfosDynamiques(const QString& ACle);
 QString CleAccesInfosDynamiques();
-// The folder of the cache (the versioned common folder of the interface language); the program
-// sets it at start-up.
+// Puts the cache in another folder (tests); empty returns to the special folder.
 void DefinirDossierCacheInfosDynamiques(const QString& ADossier);
-// The cache file, "CacheInfosDyn.xml" in that folder.
+// The cache file, "CacheInfosDyn.xml" in the machine's common folder of the running version and
+// interface language (the special-folder service), or in the folder set above.
 QString NomFichierCache();
 
 class TInfosDynamiques {

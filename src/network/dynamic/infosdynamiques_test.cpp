@@ -1,7 +1,7 @@
 #include "network/dynamic/infosdynamiques.h"
 
 #include "foundation/core/objetinterfacable.h"
-#include "foundation/process/informationapplication.h"
+#include "application/identity/informationapplication.h"
 #include "foundation/systeme/registre.h"
 #include "foundation/xml/documentxml.h"
 #include "network/dynamic/ouvertureurl.h"
@@ -161,19 +161,10 @@ TEST_F(InfosDynamiquesCache, CorruptCacheIsDeleted) {
     }
 }
 
-class TInformationStatut : public TImplemente<TObjetInterfacable, IInformationApplication> {
-    ZV_CLASSE(TInformationStatut, TObjetInterfacable)
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TInformationStatut() : TImplemente(true) {}
-    QString NomProduit() override { return QStringLiteral("Essai"); }
-    TypeVersion Version() override { return TypeVersion::Create({1, 0}); }
-};
-
 TEST(InfosDynamiquesStatut, ReadAndWritten) {
     QTemporaryDir dossier;
     DefinirFichierRacineRegistre(TRacineRegistre::HKEY_CURRENT_USER, dossier.filePath(QStringLiteral("u.ini")));
-    InitialiserRegistre(Creer<TInformationStatut>().get());
+    InitialiserRegistre(Creer<TInformationApplicationZV>(TypeGenreApplicationMaravel::GAI_Monoposte, TypeVersion::Create({1, 0})).get());
     EXPECT_EQ(TInfosDynamiques::LireStatut(), 2);
     for (const auto& [valeur, statut] : {std::pair{u"7", 2}, std::pair{u"abc", 2}, std::pair{u"-1", 2},
                                          std::pair{u"0", 0}, std::pair{u"1", 1}}) {

@@ -1,6 +1,7 @@
 #include "network/dynamic/rapporterreur.h"
 
 #include "foundation/process/informationapplication.h"
+#include "foundation/process/optionscommunproduits.h"
 #include "foundation/systeme/mvpartition.h"
 #include "foundation/text/format.h"
 #include "foundation/text/formatsettings.h"
@@ -62,10 +63,8 @@ QString DescriptionSysteme() {
                                                          QSysInfo::kernelVersion(), int(QSysInfo::WordSize)});
 }
 
-TGestionRapportErreur::TGestionRapportErreur(IInformationApplication* AInformationApplication,
-                                             const QString& ACodeEdition, const QString& ACodeLangue)
-    : TImplemente(true), FInformationApplication(AInformationApplication), FCodeEdition(ACodeEdition),
-      FCodeLangue(ACodeLangue) {
+TGestionRapportErreur::TGestionRapportErreur(IInformationApplication* AInformationApplication)
+    : TImplemente(true), FInformationApplication(AInformationApplication) {
     InstallerGestionnaire();
 }
 
@@ -79,9 +78,11 @@ void TGestionRapportErreur::InstallerGestionnaire() {
 void TGestionRapportErreur::EnvoyerRapport(const Exception* AException, const QString& ACommentaire, TDateTime ADate) {
     try {
         // The code address of the exception: C++ keeps none.
-        Ref<TServiceRapportErreur> service =
-            Creer<TServiceRapportErreur>(FInformationApplication->NomProduit(), QStringLiteral("00000000"),
-                                         FInformationApplication->Version(), FCodeLangue, FCodeEdition);
+        TypeVersion version;
+        FInformationApplication->GetVersion(version);
+        Ref<TServiceRapportErreur> service = Creer<TServiceRapportErreur>(
+            FInformationApplication->GetNomInitial(), QStringLiteral("00000000"), version,
+            FInformationApplication->GetCodeLangue(), FInformationApplication->GetCodeEdition());
         TypeDonneesRapportErreur donnees;
         donnees.IdClient = OptionsServicesWeb().NumeroClient;
         donnees.Os = DescriptionSysteme();
@@ -101,10 +102,8 @@ void TGestionRapportErreur::EnvoyerRapport(const Exception* AException, const QS
 }
 
 TGestionRapportErreurAdminServeur::TGestionRapportErreurAdminServeur(IInformationApplication* AInformationApplication,
-                                                                     IAffichageRapportErreur* AAffichage,
-                                                                     const QString& ACodeEdition,
-                                                                     const QString& ACodeLangue)
-    : TGestionRapportErreur(AInformationApplication, ACodeEdition, ACodeLangue), FAffichage(AAffichage) {
+                                                                     IAffichageRapportErreur* AAffichage)
+    : TGestionRapportErreur(AInformationApplication), FAffichage(AAffichage) {
     InstallerGestionnaire();
 }
 
@@ -139,9 +138,8 @@ void TGestionRapportErreurAdminServeur::CommenterEtEnvoyer() {
 
 TGestionRapportErreurGraphique::TGestionRapportErreurGraphique(IInformationApplication* AInformationApplication,
                                                                IAffichageRapportErreur* AAffichage,
-                                                               std::function<QString()> AAdresseCourante,
-                                                               const QString& ACodeEdition, const QString& ACodeLangue)
-    : TGestionRapportErreurAdminServeur(AInformationApplication, AAffichage, ACodeEdition, ACodeLangue),
+                                                               std::function<QString()> AAdresseCourante)
+    : TGestionRapportErreurAdminServeur(AInformationApplication, AAffichage),
       FAdresseCourante(std::move(AAdresseCourante)) {
     InstallerGestionnaire();
 }
@@ -153,10 +151,10 @@ TServiceRapportErreur::TServiceRapportErreur(const QString& ANomProduit, const Q
       FAdresseErreur(AAdresseErreur) {}
 
 QString TServiceRapportErreur::AdresseRapport() {
-    const TypeOptionsServicesWeb& options = OptionsServicesWeb();
-    if (options.RapportErreurTest.UrlActive)
-        return options.RapportErreurTest.Url;
-    return QStringLiteral("http://") + options.ServeurRapportErreur + QStringLiteral("/rapport-erreur.php");
+    const TypeOptionUrlTest& test = OptionsCommunProduits().RapportErreurTest;
+    if (test.urlactive)
+        return test.url;
+    return QStringLiteral("http://") + OptionsServicesWeb().ServeurRapportErreur + QStringLiteral("/rapport-erreur.php");
 }
 
 QByteArray TServiceRapportErreur::ConstruireRapport(const TypeDonneesRapportErreur& D) const {
@@ -184,7 +182,7 @@ QByteArray TServiceRapportErreur::ConstruireRapport(const TypeDonneesRapportErre
     AjouterTexte(racine, QStringLiteral("FormatDecimal"), QString(D.FormatDecimal));
     AjouterTexte(racine, QStringLiteral("DateMachine"), DateHeureXmlSchema(D.Date, D.DecalageUtcSecondes));
     AjouterTexte(racine, QStringLiteral("AffichageCourant"), D.AffichageCourant);
-    AjouterTexte(racine, QStringLiteral("Debug"), Booleen(OptionsServicesWeb().Debug));
+    AjouterTexte(racine, QStringLiteral("Debug"), Booleen(OptionsCommunProduits().debug));
     AjouterTexte(racine, QStringLiteral("DisqueDistant"), Booleen(D.DisqueDistant));
     AjouterTexte(racine, QStringLiteral("Admin"), Booleen(D.Admin));
     return document.Sauver();

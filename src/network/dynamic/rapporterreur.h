@@ -55,11 +55,8 @@ class TGestionRapportErreur : public TImplemente<TObjetInterfacable, IGestionRap
     ZV_CLASSE(TGestionRapportErreur, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
-    // Installs TraiterException as the application's handler. The edition code and the
-    // distribution country's language code come with the application information.
-    TGestionRapportErreur(IInformationApplication* AInformationApplication,
-                          const QString& ACodeEdition = QStringLiteral("MONOPOSTE"),
-                          const QString& ACodeLangue = QStringLiteral("fr"));
+    // Installs TraiterException as the application's handler.
+    explicit TGestionRapportErreur(IInformationApplication* AInformationApplication);
     // Removes the handler.
     ~TGestionRapportErreur() override;
 
@@ -71,17 +68,13 @@ protected:
     void InstallerGestionnaire();
 
     Ref<IInformationApplication> FInformationApplication;
-    QString FCodeEdition;
-    QString FCodeLangue;
 };
 
 class TGestionRapportErreurAdminServeur : public TGestionRapportErreur {
     ZV_CLASSE(TGestionRapportErreurAdminServeur, TGestionRapportErreur)
 public:
     TGestionRapportErreurAdminServeur(IInformationApplication* AInformationApplication,
-                                      IAffichageRapportErreur* AAffichage,
-                                      const QString& ACodeEdition = QStringLiteral("MONOPOSTE"),
-                                      const QString& ACodeLangue = QStringLiteral("fr"));
+                                      IAffichageRapportErreur* AAffichage);
 
     QString TexteAffichageCourant() override { return QString(); }
     // Shows the box (never for the silent abort).
@@ -100,9 +93,7 @@ class TGestionRapportErreurGraphique : public TGestionRapportErreurAdminServeur 
 public:
     // AAdresseCourante: the address of the display the user is looking at (none: empty).
     TGestionRapportErreurGraphique(IInformationApplication* AInformationApplication,
-                                   IAffichageRapportErreur* AAffichage, std::function<QString()> AAdresseCourante,
-                                   const QString& ACodeEdition = QStringLiteral("MONOPOSTE"),
-                                   const QString& ACodeLangue = QStringLiteral("fr"));
+                                   IAffichageRapportErreur* AAffichage, std::function<QString()> AAdresseCourante);
 
     QString TexteAffichageCourant() override { return FAdresseCourante ? FAdresseCourante() : QString(); }
 

@@ -1,8 +1,8 @@
 #include "network/dynamic/rapporterreur.h"
 
-#include "foundation/process/informationapplication.h"
+#include "application/identity/informationapplication.h"
 #include "foundation/xml/documentxml.h"
-#include "network/dynamic/optionsservicesweb.h"
+#include "foundation/process/optionscommunproduits.h"
 #include "network/http/testsupportreseau.h"
 
 #include <QtCore/QProcess>
@@ -72,15 +72,6 @@ TEST(RapportErreur, DocumentValidatesAndCleansTheComment) {
     EXPECT_EQ(racine.SelectionnerNoeud(QStringLiteral("Debug")).Texte(), QStringLiteral("False"));
 }
 
-class TInformationEssai : public TImplemente<TObjetInterfacable, IInformationApplication> {
-    ZV_CLASSE(TInformationEssai, TObjetInterfacable)
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TInformationEssai() : TImplemente(true) {}
-    QString NomProduit() override { return QStringLiteral("Zorvane"); }
-    TypeVersion Version() override { return TypeVersion::Create({26, 1}); }
-};
-
 class TAffichageEssai : public IAffichageRapportErreur {
 public:
     void AfficherInformation(const QString& ATitre, const QString& AMessage, const QString& ABouton,
@@ -101,11 +92,12 @@ public:
 
 TEST(RapportErreur, UnhandledExceptionShowsTheBoxAndSendsToTheTestAddress) {
     ZV_SERVEUR_TEST(serveur);
-    OptionsServicesWeb().RapportErreurTest = {true, serveur.Url(QStringLiteral("/rapport-test.php"))};
+    OptionsCommunProduits().RapportErreurTest = {true, serveur.Url(QStringLiteral("/rapport-test.php"))};
     TAffichageEssai affichage;
     {
         Ref<IGestionRapportErreur> gestion =
-            Creer<TGestionRapportErreurGraphique>(Creer<TInformationEssai>().get(), &affichage,
+            Creer<TGestionRapportErreurGraphique>(
+                Creer<TInformationApplicationZV>(TypeGenreApplicationMaravel::GAI_Monoposte, TypeVersion::Create({26, 1})).get(), &affichage,
                                                   [] { return QStringLiteral("Cours/Grille"); });
         // The silent abort opens nothing.
         EXPECT_TRUE(TraiterExceptionApplication(nullptr, EAbort(QStringLiteral("abandon"))));
@@ -125,7 +117,9 @@ TEST(RapportErreur, UnhandledExceptionShowsTheBoxAndSendsToTheTestAddress) {
                                                 "<Commentaire>en  imprimant </Commentaire>")))
         << requete.toStdString();
     EXPECT_TRUE(requete.contains(QStringLiteral("<AffichageCourant>Cours/Grille</AffichageCourant>")));
-    OptionsServicesWeb().RapportErreurTest = {};
+    EXPECT_TRUE(requete.contains(QStringLiteral("NomComposant=\"MONOPOSTE\" PaysDistrib=\"fr\"")));
+    EXPECT_TRUE(requete.contains(QStringLiteral("<TypeVersion><Numero>26</Numero><Numero>1</Numero></TypeVersion>")));
+    OptionsCommunProduits().RapportErreurTest = {};
     EXPECT_EQ(TServiceRapportErreur::AdresseRapport(), QStringLiteral("http://services.zorvane.fr/rapport-erreur.php"));
 }
 
