@@ -9,6 +9,7 @@ standard input closes.
 Paths:
   /cas/<name>        sends that case's status line, headers and body (CAS below)
   /echo              answers 200 with the request's headers and body as text
+  /muet              answers nothing for a minute
   /reponse           answers the reply set by POST /definir-reponse (status line, headers, body
                      as JSON: {"statut": "...", "entetes": [[name, value]], "corps": "..."})
   /derniere-requete  the last request received on any other path: headers, empty line, body
@@ -26,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -86,6 +88,10 @@ class Gestionnaire(BaseHTTPRequestHandler):
             nom = url.path[5:]
             self.garder(corps)
             return self.envoyer(*CAS[nom])
+        if url.path == "/muet":
+            time.sleep(60)
+            self.close_connection = True
+            return
         if url.path == "/echo":
             return self.envoyer("HTTP/1.1 200 OK", [("Content-Type", "text/plain")],
                                 self.requete_brute(corps))

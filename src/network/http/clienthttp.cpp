@@ -138,6 +138,13 @@ int TRequeteHttp::Progresser(int64_t ATotalRecu, int64_t ARecu, int64_t ATotalEn
     if (FAbandon)
         return 1;
     const int64_t maintenant = clienthttp::MaintenantMs();
+    // The connection has its own time-out: the send and receive ones start once it is made.
+    curl_off_t connexion = 0;
+    if (curl_easy_getinfo(static_cast<CURL*>(FHandle), CURLINFO_CONNECT_TIME_T, &connexion) == CURLE_OK &&
+        connexion == 0) {
+        FInstantProgres = maintenant;
+        return 0;
+    }
     if (ARecu != FDernierRecu || AEnvoye != FDernierEnvoye) {
         FDernierRecu = ARecu;
         FDernierEnvoye = AEnvoye;
@@ -167,6 +174,7 @@ uint32_t TRequeteHttp::Transferer() {
     CURL* c = facile.Handle;
     if (!c)
         return CodesWinhttp::ErreurInterne;
+    FHandle = c;
 
     QString hote = FClient->Serveur();
     if (hote.contains(u':') && !hote.startsWith(u'['))

@@ -131,6 +131,7 @@ private:
     QString FStrStatutReponse;
 
     // The transfer's progress, for the time-outs and the stop.
+    void* FHandle = nullptr; // libcurl's handle while the transfer runs
     std::atomic<bool> FAbandon = false;
     bool FDelaiDepasse = false;
     int64_t FDernierEnvoye = 0;

@@ -139,6 +139,19 @@ TEST(RequeteHttp, RefusedConnectionRaisesItsWinhttpNumber) {
     }
 }
 
+TEST(RequeteHttp, SilentServerEndsInATimeOut) {
+    ZV_SERVEUR_TEST(serveur);
+    TClientHttp client(nullptr, QStringLiteral("127.0.0.1"), serveur.PortHttp());
+    TRequeteHttp requete(&client, QStringLiteral("GET"), QStringLiteral("/muet"), false, false, QStringLiteral("HTTP/1.1"));
+    requete.AffecterTimeOuts(0, 5000, 5000, 300);
+    try {
+        requete.Executer({}, {}, false);
+        ADD_FAILURE() << "no exception";
+    } catch (const EExceptionWinhttp& e) {
+        EXPECT_EQ(e.Code(), CodesWinhttp::Timeout);
+    }
+}
+
 TEST(RequeteHttp, ProxyWithoutHttp11WindowsAuthentication) {
     ZV_SERVEUR_TEST(serveur);
     struct Cas {
