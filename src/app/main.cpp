@@ -5,6 +5,7 @@
 #include "foundation/core/initialisation.h"
 #include "foundation/errors/exception.h"
 #include "foundation/process/lignedecommande.h"
+#include "network/http/telechargeurmoduleshttp.h"
 #include "network/initialisation.h"
 #include "proxies/initialisation.h"
 #include "records/initialisation.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
 
     int resultat = 0;
     try {
+        // Resource modules refresh from the web through the HTTP client.
+        zv::RecenserTelechargeurModulesHttp();
         // Every text comes from the resource module from now on.
         zv::InitialiserHooksTraduction(nullptr);
         zv::VerifierModuleDeRessources();

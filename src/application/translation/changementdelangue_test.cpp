@@ -180,7 +180,7 @@ protected:
         if (!QFileInfo(python).isExecutable())
             python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         FServeur.start(python,
-                       {QDir::cleanPath(QStringLiteral(ZV_TESTDATA_DIR "/../serveurhttp.py")), FWeb.path()});
+                       {QDir::cleanPath(QStringLiteral(ZV_TESTDATA_DIR "/../serveurfichiershttp.py")), FWeb.path()});
         ASSERT_TRUE(FServeur.waitForReadyRead(20000)) << FServeur.readAllStandardError().toStdString();
         const int port = FServeur.readLine().trimmed().toInt();
         ASSERT_GT(port, 0);

@@ -7,7 +7,7 @@
 #include "foundation/text/formatsettings.h"
 #include "foundation/time/datetime.h"
 #include "network/mail/clientsmtp.h"
-#include "network/reseau.h"
+#include "network/utilities/utilitairesreseau.h"
 
 namespace zv {
 

@@ -2,7 +2,7 @@
 #include "foundation/errors/erreur.h"
 #include "network/mail/envoicourriershtml.h"
 #include "network/mail/testsupportsmtp.h"
-#include "network/reseau.h"
+#include "network/utilities/utilitairesreseau.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QRegularExpression>
