@@ -205,8 +205,19 @@ void TFichierNetBase::Lire(QStringList& AListeTables, Ref<IErreur>& AErreur) {
     const QString titre = Format(QStringLiteral("TNetFichier.Lire : Erreur de lecture %s"), {FNomFichier});
     if (!FFichierReseau)
         throw EExceptionFichierManquant(Format(QStringLiteral("Le fichier %s n'est pas ouvert"), {FNomFichier}));
-    TStream* flux = FFichierReseau->Flux();
-    flux->SetPosition(0);
+    // The file is read from a copy in memory: one read of the disk, and no read runs past its end.
+    TStream* fichier = FFichierReseau->Flux();
+    TMemoryStream copie;
+    try {
+        copie.SetSize(fichier->GetSize());
+        copie.SetPosition(0);
+        copie.CopyFrom(fichier, 0);
+        copie.SetPosition(0);
+    } catch (const EStreamError& e) {
+        AjouterErreurMessage(e.Message(), AErreur, titre);
+        throw EExceptionLectureFichier(AErreur.get());
+    }
+    TStream* flux = &copie;
     TNetFormatterClass classe = FBase ? FBase->ListeFormatters()->ClassePourFlux(flux, FExtension) : nullptr;
     if (!classe) {
         AjouterErreurMessage(QStringLiteral("TNetFichier.Lire : Format de fichier inconnu"), AErreur, titre);

@@ -274,6 +274,7 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
     FIdentifiantBase.clear();
     FFlags = 0;
     FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
+    FDernierResultatLecture = nullptr;
     Ref<IErreur> erreur;
     try {
         uint8_t genre = 0;
@@ -288,6 +289,7 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
         FModeOuverture = TypeModeOuvertureFichier::GOF_LectureEcriture;
         ViderBase();
         Lire(erreur);
+        FDernierResultatLecture = erreur;
         SetVersionFichier(GetVersionApplication(), false);
         Declencher(TypeEvenementNetBase::evt_FinLectureBase);
     } catch (...) {

@@ -166,6 +166,9 @@ public:
     void LireBaseDepuisFichiers(const QString& ANomFichier);
     // The common read step from the open file.
     virtual void Lire(Ref<IErreur>& AErreur);
+    // What the last read from files reported without failing (units no longer known, rows
+    // refused...); none when it reported nothing.
+    Ref<IErreur> DernierResultatLecture() const { return FDernierResultatLecture; }
 
     // ---- Writing
     // Saves the base to its own file.
@@ -226,6 +229,7 @@ private:
     std::vector<TNetXi*> FNetTables;
     std::vector<std::pair<int32_t, TEvenementNetBase>> FAbonnes;
     int32_t FDernierAbonnement = 0;
+    Ref<IErreur> FDernierResultatLecture;
 };
 
 } // namespace zv

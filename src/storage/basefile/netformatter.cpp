@@ -446,7 +446,10 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
         QString tag;
         if (!LireChaineSansEchec(tag) || tag != QLatin1String("PARAM"))
             netformatter::ErreurStructure(QStringLiteral("Signature parametres incorrecte"));
-        flux->SetPosition(flux->GetPosition() + LireLongueur());
+        {
+                    const int32_t longueur = LireLongueur();
+                    flux->SetPosition(flux->GetPosition() + longueur);
+                }
         squelette->FElementsSquelette.push_back(
             {QStringLiteral("PARAMETRES"), TypeGenreElementSquelette::GES_ParametresBase, debut, flux->GetPosition() - debut});
 
@@ -459,11 +462,17 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
                 QString nom, classe;
                 LireChaine(nom);
                 LireChaine(classe);
-                flux->SetPosition(flux->GetPosition() + LireLongueur());
+                {
+                    const int32_t longueur = LireLongueur();
+                    flux->SetPosition(flux->GetPosition() + longueur);
+                }
                 squelette->FElementsSquelette.push_back(
                     {nom, TypeGenreElementSquelette::GES_NetDonnee, debut, flux->GetPosition() - debut});
             } else if (tag == QLatin1String("CMD")) {
-                flux->SetPosition(flux->GetPosition() + LireLongueur());
+                {
+                    const int32_t longueur = LireLongueur();
+                    flux->SetPosition(flux->GetPosition() + longueur);
+                }
                 if (commandes.FDebut < 0)
                     commandes.FDebut = debut;
                 commandes.FTaille = flux->GetPosition() - commandes.FDebut;

@@ -82,10 +82,16 @@ public:
     explicit TNetBaseEssai(TBaseXiNet* ABaseXi, uint32_t AEtats = 0)
         : TNetBase(0, ABaseXi, CreerListeNetFormatterClassZV().get(), AEtats) {}
 
+    // The name the rooms are stored under.
+    static QString& NomSalles() {
+        static QString nom = QStringLiteral("SALLES");
+        return nom;
+    }
+
     void DeclarerNetDonnees() override {
         FParametres = static_cast<TNetDonneeParametresEssai*>(
             EnregistrerNetDonnee(std::make_unique<TNetDonneeParametresEssai>(this)));
-        FSalles = InstancierNetXi<TypeSalleNet>(&TXiSallesNet::Classe(), {1, 0, 0}, QStringLiteral("SALLES"));
+        FSalles = InstancierNetXi<TypeSalleNet>(&TXiSallesNet::Classe(), {1, 0, 0}, NomSalles());
         FCours = InstancierNetXi<TypeCoursNet>(&TXiCoursNet::Classe(), {1, 0, 0}, QStringLiteral("COURS"));
         FNotifications = static_cast<TNetDonneeNotification*>(
             EnregistrerNetDonnee(std::make_unique<TNetDonneeNotification>(this)));

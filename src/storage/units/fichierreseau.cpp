@@ -17,7 +17,8 @@ namespace zv {
 
 TFileStream::TFileStream(const QString& AFichier, bool AEcriture)
     : FFichier(std::make_unique<QFile>(AFichier)), FNom(AFichier), FEcriture(AEcriture) {
-    if (!FFichier->open(AEcriture ? QIODevice::ReadWrite : QIODevice::ReadOnly))
+    // Unbuffered: what is written is with the system at once, as other processes see it.
+    if (!FFichier->open((AEcriture ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered))
         throw EFOpenError(Format(QStringLiteral("Impossible d'ouvrir le fichier %s"), {AFichier}));
 }
 
