@@ -199,6 +199,12 @@ void TFichierNetBase::LireCommandes(TNetFormatter& AFormateur, Ref<IErreur>&) {
         if (commande)
             commande->Appliquer(ignoree);
     }
+    // The file ends after its last block: anything else is a block cut or damaged, whose
+    // changes would otherwise be lost without a word.
+    TStream* flux = AFormateur.GetFlux();
+    if (AFormateur.ClasseNet()->FAvecEnteteNetBase && flux->GetPosition() != flux->GetSize())
+        throw EExceptionLectureStream(Format(QStringLiteral("Bloc incomplet ou inconnu en fin de fichier %s (position %d)"),
+                                             {FNomFichier, flux->GetPosition()}));
 }
 
 void TFichierNetBase::Lire(QStringList& AListeTables, Ref<IErreur>& AErreur) {
