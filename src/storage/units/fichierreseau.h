@@ -37,7 +37,7 @@ public:
 
     // The file is still there and open.
     bool EstValide() const;
-    // Pushes the buffers to the disk; false on failure.
+    // Pushes the file to the disk (fsync); false on failure.
     bool Flush();
     bool EnEcriture() const noexcept { return FEcriture; }
     const QString& NomFichier() const noexcept { return FNom; }
