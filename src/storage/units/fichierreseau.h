@@ -4,7 +4,9 @@
 // process out is the open modes' business.
 
 #include "foundation/core/objetinterfacable.h"
+#include "foundation/errors/exception.h"
 #include "foundation/serialisation/flux.h"
+#include "foundation/types/typeinfo.h"
 
 #include <memory>
 
