@@ -3,6 +3,8 @@
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/process/informationapplication.h"
 #include "foundation/systeme/mvfactoryguid.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
 #include "foundation/text/format.h"
 #include "records/database/basexi.h"
 #include "storage/basefile/fichiernetbase.h"
@@ -394,6 +396,48 @@ void TNetBase::Enregistrer() {
 void TNetBase::EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes) {
     Ref<IErreur> erreur;
     FFichier->EcrireCommandes(ACommandes, erreur);
+}
+
+void TNetBase::EcrireBaseDansFlux(const QStringList& AExclus, int32_t ADernierExclu, TStream* AFlux) {
+    try {
+        TBinaryFormatterWithSize formateur(TEncoding::UTF8(), AFlux, false);
+        formateur.EcrireChaine(FNomFichier);
+        const int64_t debut = AFlux->GetPosition();
+        const auto fichierEntier = [&] {
+            AFlux->SetPosition(debut);
+            AFlux->SetSize(debut);
+            FFichier->VerifierOuvert(true);
+            FFichier->EcrireDansFormateur(formateur);
+        };
+        if (ADernierExclu == -1) {
+            fichierEntier();
+            return;
+        }
+        try {
+            FFichier->VerifierOuvert(true);
+            TStream* source = FFichier->GetFichierReseau()->Flux();
+            TNetFormatterClass classe = FFormatters->ClassePourFlux(source, FFichier->GetExtension());
+            if (!classe)
+                throw EExceptionFormatFichierInconnu(QStringLiteral("TNetFichier.Lire : Format de fichier inconnu"));
+            std::unique_ptr<TNetFormatter> lecteur = classe->FCreer(source, classe->FEncodage());
+            auto* monoFichier = dynamic_cast<TNetDatabaseFormatter*>(lecteur.get());
+            std::unique_ptr<TSqueletteNetFichier> squelette = monoFichier ? monoFichier->ConstruireSquelette() : nullptr;
+            if (!squelette) {
+                fichierEntier();
+                return;
+            }
+            TMemoryStream extrait;
+            monoFichier->Extraire(*squelette, &extrait, {}, AExclus.mid(0, ADernierExclu + 1));
+            extrait.SetPosition(0);
+            formateur.EcrireFlux(&extrait);
+        } catch (const EExceptionFormatFichierInconnu&) {
+            throw;
+        } catch (const std::exception&) {
+            fichierEntier();
+        }
+    } catch (const std::exception&) {
+        // Nothing is sent.
+    }
 }
 
 TypeCommandeSerialisee TNetBase::SerialiserCommande(TCommandeModification& ACommande) {

@@ -74,7 +74,8 @@ constexpr int SansArticlesInitiauxApresLecture = 31;
 class TNetBase : public TImplemente<TObjetInterfacable, IControleBase> {
     ZV_CLASSE(TNetBase, TObjetInterfacable)
 public:
-    // AEtats: the initial states (bit n for state n). The owner frees the base.
+    // AEtats: the initial states (bit n for state n). The owner frees the base, before the
+    // database (the stored tables are the persistence of its tables).
     TNetBase(int32_t APosition, TBaseXi* ABaseXi, TListeNetFormatterClass* AFormatters, uint32_t AEtats = 0,
              const QString& AExtension = QStringLiteral(".zvn"));
     ~TNetBase() override;
@@ -186,6 +187,10 @@ public:
     void EcrireDans(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
     // Appends commands to the open file.
     void EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes);
+    // The base file for another process, into AFlux through a sized binary formatter: the file name,
+    // then the whole file (ADernierExclu -1), or the file without the table blocks named in
+    // AExclus[0..ADernierExclu], as a length-prefixed stream. Never raises: what fails is not sent.
+    void EcrireBaseDansFlux(const QStringList& AExclus, int32_t ADernierExclu, TStream* AFlux);
     // A command serialised by the base's command writer.
     TypeCommandeSerialisee SerialiserCommande(TCommandeModification& ACommande);
 

@@ -1,5 +1,8 @@
 #include "storage/basefile/netbase.h"
 
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
+#include "records/formatters/binaryformatter.h"
 #include "storage/basefile/testsupportnetbase.h"
 #include "storage/errors/exceptionsnet.h"
 
@@ -228,6 +231,30 @@ TEST(NetBase, EnteteSeulEtFlush) {
     base.TerminerFlush();
     EXPECT_FALSE(base.Fichier()->CommandesAjoutees());
     EXPECT_TRUE(base.DebuterFlush());
+}
+
+TEST(NetBase, LaBaseEnFluxPeutLaisserDesTables) {
+    TBaseEndommageeEssai source;
+    TNetBase& base = source.Base();
+    base.LireBaseDepuisFichiers(source.FNom);
+    const auto envoyer = [&](int32_t ADernier) {
+        TMemoryStream flux;
+        base.EcrireBaseDansFlux({QStringLiteral("COURS"), QStringLiteral("SALLES")}, ADernier, &flux);
+        flux.SetPosition(0);
+        TBinaryFormatterWithSize lecteur(TEncoding::UTF8(), &flux, false);
+        QString nom;
+        lecteur.LireChaine(nom);
+        EXPECT_EQ(nom, base.NomFichier());
+        TMemoryStream fichier;
+        lecteur.LireFlux(&fichier);
+        return fichier.Octets();
+    };
+    EXPECT_EQ(envoyer(-1), source.FAvecCommandes);
+    const QByteArray sansCours = envoyer(0);
+    EXPECT_LT(sansCours.size(), source.FAvecCommandes.size());
+    EXPECT_EQ(sansCours[36], '\x03');
+    EXPECT_FALSE(sansCours.contains(QByteArray(QByteArray::fromHex("04000000") + "DATA" + QByteArray::fromHex("05000000") + "COURS")));
+    EXPECT_TRUE(sansCours.contains(QByteArray(QByteArray::fromHex("06000000") + "SALLES")));
 }
 
 } // namespace netbase_test
