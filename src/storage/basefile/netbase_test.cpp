@@ -99,10 +99,11 @@ TEST(BaseEndommagee, LesCopiesTronqueesSontRefusees) {
         EcrireFichierNet(nom, copie);
         const QString refus = LireEndommage(lecteur.Base(), nom);
         // A copy that stops between two command blocks is a whole base.
-        if (source.FFinsDeBlocs.count(taille))
+        if (source.FFinsDeBlocs.count(taille)) {
             EXPECT_TRUE(refus.isEmpty()) << taille << ": " << refus.toStdString();
-        else
+        } else {
             EXPECT_FALSE(refus.isEmpty()) << "truncated to " << taille << " bytes and read";
+        }
         EXPECT_EQ(LireFichierNet(nom), copie) << taille;
     }
 }
@@ -144,8 +145,9 @@ TEST(BaseEndommagee, LesOctetsAlteresNeSontJamaisLusDeTraversNiEcrasés) {
             copie[i] = char(uint8_t(copie[i]) ^ masque);
             EcrireFichierNet(nom, copie);
             const QString refus = LireEndommage(lecteur.Base(), nom);
-            if (structure.count(i) && masque == 0xFF)
+            if (structure.count(i) && masque == 0xFF) {
                 EXPECT_FALSE(refus.isEmpty()) << "byte " << i << " altered and read";
+            }
             if (!refus.isEmpty())
                 ++refusees;
             EXPECT_EQ(LireFichierNet(nom), copie) << i;
