@@ -2,6 +2,7 @@
 
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/process/informationapplication.h"
+#include "foundation/systeme/disqueinfos.h"
 #include "foundation/systeme/mvfactoryguid.h"
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
@@ -391,6 +392,36 @@ void TNetBase::Enregistrer() {
     Ref<IErreur> erreur;
     EcrireDans(nullptr, erreur);
     Declencher(TypeEvenementNetBase::evt_FinEnregistrer);
+}
+
+Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHomonymes) {
+    const QString copie = QFileInfo(ANomCopie).absoluteFilePath();
+    if (copie.compare(FNomFichier, Qt::CaseInsensitive) == 0)
+        return zv::Creer<TErreur>(Format(
+            QStringLiteral("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)"),
+            {FNomFichier}));
+    QString message;
+    if (!TDisqueInfos::LeDisqueEstPret(QFileInfo(copie).absolutePath(), &message, false))
+        return zv::Creer<TErreur>(message);
+    try {
+        std::unique_ptr<TNetBase> clone = CreerClone();
+        if (!clone)
+            return zv::Creer<TErreur>(QStringLiteral("Copie impossible de cette base"));
+        clone->FIdentifiantBase = FIdentifiantBase;
+        clone->FFlags = FFlags;
+        clone->FGenreApplicationEcrit = FGenreApplicationEcrit;
+        clone->SetVersionFichier(FVersionFichier, false);
+        clone->SetNomFichier(copie);
+        if (ASupprimerHomonymes && !clone->FFichier->Supprimer())
+            return zv::Creer<TErreur>(QStringLiteral("Impossible de supprimer les fichiers de même nom avant écriture"));
+        Ref<IErreur> erreur;
+        if (!clone->FFichier->Creer(TypeModeOuvertureFichier::GOF_LectureEcriture, erreur))
+            return erreur;
+        clone->FFichier->Ecrire(nullptr, true, erreur);
+        return nullptr;
+    } catch (const Exception& e) {
+        return zv::Creer<TErreur>(e.Message());
+    }
 }
 
 void TNetBase::EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes) {

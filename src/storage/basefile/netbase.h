@@ -185,6 +185,12 @@ public:
     virtual void Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
     // Ecrire, then evt_ReussiteEcritureBase or evt_EchecEcritureBase.
     void EcrireDans(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
+    // Writes a copy of the base into ANomCopie through a clone of the base (CreerClone) and goes on
+    // with the current file; the failure as a result, none on success: onto the current file
+    // "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine
+    // (%s)", a drive not ready its message, homonyms that cannot be deleted "Impossible de supprimer
+    // les fichiers de même nom avant écriture", otherwise the exception's message.
+    Ref<IResultat> CreerCopie(const QString& ANomCopie, bool ASupprimerHomonymes);
     // Appends commands to the open file.
     void EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes);
     // The base file for another process, into AFlux through a sized binary formatter: the file name,
@@ -216,6 +222,9 @@ public:
     void SetControle2(bool AValeur) override { FControle2 = AValeur; }
 
 protected:
+    // A base of the same class on the same database, in state 9 (it is nobody's persistence),
+    // for copies; none here: a base that is copied gives its own.
+    virtual std::unique_ptr<TNetBase> CreerClone() { return nullptr; }
     // Hooks of the derived bases; nothing here.
     virtual void AvantLecture(Ref<IErreur>&) {}
     virtual void ApresLecture(Ref<IErreur>&) {}

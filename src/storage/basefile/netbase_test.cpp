@@ -259,5 +259,28 @@ TEST(NetBase, LaBaseEnFluxPeutLaisserDesTables) {
     EXPECT_TRUE(sansCours.contains(QByteArray(QByteArray::fromHex("06000000") + "SALLES")));
 }
 
+TEST(NetBase, UneCopieSEcritSansQuitterLeFichierCourant) {
+    TBaseEndommageeEssai source;
+    TNetBase& base = source.Base();
+    base.LireBaseDepuisFichiers(source.FNom);
+    const QByteArray avant = LireFichierNet(source.FNom);
+    Ref<IResultat> refus = base.CreerCopie(source.FNom, true);
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->GetMessage(),
+              QStringLiteral("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (") +
+                  source.FNom + QLatin1Char(')'));
+    EXPECT_EQ(LireFichierNet(source.FNom), avant);
+
+    const QString copie = source.Chemin(QStringLiteral("copie.zvn"));
+    EcrireFichierNet(copie, QByteArray("homonyme"));
+    EXPECT_FALSE(base.CreerCopie(copie, true));
+    EXPECT_EQ(base.NomFichier(), source.FNom);
+    EXPECT_EQ(source.Xi().FCours->GetPersistance().get(), static_cast<IPersistanceXi*>(base.GetNetTableParNom(QStringLiteral("COURS"))));
+    test::TBaseNetEssai relue;
+    relue.Base().LireBaseDepuisFichiers(copie);
+    EXPECT_EQ(relue.Xi().FCours->NbArticles(), source.Xi().FCours->NbArticles());
+    EXPECT_EQ(relue.Base().IdentifiantBase(), base.IdentifiantBase());
+}
+
 } // namespace netbase_test
 } // namespace zv
