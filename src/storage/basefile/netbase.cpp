@@ -306,6 +306,8 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
         Lire(erreur);
         FDernierResultatLecture = erreur;
         SetVersionFichier(GetVersionApplication(), false);
+        for (const Ref<IControleurPostLecture>& controleur : QList<Ref<IControleurPostLecture>>(FControleursPostLecture))
+            controleur->ControlerApresLecture(this);
         Declencher(TypeEvenementNetBase::evt_FinLectureBase);
     } catch (...) {
         FFichier->Fermer();
@@ -359,6 +361,8 @@ void TNetBase::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
         }
     } etats{this};
     try {
+        for (const Ref<IControleurPreEcriture>& controleur : QList<Ref<IControleurPreEcriture>>(FControleursPreEcriture))
+            controleur->ControlerAvantEcriture(this);
         QuitterEtat(etats_net_base::CommandesRejouees);
         Ref<IErreur> erreur;
         AvantEcriture(erreur);
@@ -404,6 +408,8 @@ Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHom
     if (!TDisqueInfos::LeDisqueEstPret(QFileInfo(copie).absolutePath(), &message, false))
         return zv::Creer<TErreur>(message);
     try {
+        for (const Ref<IControleurPreEcriture>& controleur : QList<Ref<IControleurPreEcriture>>(FControleursPreEcriture))
+            controleur->ControlerAvantEcriture(this);
         std::unique_ptr<TNetBase> clone = CreerClone();
         if (!clone)
             return zv::Creer<TErreur>(QStringLiteral("Copie impossible de cette base"));

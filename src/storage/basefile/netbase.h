@@ -53,6 +53,20 @@ public:
     virtual void SetControle2(bool AValeur) = 0;
 };
 
+// Checks run after every successful read, and before every write; a refusal raises
+// EExceptionControlePostLecture or EExceptionControlePreEcriture.
+class IControleurPostLecture : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{E4A1C7B3-6D2F-4B89-9E05-3C8A1F7D2B64}");
+    virtual void ControlerApresLecture(TNetBase* ABase) = 0;
+};
+
+class IControleurPreEcriture : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{7D3B9F25-A1C4-4E68-B2D7-5F0E8C6A4913}");
+    virtual void ControlerAvantEcriture(TNetBase* ABase) = 0;
+};
+
 // States of the base (0 to 31).
 namespace etats_net_base {
 constexpr int Lecture = 0;
@@ -95,6 +109,9 @@ public:
     // Declares the units of the base for the file version; calls DeclarerParametres here.
     virtual void DeclarerNetDonnees() { DeclarerParametres(); }
     virtual void DeclarerParametres() {}
+    // Replace the controllers, kept in the order given.
+    void AjouterControleursPostLecture(const QList<Ref<IControleurPostLecture>>& AControleurs) { FControleursPostLecture = AControleurs; }
+    void AjouterControleursPreEcriture(const QList<Ref<IControleurPreEcriture>>& AControleurs) { FControleursPreEcriture = AControleurs; }
     TNetXi* GetNetTableParNum(int32_t AIndice) const;
     TNetXi* GetNetTableParNom(const QString& ANomTable) const;
     // Through the name translator while a file is read.
@@ -259,6 +276,8 @@ private:
     Ref<IErreur> FDernierResultatLecture;
     std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
     bool FFlushEnCours = false;
+    QList<Ref<IControleurPostLecture>> FControleursPostLecture;
+    QList<Ref<IControleurPreEcriture>> FControleursPreEcriture;
 };
 
 } // namespace zv

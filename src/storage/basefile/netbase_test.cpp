@@ -282,5 +282,30 @@ TEST(NetBase, UneCopieSEcritSansQuitterLeFichierCourant) {
     EXPECT_EQ(relue.Base().IdentifiantBase(), base.IdentifiantBase());
 }
 
+class TControleurEssai : public TImplemente<TObjetInterfacable, IControleurPostLecture, IControleurPreEcriture> {
+    ZV_CLASSE(TControleurEssai, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TControleurEssai() : TImplemente(true) {}
+    void ControlerApresLecture(TNetBase*) override { throw EExceptionControlePostLecture(QStringLiteral("base refusée")); }
+    void ControlerAvantEcriture(TNetBase*) override { throw EExceptionControlePreEcriture(QStringLiteral("écriture refusée")); }
+};
+
+TEST(NetBase, LesControleursRefusentLectureEtEcriture) {
+    TBaseEndommageeEssai source;
+    const QByteArray avant = LireFichierNet(source.FNom);
+    Ref<TControleurEssai> controleur = Creer<TControleurEssai>();
+    TNetBase& base = source.Base();
+    base.AjouterControleursPostLecture({controleur});
+    EXPECT_THROW(base.LireBaseDepuisFichiers(source.FNom), EExceptionControlePostLecture);
+    EXPECT_FALSE(base.EstChargee());
+    base.AjouterControleursPostLecture({});
+    base.LireBaseDepuisFichiers(source.FNom);
+    base.AjouterControleursPreEcriture({controleur});
+    EXPECT_THROW(base.Enregistrer(), EExceptionEcritureFichier);
+    EXPECT_EQ(base.CreerCopie(source.Chemin(QStringLiteral("copie.zvn")), true)->GetMessage(), QStringLiteral("écriture refusée"));
+    EXPECT_EQ(LireFichierNet(source.FNom), avant);
+}
+
 } // namespace netbase_test
 } // namespace zv
