@@ -9,6 +9,7 @@
 #include "network/initialisation.h"
 #include "proxies/initialisation.h"
 #include "records/initialisation.h"
+#include "storage/initialisation.h"
 
 #include <QtCore/QStringList>
 
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     zv::InitialiserEnregistrements();
     zv::InitialiserProxies();
     zv::InitialiserReseau();
+    zv::InitialiserStockage();
 
     // The build writes the French resource module from the program's own strings.
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--ecrire-module-francais")) {
