@@ -14,10 +14,6 @@
 
 #include <QtCore/QFile>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -128,43 +124,6 @@ void BM_EnvoiStartTls(benchmark::State& state) {
 
 // The bare dialogue: one socket, the commands, then the message's bytes (already dot-stuffed: the
 // text holds no line starting with ".") in one write.
-class TSocketNu {
-public:
-    explicit TSocketNu(uint16_t APort) {
-        FDescripteur = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in adresse{};
-        adresse.sin_family = AF_INET;
-        adresse.sin_port = htons(APort);
-        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0)
-            throw std::runtime_error("connexion impossible");
-    }
-    ~TSocketNu() { close(FDescripteur); }
-    void Ecrire(const QByteArray& AOctets) {
-        for (qsizetype fait = 0; fait < AOctets.size();) {
-            const ssize_t n = send(FDescripteur, AOctets.constData() + fait, size_t(AOctets.size() - fait), MSG_NOSIGNAL);
-            if (n <= 0)
-                throw std::runtime_error("envoi impossible");
-            fait += n;
-        }
-    }
-    // Reads until a line "<code> " ends the reply.
-    void Reponse(const char* ACode) {
-        QByteArray texte;
-        char tampon[4096];
-        const QByteArray premiere = QByteArray(ACode) + ' ';
-        const QByteArray derniere = "\r\n" + premiere;
-        while (!(texte.endsWith("\r\n") && (texte.startsWith(premiere) || texte.contains(derniere)))) {
-            const ssize_t n = recv(FDescripteur, tampon, sizeof(tampon), 0);
-            if (n <= 0)
-                throw std::runtime_error("réponse attendue");
-            texte.append(tampon, n);
-        }
-    }
-
-private:
-    int FDescripteur = -1;
-};
 
 void BM_PlancherSocket(benchmark::State& state) {
     const QByteArray piece = PieceJointe(state.range(0));
@@ -174,20 +133,20 @@ void BM_PlancherSocket(benchmark::State& state) {
     bool premier = true;
     for (auto _ : state) {
         const int64_t depart = premier ? DebuterMesureMemoire() : 0;
-        TSocketNu socketNu(serveur.Port());
-        socketNu.Reponse("220");
-        socketNu.Ecrire("EHLO poste\r\n");
-        socketNu.Reponse("250");
-        socketNu.Ecrire("MAIL FROM: <secretariat@universite.test>\r\n");
-        socketNu.Reponse("250");
-        socketNu.Ecrire("RCPT TO: <destinataire@ecole.test>\r\n");
-        socketNu.Reponse("250");
-        socketNu.Ecrire("DATA\r\n");
-        socketNu.Reponse("354");
-        socketNu.Ecrire(octets);
-        socketNu.Reponse("250");
-        socketNu.Ecrire("QUIT\r\n");
-        socketNu.Reponse("221");
+        test::TConnexionBrute socketNu(serveur.Port());
+        socketNu.ReponseSmtp("220");
+        socketNu.Envoyer("EHLO poste\r\n");
+        socketNu.ReponseSmtp("250");
+        socketNu.Envoyer("MAIL FROM: <secretariat@universite.test>\r\n");
+        socketNu.ReponseSmtp("250");
+        socketNu.Envoyer("RCPT TO: <destinataire@ecole.test>\r\n");
+        socketNu.ReponseSmtp("250");
+        socketNu.Envoyer("DATA\r\n");
+        socketNu.ReponseSmtp("354");
+        socketNu.Envoyer(octets);
+        socketNu.ReponseSmtp("250");
+        socketNu.Envoyer("QUIT\r\n");
+        socketNu.ReponseSmtp("221");
         if (premier)
             state.counters["pic_Mio"] = PicMio(depart);
         premier = false;

@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace zv {
 namespace sessiontls_test {
@@ -20,41 +15,7 @@ using Echange = TypeEtatEchangeTLS;
 using TOptions = test::TServeurSmtpTest::TOptions;
 using TMode = test::TServeurSmtpTest::TMode;
 
-// A raw connection, so the test decides how the server's bytes reach the session.
-class TConnexion {
-public:
-    explicit TConnexion(uint16_t APort) {
-        FDescripteur = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in adresse{};
-        adresse.sin_family = AF_INET;
-        adresse.sin_port = htons(APort);
-        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0)
-            throw std::runtime_error("connexion au serveur de test impossible");
-    }
-    ~TConnexion() { close(FDescripteur); }
-
-    void Envoyer(const QByteArray& AOctets) {
-        for (qsizetype fait = 0; fait < AOctets.size();) {
-            const ssize_t n = send(FDescripteur, AOctets.constData() + fait, size_t(AOctets.size() - fait), MSG_NOSIGNAL);
-            if (n <= 0)
-                throw std::runtime_error("envoi impossible");
-            fait += n;
-        }
-    }
-    // The bytes that arrive next; empty when the server closed (a long limit guards against a hang).
-    QByteArray Recevoir() {
-        pollfd attente{FDescripteur, POLLIN, 0};
-        if (poll(&attente, 1, 30000) <= 0)
-            throw std::runtime_error("le serveur de test ne répond pas");
-        char tampon[65536];
-        const ssize_t n = recv(FDescripteur, tampon, sizeof(tampon), 0);
-        return n > 0 ? QByteArray(tampon, n) : QByteArray();
-    }
-
-private:
-    int FDescripteur = -1;
-};
+using TConnexion = test::TConnexionBrute;
 
 struct TEnregistrement {
     uint8_t Type;

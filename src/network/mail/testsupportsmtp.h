@@ -17,11 +17,68 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace zv::test {
+
+// A raw TCP connection to a test server of 127.0.0.1, so a test decides how the server's bytes
+// reach the code under test, and a benchmark has a floor without the program's client.
+class TConnexionBrute {
+public:
+    explicit TConnexionBrute(uint16_t APort) {
+        FDescripteur = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in adresse{};
+        adresse.sin_family = AF_INET;
+        adresse.sin_port = htons(APort);
+        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0)
+            throw std::runtime_error("connexion au serveur de test impossible");
+    }
+    ~TConnexionBrute() { close(FDescripteur); }
+    TConnexionBrute(const TConnexionBrute&) = delete;
+    TConnexionBrute& operator=(const TConnexionBrute&) = delete;
+
+    void Envoyer(const QByteArray& AOctets) {
+        for (qsizetype fait = 0; fait < AOctets.size();) {
+            const ssize_t n = send(FDescripteur, AOctets.constData() + fait, size_t(AOctets.size() - fait), MSG_NOSIGNAL);
+            if (n <= 0)
+                throw std::runtime_error("envoi impossible");
+            fait += n;
+        }
+    }
+    // The bytes that arrive next; empty when the server closed (a long limit guards against a hang).
+    QByteArray Recevoir() {
+        pollfd attente{FDescripteur, POLLIN, 0};
+        if (poll(&attente, 1, 30000) <= 0)
+            throw std::runtime_error("le serveur de test ne répond pas");
+        char tampon[65536];
+        const ssize_t n = recv(FDescripteur, tampon, sizeof(tampon), 0);
+        return n > 0 ? QByteArray(tampon, n) : QByteArray();
+    }
+    // Reads until a line "<code> " ends an SMTP reply.
+    void ReponseSmtp(const char* ACode) {
+        QByteArray texte;
+        const QByteArray premiere = QByteArray(ACode) + ' ';
+        const QByteArray derniere = "\r\n" + premiere;
+        while (!(texte.endsWith("\r\n") && (texte.startsWith(premiere) || texte.contains(derniere)))) {
+            const QByteArray recu = Recevoir();
+            if (recu.isEmpty())
+                throw std::runtime_error("réponse attendue");
+            texte.append(recu);
+        }
+    }
+
+private:
+    int FDescripteur = -1;
+};
 
 // Debian's interpreter first: it is the one python3-aiosmtpd installs into.
 inline QString InterpreteurPython() {
