@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
@@ -52,6 +53,27 @@ QString CheminDossierSpecial(int ACsidl) {
 
 QString DossierTemporaire() {
     return QDir::tempPath();
+}
+
+QString DossierTemporairePrive() {
+    const QString tmpdir = qEnvironmentVariable("TMPDIR");
+    if (!tmpdir.isEmpty())
+        return QDir::cleanPath(tmpdir);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return QString();
+    const QString dossier = cache + QStringLiteral("/zorvane-tmp");
+    QDir().mkpath(cache);
+    QDir().mkdir(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return dossier;
+}
+
+QString FichierExecutable() {
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!exe.isEmpty())
+        return exe;
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
 }
 
 QString DossierExecutable() {

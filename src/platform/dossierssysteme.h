@@ -30,9 +30,15 @@ QString CheminDossierSpecial(int ACsidl);
 
 // The user's temporary folder, without trailing separator.
 QString DossierTemporaire();
+// A temporary folder of the user's own, without trailing separator: TMPDIR when set, otherwise
+// "zorvane-tmp" in the user's cache folder, created when missing and kept owner-only (0700).
+// Never a name of its own in the shared temporary folder, which another user could take first.
+QString DossierTemporairePrive();
 
 // The folder of the running program's file, links resolved, without trailing separator; empty
 // when the system does not tell it.
 QString DossierExecutable();
+// The running program's file, links resolved; empty when the system does not tell it.
+QString FichierExecutable();
 
 } // namespace zv

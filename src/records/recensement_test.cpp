@@ -1,4 +1,5 @@
 #include "foundation/core/testsupportrecensement.h"
+#include "records/database/gestiondonneesannexesbasexi.h"
 #include "records/database/resultatoperationtableau.h"
 #include "records/initialisation.h"
 
@@ -9,6 +10,7 @@ namespace {
 TEST(Recensement, InitialiserEnregistrementsDeclareChaqueClasseCreeeParNom) {
     const std::vector<test::TClasseRecensee> classes = test::ClassesCreeesParNom();
     EXPECT_TRUE(test::ContientClasse(classes, TResultatOperationTableau::Classe()));
+    EXPECT_TRUE(test::ContientClasse(classes, TGestionDonneesAnnexesBaseXi::Classe()));
     test::VerifierRecensement(InitialiserEnregistrements, classes);
 }
 

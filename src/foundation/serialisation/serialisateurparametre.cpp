@@ -169,7 +169,7 @@ void TSerialisateurParametreInterface::FormateurVersConteneur(TConteneurParametr
     // Only an object that frees itself with its last reference can be held here: another class
     // is refused before it is made.
     Ref<IInterface> objet;
-    AFormateur->LireObjet(TFSTout::Filtre(), objet, &TObjetInterfacable::Classe());
+    AFormateur->LireObjet(TFSTout::Filtre(), objet, FClasseAttendue ? FClasseAttendue : &TObjetInterfacable::Classe());
     if (!objet) {
         valeur = nullptr;
         return;

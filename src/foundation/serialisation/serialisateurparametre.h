@@ -122,8 +122,8 @@ public:
     void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
     void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
     // Not in place, an object read that lacks FGuidInterface is not stored; a class that does not
-    // derive from TObjetInterfacable (so could not be freed by its references) raises
-    // EClasseInattendue before anything is made.
+    // derive from FClasseAttendue (TObjetInterfacable when none, so that its references free it)
+    // raises EClasseInattendue before anything is made.
     void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
     int32_t TailleMemoire() override;
     int32_t TailleSurPile() override { return 4; }
@@ -132,6 +132,9 @@ public:
     void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
     TGUID FGuidInterface{};
+    // The classes a caller accepts from a peer (proxies, annex managers), a descendant of
+    // TObjetInterfacable; not part of the stream form.
+    const TClasse* FClasseAttendue = nullptr;
 };
 
 class TSerialisateurParametreObject : public TSerialisateurParametre {

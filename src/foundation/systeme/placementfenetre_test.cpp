@@ -1,6 +1,6 @@
 #include "foundation/systeme/placementfenetre.h"
 
-#include "foundation/process/informationapplication.h"
+#include "foundation/process/testsupportprocess.h"
 #include "foundation/core/objetinterfacable.h"
 #include "foundation/systeme/registre.h"
 #include "platform/cleregistre.h"
@@ -14,14 +14,6 @@ namespace zv {
 namespace placementfenetre_test {
 namespace {
 
-class TInformationPlacement : public TImplemente<TObjetInterfacable, IInformationApplication> {
-    ZV_CLASSE(TInformationPlacement, TObjetInterfacable)
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TInformationPlacement() : TImplemente(true) {}
-    QString NomProduit() override { return QStringLiteral("Zorvane"); }
-    TypeVersion Version() override { return TypeVersion::Create({3, 1}); }
-};
 
 const QString KRacine = QStringLiteral("Software\\Maravel\\Zorvane\\3.1\\");
 
@@ -31,7 +23,7 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         ASSERT_TRUE(FTemp.isValid());
         DefinirFichierRacineRegistre(TRacineRegistre::HKEY_CURRENT_USER, FTemp.filePath(QStringLiteral("u.ini")));
-        Ref<IInformationApplication> info = Creer<TInformationPlacement>();
+        Ref<IInformationApplication> info = Creer<test::TInformationApplicationEssai>(QStringLiteral("Zorvane"), TypeVersion::Create({3, 1}));
         InitialiserRegistre(info.get());
         FEcrans.Bureau = QRect(0, 0, 3000, 1000);
         FEcrans.EcranPrincipal = QRect(0, 0, 1600, 1000);

@@ -86,8 +86,10 @@ void TSingletonRegistre::Finaliser() {
 }
 
 void InitialiserRegistre(IInformationApplication* AInformation) {
-    const QString version = TypeVersion::Create(AInformation->Version(), 2).EnChaine(QStringLiteral("."));
-    GRacine() = QStringLiteral("Software\\Maravel\\") + AInformation->NomProduit() + u'\\' + version + u'\\';
+    TypeVersion versionApplication;
+    AInformation->GetVersion(versionApplication);
+    const QString version = TypeVersion::Create(versionApplication, 2).EnChaine(QStringLiteral("."));
+    GRacine() = QStringLiteral("Software\\Maravel\\") + AInformation->GetNomProduit() + u'\\' + version + u'\\';
     if (!GInstance())
         TClasseNonInstanciable::RecenserPourFinalisation<TSingletonRegistre>();
     GInstance() = std::make_unique<TRegistre>();

@@ -1,6 +1,6 @@
 #include "foundation/systeme/registre.h"
 
-#include "foundation/process/informationapplication.h"
+#include "foundation/process/testsupportprocess.h"
 #include "foundation/core/objetinterfacable.h"
 #include "foundation/core/testsupport.h"
 #include "platform/cleregistre.h"
@@ -14,19 +14,6 @@ namespace zv {
 namespace registre_test {
 namespace {
 
-class TInformationEssai : public TImplemente<TObjetInterfacable, IInformationApplication> {
-    ZV_CLASSE(TInformationEssai, TObjetInterfacable)
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TInformationEssai(QString ANom, TypeVersion AVersion)
-        : TImplemente(true), FNom(std::move(ANom)), FVersion(std::move(AVersion)) {}
-    QString NomProduit() override { return FNom; }
-    TypeVersion Version() override { return FVersion; }
-
-private:
-    QString FNom;
-    TypeVersion FVersion;
-};
 
 class Registre : public ::testing::Test {
 protected:
@@ -42,7 +29,7 @@ protected:
         DefinirFichierRacineRegistre(TRacineRegistre::HKEY_LOCAL_MACHINE, QString());
     }
     static void Initialiser(const QString& ANom, std::vector<uint8_t> AVersion) {
-        Ref<IInformationApplication> info = Creer<TInformationEssai>(ANom, TypeVersion::Create(std::move(AVersion)));
+        Ref<IInformationApplication> info = Creer<test::TInformationApplicationEssai>(ANom, TypeVersion::Create(std::move(AVersion)));
         InitialiserRegistre(info.get());
     }
     QTemporaryDir FTemp;

@@ -2,7 +2,7 @@
 
 #include "foundation/time/datetime.h"
 #include "foundation/core/dictionnaireextensions.h"
-#include "foundation/process/dossiertravail.h"
+#include "foundation/process/testsupportprocess.h"
 #include "foundation/core/testsupport.h"
 #include "records/journals/customjournal.h"
 #include "records/journals/journalhttpperiodiquesimple.h"
@@ -109,15 +109,7 @@ TEST_F(JournalExceptions, UnFichierParMoisPurgeA5Mio) {
     EXPECT_EQ(Octets(QStringLiteral("2024-02.log")), QByteArray("01/02/2024 00:00:00:000 : [L] f\xC3\xA9vrier\r\n"));
 }
 
-class TDossierSpecialEssai : public TImplemente<TObjetInterfacable, IDossierSpecial> {
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    explicit TDossierSpecialEssai(const QString& ATravail) : TImplemente(true), FTravail(ATravail) {}
-    void DossierTravail(QString& AChemin) override { AChemin = FTravail; }
-
-private:
-    QString FTravail;
-};
+using test::TDossierSpecialEssai;
 
 TEST_F(JournalExceptions, ServiceDuDictionnaire) {
     JournaliserMessageException(QStringLiteral("L"), QStringLiteral("personne")); // none registered: nothing

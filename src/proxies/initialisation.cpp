@@ -1,0 +1,16 @@
+#include "proxies/initialisation.h"
+
+#include "foundation/core/metainfo.h"
+#include "proxies/proxygeneriqueserviceinvocable.h"
+#include "proxies/servicegestionproxies.h"
+#include "records/initialisation.h"
+
+namespace zv {
+
+void InitialiserProxies() {
+    InitialiserEnregistrements();
+    DeclarerMetaInfoClasse(TProxyGeneriqueServiceInvocable::Classe());
+    DeclarerServiceInvocable<IServiceGestionProxies, TRelaisServiceGestionProxies>();
+}
+
+} // namespace zv
