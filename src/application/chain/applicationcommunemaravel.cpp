@@ -1,12 +1,18 @@
 #include "application/chain/applicationcommunemaravel.h"
 
+#include "application/chain/instanceunique.h"
+#include "application/chain/lancementadistance.h"
 #include "application/chain/modecommit.h"
 #include "application/chain/modeexclusif.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/errors/exception.h"
+#include "foundation/text/format.h"
 #include "foundation/text/formatsettings.h"
 #include "foundation/time/datetime.h"
 #include "foundation/xml/documentxml.h"
+#include "proxies/gestionnaireinterlocuteurs.h"
+
+#include <QtCore/QCoreApplication>
 
 namespace zv {
 
@@ -149,6 +155,8 @@ void TApplicationCommuneMaravel::Initialize() {
     VerifierVersionWindows();
     VerifierParseurXML();
     VerifierFormatDate();
+    const Ref<IGestionnaireInterlocuteurs> interlocuteurs = Creer<TGestionnaireInterlocuteurs>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
 }
 
 void TApplicationCommuneMaravel::LancerApplication() {
@@ -161,6 +169,7 @@ void TApplicationCommuneMaravel::LancerApplication() {
 }
 
 void TApplicationCommuneMaravel::Finalize() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
     TApplicationDBMaravel::Finalize();
 }
@@ -191,6 +200,32 @@ bool TApplicationCommuneMaravel::IsModeExclusifInfo(TypeInfoModeExclusif AInfo) 
 
 bool TApplicationCommuneMaravel::ChangeModeExclusif(bool AOn, const QString& AChaineCommande, bool AbSilencieux) {
     return ChangeModeExclusif(AOn, 0, AbSilencieux, AChaineCommande, true);
+}
+
+bool TApplicationCommuneMaravel::EstLancementAutorise(const QString& ANom, const QString&, int32_t ANombreMax) {
+    QString base = ANom;
+    if (base.isEmpty()) {
+        const QString titre = QCoreApplication::applicationName();
+        base = QStringLiteral("Global\\") + titre.mid(titre.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    for (int32_t i = 1; i <= ANombreMax; ++i)
+        if (!TInstanceUnique::InstanceExisteDeja(i == 1 ? base : base + QString::number(i)))
+            return true;
+    return false;
+}
+
+void TApplicationCommuneMaravel::VerifierNombreLancements(bool AAvecMessage, const QString& ANom, int32_t ANombreMax,
+                                                          const QString& AClasseFenetre) {
+    if (EstLancementAutorise(ANom, AClasseFenetre, ANombreMax))
+        return;
+    QString message;
+    if (AAvecMessage)
+        message = ANombreMax == 1
+                      ? QStringLiteral("Cette application ne peut être lancée qu'une seule fois sur ce poste.")
+                      : Format(QStringLiteral("Cette application ne peut être lancée que %d fois sur ce poste."),
+                               {ANombreMax});
+    TSingletonServiceNTMaravel::SignalerRaisonArret(TypeRaisonArretServiceNT::RA_TropInstancesLancees);
+    Exception(message).Raise();
 }
 
 } // namespace zv

@@ -1,8 +1,11 @@
 #include "application/chain/applicationmaravel.h"
 
 #include "application/chain/erreurservice.h"
+#include "application/identity/dossierspecial.h"
+#include "application/settings/persistanceparametresapplicatif.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/errors/exception.h"
+#include "foundation/process/dossierspecial.h"
 #include "foundation/process/informationapplication.h"
 #include "foundation/process/messagesimple.h"
 #include "foundation/process/servicesapplication.h"
@@ -39,12 +42,17 @@ bool CreerDossierPrive(const QString& AChemin) {
 
 // --- TApplicationMaravel ---
 
-TApplicationMaravel::TApplicationMaravel(IInformationApplication* AInformationApplication)
-    : FMulticastEventsManager(std::make_unique<TGestionnaireInvocateursMultiples>()) {
-    if (QCoreApplication::instance())
-        FNom = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    if (AInformationApplication)
-        TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, AInformationApplication);
+TApplicationMaravel::TApplicationMaravel(IInformationApplication* AInformationApplication,
+                                         IContexteExecution* AContexteExecution)
+    : FNom(QFileInfo(FichierExecutable()).completeBaseName()),
+      FMulticastEventsManager(std::make_unique<TGestionnaireInvocateursMultiples>()) {
+    if (!AInformationApplication)
+        return;
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, AInformationApplication);
+    if (AContexteExecution)
+        TSingletonDictionnaireExtensions::AjouterExtension(IContexteExecution::IID, AContexteExecution);
+    const Ref<IDossierSpecial> dossiers = Creer<TDossierSpecial>(AInformationApplication, AContexteExecution);
+    TSingletonDictionnaireExtensions::AjouterExtension(IDossierSpecial::IID, dossiers.get());
 }
 
 TApplicationMaravel::~TApplicationMaravel() = default;
@@ -80,9 +88,14 @@ void TApplicationMaravel::Execute() {
 
 void TApplicationMaravel::Initialize() {
     ++FCompteurInitialisations;
+    const Ref<IListePersistanceParametresApplicatif> liste = Creer<TListePersistanceParametresApplicatif>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IListePersistanceParametresApplicatif::IID, liste.get());
 }
 
 void TApplicationMaravel::Finalize() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListePersistanceParametresApplicatif::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDossierSpecial::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IContexteExecution::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     if (FCompteurInitialisations-- == 1) {
         TNotifFermetureApplication appel;
@@ -92,7 +105,7 @@ void TApplicationMaravel::Finalize() {
 }
 
 QString TApplicationMaravel::RepertoireUserTemp() const {
-    QString chemin = DossierTemporaire();
+    QString chemin = DossierTemporairePrive();
     if (chemin.isEmpty())
         return {};
     chemin += QStringLiteral("/Maravel");
@@ -100,7 +113,7 @@ QString TApplicationMaravel::RepertoireUserTemp() const {
     TypeVersion version;
     Ref<IInformationApplication> information;
     if (TSingletonDictionnaireExtensions::TryGet(information))
-        version = information->Version();
+        information->GetVersion(version);
     const int premier = version.Numeros.empty() ? 0 : version.Numeros.front();
     chemin += QLatin1Char('/') + FNom + QLatin1Char('-') + QString::number(premier) + QLatin1Char('-') + ClassName();
     applicationmaravel::CreerDossierPrive(chemin);
@@ -137,8 +150,9 @@ public:
     TArretParSignal FArret;
 };
 
-TApplicationMaravelVcl::TApplicationMaravelVcl(IInformationApplication* AInformationApplication)
-    : TApplicationMaravel(AInformationApplication) {}
+TApplicationMaravelVcl::TApplicationMaravelVcl(IInformationApplication* AInformationApplication,
+                                               IContexteExecution* AContexteExecution)
+    : TApplicationMaravel(AInformationApplication, AContexteExecution) {}
 
 TApplicationMaravelVcl::~TApplicationMaravelVcl() {
     if (applicationmaravel::GInstance == this)
@@ -223,7 +237,9 @@ void TApplicationMaravelVcl::TraiterExceptionBoucle(const Exception& AException)
 
 void TApplicationMaravelVcl::Terminer() {
     FTermine = true;
-    if (QCoreApplication::instance())
+    // Only the loop's own: asked outside it, Qt's quit would also end at once every later loop,
+    // the modal windows of the stop work included.
+    if (FNiveauBoucle >= 0)
         QCoreApplication::exit(0);
 }
 
@@ -249,8 +265,9 @@ void TApplicationMaravelVcl::SurAttente() {
 
 // --- TApplicationDBMaravel ---
 
-TApplicationDBMaravel::TApplicationDBMaravel(IInformationApplication* AInformationApplication)
-    : TApplicationMaravelVcl(AInformationApplication) {
+TApplicationDBMaravel::TApplicationDBMaravel(IInformationApplication* AInformationApplication,
+                                             IContexteExecution* AContexteExecution)
+    : TApplicationMaravelVcl(AInformationApplication, AContexteExecution) {
     TEvenementErreurService::Invocateur()->Ajouter(Lier<&TApplicationDBMaravel::SurErreurService>(this));
 }
 

@@ -30,6 +30,7 @@
 namespace zv {
 
 class Exception;
+class IContexteExecution;
 class IInformationApplication;
 class IResultat;
 class TApplicationMaravel;
@@ -40,8 +41,10 @@ using TNotifFermetureApplication = TMethode<void(TApplicationMaravel* AApplicati
 class TApplicationMaravel : public TObject {
     ZV_CLASSE(TApplicationMaravel, TObject)
 public:
-    // Registers AInformationApplication (when given) under IInformationApplication.
-    explicit TApplicationMaravel(IInformationApplication* AInformationApplication);
+    // With AInformationApplication, registers it under IInformationApplication, AContexteExecution
+    // (when given) under IContexteExecution, and the special folders made from both under
+    // IDossierSpecial.
+    TApplicationMaravel(IInformationApplication* AInformationApplication, IContexteExecution* AContexteExecution);
     ~TApplicationMaravel() override;
     TApplicationMaravel(const TApplicationMaravel&) = delete;
     TApplicationMaravel& operator=(const TApplicationMaravel&) = delete;
@@ -55,12 +58,15 @@ public:
     virtual void SurErreurFinalisation(const TClasse& AClasse, const QString& AMessage) = 0;
     virtual void AfficherAide(const QString&) {}
     virtual QString TitreAide(const QString&) { return {}; }
+    // Counts the initialisation and registers the list of settings files.
     virtual void Initialize();
     virtual void Run() = 0;
+    // Withdraws the settings files, the special folders, the execution context and the
+    // application information; the last one fires the application-end event.
     virtual void Finalize();
 
     // A temporary folder of this executable, version and class, ending with a separator:
-    // "<temporary folder>/Maravel/<name>-<first version number>-<class name>/", created
+    // "<user's temporary folder>/Maravel/<name>-<first version number>-<class name>/", created
     // owner-only. Empty when the system gives no temporary folder.
     QString RepertoireUserTemp() const;
 
@@ -79,7 +85,7 @@ protected:
 class TApplicationMaravelVcl : public TApplicationMaravel {
     ZV_CLASSE(TApplicationMaravelVcl, TApplicationMaravel)
 public:
-    explicit TApplicationMaravelVcl(IInformationApplication* AInformationApplication);
+    TApplicationMaravelVcl(IInformationApplication* AInformationApplication, IContexteExecution* AContexteExecution);
     ~TApplicationMaravelVcl() override;
 
     // Makes this object the process's application object, unless one is declared already.
@@ -134,7 +140,7 @@ class TApplicationDBMaravel : public TApplicationMaravelVcl {
     ZV_CLASSE(TApplicationDBMaravel, TApplicationMaravelVcl)
 public:
     // Subscribes SurErreurBase to the service-error event; the destructor unsubscribes it.
-    explicit TApplicationDBMaravel(IInformationApplication* AInformationApplication);
+    TApplicationDBMaravel(IInformationApplication* AInformationApplication, IContexteExecution* AContexteExecution);
     ~TApplicationDBMaravel() override;
 
     virtual void SurErreurBase(IResultat*) {}
