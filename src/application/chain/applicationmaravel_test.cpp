@@ -255,15 +255,17 @@ TEST_F(Chaine, EchecDuLancement) {
 // Idle passes repeat while a service has work left, and stop when all are done: none while the
 // loop waits for events. Once stopped, nothing runs any more.
 TEST_F(Chaine, PassesIdleEtServicesDeLaBouclePrincipale) {
-    const Ref<TServiceCompte> idle = Service(TypeDeclenchementServiceMaravel::dsiIdle, 2);
-    const Ref<TServiceCompte> boucle = Service(TypeDeclenchementServiceMaravel::dsiBouclePrincApp);
     int passesAuReveil = -1;
-    FApplication->FLancement = [&] {
-        QTimer::singleShot(30, [&] {
-            passesAuReveil = idle->FPasses;
-            FApplication->Terminer();
-        });
-    };
+    Ref<TServiceCompte> idle;
+    // Once all is done, the loop waits; a timer wakes it a little later.
+    idle = Service(TypeDeclenchementServiceMaravel::dsiIdle, 2, [&](int APasse) {
+        if (APasse == 3)
+            QTimer::singleShot(30, [&] {
+                passesAuReveil = idle->FPasses;
+                FApplication->Terminer();
+            });
+    });
+    const Ref<TServiceCompte> boucle = Service(TypeDeclenchementServiceMaravel::dsiBouclePrincApp);
     FApplication->Execute();
     EXPECT_EQ(passesAuReveil, 3);
     EXPECT_GE(boucle->FPasses, 3); // also after the loop
@@ -277,19 +279,20 @@ TEST_F(Chaine, PassesIdleEtServicesDeLaBouclePrincipale) {
 // An exception escaping a turn, from a service or from an event handler, is shown and the loop
 // goes on; an EAbort there is silent.
 TEST_F(Chaine, ExceptionDUnTourMontreeEtBoucleContinue) {
-    const Ref<TServiceCompte> idle = Service(TypeDeclenchementServiceMaravel::dsiIdle, 0, [](int APasse) {
+    // First pass: the service raises; then the timer's handler raises; second pass: EAbort, and
+    // the quit.
+    const Ref<TServiceCompte> idle = Service(TypeDeclenchementServiceMaravel::dsiIdle, 0, [this](int APasse) {
         if (APasse == 1)
             Exception(QStringLiteral("Panne du service")).Raise();
-        if (APasse == 2)
+        if (APasse == 2) {
+            QTimer::singleShot(0, [this] { FApplication->Terminer(); });
             EAbort(QStringLiteral("silence")).Raise();
+        }
     });
     QTimer minuteur;
     minuteur.setSingleShot(true);
     QObject::connect(&minuteur, &QTimer::timeout, [] { Exception(QStringLiteral("Panne du minuteur")).Raise(); });
-    FApplication->FLancement = [&] {
-        minuteur.start(0);
-        QTimer::singleShot(20, [this] { FApplication->Terminer(); });
-    };
+    FApplication->FLancement = [&] { minuteur.start(0); };
     FApplication->Execute();
     EXPECT_EQ(FMessages, (QStringList{"Panne du service", "Panne du minuteur"}));
     EXPECT_GE(idle->FPasses, 2);
