@@ -150,6 +150,13 @@ bool FormatDateCourteRelisible(const TFormatSettings& AFormatSettings) {
                                                      AFormatSettings, relue);
 }
 
+TApplicationCommuneMaravel* TApplicationCommuneMaravel::GetApplicationCommuneMaravel() {
+    TApplicationMaravelVcl* application = InstanceApplication();
+    if (!application->InheritsFrom(Classe()))
+        EInvalidCast(TexteTranstypageIncorrect()).Raise();
+    return static_cast<TApplicationCommuneMaravel*>(application);
+}
+
 void TApplicationCommuneMaravel::Initialize() {
     TApplicationDBMaravel::Initialize();
     VerifierVersionWindows();

@@ -26,6 +26,9 @@ class TApplicationCommuneMaravel : public TApplicationDBMaravel {
 public:
     using TApplicationDBMaravel::TApplicationDBMaravel;
 
+    // The declared application object as this class; EInvalidCast when it is of another class.
+    static TApplicationCommuneMaravel* GetApplicationCommuneMaravel();
+
     // The checks in order, the first failure stopping the start-up; then the interlocutor
     // manager, registered under IGestionnaireInterlocuteurs.
     void Initialize() override;

@@ -197,6 +197,7 @@ TEST_F(Chaine, ExecutionComplete) {
     EXPECT_TRUE(FMessages.isEmpty());
     ExpectToutRetire();
     EXPECT_EQ(InstanceApplication(), FApplication.get());
+    EXPECT_EQ(TApplicationCommuneMaravel::GetApplicationCommuneMaravel(), FApplication.get());
 }
 
 // A later link's Initialize raising: its message once, no run, every link's withdrawals.
@@ -338,8 +339,13 @@ TEST_F(Chaine, RepertoireUserTemp) {
     EXPECT_EQ(QFileInfo(chemin).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
 }
 
-TEST(InstanceApplication, SansDeclaration) {
+TEST(InstanceApplication, SansDeclarationOuDUneAutreClasse) {
     EXPECT_EQ(test::MessageDe([] { InstanceApplication(); }), "Maravel : Application non initialisée");
+    TApplicationDBMaravel application(nullptr, nullptr);
+    application.DeclarerInstance();
+    EXPECT_EQ(InstanceApplication(), &application);
+    EXPECT_EQ(test::MessageDe([] { TApplicationCommuneMaravel::GetApplicationCommuneMaravel(); }),
+              TexteTranstypageIncorrect());
 }
 
 } // namespace applicationmaravel_test
