@@ -1,6 +1,7 @@
 #include "foundation/core/classefinalisable.h"
 #include "foundation/core/initialisation.h"
 #include "foundation/process/lignedecommande.h"
+#include "proxies/initialisation.h"
 #include "records/initialisation.h"
 
 #include <QtCore/QStringList>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     // Registrations run explicitly, lowest layer first.
     zv::InitialiserFondation();
     zv::InitialiserEnregistrements();
+    zv::InitialiserProxies();
 
     zv::FinaliserClasses();
     return 0;

@@ -77,7 +77,7 @@ QByteArray ChargeException(const Exception& AException, IContexteSerialisation* 
 }
 
 // Raises the exception an exception reply holds.
-[[noreturn]] void LeverException(const QByteArray& ACharge, IContexteSerialisation* AContexte) {
+void LeverException(const QByteArray& ACharge, IContexteSerialisation* AContexte) {
     std::unique_ptr<TObject> lue;
     try {
         TMemoryStream flux(ACharge);

@@ -12,10 +12,18 @@ TListeProxiesServicesInvocables::TListeProxiesServicesInvocables()
 
 TListeProxiesServicesInvocables::~TListeProxiesServicesInvocables() = default;
 
+namespace listeproxiesservicesinvocables {
+
+[[noreturn]] void RefuserServiceNonRecense(const TGUID& AGuidService) {
+    throw Exception(Format(QStringLiteral("Service non recensé %s"), {GUIDToString(AGuidService)}));
+}
+
+} // namespace listeproxiesservicesinvocables
+
 Ref<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGUID& AGuidService) const {
     const auto proxy = FProxies.constFind(AGuidService);
     if (proxy == FProxies.cend())
-        throw Exception(Format(QStringLiteral("Service non recensé %s"), {GUIDToString(AGuidService)}));
+        listeproxiesservicesinvocables::RefuserServiceNonRecense(AGuidService);
     return *proxy;
 }
 
@@ -47,10 +55,12 @@ QList<Ref<IProxyServiceInvocable>> TListeProxiesServicesInvocables::TableauProxi
 }
 
 Ref<IInterface> TListeProxiesServicesInvocables::ObjetService(const TGUID& AGuidService) const {
-    const Ref<IProxyServiceInvocable> proxy = GetProxy(AGuidService);
-    if (Ref<IInterface> implementation = proxy->GetImplementation())
+    const auto proxy = FProxies.constFind(AGuidService);
+    if (proxy == FProxies.cend())
+        listeproxiesservicesinvocables::RefuserServiceNonRecense(AGuidService);
+    if (Ref<IInterface> implementation = (*proxy)->GetImplementation())
         return implementation;
-    return Ref<IInterface>(proxy.get());
+    return Ref<IInterface>(proxy->get());
 }
 
 void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AGuidService, int32_t AIndiceMethode,
