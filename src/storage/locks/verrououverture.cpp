@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zv {
@@ -73,6 +74,13 @@ bool TVerrouFichier::Prendre(const QString& AChemin, TypeModeOuvertureFichier AM
     do {
         d = ::open(chemin.constData(), (ModeEcriture(AMode) ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     } while (d == -1 && errno == EINTR);
+    struct stat etat {};
+    if (d >= 0 && ModeEcriture(AMode) && ::fstat(d, &etat) == 0 && (etat.st_mode & 0222) == 0) {
+        // A file nobody may write is read only, also for a user whom the system lets write anything.
+        ::close(d);
+        d = -1;
+        errno = EACCES;
+    }
     if (d < 0) {
         FErreur = errno;
         FRefusVerrou = false;

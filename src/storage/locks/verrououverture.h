@@ -40,7 +40,8 @@ public:
 
     // Opens a descriptor of its own on AChemin (read, or read and write for the modes that write)
     // and takes the locks of AMode. False when the file cannot be opened or another opening's mode
-    // forbids this one; Erreur() then tells why (errno: EAGAIN when another opening holds it).
+    // forbids this one; Erreur() then tells why (errno: EAGAIN when another opening holds it). A
+    // mode that writes is refused a file nobody may write (EACCES), as a read-only file.
     bool Prendre(const QString& AChemin, TypeModeOuvertureFichier AMode);
     // The same on a descriptor already open (opened for writing when AMode writes), which the
     // lock takes over and closes on release, also when it fails.

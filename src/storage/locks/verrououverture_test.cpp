@@ -105,12 +105,11 @@ TEST_F(VerrouFichierTest, UnFichierAbsentOuEnLectureSeuleEstUnEchecDOuverture) {
     EXPECT_FALSE(verrou.Prendre(FDossier.filePath(QStringLiteral("absente.zvn")), M::GOF_LectureSeule));
     EXPECT_FALSE(verrou.EstRefusParAutreOuverture());
     EXPECT_EQ(verrou.Erreur(), ENOENT);
-    if (::geteuid() != 0) {
-        QFile::setPermissions(FChemin, QFile::ReadOwner);
-        EXPECT_FALSE(verrou.Prendre(FChemin, M::GOF_LectureEcriture));
-        EXPECT_FALSE(verrou.EstRefusParAutreOuverture());
-        EXPECT_TRUE(verrou.Prendre(FChemin, M::GOF_LectureSeuleExclusive));
-    }
+    QFile::setPermissions(FChemin, QFile::ReadOwner);
+    EXPECT_FALSE(verrou.Prendre(FChemin, M::GOF_LectureEcriture));
+    EXPECT_FALSE(verrou.EstRefusParAutreOuverture());
+    EXPECT_EQ(verrou.Erreur(), EACCES);
+    EXPECT_TRUE(verrou.Prendre(FChemin, M::GOF_LectureSeuleExclusive));
 }
 
 } // namespace verrououverture_test
