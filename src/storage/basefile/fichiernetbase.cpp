@@ -1,5 +1,6 @@
 #include "storage/basefile/fichiernetbase.h"
 
+#include "foundation/text/encodage.h"
 #include "foundation/text/format.h"
 #include "storage/basefile/netbase.h"
 #include "storage/basefile/netformatter.h"

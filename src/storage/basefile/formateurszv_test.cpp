@@ -1,5 +1,7 @@
 #include "storage/basefile/formateurszv.h"
 
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
 #include "storage/basefile/testsupportnetbase.h"
 #include "storage/errors/exceptionsnet.h"
 

@@ -11,6 +11,8 @@
 
 #include <thread>
 
+#include <unistd.h>
+
 namespace zv {
 
 // ---- TFileStream
@@ -66,7 +68,10 @@ bool TFileStream::EstValide() const {
 }
 
 bool TFileStream::Flush() {
-    return FFichier->flush() && FFichier->error() == QFileDevice::NoError;
+    if (!FFichier->flush())
+        return false;
+    // Down to the disk, not only to the system.
+    return !FEcriture || ::fsync(FFichier->handle()) == 0;
 }
 
 bool ModeFichierEcriture(TypeModeOuvertureFichier AMode) {

@@ -4,7 +4,9 @@
 // process out is the open modes' business.
 
 #include "foundation/core/objetinterfacable.h"
+#include "foundation/errors/exception.h"
 #include "foundation/serialisation/flux.h"
+#include "foundation/types/typeinfo.h"
 
 #include <memory>
 
@@ -37,7 +39,7 @@ public:
 
     // The file is still there and open.
     bool EstValide() const;
-    // Pushes the buffers to the disk; false on failure.
+    // Pushes the file to the disk (fsync); false on failure.
     bool Flush();
     bool EnEcriture() const noexcept { return FEcriture; }
     const QString& NomFichier() const noexcept { return FNom; }

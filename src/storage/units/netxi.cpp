@@ -304,40 +304,36 @@ void TNetXi::LireEntete(TBinaryFormatter& AFormateur, Ref<IErreur>&) {
         FTable->SetDernierIdent(int32_t(std::min<uint32_t>(compteur, uint32_t(INT32_MAX))));
 }
 
-void TNetXi::LireArticle(TBinaryFormatter& AFormateur, Ref<IErreur>& AErreur) {
+bool TNetXi::LireLigne(TBinaryFormatter& AFormateur, void* AStocke, Ref<IErreur>& AErreur, const QString& ATitre) {
     TStream* flux = AFormateur.GetFlux();
     uint32_t canary = 0;
     if (flux->Read(&canary, 4) != 4 || (canary != cCanaryArticle && canary != cCanaryArticleNonEcrit))
         throw EExceptionLectureFichier(Format(QStringLiteral("%s - Canary article non vérifié (décalage ?)"), {FNom}));
     if (canary == cCanaryArticleNonEcrit) {
-        AjouterErreurMessage(Format(QStringLiteral("%s - Article non écrit"), {FNom}), AErreur,
-                             Format(QStringLiteral("LireDonnee %s : Erreur chargement"), {FNom}));
-        return;
+        AjouterErreurMessage(Format(QStringLiteral("%s - Article non écrit"), {FNom}), AErreur, ATitre);
+        return false;
     }
-    void* stocke = AllouerArticleStocke();
     try {
-        LireArticleStocke(AFormateur, stocke);
-    } catch (...) {
-        LibererArticleStocke(stocke);
-        throw;
+        LireArticleStocke(AFormateur, AStocke);
+    } catch (const EStreamError&) {
+        // The row runs past the block's end: the rest of the block cannot be trusted.
+        throw EExceptionLectureFichier(Format(QStringLiteral("%s - Canary article non vérifié (décalage ?)"), {FNom}));
     }
-    std::vector<void*> articles{stocke};
-    try {
-        AjouterArticlesLus(articles, AErreur, Format(QStringLiteral("LireDonnee %s : Erreur chargement"), {FNom}));
-    } catch (...) {
-        LibererArticleStocke(stocke);
-        throw;
-    }
-    LibererArticleStocke(stocke);
+    return true;
 }
 
-void TNetXi::AjouterArticlesLus(const std::vector<void*>& AArticles, Ref<IErreur>& AErreur, const QString& ATitre) {
+void TNetXi::LireArticle(TBinaryFormatter& AFormateur, Ref<IErreur>& AErreur) {
+    AjouterArticlesLus(AFormateur, 1, AErreur, Format(QStringLiteral("LireDonnee %s : Erreur chargement"), {FNom}));
+}
+
+void TNetXi::AjouterArticlesLus(TBinaryFormatter& AFormateur, int32_t ANombre, Ref<IErreur>& AErreur, const QString& ATitre) {
     if (!FTable)
         return;
     const QString titreConversion = Format(QStringLiteral("LireArticle %s : Erreur de convertion"), {FNom});
-    // Converted records, then added as one batch: into an empty table the indexes load once.
+    // Each row is read into the unit's stored record and converted at once; the converted records
+    // are then added as one batch: into an empty table the indexes load once.
     QList<const void*> memoires;
-    memoires.reserve(qsizetype(AArticles.size()));
+    memoires.reserve(ANombre);
     struct TLiberation {
         TCustomXi* FXi;
         QList<const void*>& FMemoires;
@@ -347,8 +343,11 @@ void TNetXi::AjouterArticlesLus(const std::vector<void*>& AArticles, Ref<IErreur
         }
     } liberation{FTable, memoires};
 
+    void* stocke = ArticleStocke();
     const bool avecActions = !FActionsPostLecture.empty();
-    for (void* stocke : AArticles) {
+    for (int32_t ligne = 0; ligne < ANombre; ++ligne) {
+        if (!LireLigne(AFormateur, stocke, AErreur, ATitre))
+            continue;
         for (auto& action : FActionsPostLecture)
             action->Init();
         void* memoire = FTable->AllouerBuffer(true);
@@ -410,36 +409,7 @@ void TNetXi::AjouterArticlesLus(const std::vector<void*>& AArticles, Ref<IErreur
 }
 
 void TNetXi::LireDonnees(TBinaryFormatter& AFormateur, Ref<IErreur>& AErreur) {
-    const QString titre = Format(QStringLiteral("LireDonnee %s : Erreur chargement"), {FNom});
-    TStream* flux = AFormateur.GetFlux();
-    std::vector<void*> stockes;
-    struct TLiberationStockes {
-        const TNetXi* FNetXi;
-        std::vector<void*>& FStockes;
-        ~TLiberationStockes() {
-            for (void* s : FStockes)
-                FNetXi->LibererArticleStocke(s);
-        }
-    } liberation{this, stockes};
-    stockes.reserve(size_t(FNombreALire));
-    for (int32_t i = 0; i < FNombreALire; ++i) {
-        uint32_t canary = 0;
-        if (flux->Read(&canary, 4) != 4 || (canary != cCanaryArticle && canary != cCanaryArticleNonEcrit))
-            throw EExceptionLectureFichier(Format(QStringLiteral("%s - Canary article non vérifié (décalage ?)"), {FNom}));
-        if (canary == cCanaryArticleNonEcrit) {
-            AjouterErreurMessage(Format(QStringLiteral("%s - Article non écrit"), {FNom}), AErreur, titre);
-            continue;
-        }
-        void* stocke = AllouerArticleStocke();
-        stockes.push_back(stocke);
-        try {
-            LireArticleStocke(AFormateur, stocke);
-        } catch (const EStreamError&) {
-            // The row ran past the block's end: the rest of the block cannot be trusted.
-            throw EExceptionLectureFichier(Format(QStringLiteral("%s - Canary article non vérifié (décalage ?)"), {FNom}));
-        }
-    }
-    AjouterArticlesLus(stockes, AErreur, titre);
+    AjouterArticlesLus(AFormateur, FNombreALire, AErreur, Format(QStringLiteral("LireDonnee %s : Erreur chargement"), {FNom}));
 }
 
 void TNetXi::ApresLecture(Ref<IErreur>& AErreur) {

@@ -125,8 +125,10 @@ public:
 
 private:
     bool Silencieux() const;
-    // Converts and adds the rows read, AStockes, in order.
-    void AjouterArticlesLus(const std::vector<void*>& AArticles, Ref<IErreur>& AErreur, const QString& ATitre);
+    // Reads one row's canary and stored record into AStocke; false for a row not written.
+    bool LireLigne(TBinaryFormatter& AFormateur, void* AStocke, Ref<IErreur>& AErreur, const QString& ATitre);
+    // Reads ANombre rows, converts them and adds them to the table, in order.
+    void AjouterArticlesLus(TBinaryFormatter& AFormateur, int32_t ANombre, Ref<IErreur>& AErreur, const QString& ATitre);
     // A TResultatBase... naming this table.
     template <class T>
     Ref<IResultat> ResultatRefus();
