@@ -2,6 +2,8 @@
 
 #include "foundation/text/conversiontexte.h"
 #include "foundation/text/format.h"
+#include "storage/basefile/fichiernetbase.h"
+#include "storage/locks/verrououverture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -113,6 +115,44 @@ void CopierListeFichiersAnnexes(const QString& AAncienNom, const QString& ANouve
             continue;
         if (!CreerDossierDe(destination) || !CopierEnRemplacant(source, destination))
             throw EInOutError(Format(QStringLiteral("Erreur de copie du fichier %s en %s"), {source, destination}));
+    }
+}
+
+bool CopierFichiersAnnexes(const QString& AAncienNom, const QString& ANouveauNom, Ref<IErreur>& AErreur,
+                           bool ACopieParNom, const QStringList& AListe, TFichierNetBase* AFichier) {
+    using namespace fichiersannexes;
+    try {
+        if (AFichier) {
+            const QString source = AFichier->GetNomFichier();
+            const QString echec = Format(QStringLiteral("Impossible de copier le fichier %s en %s"), {source, ANouveauNom});
+            if (QFileInfo::exists(ANouveauNom)) {
+                TVerrouFichier essai;
+                if (!essai.Prendre(ANouveauNom, TypeModeOuvertureFichier::GOF_LectureEcriture))
+                    throw EInOutError(echec);
+            }
+            bool ok = false;
+            if (ACopieParNom && QFileInfo::exists(source)) {
+                ok = CreerDossierDe(ANouveauNom) && CopierEnRemplacant(source, ANouveauNom);
+            } else if (TFichierReseau* reseau = AFichier->GetFichierReseau()) {
+                // The open file, read from its first byte.
+                TStream* flux = reseau->Flux();
+                const int64_t position = flux->GetPosition();
+                QByteArray octets(qsizetype(flux->GetSize()), Qt::Uninitialized);
+                flux->SetPosition(0);
+                ok = flux->Read(octets.data(), octets.size()) == octets.size();
+                flux->SetPosition(position);
+                QFile destination(ANouveauNom);
+                ok = ok && CreerDossierDe(ANouveauNom) && destination.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                     destination.write(octets) == octets.size();
+            }
+            if (!ok)
+                throw EInOutError(echec);
+        }
+        CopierListeFichiersAnnexes(AAncienNom, ANouveauNom, AListe);
+        return true;
+    } catch (const Exception& e) {
+        AErreur = Creer<TErreur>(e.Message());
+        return false;
     }
 }
 

@@ -48,6 +48,15 @@ QString NomAnnexeDestination(const QString& ANom, const QString& AAncienNom, con
 // raises EInOutError "Erreur de copie du fichier %s en %s".
 void CopierListeFichiersAnnexes(const QString& AAncienNom, const QString& ANouveauNom, const QStringList& AListe);
 
+class TFichierNetBase;
+
+// Copies a base and its companion files: with AFichier, the base file first (an existing
+// destination must open for writing), by name when ACopieParNom and the file exists, otherwise
+// from AFichier's open file; then every file of AListe as CopierListeFichiersAnnexes. False, with
+// AErreur ("Impossible de copier le fichier %s en %s" for the base file), on the first failure.
+bool CopierFichiersAnnexes(const QString& AAncienNom, const QString& ANouveauNom, Ref<IErreur>& AErreur,
+                           bool ACopieParNom, const QStringList& AListe, TFichierNetBase* AFichier);
+
 // Moves the base AAncienNom and every file of its user folder to ANouveauNom (the base file takes
 // the new name's extension), across volumes when needed, replacing what is there. Without
 // ADeplacer the files are copied instead. A failure stops and becomes AErreur: "Erreur de renommage

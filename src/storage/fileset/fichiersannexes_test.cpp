@@ -1,5 +1,8 @@
 #include "storage/fileset/fichiersannexes.h"
 
+#include "storage/locks/verrououverture.h"
+#include "storage/sessions/testsupportnetbasetrans.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -86,6 +89,30 @@ TEST_F(FichiersAnnexesTest, LaCopieSuitLeDossierAnnexe) {
     // A destination that cannot be written stops the copy.
     ASSERT_TRUE(Ecrire(Chemin("/bloque"), "fichier"));
     EXPECT_THROW(CopierListeFichiersAnnexes(ancienne, Chemin("/bloque/X.zvn"), liste), EInOutError);
+}
+
+// With the base's file object: the base file is copied by name, or from the open file when the
+// base holds it exclusively; a destination held by another opening is refused.
+TEST(FichiersAnnexesBase, LaCopieDUneBaseOuverte) {
+    test::TBaseTransEssai essai;
+    essai.AjouterSalle("A");
+    essai.Creer(QStringLiteral("N.zvn"));
+    const QString source = essai.Base().NomFichier();
+    const QByteArray contenu = Lire(source);
+    const QStringList liste = ListeFichiersAnnexes(source, false, true);
+    Ref<IErreur> erreur;
+    const QString copie = essai.Chemin(QStringLiteral("copie/M.zvn"));
+    ASSERT_TRUE(CopierFichiersAnnexes(source, copie, erreur, true, liste, essai.Base().Fichier()));
+    EXPECT_EQ(Lire(copie), contenu);
+    const QString autre = essai.Chemin(QStringLiteral("autre.zvn"));
+    ASSERT_TRUE(CopierFichiersAnnexes(source, autre, erreur, false, liste, essai.Base().Fichier()));
+    EXPECT_EQ(Lire(autre), contenu);
+
+    TVerrouFichier tenu;
+    ASSERT_TRUE(tenu.Prendre(copie, TypeModeOuvertureFichier::GOF_LectureSeuleExclusive));
+    EXPECT_FALSE(CopierFichiersAnnexes(source, copie, erreur, true, liste, essai.Base().Fichier()));
+    ASSERT_TRUE(erreur);
+    EXPECT_EQ(erreur->GetMessage(), QStringLiteral("Impossible de copier le fichier %1 en %2").arg(source, copie));
 }
 
 TEST_F(FichiersAnnexesTest, LeDeplacementEmporteLaBaseEtSesFichiers) {
