@@ -1,12 +1,19 @@
 #include "storage/sessions/netbasetrans.h"
 
+#include "foundation/text/encodage.h"
+#include "foundation/text/format.h"
 #include "records/database/publisherbasexi.h"
+#include "records/formatters/binaryformatter.h"
+#include "storage/fileset/fichiersannexes.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/locks/resultatverrouillage.h"
 #include "storage/sessions/modecommit.h"
 #include "storage/sessions/sessiondetravail.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 namespace zv {
 
@@ -277,6 +284,66 @@ void TNetBaseTrans::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
 
 void TNetBaseTrans::SetSession(ISessionDeTravail* ASession) {
     FSession = ASession;
+}
+
+// ---- Per-user files
+
+QString TNetBaseTrans::NomFichierParametresUtilisateur(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante) const {
+    return NomFichierUtilisateurBase(NomFichier(), AGenre, ANumero, AVariante, QStringLiteral("util"));
+}
+
+QString TNetBaseTrans::NomFichierParametresImpression(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante) const {
+    return NomFichierUtilisateurBase(NomFichier(), AGenre, ANumero, AVariante, QStringLiteral("imp"));
+}
+
+Ref<IErreur> TNetBaseTrans::LireParametresUtilisateursDepuisFichier(uint32_t AGenre, uint32_t ANumero,
+                                                                    uint32_t AVariante) {
+    Ref<IErreur> erreur;
+    TMemoryStream flux;
+    const QString nom = NomFichierParametresUtilisateur(AGenre, ANumero, AVariante);
+    if (QFileInfo(nom).isFile()) {
+        QFile f(nom);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray octets = f.readAll();
+            flux.Write(octets.constData(), octets.size());
+        }
+        if (f.error() != QFileDevice::NoError)
+            erreur = zv::Creer<TErreur>(Format(
+                QStringLiteral("Exception (%s) en accédant aux fichiers des paramètres utilisateurs."), {f.errorString()}));
+    }
+    if (!erreur && flux.GetSize() > 0) {
+        flux.SetPosition(0);
+        try {
+            TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+            LireParametresUtilisateurs(formateur);
+        } catch (const std::exception& e) {
+            erreur = zv::Creer<TErreur>(Format(QStringLiteral("Exception (%s) en lisant le flux des paramètres utilisateurs."),
+                                               {ResultatDException(e)->GetMessage()}));
+        }
+    }
+    if (erreur || flux.GetSize() == 0)
+        InitialiserParametresUtilisateurs();
+    Declencher(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+    ApresLectureParametresUtilisateurs();
+    return erreur;
+}
+
+void TNetBaseTrans::EcrireParametresUtilisateursDansFichier(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante) {
+    EcrireParametresUtilisateursSous(NomFichierParametresUtilisateur(AGenre, ANumero, AVariante));
+}
+
+bool TNetBaseTrans::EcrireParametresUtilisateursSous(const QString& ANom) {
+    if (!QDir().mkpath(QFileInfo(ANom).absolutePath()))
+        return false;
+    TMemoryStream flux;
+    {
+        TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+        EcrireParametresUtilisateurs(formateur);
+    }
+    TVerrouFichier verrou;
+    QString erreur;
+    return RemplacerFichierSurement(ANom, QByteArrayView(flux.Octets()), TypeModeOuvertureFichier::GOF_LectureEcriture,
+                                    verrou, erreur);
 }
 
 bool TNetBaseTrans::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {

@@ -145,11 +145,28 @@ public:
     // A completed save ends the session's modifications (unless state 18).
     void Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) override;
 
+    // ---- Per-user files
+    // The ".util" and ".imp" files of a user of this base (an older name without variant moves to it).
+    QString NomFichierParametresUtilisateur(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0) const;
+    QString NomFichierParametresImpression(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0) const;
+    // Reads the user's parameters from their ".util" file; a missing, empty or unreadable file
+    // gives initialised parameters. Then evt_FinLectureParametresUtilisateurs fires and
+    // ApresLectureParametresUtilisateurs runs. Answers the error met, if any.
+    Ref<IErreur> LireParametresUtilisateursDepuisFichier(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0);
+    void EcrireParametresUtilisateursDansFichier(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0);
+    // Writes the user's parameters to ANom, replacing it whole (the folders are made).
+    bool EcrireParametresUtilisateursSous(const QString& ANom);
+
     // ---- Work session
     ISessionDeTravail* Session() const noexcept { return FSession.get(); }
     void SetSession(ISessionDeTravail* ASession);
 
 protected:
+    // The user's parameters of the base; nothing here.
+    virtual void LireParametresUtilisateurs(TBinaryFormatter&) {}
+    virtual void EcrireParametresUtilisateurs(TBinaryFormatter&) {}
+    virtual void InitialiserParametresUtilisateurs() {}
+    virtual void ApresLectureParametresUtilisateurs() {}
     // Answers INetBaseTrans too.
     bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
