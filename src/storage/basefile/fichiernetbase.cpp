@@ -9,6 +9,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <limits>
+
 namespace zv {
 
 TFichierNetBase::TFichierNetBase(TNetBase* ABase, const QString& AExtension)
@@ -214,17 +216,20 @@ void TFichierNetBase::Lire(QStringList& AListeTables, Ref<IErreur>& AErreur) {
         throw EExceptionFichierManquant(Format(QStringLiteral("Le fichier %s n'est pas ouvert"), {FNomFichier}));
     // The file is read from a copy in memory: one read of the disk, and no read runs past its end.
     TStream* fichier = FFichierReseau->Flux();
-    TMemoryStream copie;
+    std::unique_ptr<TMemoryStream> lue;
     try {
-        copie.SetSize(fichier->GetSize());
-        copie.SetPosition(0);
-        copie.CopyFrom(fichier, 0);
-        copie.SetPosition(0);
+        const int64_t taille = fichier->GetSize();
+        if (taille > std::numeric_limits<qsizetype>::max() / 2)
+            throw EReadError(QStringLiteral("Erreur de lecture du flux"));
+        QByteArray octets(qsizetype(taille), Qt::Uninitialized);
+        fichier->SetPosition(0);
+        fichier->ReadBuffer(octets.data(), taille);
+        lue = std::make_unique<TMemoryStream>(octets);
     } catch (const EStreamError& e) {
         AjouterErreurMessage(e.Message(), AErreur, titre);
         throw EExceptionLectureFichier(AErreur.get());
     }
-    TStream* flux = &copie;
+    TStream* flux = lue.get();
     TNetFormatterClass classe = FBase ? FBase->ListeFormatters()->ClassePourFlux(flux, FExtension) : nullptr;
     if (!classe) {
         AjouterErreurMessage(QStringLiteral("TNetFichier.Lire : Format de fichier inconnu"), AErreur, titre);

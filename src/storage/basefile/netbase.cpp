@@ -100,6 +100,8 @@ TypeVersion TNetBase::GetVersionApplication() {
 }
 
 void TNetBase::SetVersionFichier(const TypeVersion& AVersion, bool ALecture) {
+    if (ALecture && !EnModeFlux() && !AVersion.Numeros.empty() && AVersion != FVersionFichier)
+        FConvertisseurs = std::make_unique<TDictionnaireConvertisseurs>();
     const auto enregistrer = [&] {
         FVersionFichier = AVersion;
         if (ALecture) {
@@ -221,6 +223,11 @@ void TNetBase::DetecterFormat(const QString& ANomFichier, uint8_t& AGenre, TypeV
 
 void TNetBase::Lire(Ref<IErreur>& AErreur) {
     const QString titre = QStringLiteral("Erreur lecture base");
+    // The converters live for one read.
+    struct TFinConvertisseurs {
+        std::unique_ptr<TDictionnaireConvertisseurs>& FConvertisseurs;
+        ~TFinConvertisseurs() { FConvertisseurs.reset(); }
+    } finConvertisseurs{FConvertisseurs};
     Declencher(TypeEvenementNetBase::evt_AvantLectureDonnees);
     try {
         Ref<IErreur> erreur;
@@ -248,6 +255,11 @@ void TNetBase::Lire(Ref<IErreur>& AErreur) {
                     AjouterErreur(FBaseXi->AppliquerArticlesInitiaux(table->ClasseTable(), modeFlux).get(), AErreur, titre);
             }
             FBaseXi->ApresChargementTables();
+        }
+        if (FConvertisseurs) {
+            Ref<IErreur> erreurConvertisseurs;
+            FConvertisseurs->TraiterPostLecture(erreurConvertisseurs);
+            AjouterErreur(erreurConvertisseurs.get(), AErreur, titre);
         }
         QuitterEtat(etats_net_base::Lecture);
         Declencher(TypeEvenementNetBase::evt_FinLectureDonnees);
@@ -296,6 +308,39 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
         FFichier->Fermer();
         FermerBase();
         throw;
+    }
+}
+
+bool TNetBase::LireEnteteEtParametres(const QString& ANomFichier) {
+    if (!QFileInfo::exists(ANomFichier))
+        return false;
+    uint8_t genre = 0;
+    TypeVersion version;
+    DetecterFormat(ANomFichier, genre, version);
+    try {
+        FGenreApplicationEcrit = genre;
+        SetVersionFichier(version, true);
+        SetNomFichier(ANomFichier);
+        Ref<IErreur> erreur;
+        if (!FFichier->Ouvrir(TypeModeOuvertureFichier::GOF_LectureSeule, erreur))
+            throw EExceptionNet(erreur.get());
+        FModeOuverture = TypeModeOuvertureFichier::GOF_LectureSeule;
+        ViderBase();
+        TStream* flux = FFichier->GetFichierReseau()->Flux();
+        flux->SetPosition(0);
+        TNetFormatterClass classe = FFormatters->ClassePourFlux(flux, FFichier->GetExtension());
+        if (!classe)
+            throw EExceptionFormatFichierInconnu(QStringLiteral("TNetFichier.Lire : Format de fichier inconnu"));
+        std::unique_ptr<TNetFormatter> formateur = classe->FCreer(flux, classe->FEncodage());
+        formateur->SetFichier(FFichier.get());
+        try {
+            formateur->LireEnteteEtParametres(erreur);
+        } catch (const std::exception& e) {
+            throw EExceptionLectureFichier(ResultatDException(e).get());
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -356,6 +401,25 @@ TypeCommandeSerialisee TNetBase::SerialiserCommande(TCommandeModification& AComm
         throw EExceptionEcritureCommande(QStringLiteral("Pas de classe d'écriture des commandes"));
     Ref<IErreur> erreur;
     return FEcrivainCommandes->SerialiserCommande(ACommande, erreur);
+}
+
+bool TNetBase::DebuterFlush() {
+    if (FFlushEnCours)
+        return false;
+    FFlushEnCours = true;
+    return true;
+}
+
+void TNetBase::TerminerFlush() {
+    FFlushEnCours = false;
+    if (!FFichier->CommandesAjoutees())
+        return;
+    try {
+        FFichier->Flush();
+    } catch (const EExceptionEcritureFichierPhysique&) {
+        FermerBase();
+        throw EExceptionArretServeurNecessaire(QStringLiteral("Erreur écriture fichier : Flush"));
+    }
 }
 
 // ---- Creation and closing

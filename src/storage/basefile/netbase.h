@@ -13,6 +13,7 @@
 #include "foundation/types/version.h"
 #include "records/database/xiclientserveur.h"
 #include "storage/basefile/commandes.h"
+#include "storage/units/convertisseurs.h"
 #include "storage/units/fichierreseau.h"
 
 #include <QtCore/QHash>
@@ -166,6 +167,11 @@ public:
     void LireBaseDepuisFichiers(const QString& ANomFichier);
     // The common read step from the open file.
     virtual void Lire(Ref<IErreur>& AErreur);
+    // Reads only the header and the parameter blocks of ANomFichier, opened read-only; false when
+    // the file does not exist or cannot be read (detection errors raise).
+    bool LireEnteteEtParametres(const QString& ANomFichier);
+    // The converters of the read of an older file under way, none otherwise.
+    TDictionnaireConvertisseurs* Convertisseurs() const noexcept { return FConvertisseurs.get(); }
     // What the last read from files reported without failing (units no longer known, rows
     // refused...); none when it reported nothing.
     Ref<IErreur> DernierResultatLecture() const { return FDernierResultatLecture; }
@@ -182,6 +188,13 @@ public:
     void EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes);
     // A command serialised by the base's command writer.
     TypeCommandeSerialisee SerialiserCommande(TCommandeModification& ACommande);
+
+    // A flush of the open file by the client/server layer: DebuterFlush answers false when one is
+    // under way; TerminerFlush pushes the commands appended since the last flush to the disk, and
+    // when that fails closes the base and raises EExceptionArretServeurNecessaire "Erreur écriture
+    // fichier : Flush".
+    bool DebuterFlush();
+    void TerminerFlush();
 
     // ---- Creation and closing
     // A new, empty base in memory, of the program's version.
@@ -230,6 +243,8 @@ private:
     std::vector<std::pair<int32_t, TEvenementNetBase>> FAbonnes;
     int32_t FDernierAbonnement = 0;
     Ref<IErreur> FDernierResultatLecture;
+    std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
+    bool FFlushEnCours = false;
 };
 
 } // namespace zv

@@ -210,5 +210,25 @@ TEST(NetBase, UnFichierAbsentOuInvalideEstRefuseParLaDetection) {
     EXPECT_EQ(LireEndommage(essai.Base(), invalide), QStringLiteral("Fichier invalide"));
 }
 
+TEST(NetBase, EnteteSeulEtFlush) {
+    TBaseEndommageeEssai source;
+    test::TBaseNetEssai lecteur;
+    EXPECT_FALSE(lecteur.Base().LireEnteteEtParametres(source.Chemin(QStringLiteral("absent.zvn"))));
+    ASSERT_TRUE(lecteur.Base().LireEnteteEtParametres(source.FNom));
+    EXPECT_EQ(lecteur.Base().IdentifiantBase(), source.Base().IdentifiantBase());
+    EXPECT_EQ(lecteur.Xi().FCours->NbArticles(), 0);
+    EXPECT_EQ(lecteur.Base().ModeOuverture(), TypeModeOuvertureFichier::GOF_LectureSeule);
+
+    TNetBase& base = source.Base();
+    base.LireBaseDepuisFichiers(source.FNom);
+    EXPECT_TRUE(base.DebuterFlush());
+    EXPECT_FALSE(base.DebuterFlush());
+    base.EcrireCommandes({base.SerialiserCommande(*Creer<TCommandeSuppressionArticlesBatch>(base.GetNetTableParNom(QStringLiteral("COURS")), TCardinalDynArray{1}))});
+    EXPECT_TRUE(base.Fichier()->CommandesAjoutees());
+    base.TerminerFlush();
+    EXPECT_FALSE(base.Fichier()->CommandesAjoutees());
+    EXPECT_TRUE(base.DebuterFlush());
+}
+
 } // namespace netbase_test
 } // namespace zv

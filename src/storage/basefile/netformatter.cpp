@@ -64,6 +64,19 @@ void LireAncienneDescription(TStream* AFlux, uint32_t& AProduit, TypeVersion& AV
     AVersion = TypeVersion::Create(std::move(numeros));
 }
 
+// The next ALongueur bytes of AFlux, which moves past them; the bytes of a memory stream are not
+// copied (they outlive the block's reading).
+QByteArray OctetsDuBloc(TStream* AFlux, int32_t ALongueur) {
+    if (auto* memoire = dynamic_cast<TMemoryStream*>(AFlux)) {
+        const int64_t position = memoire->GetPosition();
+        memoire->SetPosition(position + ALongueur);
+        return QByteArray::fromRawData(memoire->Octets().constData() + position, ALongueur);
+    }
+    QByteArray octets(ALongueur, Qt::Uninitialized);
+    AFlux->ReadBuffer(octets.data(), ALongueur);
+    return octets;
+}
+
 } // namespace netformatter
 
 bool SaitLireParSignature(const TClasseNetFormatter& AClasse, uint16_t ASignature, const QString&, TStream*) {
@@ -291,10 +304,7 @@ TCustomNetDonnee* TNetDatabaseFormatter::LireNetDonnee(Ref<IErreur>& AErreur) {
         return nullptr;
     }
     // The unit reads from its block alone: a damaged row cannot run into the next block.
-    QByteArray octets(longueur, Qt::Uninitialized);
-    flux->ReadBuffer(octets.data(), longueur);
-    TMemoryStream bloc(octets);
-    octets = QByteArray();
+    TMemoryStream bloc(netformatter::OctetsDuBloc(flux, longueur));
     TNetDatabaseFormatter formateur(FClasse, &bloc, FEncodage);
     formateur.SetFichier(FFichier);
     try {
@@ -327,10 +337,7 @@ Ref<TCommandeModification> TNetDatabaseFormatter::LireCommande(Ref<IErreur>&) {
     } catch (const EExceptionLectureStream&) {
         netformatter::ErreurStructure(echec);
     }
-    TStream* flux = GetFlux();
-    QByteArray octets(longueur, Qt::Uninitialized);
-    flux->ReadBuffer(octets.data(), longueur);
-    TMemoryStream bloc(octets);
+    TMemoryStream bloc(netformatter::OctetsDuBloc(GetFlux(), longueur));
     TNetDatabaseFormatter formateur(FClasse, &bloc, FEncodage);
     formateur.SetFichier(FFichier);
     formateur.SetContexte(GetContexte().get());

@@ -413,11 +413,18 @@ void TNetXi::LireDonnees(TBinaryFormatter& AFormateur, Ref<IErreur>& AErreur) {
 }
 
 void TNetXi::ApresLecture(Ref<IErreur>& AErreur) {
-    if (!FTable || !FBaseXi || (FBase && FBase->EtatActif(31)))
+    if (!FTable)
         return;
-    const bool modeFlux = FBase && FBase->EnModeFlux() && !FBase->EtatActif(21);
-    if (Ref<IResultat> erreur = FBaseXi->AppliquerArticlesInitiaux(FTable->ClasseTable(), modeFlux))
-        AjouterErreur(erreur.get(), AErreur, Format(QStringLiteral("Erreur articles initiaux %s"), {FNom}));
+    if (FBaseXi && !(FBase && FBase->EtatActif(31))) {
+        const bool modeFlux = FBase && FBase->EnModeFlux() && !FBase->EtatActif(21);
+        if (Ref<IResultat> erreur = FBaseXi->AppliquerArticlesInitiaux(FTable->ClasseTable(), modeFlux))
+            AjouterErreur(erreur.get(), AErreur, Format(QStringLiteral("Erreur articles initiaux %s"), {FNom}));
+    }
+    if (TDictionnaireConvertisseurs* convertisseurs = FBase ? FBase->Convertisseurs() : nullptr) {
+        Ref<IErreur> erreur;
+        convertisseurs->TraiterPostTable(FTable->ClasseTable(), erreur);
+        AjouterErreur(erreur.get(), AErreur, Format(QStringLiteral("Erreur convertisseurs PostTable %s"), {FNom}));
+    }
 }
 
 // ---- Commands
