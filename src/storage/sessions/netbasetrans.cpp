@@ -237,7 +237,14 @@ void TNetBaseTrans::LireBaseDepuisFichiersParModes(const QString& ANomFichier, c
     try {
         uint8_t genre = 0;
         TypeVersion version;
-        DetecterFormat(ANomFichier, genre, version);
+        {
+            // Detecting opens the file like a read-only opening: only an exclusive one refuses it.
+            TVerrouFichier detection;
+            if (!detection.Prendre(ANomFichier, TypeModeOuvertureFichier::GOF_LectureSeule) &&
+                detection.EstRefusParAutreOuverture())
+                throw EExceptionNet(zv::Creer<TErreur>(QStringLiteral("Le fichier est utilisé par un autre processus")).get());
+            DetecterFormat(ANomFichier, genre, version);
+        }
         SetGenreApplicationEcrit(genre);
         SetVersionFichier(version, true);
         SetNomFichier(ANomFichier);

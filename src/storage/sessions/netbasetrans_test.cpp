@@ -70,6 +70,25 @@ TEST_F(NetBaseTrans, UnCommitAjouteSesCommandesAuFichier) {
     EXPECT_FALSE(lecteur.Base().DernierRapportLecture());
 }
 
+// Detection is refused only by an exclusive opening; the modes then decide.
+TEST_F(NetBaseTrans, UneBaseTenueExclusivementNeSeDetectePas) {
+    Base().FermerBase();
+    TVerrouFichier exclusif;
+    ASSERT_TRUE(exclusif.Prendre(FNom, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive));
+    TBaseTransEssai lecteur;
+    EXPECT_EQ(test::MessageDe<EExceptionNet>(
+                  [&] { lecteur.Base().LireBaseDepuisFichiersParModes(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule}); }),
+              QStringLiteral("Le fichier est utilisé par un autre processus"));
+    exclusif.Liberer();
+    TVerrouFichier ecrivain;
+    ASSERT_TRUE(ecrivain.Prendre(FNom, TypeModeOuvertureFichier::GOF_LectureEcriture));
+    EXPECT_EQ(test::MessageDe<EExceptionVerrouillageFichier>(
+                  [&] { lecteur.Base().LireBaseDepuisFichiersParModes(FNom, {TypeModeOuvertureFichier::GOF_LectureEcriture}); }),
+              QStringLiteral("la base %1 est en cours d'utilisation.").arg(FNom));
+    lecteur.Base().LireBaseDepuisFichiersParModes(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule});
+    EXPECT_EQ(lecteur.Salles(), (QStringList{"A", "B"}));
+}
+
 TEST_F(NetBaseTrans, UnEnfantValideDontLeParentEstAnnuleNEcritRien) {
     Ref<ITransactionBase> parent = Base().DebuterTransaction(false);
     Ref<ITransactionBase> enfant = Base().DebuterTransaction(false);
