@@ -5,7 +5,6 @@
 #include "storage/basefile/commandes.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/errors/resultatsbase.h"
-#include "storage/sessions/donneesannexes.h"
 #include "storage/units/netxi.h"
 
 namespace zv {
@@ -62,7 +61,6 @@ void InitialiserStockage() {
     DeclarerMetaInfoClasse(TCommandeModificationParametreBase::Classe());
     DeclarerMetaInfoClasse(TCommandeNotification::Classe());
     DeclarerMetaInfoClasse(TErreurAbandonLectureArticle::Classe());
-    DeclarerMetaInfoClasse(TGestionDonneesAnnexesBaseXi::Classe());
 }
 
 } // namespace zv

@@ -1,7 +1,6 @@
 #include "storage/sessions/modecommit.h"
 
-#include "foundation/core/dictionnaireextensions.h"
-#include "storage/sessions/instanceunique.h"
+#include "storage/sessions/verrouinstance.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -24,16 +23,25 @@ TypeCrochets& Crochets() {
 }
 
 // The names this process holds, for its whole life.
-std::vector<std::unique_ptr<TInstanceUnique>>& InstancesTenues() {
-    static std::vector<std::unique_ptr<TInstanceUnique>> instances;
+std::vector<std::unique_ptr<TVerrouInstance>>& InstancesTenues() {
+    static std::vector<std::unique_ptr<TVerrouInstance>> instances;
     return instances;
+}
+
+std::function<bool()>& ModeCommit() {
+    static std::function<bool()> mode;
+    return mode;
 }
 
 } // namespace modecommit
 
 bool EcritureCommandesSuspendue() {
-    Ref<IModeCommit> mode;
-    return TSingletonDictionnaireExtensions::TryGet(mode) && mode->EcritureCommandesSuspendue();
+    const std::function<bool()>& mode = modecommit::ModeCommit();
+    return mode && mode();
+}
+
+void DefinirModeCommit(std::function<bool()> AEcritureCommandesSuspendue) {
+    modecommit::ModeCommit() = std::move(AEcritureCommandesSuspendue);
 }
 
 void SetCrochetsTraiterMessages(std::function<void()> AAvant, std::function<void()> AApres) {
@@ -62,7 +70,7 @@ bool InstanceExisteDeja(const QString& ANomSemaphore, const QString& ANomClasse,
                                                      : QStringLiteral("zorvane"))
                   .fileName();
     Q_UNUSED(ANomClasse);
-    auto instance = std::make_unique<TInstanceUnique>(QLatin1String("Global\\") + nom);
+    auto instance = std::make_unique<TVerrouInstance>(QLatin1String("Global\\") + nom);
     instance->SetActivation(std::move(AActivation));
     if (instance->AutreInstance())
         return true;

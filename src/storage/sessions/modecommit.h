@@ -3,32 +3,16 @@
 // of the application that live beside it: letting the application handle its waiting events during
 // a long treatment, and keeping a second copy of the program from starting under the same name.
 
-#include "foundation/core/objetinterfacable.h"
-
 #include <QtCore/QString>
 
 #include <functional>
 
 namespace zv {
 
-class IModeCommit : public virtual IInterface {
-public:
-    static constexpr TGUID IID = Guid("{3B7E0C52-8D14-4A96-B2F1-6C0A9E57D3B8}");
-    virtual bool EcritureCommandesSuspendue() = 0;
-};
-
-// The application's mode: commands are always appended.
-class TModeCommitApplication : public TImplemente<TObjetInterfacable, IModeCommit> {
-    ZV_CLASSE(TModeCommitApplication, TObjetInterfacable)
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TModeCommitApplication() : TImplemente(true) {}
-    bool EcritureCommandesSuspendue() override { return false; }
-};
-
-// Whether the commands are held back: the mode registered under IModeCommit says so; none
-// registered holds nothing back.
+// Whether the commands are held back: the application's commit mode says so through the test it
+// installs; with none installed nothing is held back.
 bool EcritureCommandesSuspendue();
+void DefinirModeCommit(std::function<bool()> AEcritureCommandesSuspendue);
 
 // Calls the before-hook when one is set, lets the application handle its waiting events, then the
 // after-hook when one is set, also when handling them raised.

@@ -1,8 +1,7 @@
 #include "storage/sessions/modecommit.h"
 
-#include "foundation/core/dictionnaireextensions.h"
 #include "storage/locks/testsupportprocessus.h"
-#include "storage/sessions/instanceunique.h"
+#include "storage/sessions/verrouinstance.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -16,22 +15,15 @@ namespace modecommit_test {
 
 using namespace testsupportprocessus;
 
-struct TModeSuspendu : TImplemente<TObjetInterfacable, IModeCommit> {
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TModeSuspendu() : TImplemente(true) {}
-    bool EcritureCommandesSuspendue() override { return true; }
-};
-
-TEST(ModeCommit, LeModeEnregistreDecide) {
+TEST(ModeCommit, LeModeInstalleDecide) {
     EXPECT_FALSE(EcritureCommandesSuspendue());
-    const Ref<IModeCommit> suspendu = Creer<TModeSuspendu>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID, suspendu.get());
+    bool suspendue = true;
+    DefinirModeCommit([&] { return suspendue; });
     EXPECT_TRUE(EcritureCommandesSuspendue());
-    TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
-    const Ref<IModeCommit> application = Creer<TModeCommitApplication>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID, application.get());
+    suspendue = false;
     EXPECT_FALSE(EcritureCommandesSuspendue());
-    TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
+    DefinirModeCommit({});
+    EXPECT_FALSE(EcritureCommandesSuspendue());
 }
 
 TEST(ModeCommit, LeCrochetApresSuitMemeUneException) {
@@ -61,7 +53,7 @@ TEST(InstanceUnique, UneSecondeCopieResteDehorsEtAppelleLaPremiere) {
     };
     int activations = 0;
     {
-        TInstanceUnique premiere(QLatin1String("Global\\") + QString::fromUtf8(nom));
+        TVerrouInstance premiere(QLatin1String("Global\\") + QString::fromUtf8(nom));
         premiere.SetActivation([&] { ++activations; });
         ASSERT_FALSE(premiere.AutreInstance());
         EXPECT_FALSE(premiere.AutreInstance()); // held already
@@ -73,7 +65,7 @@ TEST(InstanceUnique, UneSecondeCopieResteDehorsEtAppelleLaPremiere) {
         EXPECT_EQ(activations, 2);
     }
     EXPECT_EQ(lancer(), 1);
-    EXPECT_FALSE(QFile::exists(TInstanceUnique(QString::fromUtf8(nom)).NomSocket()));
+    EXPECT_FALSE(QFile::exists(TVerrouInstance(QString::fromUtf8(nom)).NomSocket()));
 }
 
 } // namespace modecommit_test

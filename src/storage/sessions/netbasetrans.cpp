@@ -378,7 +378,7 @@ void TNetXiTrans::Enregistrer(TCommandeModification& ACommande) {
 bool TNetXiTrans::Supprimer(uint32_t ANumero) {
     // The command carries the record as it was: made before it goes.
     if (!FEnLot && DoitCreerCommande())
-        FCommandeSuppression = Creer<TCommandeModificationArticleElementaire>(this, ANumero, uint8_t(cActionSuppression));
+        FCommandeSuppression = zv::Creer<TCommandeModificationArticleElementaire>(this, ANumero, uint8_t(cActionSuppression));
     struct TFin {
         TNetXiTrans* FTable;
         ~TFin() { FTable->FCommandeSuppression = nullptr; }
@@ -441,7 +441,7 @@ void TNetXiTrans::NotifierChangement(int32_t AAction, const uint32_t* ANumeros, 
         TCardinalDynArray numeros;
         for (int32_t i = 0; i < ANombre; ++i)
             numeros.append(ANumeros[i]);
-        const Ref<TCommandeSuppressionArticlesBatch> commande = Creer<TCommandeSuppressionArticlesBatch>(this, numeros);
+        const Ref<TCommandeSuppressionArticlesBatch> commande = zv::Creer<TCommandeSuppressionArticlesBatch>(this, numeros);
         Enregistrer(*commande);
         return;
     }
@@ -451,7 +451,7 @@ void TNetXiTrans::NotifierChangement(int32_t AAction, const uint32_t* ANumeros, 
         return;
     }
     const Ref<TCommandeModificationArticleElementaire> commande =
-        Creer<TCommandeModificationArticleElementaire>(this, ANumeros[0], uint8_t(AAction));
+        zv::Creer<TCommandeModificationArticleElementaire>(this, ANumeros[0], uint8_t(AAction));
     Enregistrer(*commande);
 }
 

@@ -1,4 +1,4 @@
-#include "storage/sessions/instanceunique.h"
+#include "storage/sessions/verrouinstance.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
@@ -17,7 +17,7 @@
 
 namespace zv {
 
-namespace instanceunique {
+namespace verrouinstance {
 
 constexpr char DemandeActivation[] = "ACTIVER\n";
 
@@ -50,15 +50,15 @@ void DemanderActivation(const QString& AChemin) {
     ::close(s);
 }
 
-} // namespace instanceunique
+} // namespace verrouinstance
 
-TInstanceUnique::TInstanceUnique(const QString& ANom)
-    : FNomSocket(instanceunique::CheminPour(ANom, ".sock")),
-      FVerrou(std::make_unique<QLockFile>(instanceunique::CheminPour(ANom, ".lock"))) {
+TVerrouInstance::TVerrouInstance(const QString& ANom)
+    : FNomSocket(verrouinstance::CheminPour(ANom, ".sock")),
+      FVerrou(std::make_unique<QLockFile>(verrouinstance::CheminPour(ANom, ".lock"))) {
     FVerrou->setStaleLockTime(0); // a lock whose process died is taken over, never waited for
 }
 
-TInstanceUnique::~TInstanceUnique() {
+TVerrouInstance::~TVerrouInstance() {
     FNotificateur.reset();
     if (FEcoute >= 0) {
         ::close(FEcoute);
@@ -66,8 +66,8 @@ TInstanceUnique::~TInstanceUnique() {
     }
 }
 
-bool TInstanceUnique::AutreInstance() {
-    using namespace instanceunique;
+bool TVerrouInstance::AutreInstance() {
+    using namespace verrouinstance;
     if (FEcoute >= 0)
         return false;
     if (!FVerrou->tryLock(0)) {
@@ -95,7 +95,7 @@ bool TInstanceUnique::AutreInstance() {
     return false;
 }
 
-void TInstanceUnique::TraiterDemandes() {
+void TVerrouInstance::TraiterDemandes() {
     if (FEcoute < 0)
         return;
     for (;;) {
@@ -108,7 +108,7 @@ void TInstanceUnique::TraiterDemandes() {
         char tampon[16] = {};
         const ssize_t n = ::recv(client, tampon, sizeof(tampon) - 1, 0);
         ::close(client);
-        if (n > 0 && std::strcmp(tampon, instanceunique::DemandeActivation) == 0 && FActivation)
+        if (n > 0 && std::strcmp(tampon, verrouinstance::DemandeActivation) == 0 && FActivation)
             FActivation();
     }
 }
