@@ -40,16 +40,16 @@ TEST(ModeCommit, LeCrochetApresSuitMemeUneException) {
 }
 
 // In the child: 0 when another copy holds the name, 1 when this one got it.
-TEST(InstanceUnique, DISABLED_DemarrerUneSecondeCopie) {
+TEST(VerrouInstance, DISABLED_DemarrerUneSecondeCopie) {
     std::_Exit(InstanceExisteDeja(QString::fromUtf8(VariableEnfant("ZV_INSTANCE_NOM")), QString()) ? 0 : 1);
 }
 
 // A second process finds the first, which is asked to come forward; once the first is gone, the
 // name is free again.
-TEST(InstanceUnique, UneSecondeCopieResteDehorsEtAppelleLaPremiere) {
+TEST(VerrouInstance, UneSecondeCopieResteDehorsEtAppelleLaPremiere) {
     const QByteArray nom = "zorvane-test-" + QByteArray::number(qint64(::getpid()));
     auto lancer = [&] {
-        return LancerEnfant("InstanceUnique.DISABLED_DemarrerUneSecondeCopie", {{"ZV_INSTANCE_NOM", nom}}).Code;
+        return LancerEnfant("VerrouInstance.DISABLED_DemarrerUneSecondeCopie", {{"ZV_INSTANCE_NOM", nom}}).Code;
     };
     int activations = 0;
     {
