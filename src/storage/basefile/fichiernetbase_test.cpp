@@ -335,6 +335,15 @@ TEST(FichierNetBase, LesErreursDeStructureOntLeursTextes) {
     }
 }
 
+TEST(FichierNetBase, UnBlocCoupeEnFinDeFichierEstRefuse) {
+    TBaseRemplie ecrite;
+    const QByteArray bon = LireFichier(ecrite.FNom);
+    EcrireFichier(ecrite.FNom, bon + QByteArray::fromHex("0300"));
+    EXPECT_TRUE(MessageRefus(ecrite.FNom).contains(
+        QStringLiteral("Bloc incomplet ou inconnu en fin de fichier %1 (position %2)").arg(ecrite.FNom).arg(bon.size())))
+        << MessageRefus(ecrite.FNom).toStdString();
+}
+
 TEST(FichierNetBase, LeSqueletteCopieLesBlocsOctetPourOctet) {
     TBaseRemplie ecrite;
     ecrite.ChangerAvecCommandes();

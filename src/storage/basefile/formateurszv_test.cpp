@@ -82,8 +82,9 @@ TEST(FormateursZV, LesEntetes10A13SontLus) {
         EcrireFichierZV(nom, cas.FEntete + SuiteUneSalle("SALLES", "A101"));
         essai.Base().LireBaseDepuisFichiers(nom);
         EXPECT_EQ(essai.Xi().FSalles->NbArticles(), 1) << cas.FNom;
-        if (essai.Xi().FSalles->NbArticles() == 1)
+        if (essai.Xi().FSalles->NbArticles() == 1) {
             EXPECT_EQ(essai.Xi().FSalles->Donnees(1)->Nom, QStringLiteral("A101")) << cas.FNom;
+        }
         EXPECT_EQ(essai.Base().GenreApplicationLu(), cas.FGenre) << cas.FNom;
         EXPECT_EQ(essai.Base().IdentifiantBase(), cas.FIdentifiant) << cas.FNom;
         EXPECT_EQ(essai.Base().VersionStockee(), TypeVersion::Create({1, 0, 0, 0})) << cas.FNom;

@@ -2,7 +2,10 @@
 
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/process/informationapplication.h"
+#include "foundation/systeme/disqueinfos.h"
 #include "foundation/systeme/mvfactoryguid.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
 #include "foundation/text/format.h"
 #include "records/database/basexi.h"
 #include "storage/basefile/fichiernetbase.h"
@@ -303,6 +306,8 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
         Lire(erreur);
         FDernierResultatLecture = erreur;
         SetVersionFichier(GetVersionApplication(), false);
+        for (const Ref<IControleurPostLecture>& controleur : QList<Ref<IControleurPostLecture>>(FControleursPostLecture))
+            controleur->ControlerApresLecture(this);
         Declencher(TypeEvenementNetBase::evt_FinLectureBase);
     } catch (...) {
         FFichier->Fermer();
@@ -356,6 +361,8 @@ void TNetBase::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
         }
     } etats{this};
     try {
+        for (const Ref<IControleurPreEcriture>& controleur : QList<Ref<IControleurPreEcriture>>(FControleursPreEcriture))
+            controleur->ControlerAvantEcriture(this);
         QuitterEtat(etats_net_base::CommandesRejouees);
         Ref<IErreur> erreur;
         AvantEcriture(erreur);
@@ -391,9 +398,83 @@ void TNetBase::Enregistrer() {
     Declencher(TypeEvenementNetBase::evt_FinEnregistrer);
 }
 
+Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHomonymes) {
+    const QString copie = QFileInfo(ANomCopie).absoluteFilePath();
+    if (copie.compare(FNomFichier, Qt::CaseInsensitive) == 0)
+        return zv::Creer<TErreur>(Format(
+            QStringLiteral("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)"),
+            {FNomFichier}));
+    QString message;
+    if (!TDisqueInfos::LeDisqueEstPret(QFileInfo(copie).absolutePath(), &message, false))
+        return zv::Creer<TErreur>(message);
+    try {
+        for (const Ref<IControleurPreEcriture>& controleur : QList<Ref<IControleurPreEcriture>>(FControleursPreEcriture))
+            controleur->ControlerAvantEcriture(this);
+        std::unique_ptr<TNetBase> clone = CreerClone();
+        if (!clone)
+            return zv::Creer<TErreur>(QStringLiteral("Copie impossible de cette base"));
+        clone->FIdentifiantBase = FIdentifiantBase;
+        clone->FFlags = FFlags;
+        clone->FGenreApplicationEcrit = FGenreApplicationEcrit;
+        clone->SetVersionFichier(FVersionFichier, false);
+        clone->SetNomFichier(copie);
+        if (ASupprimerHomonymes && !clone->FFichier->Supprimer())
+            return zv::Creer<TErreur>(QStringLiteral("Impossible de supprimer les fichiers de même nom avant écriture"));
+        Ref<IErreur> erreur;
+        if (!clone->FFichier->Creer(TypeModeOuvertureFichier::GOF_LectureEcriture, erreur))
+            return erreur;
+        clone->FFichier->Ecrire(nullptr, true, erreur);
+        return nullptr;
+    } catch (const Exception& e) {
+        return zv::Creer<TErreur>(e.Message());
+    }
+}
+
 void TNetBase::EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes) {
     Ref<IErreur> erreur;
     FFichier->EcrireCommandes(ACommandes, erreur);
+}
+
+void TNetBase::EcrireBaseDansFlux(const QStringList& AExclus, int32_t ADernierExclu, TStream* AFlux) {
+    try {
+        TBinaryFormatterWithSize formateur(TEncoding::UTF8(), AFlux, false);
+        formateur.EcrireChaine(FNomFichier);
+        const int64_t debut = AFlux->GetPosition();
+        const auto fichierEntier = [&] {
+            AFlux->SetPosition(debut);
+            AFlux->SetSize(debut);
+            FFichier->VerifierOuvert(true);
+            FFichier->EcrireDansFormateur(formateur);
+        };
+        if (ADernierExclu == -1) {
+            fichierEntier();
+            return;
+        }
+        try {
+            FFichier->VerifierOuvert(true);
+            TStream* source = FFichier->GetFichierReseau()->Flux();
+            TNetFormatterClass classe = FFormatters->ClassePourFlux(source, FFichier->GetExtension());
+            if (!classe)
+                throw EExceptionFormatFichierInconnu(QStringLiteral("TNetFichier.Lire : Format de fichier inconnu"));
+            std::unique_ptr<TNetFormatter> lecteur = classe->FCreer(source, classe->FEncodage());
+            auto* monoFichier = dynamic_cast<TNetDatabaseFormatter*>(lecteur.get());
+            std::unique_ptr<TSqueletteNetFichier> squelette = monoFichier ? monoFichier->ConstruireSquelette() : nullptr;
+            if (!squelette) {
+                fichierEntier();
+                return;
+            }
+            TMemoryStream extrait;
+            monoFichier->Extraire(*squelette, &extrait, {}, AExclus.mid(0, ADernierExclu + 1));
+            extrait.SetPosition(0);
+            formateur.EcrireFlux(&extrait);
+        } catch (const EExceptionFormatFichierInconnu&) {
+            throw;
+        } catch (const std::exception&) {
+            fichierEntier();
+        }
+    } catch (const std::exception&) {
+        // Nothing is sent.
+    }
 }
 
 TypeCommandeSerialisee TNetBase::SerialiserCommande(TCommandeModification& ACommande) {

@@ -53,6 +53,20 @@ public:
     virtual void SetControle2(bool AValeur) = 0;
 };
 
+// Checks run after every successful read, and before every write; a refusal raises
+// EExceptionControlePostLecture or EExceptionControlePreEcriture.
+class IControleurPostLecture : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{E4A1C7B3-6D2F-4B89-9E05-3C8A1F7D2B64}");
+    virtual void ControlerApresLecture(TNetBase* ABase) = 0;
+};
+
+class IControleurPreEcriture : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{7D3B9F25-A1C4-4E68-B2D7-5F0E8C6A4913}");
+    virtual void ControlerAvantEcriture(TNetBase* ABase) = 0;
+};
+
 // States of the base (0 to 31).
 namespace etats_net_base {
 constexpr int Lecture = 0;
@@ -74,7 +88,8 @@ constexpr int SansArticlesInitiauxApresLecture = 31;
 class TNetBase : public TImplemente<TObjetInterfacable, IControleBase> {
     ZV_CLASSE(TNetBase, TObjetInterfacable)
 public:
-    // AEtats: the initial states (bit n for state n). The owner frees the base.
+    // AEtats: the initial states (bit n for state n). The owner frees the base, before the
+    // database (the stored tables are the persistence of its tables).
     TNetBase(int32_t APosition, TBaseXi* ABaseXi, TListeNetFormatterClass* AFormatters, uint32_t AEtats = 0,
              const QString& AExtension = QStringLiteral(".zvn"));
     ~TNetBase() override;
@@ -94,6 +109,9 @@ public:
     // Declares the units of the base for the file version; calls DeclarerParametres here.
     virtual void DeclarerNetDonnees() { DeclarerParametres(); }
     virtual void DeclarerParametres() {}
+    // Replace the controllers, kept in the order given.
+    void AjouterControleursPostLecture(const QList<Ref<IControleurPostLecture>>& AControleurs) { FControleursPostLecture = AControleurs; }
+    void AjouterControleursPreEcriture(const QList<Ref<IControleurPreEcriture>>& AControleurs) { FControleursPreEcriture = AControleurs; }
     TNetXi* GetNetTableParNum(int32_t AIndice) const;
     TNetXi* GetNetTableParNom(const QString& ANomTable) const;
     // Through the name translator while a file is read.
@@ -184,8 +202,18 @@ public:
     virtual void Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
     // Ecrire, then evt_ReussiteEcritureBase or evt_EchecEcritureBase.
     void EcrireDans(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
+    // Writes a copy of the base into ANomCopie through a clone of the base (CreerClone) and goes on
+    // with the current file; the failure as a result, none on success: onto the current file
+    // "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine
+    // (%s)", a drive not ready its message, homonyms that cannot be deleted "Impossible de supprimer
+    // les fichiers de même nom avant écriture", otherwise the exception's message.
+    Ref<IResultat> CreerCopie(const QString& ANomCopie, bool ASupprimerHomonymes);
     // Appends commands to the open file.
     void EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes);
+    // The base file for another process, into AFlux through a sized binary formatter: the file name,
+    // then the whole file (ADernierExclu -1), or the file without the table blocks named in
+    // AExclus[0..ADernierExclu], as a length-prefixed stream. Never raises: what fails is not sent.
+    void EcrireBaseDansFlux(const QStringList& AExclus, int32_t ADernierExclu, TStream* AFlux);
     // A command serialised by the base's command writer.
     TypeCommandeSerialisee SerialiserCommande(TCommandeModification& ACommande);
 
@@ -211,6 +239,9 @@ public:
     void SetControle2(bool AValeur) override { FControle2 = AValeur; }
 
 protected:
+    // A base of the same class on the same database, in state 9 (it is nobody's persistence),
+    // for copies; none here: a base that is copied gives its own.
+    virtual std::unique_ptr<TNetBase> CreerClone() { return nullptr; }
     // Hooks of the derived bases; nothing here.
     virtual void AvantLecture(Ref<IErreur>&) {}
     virtual void ApresLecture(Ref<IErreur>&) {}
@@ -245,6 +276,8 @@ private:
     Ref<IErreur> FDernierResultatLecture;
     std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
     bool FFlushEnCours = false;
+    QList<Ref<IControleurPostLecture>> FControleursPostLecture;
+    QList<Ref<IControleurPreEcriture>> FControleursPreEcriture;
 };
 
 } // namespace zv

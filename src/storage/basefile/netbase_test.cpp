@@ -1,5 +1,8 @@
 #include "storage/basefile/netbase.h"
 
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
+#include "records/formatters/binaryformatter.h"
 #include "storage/basefile/testsupportnetbase.h"
 #include "storage/errors/exceptionsnet.h"
 
@@ -96,10 +99,11 @@ TEST(BaseEndommagee, LesCopiesTronqueesSontRefusees) {
         EcrireFichierNet(nom, copie);
         const QString refus = LireEndommage(lecteur.Base(), nom);
         // A copy that stops between two command blocks is a whole base.
-        if (source.FFinsDeBlocs.count(taille))
+        if (source.FFinsDeBlocs.count(taille)) {
             EXPECT_TRUE(refus.isEmpty()) << taille << ": " << refus.toStdString();
-        else
+        } else {
             EXPECT_FALSE(refus.isEmpty()) << "truncated to " << taille << " bytes and read";
+        }
         EXPECT_EQ(LireFichierNet(nom), copie) << taille;
     }
 }
@@ -141,8 +145,9 @@ TEST(BaseEndommagee, LesOctetsAlteresNeSontJamaisLusDeTraversNiEcrasés) {
             copie[i] = char(uint8_t(copie[i]) ^ masque);
             EcrireFichierNet(nom, copie);
             const QString refus = LireEndommage(lecteur.Base(), nom);
-            if (structure.count(i) && masque == 0xFF)
+            if (structure.count(i) && masque == 0xFF) {
                 EXPECT_FALSE(refus.isEmpty()) << "byte " << i << " altered and read";
+            }
             if (!refus.isEmpty())
                 ++refusees;
             EXPECT_EQ(LireFichierNet(nom), copie) << i;
@@ -228,6 +233,78 @@ TEST(NetBase, EnteteSeulEtFlush) {
     base.TerminerFlush();
     EXPECT_FALSE(base.Fichier()->CommandesAjoutees());
     EXPECT_TRUE(base.DebuterFlush());
+}
+
+TEST(NetBase, LaBaseEnFluxPeutLaisserDesTables) {
+    TBaseEndommageeEssai source;
+    TNetBase& base = source.Base();
+    base.LireBaseDepuisFichiers(source.FNom);
+    const auto envoyer = [&](int32_t ADernier) {
+        TMemoryStream flux;
+        base.EcrireBaseDansFlux({QStringLiteral("COURS"), QStringLiteral("SALLES")}, ADernier, &flux);
+        flux.SetPosition(0);
+        TBinaryFormatterWithSize lecteur(TEncoding::UTF8(), &flux, false);
+        QString nom;
+        lecteur.LireChaine(nom);
+        EXPECT_EQ(nom, base.NomFichier());
+        TMemoryStream fichier;
+        lecteur.LireFlux(&fichier);
+        return fichier.Octets();
+    };
+    EXPECT_EQ(envoyer(-1), source.FAvecCommandes);
+    const QByteArray sansCours = envoyer(0);
+    EXPECT_LT(sansCours.size(), source.FAvecCommandes.size());
+    EXPECT_EQ(sansCours[36], '\x03');
+    EXPECT_FALSE(sansCours.contains(QByteArray(QByteArray::fromHex("04000000") + "DATA" + QByteArray::fromHex("05000000") + "COURS")));
+    EXPECT_TRUE(sansCours.contains(QByteArray(QByteArray::fromHex("06000000") + "SALLES")));
+}
+
+TEST(NetBase, UneCopieSEcritSansQuitterLeFichierCourant) {
+    TBaseEndommageeEssai source;
+    TNetBase& base = source.Base();
+    base.LireBaseDepuisFichiers(source.FNom);
+    const QByteArray avant = LireFichierNet(source.FNom);
+    Ref<IResultat> refus = base.CreerCopie(source.FNom, true);
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->GetMessage(),
+              QStringLiteral("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (") +
+                  source.FNom + QLatin1Char(')'));
+    EXPECT_EQ(LireFichierNet(source.FNom), avant);
+
+    const QString copie = source.Chemin(QStringLiteral("copie.zvn"));
+    EcrireFichierNet(copie, QByteArray("homonyme"));
+    EXPECT_FALSE(base.CreerCopie(copie, true));
+    EXPECT_EQ(base.NomFichier(), source.FNom);
+    EXPECT_EQ(source.Xi().FCours->GetPersistance().get(), static_cast<IPersistanceXi*>(base.GetNetTableParNom(QStringLiteral("COURS"))));
+    test::TBaseNetEssai relue;
+    relue.Base().LireBaseDepuisFichiers(copie);
+    EXPECT_EQ(relue.Xi().FCours->NbArticles(), source.Xi().FCours->NbArticles());
+    EXPECT_EQ(relue.Base().IdentifiantBase(), base.IdentifiantBase());
+}
+
+class TControleurEssai : public TImplemente<TObjetInterfacable, IControleurPostLecture, IControleurPreEcriture> {
+    ZV_CLASSE(TControleurEssai, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TControleurEssai() : TImplemente(true) {}
+    void ControlerApresLecture(TNetBase*) override { throw EExceptionControlePostLecture(QStringLiteral("base refusée")); }
+    void ControlerAvantEcriture(TNetBase*) override { throw EExceptionControlePreEcriture(QStringLiteral("écriture refusée")); }
+};
+
+TEST(NetBase, LesControleursRefusentLectureEtEcriture) {
+    TBaseEndommageeEssai source;
+    const QByteArray avant = LireFichierNet(source.FNom);
+    Ref<TControleurEssai> controleur = Creer<TControleurEssai>();
+    TNetBase& base = source.Base();
+    base.AjouterControleursPostLecture({controleur});
+    EXPECT_THROW(base.LireBaseDepuisFichiers(source.FNom), EExceptionControlePostLecture);
+    EXPECT_FALSE(base.EstChargee());
+    base.AjouterControleursPostLecture({});
+    base.LireBaseDepuisFichiers(source.FNom);
+    base.AjouterControleursPreEcriture({controleur});
+    EXPECT_THROW(base.Enregistrer(), EExceptionEcritureFichier);
+    EXPECT_EQ(base.CreerCopie(source.Chemin(QStringLiteral("copie.zvn")), true)->GetMessage(), QStringLiteral("écriture refusée"));
+    EXPECT_EQ(LireFichierNet(source.FNom), avant);
 }
 
 } // namespace netbase_test

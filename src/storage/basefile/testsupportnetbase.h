@@ -101,6 +101,10 @@ public:
         return verdict == 0 && ADetection == 1 ? 1 : verdict;
     }
 
+    std::unique_ptr<TNetBase> CreerClone() override {
+        return std::make_unique<TNetBaseEssai>(static_cast<TBaseXiNet*>(BaseXi()), Etats() | 1u << etats_net_base::SansPersonnalisation);
+    }
+
     TNetDonneeParametresEssai* FParametres = nullptr;
     TNetXi* FSalles = nullptr;
     TNetXi* FCours = nullptr;

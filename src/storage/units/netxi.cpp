@@ -380,7 +380,7 @@ void TNetXi::AjouterArticlesLus(TBinaryFormatter& AFormateur, int32_t ANombre, R
             memoires.removeLast();
             if (numero == 0) {
                 FTable->LibererBuffer(memoire, true);
-                AjouterErreurMessage(Format(QStringLiteral("LireArticle %s : Erreur de création - %s"), {FNom, FTable->Statut()}),
+                AjouterErreurMessage(Format(QStringLiteral("LireArticle %s : Erreur de création - %s"), {FNom, QString::number(FTable->Statut())}),
                                      AErreur, ATitre);
                 continue;
             }
@@ -398,7 +398,7 @@ void TNetXi::AjouterArticlesLus(TBinaryFormatter& AFormateur, int32_t ANombre, R
     FTable->AjouterListe(memoires, numeros);
     for (qsizetype i = 0; i < numeros.size(); ++i) {
         if (numeros[i] == 0) {
-            AjouterErreurMessage(Format(QStringLiteral("LireArticle %s : Erreur de création - %s"), {FNom, FTable->Statut()}),
+            AjouterErreurMessage(Format(QStringLiteral("LireArticle %s : Erreur de création - %s"), {FNom, QString::number(FTable->Statut())}),
                                  AErreur, ATitre);
             continue;
         }

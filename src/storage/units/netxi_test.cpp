@@ -109,6 +109,23 @@ TEST(NetXi, UnIdentNulEstRefuseEtSignale) {
     EXPECT_EQ(essai.Xi().FCours->NbArticles(), 0);
 }
 
+TEST(NetXi, UnIdentEnDoubleEstRefuseParLaTableEtSignale) {
+    test::TBaseNetEssai essai;
+    TOctets bloc;
+    bloc.Cardinal(5).Integer(2);
+    LigneCours(bloc, 5, QStringLiteral("A"), 1);
+    LigneCours(bloc, 5, QStringLiteral("B"), 2);
+    try {
+        LireBloc(*essai.Base().FCours, bloc.Valeur());
+        ADD_FAILURE() << "a refused row gives an error";
+    } catch (const EExceptionDeserializationNetDonnee& e) {
+        const QString details = FormaterResultatAvecDetails(const_cast<EExceptionDeserializationNetDonnee&>(e).GetResultat().get());
+        EXPECT_TRUE(details.contains(QStringLiteral("LireArticle COURS : Erreur de création - -2"))) << details.toStdString();
+    }
+    ASSERT_EQ(essai.Xi().FCours->NbArticles(), 1);
+    EXPECT_EQ(essai.Xi().FCours->Donnees(1)->Nom, QStringLiteral("A"));
+}
+
 TEST(NetXi, UnNombreDeLignesImpossibleEstRefuseAvantToutAjout) {
     test::TBaseNetEssai essai;
     TOctets bloc;
