@@ -3,6 +3,8 @@
 #include "foundation/text/conversiontexte.h"
 #include "foundation/text/format.h"
 #include "storage/basefile/fichiernetbase.h"
+#include "storage/errors/exceptionsnet.h"
+#include "storage/units/compresseurzip.h"
 #include "storage/locks/verrououverture.h"
 
 #include <QtCore/QDir>
@@ -153,6 +155,31 @@ bool CopierFichiersAnnexes(const QString& AAncienNom, const QString& ANouveauNom
     } catch (const Exception& e) {
         AErreur = Creer<TErreur>(e.Message());
         return false;
+    }
+}
+
+bool ArchiverFichiersAnnexes(TCompresseurZip& AArchiveur, const QStringList& AListe, TFichierNetBase* AFichier) {
+    try {
+        bool ok = true;
+        if (AFichier) {
+            TFichierReseau* reseau = AFichier->GetFichierReseau();
+            if (!AFichier->Existe() || !reseau) {
+                ok = false;
+            } else {
+                TStream* flux = reseau->Flux();
+                const int64_t position = flux->GetPosition();
+                flux->SetPosition(0);
+                ok = AArchiveur.AjouterFichierDepuisStream(AFichier->GetNomFichier(), flux, false);
+                flux->SetPosition(position);
+            }
+        }
+        for (const QString& nom : AListe)
+            ok = AArchiveur.AjouterFichier(nom, false, nom) && ok;
+        return ok;
+    } catch (const EExceptionNet&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EExceptionNet(ResultatDException(e)->GetMessage());
     }
 }
 

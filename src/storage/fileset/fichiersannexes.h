@@ -48,7 +48,13 @@ QString NomAnnexeDestination(const QString& ANom, const QString& AAncienNom, con
 // raises EInOutError "Erreur de copie du fichier %s en %s".
 void CopierListeFichiersAnnexes(const QString& AAncienNom, const QString& ANouveauNom, const QStringList& AListe);
 
+class TCompresseurZip;
 class TFichierNetBase;
+
+// Adds a base to a zip archive: with AFichier, the base file read from its open file under its
+// name (false when it does not exist or is not open), then every file of AListe. True only when
+// every addition succeeded; a failure raised on the way becomes EExceptionNet with its message.
+bool ArchiverFichiersAnnexes(TCompresseurZip& AArchiveur, const QStringList& AListe, TFichierNetBase* AFichier);
 
 // Copies a base and its companion files: with AFichier, the base file first (an existing
 // destination must open for writing), by name when ACopieParNom and the file exists, otherwise

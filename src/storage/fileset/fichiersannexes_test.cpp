@@ -1,7 +1,10 @@
 #include "storage/fileset/fichiersannexes.h"
 
+#include "foundation/serialisation/flux.h"
+#include "storage/errors/exceptionsnet.h"
 #include "storage/locks/verrououverture.h"
 #include "storage/sessions/testsupportnetbasetrans.h"
+#include "storage/units/compresseurzip.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -113,6 +116,45 @@ TEST(FichiersAnnexesBase, LaCopieDUneBaseOuverte) {
     EXPECT_FALSE(CopierFichiersAnnexes(source, copie, erreur, true, liste, essai.Base().Fichier()));
     ASSERT_TRUE(erreur);
     EXPECT_EQ(erreur->GetMessage(), QStringLiteral("Impossible de copier le fichier %1 en %2").arg(source, copie));
+}
+
+// Notes what an archive receives; AEchec names a file it refuses, "!" raises.
+class TCompresseurEssai : public TCompresseurZip {
+public:
+    explicit TCompresseurEssai(QString AEchec = QString()) : TCompresseurZip(QString(), false), FEchec(std::move(AEchec)) {}
+    void SetNomFichierZip(const QString&, bool) override {}
+    bool AjouterFichier(const QString& ANomFichier, bool, const QString&) override {
+        if (FEchec == QLatin1String("!"))
+            throw EInOutError(QStringLiteral("disque plein"));
+        FRecus << QFileInfo(ANomFichier).fileName();
+        return !ANomFichier.endsWith(FEchec) || FEchec.isEmpty();
+    }
+    bool AjouterFichierDepuisStream(const QString& ANomFichier, TStream* AFlux, bool) override {
+        FRecus << QStringLiteral("%1 (%2 octets)").arg(QFileInfo(ANomFichier).fileName()).arg(AFlux->GetSize());
+        return true;
+    }
+    QString FEchec;
+    QStringList FRecus;
+};
+
+TEST(FichiersAnnexesBase, LArchiveRecoitLaBaseOuverteEtSesFichiers) {
+    test::TBaseTransEssai essai;
+    essai.Creer(QStringLiteral("N.zvn"));
+    const QString base = essai.Base().NomFichier();
+    ASSERT_TRUE(Ecrire(essai.Chemin(QStringLiteral("N/UTILISATEURS/01_0000002a_00.util")), "u"));
+    const QStringList liste = ListeFichiersAnnexes(base, false, true);
+    TCompresseurEssai archive;
+    EXPECT_TRUE(ArchiverFichiersAnnexes(archive, liste, essai.Base().Fichier()));
+    EXPECT_EQ(archive.FRecus, (QStringList{QStringLiteral("N.zvn (%1 octets)").arg(QFileInfo(base).size()),
+                                           "01_0000002a_00.util"}));
+    TCompresseurEssai refus(QStringLiteral(".util"));
+    EXPECT_FALSE(ArchiverFichiersAnnexes(refus, liste, essai.Base().Fichier()));
+    essai.Base().FermerBase();
+    TCompresseurEssai fermee;
+    EXPECT_FALSE(ArchiverFichiersAnnexes(fermee, liste, essai.Base().Fichier())); // not open
+    EXPECT_EQ(fermee.FRecus, QStringList{"01_0000002a_00.util"});
+    TCompresseurEssai panne(QStringLiteral("!"));
+    EXPECT_THROW(ArchiverFichiersAnnexes(panne, liste, nullptr), EExceptionNet);
 }
 
 TEST_F(FichiersAnnexesTest, LeDeplacementEmporteLaBaseEtSesFichiers) {
