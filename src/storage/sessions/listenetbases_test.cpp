@@ -34,7 +34,9 @@ public:
     void Instancier(int32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
         auto* baseXi = CreerBaseXi<TBaseXiNet>(ARang).release();
         ABaseXi = baseXi;
-        ANetBase = new TNetBaseTransEssai(baseXi, 0, ARang);
+        auto* base = new TNetBaseTransEssai(baseXi, 0, ARang);
+        base->SetPersonnalisation(this);
+        ANetBase = base;
     }
     Ref<IServicePublicationBase> GetServicePublication() override { return FService; }
     Ref<TServicePublicationEssai> FService = Creer<TServicePublicationEssai>();
@@ -136,6 +138,28 @@ TEST_F(ListeNetBases, UneSeuleBasePublieeALaFois) {
     EXPECT_EQ(FInstanciateur->FService->FJournal,
               (QStringList{"+0", "contexte", "-0", "sans contexte", "+1", "contexte", "-1", "sans contexte"}));
     EXPECT_EQ(FInstanciateur->ModesOuverture(b0), TModeOuvertureFichierDynArray{TypeModeOuvertureFichier::GOF_LectureEcriture});
+}
+
+// The instantiator customises the bases it made: their session, their default open modes, and it
+// hears them close.
+TEST_F(ListeNetBases, LInstanciateurPersonnaliseSesBases) {
+    auto* base = dynamic_cast<TNetBaseTransEssai*>(FListe->CreerNetBase(0, nullptr));
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->Personnalisation(), FInstanciateur.get());
+    ASSERT_NE(base->Session(), nullptr);
+    base->InitialiserBaseVide();
+    QTemporaryDir dossier;
+    base->Creer(dossier.filePath(QStringLiteral("b.zvn")));
+    base->FermerBase();
+    base->SetNomFichier(dossier.filePath(QStringLiteral("b.zvn")));
+    EXPECT_EQ(base->OuvrirFichier({}, nullptr), TypeModeOuvertureFichier::GOF_LectureEcriture);
+    FInstanciateur->LectureFluxTerminee(base);
+    EXPECT_EQ(FListe->NetBasePubliee(), base);
+    base->FermerBase();
+    EXPECT_EQ(FListe->NetBasePubliee(), nullptr);
+    FInstanciateur->Publier(base);
+    FListe->SupprimerNetBase(0); // a published base going away is withdrawn
+    EXPECT_EQ(FListe->NetBasePubliee(), nullptr);
 }
 
 } // namespace listenetbases_test

@@ -7,6 +7,7 @@
 #include "storage/fileset/fichiersannexes.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/locks/resultatverrouillage.h"
+#include "storage/sessions/instanciateurbase.h"
 #include "storage/sessions/modecommit.h"
 #include "storage/sessions/sessiondetravail.h"
 
@@ -95,6 +96,8 @@ TNetBaseTrans::TNetBaseTrans(int32_t APosition, TBaseXi* ABaseXi, TListeNetForma
 TNetBaseTrans::~TNetBaseTrans() {
     try {
         TerminerFlush();
+        if (TCustomInstanciateurBase* personnalisation = Personnalisation())
+            personnalisation->FermetureBase(this);
     } catch (...) {
         // What could not be rolled back is forgotten with the base.
     }
@@ -223,7 +226,11 @@ void TNetBaseTrans::SetGestionResultatVerrouillage(IGestionResultatVerrouillageF
 TypeModeOuvertureFichier TNetBaseTrans::OuvrirFichier(const TModeOuvertureFichierDynArray& AModes,
                                                       IGestionRecuperation* AGestionRecuperation,
                                                       IGestionResultatVerrouillageFichier* AGestionResultat) {
-    FModeOuvert = OuvrirFichierParModes(*this, *FichierVerrouille(), AModes, AGestionRecuperation,
+    TModeOuvertureFichierDynArray modes = AModes;
+    if (modes.isEmpty())
+        if (TCustomInstanciateurBase* personnalisation = Personnalisation())
+            modes = personnalisation->ModesOuverture(this);
+    FModeOuvert = OuvrirFichierParModes(*this, *FichierVerrouille(), modes, AGestionRecuperation,
                                         AGestionResultat ? AGestionResultat : FGestionResultat.get());
     return FModeOuvert;
 }
@@ -277,6 +284,10 @@ void TNetBaseTrans::LireBaseDepuisFichiersParModes(const QString& ANomFichier, c
 }
 
 void TNetBaseTrans::FermerBase() {
+    if (TCustomInstanciateurBase* personnalisation = Personnalisation()) {
+        personnalisation->AvantFermetureFichiers(this);
+        personnalisation->FermetureBase(this);
+    }
     TNetBase::FermerBase();
     if (TFichierNetBaseVerrouille* fichier = FichierVerrouille())
         fichier->FermerVerrou();
@@ -291,6 +302,16 @@ void TNetBaseTrans::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
 
 void TNetBaseTrans::SetSession(ISessionDeTravail* ASession) {
     FSession = ASession;
+}
+
+void TNetBaseTrans::SetPersonnalisation(TCustomInstanciateurBase* APersonnalisation) {
+    FPersonnalisation = static_cast<IInstanciateurBase*>(APersonnalisation);
+    if (APersonnalisation && !EtatActif(etats_net_base::SansPersonnalisation))
+        SetSession(APersonnalisation->CreerSessionDeTravail(this).get());
+}
+
+TCustomInstanciateurBase* TNetBaseTrans::Personnalisation() const noexcept {
+    return dynamic_cast<TCustomInstanciateurBase*>(FPersonnalisation.get());
 }
 
 // ---- Per-user files

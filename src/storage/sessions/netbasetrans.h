@@ -19,6 +19,7 @@ namespace zv {
 
 class IGestionResultatVerrouillageFichier;
 class ISessionDeTravail;
+class TCustomInstanciateurBase;
 class TNetBaseTrans;
 
 // Told when a transaction opens (0), commits (1) or rolls back (2).
@@ -161,6 +162,12 @@ public:
     ISessionDeTravail* Session() const noexcept { return FSession.get(); }
     void SetSession(ISessionDeTravail* ASession);
 
+    // ---- Customisation
+    // The instantiator that made the base customises it for its whole life: its work session now,
+    // its open modes when none are given, and it hears the files close (and the base go).
+    void SetPersonnalisation(TCustomInstanciateurBase* APersonnalisation);
+    TCustomInstanciateurBase* Personnalisation() const noexcept;
+
 protected:
     // The user's parameters of the base; nothing here.
     virtual void LireParametresUtilisateurs(TBinaryFormatter&) {}
@@ -176,6 +183,7 @@ private:
     Ref<ITransactionBase> FCourante;
     Ref<IGestionResultatVerrouillageFichier> FGestionResultat;
     Ref<ISessionDeTravail> FSession;
+    Ref<IInterface> FPersonnalisation; // a TCustomInstanciateurBase
     Ref<IErreur> FRapportLecture;
     TypeModeOuvertureFichier FModeOuvert = TypeModeOuvertureFichier::GOF_Aucun;
     int32_t FSimulations = 0;
