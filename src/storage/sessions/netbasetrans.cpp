@@ -1,0 +1,479 @@
+#include "storage/sessions/netbasetrans.h"
+
+#include "foundation/text/encodage.h"
+#include "foundation/text/format.h"
+#include "records/database/publisherbasexi.h"
+#include "records/formatters/binaryformatter.h"
+#include "storage/fileset/fichiersannexes.h"
+#include "storage/errors/exceptionsnet.h"
+#include "storage/locks/resultatverrouillage.h"
+#include "storage/sessions/instanciateurbase.h"
+#include "storage/sessions/modecommit.h"
+#include "storage/sessions/sessiondetravail.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+namespace zv {
+
+namespace netbasetrans {
+
+void AnnoncerTransaction(TNetBaseTrans* ABase, ITransactionBase* ATransaction, int32_t ACode) {
+    TEvenementTransaction evenement;
+    ABase->Invocateurs().GetInvocateur<TEvenementTransaction>()->GetInvocateur(evenement);
+    evenement(ATransaction, ACode);
+}
+
+} // namespace netbasetrans
+
+// ---- TNetTransaction
+
+TNetTransaction::TNetTransaction(TNetBaseTrans* ABase, TBaseXi& ABaseXi, ITransactionBase* AParent, bool ASimulation)
+    : TImplemente(ABase, ABaseXi, AParent, ASimulation), FBase(ABase) {}
+
+void TNetTransaction::Terminer(bool AValidee) {
+    if (FFinie)
+        return;
+    FFinie = true;
+    if (!AValidee) {
+        FCommandes.clear();
+        netbasetrans::AnnoncerTransaction(FBase, this, 2);
+    }
+    if (EstSimulation())
+        FBase->TerminerSimulation();
+}
+
+void TNetTransaction::Valider() {
+    const Ref<ITransactionBase> garde(this);
+    if (FFinie) // ended already: refused, nothing touched
+        TTransactionBaseMemoire::Valider();
+    try {
+        TTransactionBaseMemoire::Valider();
+    } catch (...) {
+        // Open children were rolled back with this one.
+        Terminer(false);
+        throw;
+    }
+    struct TFin {
+        TNetTransaction* FTransaction;
+        ~TFin() { FTransaction->Terminer(true); }
+    } fin{this};
+    netbasetrans::AnnoncerTransaction(FBase, this, 1);
+    const QList<TypeCommandeSerialisee> commandes = std::exchange(FCommandes, {});
+    if (commandes.isEmpty())
+        return;
+    if (auto* parent = dynamic_cast<TNetTransaction*>(GetParent().get()))
+        parent->AjouterCommandes(commandes);
+    else
+        FBase->CommitCommandes(commandes, true, false);
+}
+
+void TNetTransaction::Annuler() {
+    const Ref<ITransactionBase> garde(this);
+    if (FFinie)
+        TTransactionBaseMemoire::Annuler();
+    struct TFin {
+        TNetTransaction* FTransaction;
+        ~TFin() { FTransaction->Terminer(false); }
+    } fin{this};
+    TTransactionBaseMemoire::Annuler();
+}
+
+// ---- TNetBaseTrans
+
+TNetBaseTrans::TNetBaseTrans(int32_t APosition, TBaseXi* ABaseXi, TListeNetFormatterClass* AFormatters,
+                             uint32_t AEtats, const QString& AExtension)
+    : TImplemente(APosition, ABaseXi, AFormatters, AEtats, AExtension) {
+    SetFichier(zv::Creer<TFichierNetBaseVerrouille>(this, AExtension));
+    if (ABaseXi && !EtatActif(etats_net_base::SansPersonnalisation)) {
+        TSetupBaseXi::SetTransactionBase(*ABaseXi, this);
+        FFournisseurBranche = true;
+    }
+}
+
+TNetBaseTrans::~TNetBaseTrans() {
+    try {
+        TerminerFlush();
+        if (TCustomInstanciateurBase* personnalisation = Personnalisation())
+            personnalisation->FermetureBase(this);
+    } catch (...) {
+        // What could not be rolled back is forgotten with the base.
+    }
+    if (FFournisseurBranche && BaseXi())
+        TSetupBaseXi::SetTransactionBase(*BaseXi(), nullptr);
+    if (auto* fichier = FichierVerrouille())
+        fichier->FermerVerrou();
+}
+
+TNetXi* TNetBaseTrans::InstancierNetXiTrans(TClassXiCS AClasseTable, std::vector<uint8_t> AVersionMinimale,
+                                            const QString& ANom, const TClasseArticleXi& AClasseStockee) {
+    TXiClientServeur_* table = BaseXi() ? BaseXi()->GetTableFromType(AClasseTable) : nullptr;
+    if (VersionFichier() >= TypeVersion::Create(AVersionMinimale)) {
+        auto netXi =
+            std::make_unique<TNetXiTrans>(this, std::move(AVersionMinimale), ANom, table, BaseXi(), AClasseStockee);
+        return static_cast<TNetXi*>(EnregistrerNetDonnee(std::move(netXi)));
+    }
+    if (table)
+        table->SetPersistance(zv::Creer<TPersistanceBidonPourIdentsAuto>(table).get());
+    return nullptr;
+}
+
+Ref<ITransactionBase> TNetBaseTrans::DebuterTransaction(bool ASimulation) {
+    if (!BaseXi())
+        throw EExceptionNet(QStringLiteral("Pas de base de données pour la transaction"));
+    const bool simulation = ASimulation || EstClient();
+    const Ref<TNetTransaction> transaction = zv::Creer<TNetTransaction>(this, *BaseXi(), FCourante.get(), simulation);
+    FCourante = transaction;
+    netbasetrans::AnnoncerTransaction(this, transaction.get(), 0);
+    if (transaction->EstSimulation())
+        DebuterSimulation();
+    return transaction;
+}
+
+void TNetBaseTrans::SetTransactionCourante(ITransactionBase* ATransaction) {
+    FCourante = ATransaction;
+}
+
+bool TNetBaseTrans::EstEnSimulation() {
+    return FCourante && FCourante->EstSimulation();
+}
+
+bool TNetBaseTrans::EstClientServeur() {
+    return Position() != 0 || EstEnSimulation();
+}
+
+bool TNetBaseTrans::DoitEnregistrerCommandes() {
+    if (EstClientServeur() || zv::EcritureCommandesSuspendue())
+        return false;
+    return !EtatActif(etats_net_base::Lecture) && !EtatActif(etats_net_base::Ecriture) && EstChargee();
+}
+
+void TNetBaseTrans::EnregistrerCommande(TCommandeModification& ACommande, bool AForcer) {
+    const TypeCommandeSerialisee commande = SerialiserCommande(ACommande);
+    if (auto* courante = dynamic_cast<TNetTransaction*>(FCourante.get()))
+        courante->AjouterCommandes({commande});
+    else
+        CommitCommandes({commande}, true, AForcer);
+}
+
+void TNetBaseTrans::CommitCommandes(const QList<TypeCommandeSerialisee>& ACommandes, bool AReconnexion, bool AForcer) {
+    if (ACommandes.isEmpty())
+        return;
+    if (AForcer || GetControle2()) {
+        try {
+            if (TFichierNetBaseVerrouille* fichier = FichierVerrouille())
+                fichier->AjouterCommandesDurablement(ACommandes);
+            else
+                EcrireCommandes(ACommandes);
+        } catch (const EExceptionEcritureCommande&) {
+            throw EExceptionArretServeurNecessaire(QStringLiteral("EExceptionEcritureCommande"));
+        } catch (const EExceptionEcritureFichier& e) {
+            qWarning().noquote() << QStringLiteral("Base : Anomalie :")
+                                 << (e.Message().isEmpty() ? QStringLiteral("Erreur écriture article mode client/serveur")
+                                                           : e.Message());
+            if (!AReconnexion)
+                throw;
+            try {
+                if (Fichier())
+                    Fichier()->VerifierOuvert(true);
+                CommitCommandes(ACommandes, false, false);
+            } catch (const std::exception&) {
+                throw EExceptionArretServeurNecessaire(QStringLiteral("TentativeReconnexion en échec"));
+            }
+            return;
+        } catch (const EExceptionArretServeurNecessaire&) {
+            throw;
+        } catch (const std::exception&) {
+            throw EExceptionArretServeurNecessaire(QStringLiteral("Exception inattendue sur CommitCommandes"));
+        }
+    }
+    if (GetControle2() && FNotifiant)
+        FNotifiant->EnvoyerCommandes(ACommandes);
+}
+
+void TNetBaseTrans::EcrireBase() {
+    Ref<IErreur> erreur;
+    EcrireDans(nullptr, erreur);
+}
+
+void TNetBaseTrans::NotifierModificationParametres(const QString& ANomBloc, int32_t AIndex,
+                                                   const TCommandeModificationParametreBase::TypeParametres& AParametres,
+                                                   bool AForcer) {
+    if (!GetControle1() || !DoitEnregistrerCommandes() || !(GetControle2() || AForcer))
+        return;
+    const Ref<TCommandeModificationParametreBase> commande = zv::Creer<TCommandeModificationParametreBase>(
+        GetNetDonneeParNom(QStringLiteral("PARAMBASE")), AParametres, AIndex, ANomBloc);
+    EnregistrerCommande(*commande, AForcer);
+}
+
+void TNetBaseTrans::TerminerFlush() {
+    while (const Ref<ITransactionBase> courante = FCourante)
+        courante->Annuler();
+}
+
+// ---- File
+
+TFichierNetBaseVerrouille* TNetBaseTrans::FichierVerrouille() const noexcept {
+    return dynamic_cast<TFichierNetBaseVerrouille*>(Fichier());
+}
+
+void TNetBaseTrans::SetGestionResultatVerrouillage(IGestionResultatVerrouillageFichier* AGestion) {
+    FGestionResultat = AGestion;
+}
+
+TypeModeOuvertureFichier TNetBaseTrans::OuvrirFichier(const TModeOuvertureFichierDynArray& AModes,
+                                                      IGestionRecuperation* AGestionRecuperation,
+                                                      IGestionResultatVerrouillageFichier* AGestionResultat) {
+    TModeOuvertureFichierDynArray modes = AModes;
+    if (modes.isEmpty())
+        if (TCustomInstanciateurBase* personnalisation = Personnalisation())
+            modes = personnalisation->ModesOuverture(this);
+    FModeOuvert = OuvrirFichierParModes(*this, *FichierVerrouille(), modes, AGestionRecuperation,
+                                        AGestionResultat ? AGestionResultat : FGestionResultat.get());
+    return FModeOuvert;
+}
+
+void TNetBaseTrans::LireBaseDepuisFichiersParModes(const QString& ANomFichier, const TModeOuvertureFichierDynArray& AModes,
+                                                   IGestionRecuperation* AGestionRecuperation) {
+    SetIdentifiantBase(QString());
+    SetFlags(0);
+    FRapportLecture = nullptr;
+    TFichierNetBaseVerrouille* fichier = FichierVerrouille();
+    try {
+        uint8_t genre = 0;
+        TypeVersion version;
+        {
+            // Detecting opens the file like a read-only opening: only an exclusive one refuses it.
+            TVerrouOuverture detection;
+            if (!detection.Prendre(ANomFichier, TypeModeOuvertureFichier::GOF_LectureSeule) &&
+                detection.EstRefusParAutreOuverture())
+                throw EExceptionNet(zv::Creer<TErreur>(QStringLiteral("Le fichier est utilisé par un autre processus")).get());
+            DetecterFormat(ANomFichier, genre, version);
+        }
+        SetGenreApplicationEcrit(genre);
+        SetVersionFichier(version, true);
+        SetNomFichier(ANomFichier);
+        if (OuvrirFichier(AModes, AGestionRecuperation) == TypeModeOuvertureFichier::GOF_Aucun)
+            throw EExceptionVerrouillageFichier(MessageEchecVerrouillage(fichier->GetNomFichier()));
+        ViderBase();
+        const Ref<TFournisseurFluxLectureFichiersVerrouilles> fournisseur =
+            zv::Creer<TFournisseurFluxLectureFichiersVerrouilles>();
+        fournisseur->Preparer(fichier);
+        Ref<IErreur> erreur;
+        try {
+            Lire(erreur);
+        } catch (...) {
+            fournisseur->Restituer(fichier);
+            throw;
+        }
+        fournisseur->Restituer(fichier);
+        if (!fournisseur->Rapport().isEmpty()) {
+            AjouterErreurMessage(fournisseur->Rapport(), erreur, QStringLiteral("Erreur lecture base"));
+            fichier->Couper(fournisseur->LongueurLue());
+        }
+        FRapportLecture = erreur;
+        SetVersionFichier(GetVersionApplication(), false);
+        Declencher(TypeEvenementNetBase::evt_FinLectureBase);
+    } catch (...) {
+        fichier->FermerVerrou();
+        FermerBase();
+        throw;
+    }
+}
+
+void TNetBaseTrans::FermerBase() {
+    if (TCustomInstanciateurBase* personnalisation = Personnalisation()) {
+        personnalisation->AvantFermetureFichiers(this);
+        personnalisation->FermetureBase(this);
+    }
+    TNetBase::FermerBase();
+    if (TFichierNetBaseVerrouille* fichier = FichierVerrouille())
+        fichier->FermerVerrou();
+    FModeOuvert = TypeModeOuvertureFichier::GOF_Aucun;
+}
+
+void TNetBaseTrans::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
+    TNetBase::Ecrire(ACible, AErreur);
+    if (!ACible && FSession && !EtatActif(18))
+        FSession->TerminerModifications();
+}
+
+void TNetBaseTrans::SetSession(ISessionDeTravail* ASession) {
+    FSession = ASession;
+}
+
+void TNetBaseTrans::SetPersonnalisation(TCustomInstanciateurBase* APersonnalisation) {
+    FPersonnalisation = static_cast<IInstanciateurBase*>(APersonnalisation);
+    if (APersonnalisation && !EtatActif(etats_net_base::SansPersonnalisation))
+        SetSession(APersonnalisation->CreerSessionDeTravail(this).get());
+}
+
+TCustomInstanciateurBase* TNetBaseTrans::Personnalisation() const noexcept {
+    return dynamic_cast<TCustomInstanciateurBase*>(FPersonnalisation.get());
+}
+
+// ---- Per-user files
+
+QString TNetBaseTrans::NomFichierParametresUtilisateur(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante) const {
+    return NomFichierUtilisateurBase(NomFichier(), AGenre, ANumero, AVariante, QStringLiteral("util"));
+}
+
+QString TNetBaseTrans::NomFichierParametresImpression(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante) const {
+    return NomFichierUtilisateurBase(NomFichier(), AGenre, ANumero, AVariante, QStringLiteral("imp"));
+}
+
+Ref<IErreur> TNetBaseTrans::LireParametresUtilisateursDepuisFichier(uint32_t AGenre, uint32_t ANumero,
+                                                                    uint32_t AVariante) {
+    Ref<IErreur> erreur;
+    TMemoryStream flux;
+    const QString nom = NomFichierParametresUtilisateur(AGenre, ANumero, AVariante);
+    if (QFileInfo(nom).isFile()) {
+        QFile f(nom);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray octets = f.readAll();
+            flux.Write(octets.constData(), octets.size());
+        }
+        if (f.error() != QFileDevice::NoError)
+            erreur = zv::Creer<TErreur>(Format(
+                QStringLiteral("Exception (%s) en accédant aux fichiers des paramètres utilisateurs."), {f.errorString()}));
+    }
+    if (!erreur && flux.GetSize() > 0) {
+        flux.SetPosition(0);
+        try {
+            TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+            LireParametresUtilisateurs(formateur);
+        } catch (const std::exception& e) {
+            erreur = zv::Creer<TErreur>(Format(QStringLiteral("Exception (%s) en lisant le flux des paramètres utilisateurs."),
+                                               {ResultatDException(e)->GetMessage()}));
+        }
+    }
+    if (erreur || flux.GetSize() == 0)
+        InitialiserParametresUtilisateurs();
+    Declencher(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+    ApresLectureParametresUtilisateurs();
+    return erreur;
+}
+
+void TNetBaseTrans::EcrireParametresUtilisateursDansFichier(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante) {
+    EcrireParametresUtilisateursSous(NomFichierParametresUtilisateur(AGenre, ANumero, AVariante));
+}
+
+bool TNetBaseTrans::EcrireParametresUtilisateursSous(const QString& ANom) {
+    if (!QDir().mkpath(QFileInfo(ANom).absolutePath()))
+        return false;
+    TMemoryStream flux;
+    {
+        TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+        EcrireParametresUtilisateurs(formateur);
+    }
+    TVerrouOuverture verrou;
+    QString erreur;
+    return RemplacerFichierSurement(ANom, QByteArrayView(flux.Octets()), TypeModeOuvertureFichier::GOF_LectureEcriture,
+                                    verrou, erreur);
+}
+
+bool TNetBaseTrans::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
+    if (AIID == INetBaseTrans::IID) {
+        *AObjet = static_cast<INetBaseTrans*>(static_cast<INetBaseTransFichier*>(this));
+        return true;
+    }
+    return TImplemente::GetInterfaceInterne(AIID, AObjet);
+}
+
+// ---- TNetXiTrans
+
+TNetXiTrans::TNetXiTrans(TNetBaseTrans* ABase, std::vector<uint8_t> AVersionMinimale, const QString& ANom,
+                         TXiClientServeur_* ATable, TBaseXi* ABaseXi, const TClasseArticleXi& AClasseStockee)
+    : TNetXi(ABase, std::move(AVersionMinimale), ANom, ATable, ABaseXi, AClasseStockee), FBaseTrans(ABase) {}
+
+bool TNetXiTrans::DoitCreerCommande() const {
+    return FBaseTrans->GetControle1() && FBaseTrans->DoitEnregistrerCommandes() && FBaseTrans->GetControle2();
+}
+
+void TNetXiTrans::Enregistrer(TCommandeModification& ACommande) {
+    FBaseTrans->EnregistrerCommande(ACommande, false);
+}
+
+bool TNetXiTrans::Supprimer(uint32_t ANumero) {
+    // The command carries the record as it was: made before it goes.
+    if (!FEnLot && DoitCreerCommande())
+        FCommandeSuppression = zv::Creer<TCommandeModificationArticleElementaire>(this, ANumero, uint8_t(cActionSuppression));
+    struct TFin {
+        TNetXiTrans* FTable;
+        ~TFin() { FTable->FCommandeSuppression = nullptr; }
+    } fin{this};
+    return TNetXi::Supprimer(ANumero);
+}
+
+void TNetXiTrans::SupprimerListe(const TCardinalDynArray& ANumeros) {
+    if (ANumeros.size() <= 1) {
+        for (uint32_t numero : ANumeros)
+            Supprimer(numero);
+        return;
+    }
+    FEnLot = true;
+    FNumerosLot.clear();
+    struct TFin {
+        TNetXiTrans* FTable;
+        ~TFin() { FTable->FEnLot = false; }
+    } fin{this};
+    TNetXi::SupprimerListe(ANumeros);
+    FEnLot = false;
+    NotifierChangement(cActionSuppression, FNumerosLot.constData(), int32_t(FNumerosLot.size()));
+}
+
+void TNetXiTrans::AvantChangement(int32_t AAction, const void* AArticle) {
+    TPublisherBaseXi* publisher = BaseXi() ? BaseXi()->Publisher() : nullptr;
+    if (!publisher || !Table())
+        return;
+    TypeOperation operation = TypeOperation::cNotifAvantCreation;
+    if (AAction == cActionModification)
+        operation = TypeOperation::cNotifAvantModification;
+    else if (AAction == cActionSuppression)
+        operation = AArticle ? TypeOperation::cNotifAvantSuppression : TypeOperation::cNotifAvantSuppressionBatch;
+    publisher->NotifierTable(Table(), operation, const_cast<void*>(AArticle), 0);
+}
+
+void TNetXiTrans::ApresChangement(int32_t AAction, uint32_t ANumero) {
+    TPublisherBaseXi* publisher = BaseXi() ? BaseXi()->Publisher() : nullptr;
+    if (!publisher || !Table())
+        return;
+    if (AAction == cActionCreation)
+        publisher->NotifierTable(Table(), TypeOperation::cNotifApresCreation, nullptr, ANumero);
+    else if (AAction == cActionModification)
+        publisher->NotifierTable(Table(), TypeOperation::cNotifApresModification, nullptr, ANumero);
+    else
+        publisher->NotifierTable(Table(), TypeOperation::cNotifApresSuppression, nullptr, 0);
+}
+
+void TNetXiTrans::NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) {
+    if (FEnLot) {
+        for (int32_t i = 0; i < ANombre; ++i)
+            FNumerosLot.append(ANumeros[i]);
+        return;
+    }
+    if (ISessionDeTravail* session = FBaseTrans->Session())
+        session->SignalerModification();
+    if (ANombre < 1 || !DoitCreerCommande())
+        return;
+    if (AAction == cActionSuppression && ANombre > 1) {
+        TCardinalDynArray numeros;
+        for (int32_t i = 0; i < ANombre; ++i)
+            numeros.append(ANumeros[i]);
+        const Ref<TCommandeSuppressionArticlesBatch> commande = zv::Creer<TCommandeSuppressionArticlesBatch>(this, numeros);
+        Enregistrer(*commande);
+        return;
+    }
+    if (AAction == cActionSuppression && FCommandeSuppression) {
+        const Ref<TCommandeModification> commande = std::exchange(FCommandeSuppression, nullptr);
+        Enregistrer(*commande);
+        return;
+    }
+    const Ref<TCommandeModificationArticleElementaire> commande =
+        zv::Creer<TCommandeModificationArticleElementaire>(this, ANumeros[0], uint8_t(AAction));
+    Enregistrer(*commande);
+}
+
+} // namespace zv

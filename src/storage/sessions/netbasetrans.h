@@ -1,0 +1,220 @@
+#pragma once
+// Transactions of a base. Every change is made inside a transaction opened on the base, nested in
+// the one open before it; it opens a transaction on every in-memory table, so a rollback restores
+// them, and collects the commands of the changes made inside it. Committing the outermost one
+// hands the commands to the base, which appends them to the base file (on the disk before the
+// commit returns) and sends them to its clients. A simulation changes memory only: it makes no
+// command, and its children are simulations too.
+//
+// The base also keeps its file locked in its open mode, saves it by replacement, reads it from a
+// copy in memory and keeps its work session.
+
+#include "foundation/invocation/gestionnaireinvocateursmultiples.h"
+#include "records/transactions/transactionbasememoire.h"
+#include "storage/basefile/netbase.h"
+#include "storage/fileset/fichiernetbaseverrouille.h"
+#include "storage/units/netxi.h"
+
+namespace zv {
+
+class IGestionResultatVerrouillageFichier;
+class ISessionDeTravail;
+class TCustomInstanciateurBase;
+class TNetBaseTrans;
+
+// Told when a transaction opens (0), commits (1) or rolls back (2).
+using TEvenementTransaction = TMethode<void(ITransactionBase* ATransaction, int32_t ACode)>;
+
+// Sends commands to the clients of a base.
+class INotifiantCommandesModifications : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{E1F8A62C-3B05-4D97-B4C1-7A29D6E05F83}");
+    virtual void EnvoyerCommandes(const QList<TypeCommandeSerialisee>& ACommandes) = 0;
+};
+
+class IGestionNetModifParametreBase : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{0B93D4F7-61AE-4C28-95D3-E8C7A1F2B460}");
+    virtual void NotifierModificationParametres(const QString& ANomBloc, int32_t AIndex,
+                                                const TCommandeModificationParametreBase::TypeParametres& AParametres,
+                                                bool AForcer) = 0;
+};
+
+// The operations of INetBaseTrans, whose declaration the records layer only names.
+class INetBaseTransFichier : public virtual INetBaseTrans {
+public:
+    static constexpr TGUID IID = Guid("{7D4C2B81-E59A-4F36-A0B7-3C18E6D94F25}");
+    virtual void DebuterSimulation() = 0;
+    virtual void TerminerSimulation() = 0;
+    virtual void CommitCommandes(const QList<TypeCommandeSerialisee>& ACommandes, bool AReconnexion, bool AForcer) = 0;
+    // Saves the whole base to its own file.
+    virtual void EcrireBase() = 0;
+};
+
+class TNetTransaction : public TImplemente<TTransactionBaseMemoire, ITransactionNetBase> {
+    ZV_CLASSE(TNetTransaction, TTransactionBaseMemoire)
+public:
+    TNetTransaction(TNetBaseTrans* ABase, TBaseXi& ABaseXi, ITransactionBase* AParent, bool ASimulation);
+
+    // After the tables and the information hung on it: a child hands its commands to its parent,
+    // the outermost commits them to the base.
+    void Valider() override;
+    // The commands made inside it are dropped.
+    void Annuler() override;
+
+    void AjouterCommandes(const QList<TypeCommandeSerialisee>& ACommandes) { FCommandes += ACommandes; }
+    const QList<TypeCommandeSerialisee>& Commandes() const noexcept { return FCommandes; }
+
+private:
+    // Once ended (or refused), whatever happened: the rolled-back event, the commands dropped, the
+    // simulation over.
+    void Terminer(bool AValidee);
+
+    TNetBaseTrans* FBase;
+    QList<TypeCommandeSerialisee> FCommandes;
+    bool FFinie = false;
+};
+
+class TNetBaseTrans : public TImplemente<TNetBase, IBaseTrans, INetBaseTransFichier, IGestionNetModifParametreBase> {
+    ZV_CLASSE(TNetBaseTrans, TNetBase)
+public:
+    // Becomes ABaseXi's transaction provider unless state 9 is set.
+    TNetBaseTrans(int32_t APosition, TBaseXi* ABaseXi, TListeNetFormatterClass* AFormatters, uint32_t AEtats = 0,
+                  const QString& AExtension = QStringLiteral(".zvn"));
+    ~TNetBaseTrans() override;
+
+    // A stored table whose changes become commands, when the file version is at least AVersionMinimale.
+    template <class TStocke>
+    TNetXi* InstancierNetXiTrans(TClassXiCS AClasseTable, std::vector<uint8_t> AVersionMinimale, const QString& ANom) {
+        return InstancierNetXiTrans(AClasseTable, std::move(AVersionMinimale), ANom, TArticle<TStocke>::Classe());
+    }
+    TNetXi* InstancierNetXiTrans(TClassXiCS AClasseTable, std::vector<uint8_t> AVersionMinimale, const QString& ANom,
+                                 const TClasseArticleXi& AClasseStockee);
+
+    // ---- Transactions
+    // A transaction opened on a client base is a simulation.
+    Ref<ITransactionBase> DebuterTransaction(bool ASimulation) override;
+    Ref<ITransactionBase> GetTransactionCourante() override { return FCourante; }
+    void SetTransactionCourante(ITransactionBase* ATransaction) override;
+    bool EstEnSimulation() override;
+    TGestionnaireInvocateursMultiples& Invocateurs() noexcept { return FInvocateurs; }
+    // The base works as a client of another process; none here.
+    virtual bool EstClient() { return false; }
+    // Not the displayed base, or simulating.
+    virtual bool EstClientServeur();
+    // Whether changes yield commands now.
+    bool DoitEnregistrerCommandes();
+    // Serialises ACommande, into the current transaction or, with none, committed at once.
+    void EnregistrerCommande(TCommandeModification& ACommande, bool AForcer);
+    // Rolls back every open transaction.
+    void TerminerFlush();
+    int32_t NombreSimulations() const noexcept { return FSimulations; }
+
+    // INetBaseTransFichier
+    void DebuterSimulation() override { ++FSimulations; }
+    void TerminerSimulation() override {
+        if (FSimulations > 0)
+            --FSimulations;
+    }
+    // Appends the commands (when AForcer or the second switch is on), then sends them to the
+    // clients. A failed append is fatal (EExceptionArretServeurNecessaire), but for one reopening
+    // of the file after a plain write failure when AReconnexion.
+    void CommitCommandes(const QList<TypeCommandeSerialisee>& ACommandes, bool AReconnexion, bool AForcer) override;
+    void EcrireBase() override;
+    // IGestionNetModifParametreBase: an "MP" on "PARAMBASE".
+    void NotifierModificationParametres(const QString& ANomBloc, int32_t AIndex,
+                                        const TCommandeModificationParametreBase::TypeParametres& AParametres,
+                                        bool AForcer) override;
+    void SetNotifiant(INotifiantCommandesModifications* ANotifiant) { FNotifiant = ANotifiant; }
+
+    // ---- File
+    TFichierNetBaseVerrouille* FichierVerrouille() const noexcept;
+    void SetGestionResultatVerrouillage(IGestionResultatVerrouillageFichier* AGestion);
+    // Opens the file by trying AModes in order (AGestionResultat none: the base's handler).
+    TypeModeOuvertureFichier OuvrirFichier(const TModeOuvertureFichierDynArray& AModes,
+                                           IGestionRecuperation* AGestionRecuperation,
+                                           IGestionResultatVerrouillageFichier* AGestionResultat = nullptr);
+    // Opens the base file by its modes and reads it from a copy in memory. A command torn at the
+    // end of the file by a crash is left out (and cut off the file when its mode writes), and
+    // reported with the read's other errors (DernierRapportLecture).
+    void LireBaseDepuisFichiersParModes(const QString& ANomFichier, const TModeOuvertureFichierDynArray& AModes,
+                                        IGestionRecuperation* AGestionRecuperation = nullptr);
+    const Ref<IErreur>& DernierRapportLecture() const noexcept { return FRapportLecture; }
+    TypeModeOuvertureFichier ModeOuvert() const noexcept { return FModeOuvert; }
+    // Drops the file's lock too.
+    void FermerBase() override;
+    // A completed save ends the session's modifications (unless state 18).
+    void Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) override;
+
+    // ---- Per-user files
+    // The ".util" and ".imp" files of a user of this base (an older name without variant moves to it).
+    QString NomFichierParametresUtilisateur(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0) const;
+    QString NomFichierParametresImpression(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0) const;
+    // Reads the user's parameters from their ".util" file; a missing, empty or unreadable file
+    // gives initialised parameters. Then evt_FinLectureParametresUtilisateurs fires and
+    // ApresLectureParametresUtilisateurs runs. Answers the error met, if any.
+    Ref<IErreur> LireParametresUtilisateursDepuisFichier(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0);
+    void EcrireParametresUtilisateursDansFichier(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0);
+    // Writes the user's parameters to ANom, replacing it whole (the folders are made).
+    bool EcrireParametresUtilisateursSous(const QString& ANom);
+
+    // ---- Work session
+    ISessionDeTravail* Session() const noexcept { return FSession.get(); }
+    void SetSession(ISessionDeTravail* ASession);
+
+    // ---- Customisation
+    // The instantiator that made the base customises it for its whole life: its work session now,
+    // its open modes when none are given, and it hears the files close (and the base go).
+    void SetPersonnalisation(TCustomInstanciateurBase* APersonnalisation);
+    TCustomInstanciateurBase* Personnalisation() const noexcept;
+
+protected:
+    // The user's parameters of the base; nothing here.
+    virtual void LireParametresUtilisateurs(TBinaryFormatter&) {}
+    virtual void EcrireParametresUtilisateurs(TBinaryFormatter&) {}
+    virtual void InitialiserParametresUtilisateurs() {}
+    virtual void ApresLectureParametresUtilisateurs() {}
+    // Answers INetBaseTrans too.
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
+
+private:
+    TGestionnaireInvocateursMultiples FInvocateurs;
+    Ref<INotifiantCommandesModifications> FNotifiant;
+    Ref<ITransactionBase> FCourante;
+    Ref<IGestionResultatVerrouillageFichier> FGestionResultat;
+    Ref<ISessionDeTravail> FSession;
+    Ref<IInterface> FPersonnalisation; // a TCustomInstanciateurBase
+    Ref<IErreur> FRapportLecture;
+    TypeModeOuvertureFichier FModeOuvert = TypeModeOuvertureFichier::GOF_Aucun;
+    int32_t FSimulations = 0;
+    bool FFournisseurBranche = false;
+};
+
+// A stored table whose changes become commands: a creation or a change yields one "MA", a deletion
+// of several records at once one "SB".
+class TNetXiTrans : public TNetXi {
+    ZV_CLASSE(TNetXiTrans, TNetXi)
+public:
+    TNetXiTrans(TNetBaseTrans* ABase, std::vector<uint8_t> AVersionMinimale, const QString& ANom,
+                TXiClientServeur_* ATable, TBaseXi* ABaseXi, const TClasseArticleXi& AClasseStockee);
+
+    bool Supprimer(uint32_t ANumero) override;
+    void SupprimerListe(const TCardinalDynArray& ANumeros) override;
+
+    void AvantChangement(int32_t AAction, const void* AArticle) override;
+    void ApresChangement(int32_t AAction, uint32_t ANumero) override;
+    void NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) override;
+
+private:
+    bool DoitCreerCommande() const;
+    void Enregistrer(TCommandeModification& ACommande);
+
+    TNetBaseTrans* FBaseTrans;
+    // A deletion's command is made while the record still exists.
+    Ref<TCommandeModification> FCommandeSuppression;
+    // Deletions of a list: gathered into one command.
+    bool FEnLot = false;
+    TCardinalDynArray FNumerosLot;
+};
+
+} // namespace zv
