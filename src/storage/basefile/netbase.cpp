@@ -309,15 +309,19 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
         ViderBase();
         Lire(erreur);
         FDernierResultatLecture = erreur;
-        SetVersionFichier(GetVersionApplication(), false);
-        for (const Ref<IControleurPostLecture>& controleur : QList<Ref<IControleurPostLecture>>(FControleursPostLecture))
-            controleur->ControlerApresLecture(this);
-        Declencher(TypeEvenementNetBase::evt_FinLectureBase);
+        TerminerLectureBase();
     } catch (...) {
         FFichier->Fermer();
         FermerBase();
         throw;
     }
+}
+
+void TNetBase::TerminerLectureBase() {
+    SetVersionFichier(GetVersionApplication(), false);
+    for (const Ref<IControleurPostLecture>& controleur : QList<Ref<IControleurPostLecture>>(FControleursPostLecture))
+        controleur->ControlerApresLecture(this);
+    Declencher(TypeEvenementNetBase::evt_FinLectureBase);
 }
 
 bool TNetBase::LireEnteteEtParametres(const QString& ANomFichier) {

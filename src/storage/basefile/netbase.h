@@ -239,6 +239,9 @@ public:
     void SetControle2(bool AValeur) override { FControle2 = AValeur; }
 
 protected:
+    // The end of every read of the base: the version becomes the program's, the post-read
+    // controllers run, then the end-of-read event.
+    void TerminerLectureBase();
     // A base of the same class on the same database, in state 9 (it is nobody's persistence),
     // for copies; none here: a base that is copied gives its own.
     virtual std::unique_ptr<TNetBase> CreerClone() { return nullptr; }

@@ -274,8 +274,7 @@ void TNetBaseTrans::LireBaseDepuisFichiersParModes(const QString& ANomFichier, c
             fichier->Couper(fournisseur->LongueurLue());
         }
         FRapportLecture = erreur;
-        SetVersionFichier(GetVersionApplication(), false);
-        Declencher(TypeEvenementNetBase::evt_FinLectureBase);
+        TerminerLectureBase();
     } catch (...) {
         fichier->FermerVerrou();
         FermerBase();

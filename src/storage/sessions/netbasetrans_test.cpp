@@ -70,6 +70,26 @@ TEST_F(NetBaseTrans, UnCommitAjouteSesCommandesAuFichier) {
     EXPECT_FALSE(lecteur.Base().DernierRapportLecture());
 }
 
+class TControleurRefus : public TImplemente<TObjetInterfacable, IControleurPostLecture> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TControleurRefus() : TImplemente(true) {}
+    void ControlerApresLecture(TNetBase*) override { throw EExceptionControlePostLecture(QStringLiteral("base refusée")); }
+};
+
+// The read through the open modes ends as every read: the post-read controllers may refuse the base.
+TEST_F(NetBaseTrans, LesControleursPostLectureJugentLaLectureParModes) {
+    Base().FermerBase();
+    TBaseTransEssai lecteur;
+    lecteur.Base().AjouterControleursPostLecture({Creer<TControleurRefus>()});
+    EXPECT_THROW(lecteur.Base().LireBaseDepuisFichiersParModes(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule}),
+                 EExceptionControlePostLecture);
+    EXPECT_FALSE(lecteur.Base().EstChargee());
+    lecteur.Base().AjouterControleursPostLecture({});
+    lecteur.Base().LireBaseDepuisFichiersParModes(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule});
+    EXPECT_TRUE(lecteur.Base().EstChargee());
+}
+
 // Detection is refused only by an exclusive opening; the modes then decide.
 TEST_F(NetBaseTrans, UneBaseTenueExclusivementNeSeDetectePas) {
     Base().FermerBase();
