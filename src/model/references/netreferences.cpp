@@ -1,0 +1,261 @@
+#include "model/references/netreferences.h"
+
+#include "model/references/servicesreference.h"
+#include "records/database/basexi.h"
+#include "records/tables/gestionnairearticlesinitiaux.h"
+
+namespace zv {
+
+// ---- Conversions
+
+void TNetCiviliteAvant10_0_2::NetVersArticle(const TypeNetCiviliteAvant10_0_2& AArticleNet, TypeCivilite& AArticle,
+                                             bool, Ref<IErreur>&) {
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.Nom = ChaineCourteVersTexte(AArticleNet.Nom);
+}
+
+void TNetGenreEtablissementAvant11_0_0::NetVersArticle(const TypeNetGenreEtablissementAvant11_0_0& AArticleNet,
+                                                       TypeGenreEtablissement& AArticle, bool, Ref<IErreur>&) {
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.Libelle = ChaineCourteVersTexte(AArticleNet.Libelle);
+}
+
+void TNetModaliteAdmissionAvant11_0_0::NetVersArticle(const TypeNetModaliteAdmissionAvant11_0_0& AArticleNet,
+                                                      TypeModaliteAdmission& AArticle, bool, Ref<IErreur>&) {
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.Libelle = ChaineCourteVersTexte(AArticleNet.Libelle);
+}
+
+void TNetPays::NetVersArticle(const TypeNetPays& AArticleNet, TypePays& AArticle, bool, Ref<IErreur>&) {
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.Code = AArticleNet.Code;
+    AArticle.Nom = AArticleNet.Nom;
+    AArticle.Nationalite = AArticleNet.Nationalite;
+}
+
+void TNetPays::ArticleVersNet(const TypePays& AArticle, TypeNetPays& AArticleNet, uint32_t, Ref<IErreur>&) {
+    AArticleNet.Ident = AArticle.Ident;
+    AArticleNet.Code = AArticle.Code;
+    AArticleNet.Nom = AArticle.Nom;
+    AArticleNet.Nationalite = AArticle.Nationalite;
+}
+
+void TNetLieu::NetVersArticle(const TypeNetLieu& AArticleNet, TypeLieu& AArticle, bool, Ref<IErreur>& AErreur) {
+    auto* xi = static_cast<TXiLieu*>(Table());
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.NumeroPays = IdentVersNumero(xi->XiPays(), AArticleNet.IdentPays, false, xi, AErreur);
+    AArticle.Libelle = AArticleNet.Libelle;
+}
+
+void TNetLieu::ArticleVersNet(const TypeLieu& AArticle, TypeNetLieu& AArticleNet, uint32_t, Ref<IErreur>& AErreur) {
+    auto* xi = static_cast<TXiLieu*>(Table());
+    AArticleNet.Ident = AArticle.Ident;
+    AArticleNet.IdentPays = NumeroVersIdent(xi->XiPays(), AArticle.NumeroPays, false, xi, AErreur);
+    AArticleNet.Libelle = AArticle.Libelle;
+}
+
+void TNetEtablissement::NetVersArticle(const TypeNetEtablissement& AArticleNet, TypeEtablissement& AArticle, bool,
+                                       Ref<IErreur>& AErreur) {
+    auto* xi = static_cast<TXiEtablissement*>(Table());
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.Nom = AArticleNet.Nom;
+    AArticle.RangEtablissement = AArticleNet.RangEtablissement;
+    AArticle.Adresse = AArticleNet.Adresse;
+    AArticle.NumeroGenreEtablissement =
+        IdentVersNumero(xi->XiGenres(), AArticleNet.IdentGenreEtablissement, false, xi, AErreur);
+    AArticle.NumeroRNE = AArticleNet.NumeroRNE;
+    AArticle.CP = AArticleNet.CP;
+    AArticle.Ville = AArticleNet.Ville;
+    AArticle.TelSecretariat = AArticleNet.TelSecretariat;
+    AArticle.Fax = AArticleNet.Fax;
+    AArticle.Sensible = AArticleNet.Sensible;
+    AArticle.OrigineConstruction = TypeOrigineConstruction(uint8_t(AArticleNet.OrigineConstruction));
+    AArticle.CheminExportationTirosco = AArticleNet.CheminExportationTirosco;
+    AArticle.NumeroHebergement = AArticleNet.NumeroHebergement;
+}
+
+void TNetEtablissement::ArticleVersNet(const TypeEtablissement& AArticle, TypeNetEtablissement& AArticleNet, uint32_t,
+                                       Ref<IErreur>& AErreur) {
+    auto* xi = static_cast<TXiEtablissement*>(Table());
+    AArticleNet.Ident = AArticle.Ident;
+    AArticleNet.Nom = AArticle.Nom;
+    AArticleNet.RangEtablissement = AArticle.RangEtablissement;
+    AArticleNet.Adresse = AArticle.Adresse;
+    AArticleNet.IdentGenreEtablissement =
+        NumeroVersIdent(xi->XiGenres(), AArticle.NumeroGenreEtablissement, false, xi, AErreur);
+    AArticleNet.NumeroRNE = AArticle.NumeroRNE;
+    AArticleNet.CP = AArticle.CP;
+    AArticleNet.Ville = AArticle.Ville;
+    AArticleNet.TelSecretariat = AArticle.TelSecretariat;
+    AArticleNet.Fax = AArticle.Fax;
+    AArticleNet.Sensible = AArticle.Sensible;
+    AArticleNet.OrigineConstruction = uint32_t(AArticle.OrigineConstruction);
+    AArticleNet.CheminExportationTirosco = AArticle.CheminExportationTirosco;
+    AArticleNet.NumeroHebergement = AArticle.NumeroHebergement;
+}
+
+// ---- Initial records
+
+namespace netreferences {
+
+class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitiaux {
+    ZV_CLASSE(TGestionnaireArticlesInitiauxCivilite, TGestionnaireArticlesInitiaux)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TGestionnaireArticlesInitiauxCivilite(TXiCivilite* AXi) : FXi(AXi) {}
+    void CreerArticlesParDefaut(int32_t ANbArticles) override {
+        if (ANbArticles != 0)
+            return;
+        const Ref<IServiceCivilite> service = CreerServiceCivilite(FXi);
+        for (const char* nom : {"M.", "Mlle", "Mme"}) {
+            if (FXi->CiviliteDeNom(QString::fromUtf8(nom)) != 0)
+                continue;
+            try {
+                service->Creer(QString::fromUtf8(nom));
+            } catch (const Exception&) {
+            }
+        }
+    }
+
+private:
+    TXiCivilite* FXi;
+};
+
+class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArticlesInitiaux {
+    ZV_CLASSE(TGestionnaireArticlesInitiauxGenreEtablissement, TGestionnaireArticlesInitiaux)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TGestionnaireArticlesInitiauxGenreEtablissement(TXiGenreEtablissement* AXi) : FXi(AXi) {}
+    void CreerArticlesParDefaut(int32_t ANbArticles) override {
+        if (ANbArticles != 0)
+            return;
+        const Ref<IServiceGenreEtablissement> service = CreerServiceGenreEtablissement(FXi);
+        for (const char* libelle : {"Centre de formation", "Université", "Lycée"}) {
+            if (FXi->GenreDeLibelle(QString::fromUtf8(libelle)) != 0)
+                continue;
+            try {
+                service->Creer(QString::fromUtf8(libelle));
+            } catch (const Exception&) {
+            }
+        }
+    }
+
+private:
+    TXiGenreEtablissement* FXi;
+};
+
+class TGestionnaireArticlesInitiauxEtablissement : public TGestionnaireArticlesInitiaux {
+    ZV_CLASSE(TGestionnaireArticlesInitiauxEtablissement, TGestionnaireArticlesInitiaux)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TGestionnaireArticlesInitiauxEtablissement(TXiEtablissement* AXi) : FXi(AXi) {}
+    void CreerArticlesObligatoires(bool ALectureSeule) override {
+        uint32_t numero = FXi->ChercherEtablissementPrincipal();
+        if (numero == 0 && !ALectureSeule) {
+            TypeEtablissement etablissement;
+            FXi->InitialiserArticle(etablissement);
+            etablissement.Nom = TXiEtablissement::NomParDefaut();
+            etablissement.NumeroGenreEtablissement = 0;
+            etablissement.Sensible = false;
+            etablissement.OrigineConstruction = TypeOrigineConstruction::OC_NouvelleBase;
+            numero = FXi->Ajouter(etablissement);
+        }
+        FXi->SetNumeroEtablissementPrincipal(numero);
+    }
+
+private:
+    TXiEtablissement* FXi;
+};
+
+template <class TXi>
+TXi* TableDe(TBaseXi* ABaseXi) {
+    return static_cast<TXi*>(ABaseXi->GetTableFromType(&TXi::Classe()));
+}
+
+template <class TGestionnaire, class TXi>
+Ref<IGestionnaireArticlesInitiaux> CreerGestionnaire(TBaseXi* ABaseXi) {
+    return Creer<TGestionnaire>(TableDe<TXi>(ABaseXi));
+}
+
+QString Tag(const char* ATag) {
+    return QString::fromLatin1(ATag);
+}
+
+} // namespace netreferences
+
+using netreferences::CreerGestionnaire;
+using netreferences::Tag;
+
+const TDeclarationNetXi& DeclarationNetCivilite() {
+    static const TDeclarationNetXi declaration{
+        &TXiCivilite::Classe(), Tag("CIVILITE"), {}, FabriqueNetXi<TNetCivilite>,
+        {{{10, 0, 2}, FabriqueNetXi<TNetCiviliteAvant10_0_2>}},
+        CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxCivilite, TXiCivilite>};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetProfession() {
+    static const TDeclarationNetXi declaration{&TXiProfession::Classe(), Tag("PON"), {8, 0, 0, 0},
+                                               FabriqueNetXi<TNetProfession>, {}, nullptr};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetPays() {
+    static const TDeclarationNetXi declaration{&TXiPays::Classe(), Tag("PAYS"), {}, FabriqueNetXi<TNetPays>, {}, nullptr};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetProvince() {
+    static const TDeclarationNetXi declaration{&TXiProvince::Classe(), Tag("PROVINCE"), {8, 0, 5, 0},
+                                               FabriqueNetXi<TNetProvince>, {}, nullptr};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetLieu() {
+    static const TDeclarationNetXi declaration{&TXiLieu::Classe(), Tag("LIEU"), {}, FabriqueNetXi<TNetLieu>, {}, nullptr};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetGenreEtablissement() {
+    static const TDeclarationNetXi declaration{
+        &TXiGenreEtablissement::Classe(), Tag("GENREETABLISSEMENT"), {7, 0, 0, 0},
+        FabriqueNetXi<TNetGenreEtablissement>,
+        {{{11, 0, 0}, FabriqueNetXi<TNetGenreEtablissementAvant11_0_0>}},
+        CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxGenreEtablissement, TXiGenreEtablissement>};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetEtablissement() {
+    static const TDeclarationNetXi declaration{
+        &TXiEtablissement::Classe(), Tag("ETABLISSEMENT"), {7, 0, 0, 0}, FabriqueNetXi<TNetEtablissement>, {},
+        CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxEtablissement, TXiEtablissement>};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetModaliteAdmission() {
+    static const TDeclarationNetXi declaration{&TXiModaliteAdmission::Classe(), Tag("MODALITEADMISSION"), {4, 0, 6, 0},
+                                               FabriqueNetXi<TNetModaliteAdmission>,
+                                               {{{11, 0, 0}, FabriqueNetXi<TNetModaliteAdmissionAvant11_0_0>}},
+                                               nullptr};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetAssurance() {
+    static const TDeclarationNetXi declaration{&TXiAssurance::Classe(), Tag("ASSURANCE"), {12, 0, 0, 0},
+                                               FabriqueNetXi<TNetAssurance>, {}, nullptr};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetMutuelle() {
+    static const TDeclarationNetXi declaration{&TXiMutuelle::Classe(), Tag("MUTUELLE"), {12, 0, 0, 0},
+                                               FabriqueNetXi<TNetMutuelle>, {}, nullptr};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetMotifCotisation() {
+    static const TDeclarationNetXi declaration{&TXiMotifCotisation::Classe(), Tag("MOTIFCOTISATION"), {12, 0, 0, 0},
+                                               FabriqueNetXi<TNetMotifCotisation>, {}, nullptr};
+    return declaration;
+}
+
+} // namespace zv
