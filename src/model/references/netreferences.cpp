@@ -3,6 +3,7 @@
 #include "model/references/servicesreference.h"
 #include "records/database/basexi.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
+#include "storage/sql/structuretable.h"
 
 namespace zv {
 
@@ -92,6 +93,119 @@ void TNetEtablissement::ArticleVersNet(const TypeEtablissement& AArticle, TypeNe
     AArticleNet.OrigineConstruction = uint32_t(AArticle.OrigineConstruction);
     AArticleNet.CheminExportationTirosco = AArticle.CheminExportationTirosco;
     AArticleNet.NumeroHebergement = AArticle.NumeroHebergement;
+}
+
+// ---- SQL shapes
+
+namespace netreferences {
+
+TStructureChampCardinal* AjouterIdent(TStructureTable& AStructure) {
+    auto* ident = AStructure.AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("IDENT")));
+    ident->FNullInterdit = true;
+    AStructure.SetContraintePK({QStringLiteral("PK_") + AStructure.FNomTable, {ident}});
+    return ident;
+}
+
+TStructureChampChaine* AjouterChaine(TStructureTable& AStructure, const char* ANom, int32_t ATaille,
+                                     bool ANullInterdit = false) {
+    auto* champ = AStructure.AjouterChamp(std::make_unique<TStructureChampChaine>(QString::fromLatin1(ANom), ATaille));
+    champ->FNullInterdit = ANullInterdit;
+    return champ;
+}
+
+// A reference column and its foreign key to the table declared for AClasseCible.
+void AjouterReference(TStructureTable& AStructure, const TTablesDeclarees& ATablesDeclarees, const char* ANom,
+                      const char* ANomContrainte, const TClasse& AClasseCible) {
+    auto* champ = AStructure.AjouterChamp(std::make_unique<TStructureChampReference>(QString::fromLatin1(ANom)));
+    TStructureTable* cible = nullptr;
+    if (TStructureChamp* identCible = ChampIdentDeclare(ATablesDeclarees, AClasseCible, cible))
+        AStructure.AjouterContrainteFK({QString::fromLatin1(ANomContrainte), champ, cible, identCible});
+}
+
+void Remplir(TDictionnaireStructureChamp& AChamps, const char* ANom, const auto& AValeur) {
+    AChamps.GetItem(QString::fromLatin1(ANom))->SetValeur(AValeur);
+}
+
+} // namespace netreferences
+
+using netreferences::AjouterChaine;
+using netreferences::AjouterIdent;
+using netreferences::AjouterReference;
+using netreferences::Remplir;
+
+bool TNetPays::DeclarerStructure(const TTablesDeclarees&, TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PAYS");
+    AjouterIdent(AStructure);
+    AjouterChaine(AStructure, "CODE", 3, true);
+    auto* nom = AjouterChaine(AStructure, "NOM", 30, true);
+    auto* nationalite = AjouterChaine(AStructure, "NATIONALITE", 30, true);
+    AStructure.AjouterIndex({QStringLiteral("IX_ZVN_PAYS_NOM"), {nom}, true});
+    AStructure.AjouterIndex({QStringLiteral("IX_ZVN_PAYS_NATIONALITE"), {nationalite}, true});
+    return true;
+}
+
+void TNetPays::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
+    const auto& pays = *static_cast<const TypeNetPays*>(AArticleNet);
+    Remplir(AChamps, "IDENT", pays.Ident);
+    Remplir(AChamps, "CODE", pays.Code);
+    Remplir(AChamps, "NOM", pays.Nom);
+    Remplir(AChamps, "NATIONALITE", pays.Nationalite);
+}
+
+bool TNetLieu::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_LIEU");
+    AjouterIdent(AStructure);
+    auto* libelle = AjouterChaine(AStructure, "LIBELLE", 30, true);
+    AjouterReference(AStructure, ATablesDeclarees, "IDENTPAYS", "FK_LIEUPAYS", TXiPays::Classe());
+    AStructure.AjouterIndex({QStringLiteral("IX_ZVN_LIEU"), {libelle}, true});
+    return true;
+}
+
+void TNetLieu::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
+    const auto& lieu = *static_cast<const TypeNetLieu*>(AArticleNet);
+    Remplir(AChamps, "IDENT", lieu.Ident);
+    Remplir(AChamps, "LIBELLE", lieu.Libelle);
+    Remplir(AChamps, "IDENTPAYS", lieu.IdentPays);
+}
+
+bool TNetEtablissement::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_ETABLISSEMENT");
+    AjouterIdent(AStructure);
+    AjouterChaine(AStructure, "NOM", 255);
+    AjouterChaine(AStructure, "RANGETABLISSEMENT", 50);
+    AjouterChaine(AStructure, "ADRESSE", 255);
+    AjouterReference(AStructure, ATablesDeclarees, "IDENTGENREETABLISSEMENT", "FK_ETABLISSEMENTGENREETABL",
+                     TXiGenreEtablissement::Classe());
+    auto* rne = AjouterChaine(AStructure, "NUMERORNE", 8);
+    AjouterChaine(AStructure, "CP", 8);
+    AjouterChaine(AStructure, "VILLE", 30);
+    AjouterChaine(AStructure, "TELSECRETARIAT", 20);
+    AjouterChaine(AStructure, "FAX", 20);
+    AStructure.AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("SENSIBLE")));
+    AjouterChaine(AStructure, "ORIGINECONSTRUCTION", 50);
+    AjouterChaine(AStructure, "CHEMINEXPORTATIONTIROSCO", 255);
+    AjouterChaine(AStructure, "NUMEROHEBERGEMENT", 255);
+    AStructure.AjouterIndex({QStringLiteral("IX_ZVN_NUMERORNE"), {rne}, true});
+    return true;
+}
+
+void TNetEtablissement::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
+    const auto& e = *static_cast<const TypeNetEtablissement*>(AArticleNet);
+    Remplir(AChamps, "IDENT", e.Ident);
+    Remplir(AChamps, "NOM", e.Nom);
+    Remplir(AChamps, "RANGETABLISSEMENT", TexteRangEtablissement(e.RangEtablissement));
+    Remplir(AChamps, "ADRESSE", e.Adresse);
+    Remplir(AChamps, "IDENTGENREETABLISSEMENT", e.IdentGenreEtablissement);
+    Remplir(AChamps, "NUMERORNE", e.NumeroRNE);
+    Remplir(AChamps, "CP", e.CP);
+    Remplir(AChamps, "VILLE", e.Ville);
+    Remplir(AChamps, "TELSECRETARIAT", e.TelSecretariat);
+    Remplir(AChamps, "FAX", e.Fax);
+    Remplir(AChamps, "SENSIBLE", e.Sensible);
+    Remplir(AChamps, "ORIGINECONSTRUCTION",
+            TexteOrigineConstruction(TypeOrigineConstruction(uint8_t(e.OrigineConstruction))));
+    Remplir(AChamps, "CHEMINEXPORTATIONTIROSCO", e.CheminExportationTirosco);
+    Remplir(AChamps, "NUMEROHEBERGEMENT", e.NumeroHebergement);
 }
 
 // ---- Initial records

@@ -112,7 +112,19 @@ ZV_ARTICLE(TypeNetEtablissement, ZV_CHAMP(Ident), ZV_CHAMP(Nom), ZV_CHAMP(RangEt
            ZV_CHAMP(TelSecretariat), ZV_CHAMP(Fax), ZV_CHAMP(Sensible), ZV_CHAMP(OrigineConstruction),
            ZV_CHAMP(CheminExportationTirosco), ZV_CHAMP(NumeroHebergement))
 
-class TNetCivilite : public TNetListeUnNom<TypeCivilite, TypeNetCivilite, &TypeCivilite::Nom, &TypeNetCivilite::Nom> {
+// SQL shapes of the lists of one label.
+inline constexpr TDescriptionSqlUnNom cSqlCivilite{"ZVN_CIVILITE", "NOM", 25, true, false, "IX_ZVN_CIVILITE"};
+inline constexpr TDescriptionSqlUnNom cSqlProfession{"ZVN_PROFESSION", "LIBELLE", 50, true, false, "IX_ZVN_PROFESSION"};
+inline constexpr TDescriptionSqlUnNom cSqlProvince{"ZVN_PROVINCE", "NOM", 80, false, false, "IX_ZVN_PROVINCE"};
+inline constexpr TDescriptionSqlUnNom cSqlGenreEtablissement{"ZVN_GENREETABLISSEMENT", "LIBELLE", 25, true, false,
+                                                             "IX_ZVN_LIBELLE"};
+inline constexpr TDescriptionSqlUnNom cSqlModaliteAdmission{"ZVN_MODALITEADMISSION", "LIBELLE", 60, true, true,
+                                                            "IX_ZVN_MODALITEADMISSION"};
+inline constexpr TDescriptionSqlUnNom cSqlAssurance{"ZVN_ASSURANCE", "NOM", 80, true, true, nullptr};
+inline constexpr TDescriptionSqlUnNom cSqlMutuelle{"ZVN_MUTUELLE", "NOM", 80, true, true, nullptr};
+inline constexpr TDescriptionSqlUnNom cSqlMotifCotisation{"ZVN_MOTIFCOTISATION", "NOM", 80, true, true, nullptr};
+
+class TNetCivilite : public TNetListeUnNom<TypeCivilite, TypeNetCivilite, &TypeCivilite::Nom, &TypeNetCivilite::Nom, cSqlCivilite> {
     ZV_CLASSE(TNetCivilite, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
@@ -129,13 +141,13 @@ protected:
 };
 
 class TNetProfession
-    : public TNetListeUnNom<TypeProfession, TypeNetProfession, &TypeProfession::Libelle, &TypeNetProfession::Libelle> {
+    : public TNetListeUnNom<TypeProfession, TypeNetProfession, &TypeProfession::Libelle, &TypeNetProfession::Libelle, cSqlProfession> {
     ZV_CLASSE(TNetProfession, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
 };
 
-class TNetProvince : public TNetListeUnNom<TypeProvince, TypeNetProvince, &TypeProvince::Nom, &TypeNetProvince::Nom> {
+class TNetProvince : public TNetListeUnNom<TypeProvince, TypeNetProvince, &TypeProvince::Nom, &TypeNetProvince::Nom, cSqlProvince> {
     ZV_CLASSE(TNetProvince, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
@@ -143,7 +155,7 @@ public:
 
 class TNetGenreEtablissement
     : public TNetListeUnNom<TypeGenreEtablissement, TypeNetGenreEtablissement, &TypeGenreEtablissement::Libelle,
-                            &TypeNetGenreEtablissement::Libelle> {
+                            &TypeNetGenreEtablissement::Libelle, cSqlGenreEtablissement> {
     ZV_CLASSE(TNetGenreEtablissement, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
@@ -162,7 +174,7 @@ protected:
 
 class TNetModaliteAdmission
     : public TNetListeUnNom<TypeModaliteAdmission, TypeNetModaliteAdmission, &TypeModaliteAdmission::Libelle,
-                            &TypeNetModaliteAdmission::Libelle> {
+                            &TypeNetModaliteAdmission::Libelle, cSqlModaliteAdmission> {
     ZV_CLASSE(TNetModaliteAdmission, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
@@ -179,20 +191,20 @@ protected:
                         bool, Ref<IErreur>& AErreur) override;
 };
 
-class TNetAssurance : public TNetListeUnNom<TypeAssurance, TypeNetAssurance, &TypeAssurance::Nom, &TypeNetAssurance::Nom> {
+class TNetAssurance : public TNetListeUnNom<TypeAssurance, TypeNetAssurance, &TypeAssurance::Nom, &TypeNetAssurance::Nom, cSqlAssurance> {
     ZV_CLASSE(TNetAssurance, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
 };
 
-class TNetMutuelle : public TNetListeUnNom<TypeMutuelle, TypeNetMutuelle, &TypeMutuelle::Nom, &TypeNetMutuelle::Nom> {
+class TNetMutuelle : public TNetListeUnNom<TypeMutuelle, TypeNetMutuelle, &TypeMutuelle::Nom, &TypeNetMutuelle::Nom, cSqlMutuelle> {
     ZV_CLASSE(TNetMutuelle, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
 };
 
 class TNetMotifCotisation : public TNetListeUnNom<TypeMotifCotisation, TypeNetMotifCotisation,
-                                                  &TypeMotifCotisation::Nom, &TypeNetMotifCotisation::Nom> {
+                                                  &TypeMotifCotisation::Nom, &TypeNetMotifCotisation::Nom, cSqlMotifCotisation> {
     ZV_CLASSE(TNetMotifCotisation, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
@@ -202,6 +214,8 @@ class TNetPays : public TNetXiZVType<TypePays, TypeNetPays> {
     ZV_CLASSE(TNetPays, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetPays& AArticleNet, TypePays& AArticle, bool, Ref<IErreur>&) override;
@@ -212,6 +226,8 @@ class TNetLieu : public TNetXiZVType<TypeLieu, TypeNetLieu> {
     ZV_CLASSE(TNetLieu, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetLieu& AArticleNet, TypeLieu& AArticle, bool, Ref<IErreur>& AErreur) override;
@@ -222,6 +238,8 @@ class TNetEtablissement : public TNetXiZVType<TypeEtablissement, TypeNetEtabliss
     ZV_CLASSE(TNetEtablissement, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetEtablissement& AArticleNet, TypeEtablissement& AArticle, bool,

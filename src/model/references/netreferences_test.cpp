@@ -6,7 +6,11 @@
 #include "foundation/errors/resultat.h"
 #include "storage/errors/exceptionsnet.h"
 
+#include "storage/sql/structuretable.h"
+
 #include <gtest/gtest.h>
+
+#include <QtCore/QProcess>
 
 namespace zv {
 namespace netreferences_test {
@@ -169,6 +173,90 @@ TEST(NetReferences, UneDispositionAncienneLitLesChainesCourtesEtNeSEcritPas) {
     EXPECT_EQ(civilite.Ident, 4u);
     EXPECT_EQ(civilite.Nom, QStringLiteral("Mme"));
     EXPECT_THROW(table->ConvertirVersStocke(&civilite, &stocke, 1, erreur), EExceptionSerialisationArticle);
+}
+
+// What the SQL export writes: every described table in registration order, its indexes and one
+// INSERT per record.
+QStringList ExporterSql(TNetBase& ABase, TypeFormatSpecifiqueSQL AFormat,
+                        std::vector<std::unique_ptr<TStructureTable>>& ATables) {
+    QStringList instructions;
+    TTablesDeclarees declarees;
+    for (int32_t i = 0; i < ABase.NombreNetTables(); ++i) {
+        TNetXi* netXi = ABase.GetNetTableParNum(i);
+        auto* gestion = dynamic_cast<IGestionStructure*>(netXi);
+        auto structure = std::make_unique<TStructureTable>(AFormat);
+        if (!gestion || !gestion->DeclarerStructure(declarees, *structure))
+            continue;
+        declarees.insert(QString::fromLatin1(netXi->Table()->ClassType().FNom), structure.get());
+        instructions.append(InstructionCreationTable(*structure));
+        instructions.append(InstructionsCreationIndex(*structure));
+        TDictionnaireStructureChamp champs;
+        champs.AddTable(*structure);
+        for (uint32_t numero : Numeros(*netXi->Table())) {
+            void* stocke = netXi->AllouerArticleStocke();
+            Ref<IErreur> erreur;
+            netXi->ConvertirVersStocke(netXi->Table()->DonneesDeNumero(numero), stocke, numero, erreur);
+            gestion->RemplirValeurs(champs, stocke);
+            netXi->LibererArticleStocke(stocke);
+            instructions.append(InstructionInsertion(*structure));
+        }
+        ATables.push_back(std::move(structure));
+    }
+    return instructions;
+}
+
+// Runs the statements in an in-memory sqlite3 database, foreign keys enforced; its complaints.
+QString ExecuterSqlite(const QStringList& AInstructions) {
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral(":memory:")});
+    if (!sqlite.waitForStarted())
+        return QStringLiteral("sqlite3 cannot be started (scripts/install-deps installs it)");
+    sqlite.write(QStringLiteral("PRAGMA foreign_keys = ON;\n").toUtf8());
+    for (const QString& instruction : AInstructions)
+        sqlite.write((instruction + QStringLiteral(";\n")).toUtf8());
+    sqlite.write("SELECT 'lignes', COUNT(*) FROM ZVN_CIVILITE;\n");
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished();
+    const QString erreurs = QString::fromUtf8(sqlite.readAllStandardError());
+    const QString sortie = QString::fromUtf8(sqlite.readAllStandardOutput());
+    if (sqlite.exitCode() != 0 || !erreurs.isEmpty())
+        return erreurs.isEmpty() ? QStringLiteral("exit code %1").arg(sqlite.exitCode()) : erreurs;
+    return sortie.trimmed() == QStringLiteral("lignes|3") ? QString() : sortie;
+}
+
+TEST(NetReferences, LaDescriptionSqlSeChargeDansSqlite) {
+    test::TBaseReferencesEssai base;
+    test::TBaseXiReferences& xi = base.Xi();
+    TypePays p;
+    p.Code = QStringLiteral("FR");
+    p.Nom = QStringLiteral("France");
+    p.Nationalite = QStringLiteral("française");
+    TypeLieu l;
+    l.NumeroPays = xi.XiPays->Ajouter(p);
+    l.Libelle = QStringLiteral("L'Isle-d'Abeau");
+    xi.XiLieu->Ajouter(l);
+    TypeEtablissement e;
+    xi.XiEtablissement->InitialiserArticle(e);
+    e.RangEtablissement = 2;
+    e.NumeroRNE = QStringLiteral("0380001X");
+    e.NumeroGenreEtablissement = xi.XiGenreEtablissement->GenreDeLibelle(QStringLiteral("Lycée"));
+    xi.XiEtablissement->Ajouter(e);
+
+    std::vector<std::unique_ptr<TStructureTable>> tables;
+    const QStringList instructions = ExporterSql(base.Base(), TypeFormatSpecifiqueSQL::FSSQL_Aucun, tables);
+    EXPECT_EQ(ExecuterSqlite(instructions), QString()) << instructions.join(QStringLiteral(";\n")).toStdString();
+
+    EXPECT_TRUE(instructions.contains(QStringLiteral(
+        "CREATE TABLE ZVN_CIVILITE (\r\n   IDENT INTEGER NOT NULL,\r\n   NOM VARCHAR (25),\r\n"
+        "   CONSTRAINT PK_ZVN_CIVILITE PRIMARY KEY (IDENT))")));
+    EXPECT_TRUE(instructions.contains(QStringLiteral("CREATE UNIQUE INDEX IX_ZVN_LIBELLE ON ZVN_GENREETABLISSEMENT (LIBELLE)")));
+    EXPECT_TRUE(instructions.contains(QStringLiteral("INSERT INTO ZVN_LIEU (IDENT, LIBELLE, IDENTPAYS) VALUES "
+                                                     "(1, 'L''Isle-d''Abeau', 1)")));
+    const QStringList etablissements = instructions.filter(QStringLiteral("INSERT INTO ZVN_ETABLISSEMENT"));
+    ASSERT_EQ(etablissements.size(), 2);
+    EXPECT_TRUE(etablissements[0].contains(QStringLiteral("'Principal', '', NULL, '', ''")));
+    EXPECT_TRUE(etablissements[1].contains(QStringLiteral("'', '', 3, '0380001X'")));
+    EXPECT_TRUE(etablissements[1].contains(QStringLiteral("'non', 'NouvelleBase'")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/text/format.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/sql/structuretable.h"
 
 namespace zv {
 
@@ -45,6 +46,12 @@ uint32_t NumeroVersIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObli
                          const TXiClientServeur_* ATableCourante, Ref<IErreur>& AErreur, bool ATolerant,
                          uint32_t ADefaut) {
     return netxizv::Traduire(ATable, ANumero, AObligatoire, ATableCourante, AErreur, ATolerant, ADefaut, false);
+}
+
+TStructureChamp* ChampIdentDeclare(const TTablesDeclarees& ATablesDeclarees, const TClasse& AClasseTable,
+                                   TStructureTable*& ATable) {
+    ATable = ATablesDeclarees.value(QString::fromLatin1(AClasseTable.FNom));
+    return ATable ? ATable->GetChampDepuisNom(QStringLiteral("IDENT")) : nullptr;
 }
 
 void RefuserEcritureDispositionAncienne() {

@@ -10,6 +10,8 @@
 
 #include "storage/units/netxi.h"
 
+#include <QtCore/QHash>
+
 #include <vector>
 
 namespace zv {
@@ -26,6 +28,7 @@ uint32_t NumeroVersIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObli
                          const TXiClientServeur_* ATableCourante, Ref<IErreur>& AErreur, bool ATolerant = false,
                          uint32_t ADefaut = 0);
 
+class TStructureChamp;
 class TStructureTable;
 class TDictionnaireStructureChamp;
 using TTablesDeclarees = QHash<QString, TStructureTable*>;
@@ -91,6 +94,11 @@ public:
 protected:
     void ArticleVersNet(const T&, TNet&, uint32_t, Ref<IErreur>&) final;
 };
+
+// The column "IDENT" of the description declared for the in-memory table AClasseTable; none when
+// it has not been declared.
+TStructureChamp* ChampIdentDeclare(const TTablesDeclarees& ATablesDeclarees, const TClasse& AClasseTable,
+                                   TStructureTable*& ATable);
 
 // Raises EExceptionSerialisationArticle "Disposition ancienne, jamais écrite".
 [[noreturn]] void RefuserEcritureDispositionAncienne();
