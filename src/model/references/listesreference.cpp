@@ -2,32 +2,22 @@
 
 namespace zv {
 
-namespace listesreference {
-
-QStringList Champs(const char* AChamp) {
-    return {QString::fromLatin1(AChamp)};
-}
-
-} // namespace listesreference
-
-using listesreference::Champs;
-
-TXiCivilite::TXiCivilite() : FIndexNom(CreerIndex(true, Champs("Nom"))) {}
+TXiCivilite::TXiCivilite() : FIndexNom(CreerIndex(true, {QStringLiteral("Nom")})) {}
 
 TXiPays::TXiPays()
-    : FIndexCode(CreerIndex(false, Champs("Code"))), FIndexNom(CreerIndex(true, Champs("Nom"))),
-      FIndexNationalite(CreerIndex(true, Champs("Nationalite"))) {}
+    : FIndexCode(CreerIndex(false, {QStringLiteral("Code")})), FIndexNom(CreerIndex(true, {QStringLiteral("Nom")})),
+      FIndexNationalite(CreerIndex(true, {QStringLiteral("Nationalite")})) {}
 
 TXiLieu::TXiLieu(TXiPays* AXiPays)
-    : FXiPays(AXiPays), FIndexPays(CreerIndex(false, Champs("NumeroPays"))),
-      FIndexLibelle(CreerIndex(true, Champs("Libelle"))) {}
+    : FXiPays(AXiPays), FIndexPays(CreerIndex(false, {QStringLiteral("NumeroPays")})),
+      FIndexLibelle(CreerIndex(true, {QStringLiteral("Libelle")})) {}
 
 void TXiLieu::DeclarerReferences() {
     TXiListeReference::DeclarerReferences();
     DeclarerReference(QStringLiteral("NumeroPays"), FXiPays, true);
 }
 
-TXiProvince::TXiProvince() : FIndexNom(CreerIndex(true, Champs("Nom"))) {}
+TXiProvince::TXiProvince() : FIndexNom(CreerIndex(true, {QStringLiteral("Nom")})) {}
 
 QList<QPair<QString, uint32_t>> TXiProvince::ListeProvinces() const {
     TCardinalDynArray numeros;
@@ -41,19 +31,19 @@ QList<QPair<QString, uint32_t>> TXiProvince::ListeProvinces() const {
 }
 
 TXiProfession::TXiProfession() {
-    CreerIndex(true, Champs("Libelle"));
+    CreerIndex(true, {QStringLiteral("Libelle")});
 }
 
 TXiSituation::TXiSituation() {
-    CreerIndex(true, Champs("Libelle"));
+    CreerIndex(true, {QStringLiteral("Libelle")});
 }
 
 TXiLienParente::TXiLienParente() {
-    CreerIndex(true, Champs("Libelle"));
+    CreerIndex(true, {QStringLiteral("Libelle")});
 }
 
 TXiModaliteAdmission::TXiModaliteAdmission() {
-    CreerIndex(true, Champs("Libelle"));
+    CreerIndex(true, {QStringLiteral("Libelle")});
 }
 
 QStringList TXiModaliteAdmission::LibellesDeModalitesAdmission(const TCardinalDynArray& ANumeros) const {
@@ -64,11 +54,11 @@ QStringList TXiModaliteAdmission::LibellesDeModalitesAdmission(const TCardinalDy
     return libelles;
 }
 
-TXiAssurance::TXiAssurance() : FIndexNom(CreerIndex(true, Champs("Nom"))) {}
+TXiAssurance::TXiAssurance() : FIndexNom(CreerIndex(true, {QStringLiteral("Nom")})) {}
 
-TXiMotifCotisation::TXiMotifCotisation() : FIndexNom(CreerIndex(true, Champs("Nom"))) {}
+TXiMotifCotisation::TXiMotifCotisation() : FIndexNom(CreerIndex(true, {QStringLiteral("Nom")})) {}
 
-TXiMutuelle::TXiMutuelle() : FIndexNom(CreerIndex(true, Champs("Nom"))) {}
+TXiMutuelle::TXiMutuelle() : FIndexNom(CreerIndex(true, {QStringLiteral("Nom")})) {}
 
 QString LibelleCotisation(TypeCotisation ACotisation) {
     switch (ACotisation) {

@@ -128,17 +128,13 @@ void Remplir(TDictionnaireStructureChamp& AChamps, const char* ANom, const auto&
 
 } // namespace netreferences
 
-using netreferences::AjouterChaine;
-using netreferences::AjouterIdent;
-using netreferences::AjouterReference;
-using netreferences::Remplir;
 
 bool TNetPays::DeclarerStructure(const TTablesDeclarees&, TStructureTable& AStructure) {
     AStructure.FNomTable = QStringLiteral("ZVN_PAYS");
-    AjouterIdent(AStructure);
-    AjouterChaine(AStructure, "CODE", 3, true);
-    auto* nom = AjouterChaine(AStructure, "NOM", 30, true);
-    auto* nationalite = AjouterChaine(AStructure, "NATIONALITE", 30, true);
+    netreferences::AjouterIdent(AStructure);
+    netreferences::AjouterChaine(AStructure, "CODE", 3, true);
+    auto* nom = netreferences::AjouterChaine(AStructure, "NOM", 30, true);
+    auto* nationalite = netreferences::AjouterChaine(AStructure, "NATIONALITE", 30, true);
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_PAYS_NOM"), {nom}, true});
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_PAYS_NATIONALITE"), {nationalite}, true});
     return true;
@@ -146,66 +142,66 @@ bool TNetPays::DeclarerStructure(const TTablesDeclarees&, TStructureTable& AStru
 
 void TNetPays::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
     const auto& pays = *static_cast<const TypeNetPays*>(AArticleNet);
-    Remplir(AChamps, "IDENT", pays.Ident);
-    Remplir(AChamps, "CODE", pays.Code);
-    Remplir(AChamps, "NOM", pays.Nom);
-    Remplir(AChamps, "NATIONALITE", pays.Nationalite);
+    netreferences::Remplir(AChamps, "IDENT", pays.Ident);
+    netreferences::Remplir(AChamps, "CODE", pays.Code);
+    netreferences::Remplir(AChamps, "NOM", pays.Nom);
+    netreferences::Remplir(AChamps, "NATIONALITE", pays.Nationalite);
 }
 
 bool TNetLieu::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
     AStructure.FNomTable = QStringLiteral("ZVN_LIEU");
-    AjouterIdent(AStructure);
-    auto* libelle = AjouterChaine(AStructure, "LIBELLE", 30, true);
-    AjouterReference(AStructure, ATablesDeclarees, "IDENTPAYS", "FK_LIEUPAYS", TXiPays::Classe());
+    netreferences::AjouterIdent(AStructure);
+    auto* libelle = netreferences::AjouterChaine(AStructure, "LIBELLE", 30, true);
+    netreferences::AjouterReference(AStructure, ATablesDeclarees, "IDENTPAYS", "FK_LIEUPAYS", TXiPays::Classe());
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_LIEU"), {libelle}, true});
     return true;
 }
 
 void TNetLieu::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
     const auto& lieu = *static_cast<const TypeNetLieu*>(AArticleNet);
-    Remplir(AChamps, "IDENT", lieu.Ident);
-    Remplir(AChamps, "LIBELLE", lieu.Libelle);
-    Remplir(AChamps, "IDENTPAYS", lieu.IdentPays);
+    netreferences::Remplir(AChamps, "IDENT", lieu.Ident);
+    netreferences::Remplir(AChamps, "LIBELLE", lieu.Libelle);
+    netreferences::Remplir(AChamps, "IDENTPAYS", lieu.IdentPays);
 }
 
 bool TNetEtablissement::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
     AStructure.FNomTable = QStringLiteral("ZVN_ETABLISSEMENT");
-    AjouterIdent(AStructure);
-    AjouterChaine(AStructure, "NOM", 255);
-    AjouterChaine(AStructure, "RANGETABLISSEMENT", 50);
-    AjouterChaine(AStructure, "ADRESSE", 255);
-    AjouterReference(AStructure, ATablesDeclarees, "IDENTGENREETABLISSEMENT", "FK_ETABLISSEMENTGENREETABL",
+    netreferences::AjouterIdent(AStructure);
+    netreferences::AjouterChaine(AStructure, "NOM", 255);
+    netreferences::AjouterChaine(AStructure, "RANGETABLISSEMENT", 50);
+    netreferences::AjouterChaine(AStructure, "ADRESSE", 255);
+    netreferences::AjouterReference(AStructure, ATablesDeclarees, "IDENTGENREETABLISSEMENT", "FK_ETABLISSEMENTGENREETABL",
                      TXiGenreEtablissement::Classe());
-    auto* rne = AjouterChaine(AStructure, "NUMERORNE", 8);
-    AjouterChaine(AStructure, "CP", 8);
-    AjouterChaine(AStructure, "VILLE", 30);
-    AjouterChaine(AStructure, "TELSECRETARIAT", 20);
-    AjouterChaine(AStructure, "FAX", 20);
+    auto* rne = netreferences::AjouterChaine(AStructure, "NUMERORNE", 8);
+    netreferences::AjouterChaine(AStructure, "CP", 8);
+    netreferences::AjouterChaine(AStructure, "VILLE", 30);
+    netreferences::AjouterChaine(AStructure, "TELSECRETARIAT", 20);
+    netreferences::AjouterChaine(AStructure, "FAX", 20);
     AStructure.AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("SENSIBLE")));
-    AjouterChaine(AStructure, "ORIGINECONSTRUCTION", 50);
-    AjouterChaine(AStructure, "CHEMINEXPORTATIONTIROSCO", 255);
-    AjouterChaine(AStructure, "NUMEROHEBERGEMENT", 255);
+    netreferences::AjouterChaine(AStructure, "ORIGINECONSTRUCTION", 50);
+    netreferences::AjouterChaine(AStructure, "CHEMINEXPORTATIONTIROSCO", 255);
+    netreferences::AjouterChaine(AStructure, "NUMEROHEBERGEMENT", 255);
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_NUMERORNE"), {rne}, true});
     return true;
 }
 
 void TNetEtablissement::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
     const auto& e = *static_cast<const TypeNetEtablissement*>(AArticleNet);
-    Remplir(AChamps, "IDENT", e.Ident);
-    Remplir(AChamps, "NOM", e.Nom);
-    Remplir(AChamps, "RANGETABLISSEMENT", TexteRangEtablissement(e.RangEtablissement));
-    Remplir(AChamps, "ADRESSE", e.Adresse);
-    Remplir(AChamps, "IDENTGENREETABLISSEMENT", e.IdentGenreEtablissement);
-    Remplir(AChamps, "NUMERORNE", e.NumeroRNE);
-    Remplir(AChamps, "CP", e.CP);
-    Remplir(AChamps, "VILLE", e.Ville);
-    Remplir(AChamps, "TELSECRETARIAT", e.TelSecretariat);
-    Remplir(AChamps, "FAX", e.Fax);
-    Remplir(AChamps, "SENSIBLE", e.Sensible);
-    Remplir(AChamps, "ORIGINECONSTRUCTION",
+    netreferences::Remplir(AChamps, "IDENT", e.Ident);
+    netreferences::Remplir(AChamps, "NOM", e.Nom);
+    netreferences::Remplir(AChamps, "RANGETABLISSEMENT", TexteRangEtablissement(e.RangEtablissement));
+    netreferences::Remplir(AChamps, "ADRESSE", e.Adresse);
+    netreferences::Remplir(AChamps, "IDENTGENREETABLISSEMENT", e.IdentGenreEtablissement);
+    netreferences::Remplir(AChamps, "NUMERORNE", e.NumeroRNE);
+    netreferences::Remplir(AChamps, "CP", e.CP);
+    netreferences::Remplir(AChamps, "VILLE", e.Ville);
+    netreferences::Remplir(AChamps, "TELSECRETARIAT", e.TelSecretariat);
+    netreferences::Remplir(AChamps, "FAX", e.Fax);
+    netreferences::Remplir(AChamps, "SENSIBLE", e.Sensible);
+    netreferences::Remplir(AChamps, "ORIGINECONSTRUCTION",
             TexteOrigineConstruction(TypeOrigineConstruction(uint8_t(e.OrigineConstruction))));
-    Remplir(AChamps, "CHEMINEXPORTATIONTIROSCO", e.CheminExportationTirosco);
-    Remplir(AChamps, "NUMEROHEBERGEMENT", e.NumeroHebergement);
+    netreferences::Remplir(AChamps, "CHEMINEXPORTATIONTIROSCO", e.CheminExportationTirosco);
+    netreferences::Remplir(AChamps, "NUMEROHEBERGEMENT", e.NumeroHebergement);
 }
 
 // ---- Initial records
@@ -291,84 +287,77 @@ Ref<IGestionnaireArticlesInitiaux> CreerGestionnaire(TBaseXi* ABaseXi) {
     return Creer<TGestionnaire>(TableDe<TXi>(ABaseXi));
 }
 
-QString Tag(const char* ATag) {
-    return QString::fromLatin1(ATag);
-}
-
 } // namespace netreferences
 
-using netreferences::CreerGestionnaire;
-using netreferences::Tag;
 
 const TDeclarationNetXi& DeclarationNetCivilite() {
     static const TDeclarationNetXi declaration{
-        &TXiCivilite::Classe(), Tag("CIVILITE"), {}, FabriqueNetXi<TNetCivilite>,
+        &TXiCivilite::Classe(), QStringLiteral("CIVILITE"), {}, FabriqueNetXi<TNetCivilite>,
         {{{10, 0, 2}, FabriqueNetXi<TNetCiviliteAvant10_0_2>}},
-        CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxCivilite, TXiCivilite>};
+        netreferences::CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxCivilite, TXiCivilite>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetProfession() {
-    static const TDeclarationNetXi declaration{&TXiProfession::Classe(), Tag("PON"), {8, 0, 0, 0},
-                                               FabriqueNetXi<TNetProfession>, {}, nullptr};
+    static const TDeclarationNetXi declaration{&TXiProfession::Classe(), QStringLiteral("PON"), {8, 0, 0, 0},
+                                               FabriqueNetXi<TNetProfession>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetPays() {
-    static const TDeclarationNetXi declaration{&TXiPays::Classe(), Tag("PAYS"), {}, FabriqueNetXi<TNetPays>, {}, nullptr};
+    static const TDeclarationNetXi declaration{&TXiPays::Classe(), QStringLiteral("PAYS"), {}, FabriqueNetXi<TNetPays>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetProvince() {
-    static const TDeclarationNetXi declaration{&TXiProvince::Classe(), Tag("PROVINCE"), {8, 0, 5, 0},
-                                               FabriqueNetXi<TNetProvince>, {}, nullptr};
+    static const TDeclarationNetXi declaration{&TXiProvince::Classe(), QStringLiteral("PROVINCE"), {8, 0, 5, 0},
+                                               FabriqueNetXi<TNetProvince>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetLieu() {
-    static const TDeclarationNetXi declaration{&TXiLieu::Classe(), Tag("LIEU"), {}, FabriqueNetXi<TNetLieu>, {}, nullptr};
+    static const TDeclarationNetXi declaration{&TXiLieu::Classe(), QStringLiteral("LIEU"), {}, FabriqueNetXi<TNetLieu>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetGenreEtablissement() {
     static const TDeclarationNetXi declaration{
-        &TXiGenreEtablissement::Classe(), Tag("GENREETABLISSEMENT"), {7, 0, 0, 0},
-        FabriqueNetXi<TNetGenreEtablissement>,
-        {{{11, 0, 0}, FabriqueNetXi<TNetGenreEtablissementAvant11_0_0>}},
-        CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxGenreEtablissement, TXiGenreEtablissement>};
+        &TXiGenreEtablissement::Classe(), QStringLiteral("GENREETABLISSEMENT"), {7, 0, 0, 0},
+        FabriqueNetXi<TNetGenreEtablissement>, {{{11, 0, 0}, FabriqueNetXi<TNetGenreEtablissementAvant11_0_0>}},
+        netreferences::CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxGenreEtablissement,
+                                         TXiGenreEtablissement>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetEtablissement() {
     static const TDeclarationNetXi declaration{
-        &TXiEtablissement::Classe(), Tag("ETABLISSEMENT"), {7, 0, 0, 0}, FabriqueNetXi<TNetEtablissement>, {},
-        CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxEtablissement, TXiEtablissement>};
+        &TXiEtablissement::Classe(), QStringLiteral("ETABLISSEMENT"), {7, 0, 0, 0}, FabriqueNetXi<TNetEtablissement>, {},
+        netreferences::CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxEtablissement, TXiEtablissement>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetModaliteAdmission() {
-    static const TDeclarationNetXi declaration{&TXiModaliteAdmission::Classe(), Tag("MODALITEADMISSION"), {4, 0, 6, 0},
-                                               FabriqueNetXi<TNetModaliteAdmission>,
-                                               {{{11, 0, 0}, FabriqueNetXi<TNetModaliteAdmissionAvant11_0_0>}},
-                                               nullptr};
+    static const TDeclarationNetXi declaration{
+        &TXiModaliteAdmission::Classe(), QStringLiteral("MODALITEADMISSION"), {4, 0, 6, 0},
+        FabriqueNetXi<TNetModaliteAdmission>, {{{11, 0, 0}, FabriqueNetXi<TNetModaliteAdmissionAvant11_0_0>}}};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetAssurance() {
-    static const TDeclarationNetXi declaration{&TXiAssurance::Classe(), Tag("ASSURANCE"), {12, 0, 0, 0},
-                                               FabriqueNetXi<TNetAssurance>, {}, nullptr};
+    static const TDeclarationNetXi declaration{&TXiAssurance::Classe(), QStringLiteral("ASSURANCE"), {12, 0, 0, 0},
+                                               FabriqueNetXi<TNetAssurance>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetMutuelle() {
-    static const TDeclarationNetXi declaration{&TXiMutuelle::Classe(), Tag("MUTUELLE"), {12, 0, 0, 0},
-                                               FabriqueNetXi<TNetMutuelle>, {}, nullptr};
+    static const TDeclarationNetXi declaration{&TXiMutuelle::Classe(), QStringLiteral("MUTUELLE"), {12, 0, 0, 0},
+                                               FabriqueNetXi<TNetMutuelle>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetMotifCotisation() {
-    static const TDeclarationNetXi declaration{&TXiMotifCotisation::Classe(), Tag("MOTIFCOTISATION"), {12, 0, 0, 0},
-                                               FabriqueNetXi<TNetMotifCotisation>, {}, nullptr};
+    static const TDeclarationNetXi declaration{&TXiMotifCotisation::Classe(), QStringLiteral("MOTIFCOTISATION"),
+                                               {12, 0, 0, 0}, FabriqueNetXi<TNetMotifCotisation>};
     return declaration;
 }
 

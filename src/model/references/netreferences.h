@@ -124,7 +124,9 @@ inline constexpr TDescriptionSqlUnNom cSqlAssurance{"ZVN_ASSURANCE", "NOM", 80, 
 inline constexpr TDescriptionSqlUnNom cSqlMutuelle{"ZVN_MUTUELLE", "NOM", 80, true, true, nullptr};
 inline constexpr TDescriptionSqlUnNom cSqlMotifCotisation{"ZVN_MOTIFCOTISATION", "NOM", 80, true, true, nullptr};
 
-class TNetCivilite : public TNetListeUnNom<TypeCivilite, TypeNetCivilite, &TypeCivilite::Nom, &TypeNetCivilite::Nom, cSqlCivilite> {
+class TNetCivilite
+    : public TNetListeUnNom<TypeCivilite, TypeNetCivilite,
+                            &TypeCivilite::Nom, &TypeNetCivilite::Nom, cSqlCivilite> {
     ZV_CLASSE(TNetCivilite, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
@@ -141,21 +143,24 @@ protected:
 };
 
 class TNetProfession
-    : public TNetListeUnNom<TypeProfession, TypeNetProfession, &TypeProfession::Libelle, &TypeNetProfession::Libelle, cSqlProfession> {
+    : public TNetListeUnNom<TypeProfession, TypeNetProfession,
+                            &TypeProfession::Libelle, &TypeNetProfession::Libelle, cSqlProfession> {
     ZV_CLASSE(TNetProfession, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
 };
 
-class TNetProvince : public TNetListeUnNom<TypeProvince, TypeNetProvince, &TypeProvince::Nom, &TypeNetProvince::Nom, cSqlProvince> {
+class TNetProvince
+    : public TNetListeUnNom<TypeProvince, TypeNetProvince,
+                            &TypeProvince::Nom, &TypeNetProvince::Nom, cSqlProvince> {
     ZV_CLASSE(TNetProvince, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
 };
 
 class TNetGenreEtablissement
-    : public TNetListeUnNom<TypeGenreEtablissement, TypeNetGenreEtablissement, &TypeGenreEtablissement::Libelle,
-                            &TypeNetGenreEtablissement::Libelle, cSqlGenreEtablissement> {
+    : public TNetListeUnNom<TypeGenreEtablissement, TypeNetGenreEtablissement,
+                            &TypeGenreEtablissement::Libelle, &TypeNetGenreEtablissement::Libelle, cSqlGenreEtablissement> {
     ZV_CLASSE(TNetGenreEtablissement, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
@@ -173,8 +178,8 @@ protected:
 };
 
 class TNetModaliteAdmission
-    : public TNetListeUnNom<TypeModaliteAdmission, TypeNetModaliteAdmission, &TypeModaliteAdmission::Libelle,
-                            &TypeNetModaliteAdmission::Libelle, cSqlModaliteAdmission> {
+    : public TNetListeUnNom<TypeModaliteAdmission, TypeNetModaliteAdmission,
+                            &TypeModaliteAdmission::Libelle, &TypeNetModaliteAdmission::Libelle, cSqlModaliteAdmission> {
     ZV_CLASSE(TNetModaliteAdmission, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
@@ -191,20 +196,25 @@ protected:
                         bool, Ref<IErreur>& AErreur) override;
 };
 
-class TNetAssurance : public TNetListeUnNom<TypeAssurance, TypeNetAssurance, &TypeAssurance::Nom, &TypeNetAssurance::Nom, cSqlAssurance> {
+class TNetAssurance
+    : public TNetListeUnNom<TypeAssurance, TypeNetAssurance,
+                            &TypeAssurance::Nom, &TypeNetAssurance::Nom, cSqlAssurance> {
     ZV_CLASSE(TNetAssurance, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
 };
 
-class TNetMutuelle : public TNetListeUnNom<TypeMutuelle, TypeNetMutuelle, &TypeMutuelle::Nom, &TypeNetMutuelle::Nom, cSqlMutuelle> {
+class TNetMutuelle
+    : public TNetListeUnNom<TypeMutuelle, TypeNetMutuelle,
+                            &TypeMutuelle::Nom, &TypeNetMutuelle::Nom, cSqlMutuelle> {
     ZV_CLASSE(TNetMutuelle, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;
 };
 
-class TNetMotifCotisation : public TNetListeUnNom<TypeMotifCotisation, TypeNetMotifCotisation,
-                                                  &TypeMotifCotisation::Nom, &TypeNetMotifCotisation::Nom, cSqlMotifCotisation> {
+class TNetMotifCotisation
+    : public TNetListeUnNom<TypeMotifCotisation, TypeNetMotifCotisation,
+                            &TypeMotifCotisation::Nom, &TypeNetMotifCotisation::Nom, cSqlMotifCotisation> {
     ZV_CLASSE(TNetMotifCotisation, TNetXiZV)
 public:
     using TNetListeUnNom::TNetListeUnNom;

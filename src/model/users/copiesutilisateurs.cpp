@@ -3,7 +3,8 @@
 namespace zv {
 
 TXiCopieGroupeUtilisateur::TXiCopieGroupeUtilisateur()
-    : FIndexNom(CreerIndex(false, {QStringLiteral("Nom")})), FIndexOriginal(CreerIndex(false, {QStringLiteral("NoOriginal")})) {}
+    : FIndexNom(CreerIndex(false, {QStringLiteral("Nom")})),
+      FIndexOriginal(CreerIndex(false, {QStringLiteral("NoOriginal")})) {}
 
 uint32_t TXiCopieGroupeUtilisateur::CopieGroupeParNom(const QString& ANom) const {
     return ANom.isEmpty() ? 0 : NumeroDeCle(FIndexNom, &TypeCopieGroupeUtilisateur::Nom, ANom);

@@ -23,7 +23,6 @@ QString NomsChamps(const QList<TStructureChamp*>& AChamps) {
 
 } // namespace structuretable
 
-using structuretable::Quoter;
 
 QString TStructureChamp::Declaration() const {
     return FNullInterdit ? GetDeclaration() + QStringLiteral(" NOT NULL") : GetDeclaration();
@@ -43,7 +42,7 @@ QString TStructureChampChaine::GetValeur() const {
     QString texte = FValeurChaine;
     if (FFormatSQLST == TypeFormatSpecifiqueSQL::FSSQL_MySQL)
         texte.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return Quoter(texte);
+    return structuretable::Quoter(texte);
 }
 
 QString TStructureChampCardinal::GetDeclaration() const {
@@ -66,7 +65,7 @@ QString TStructureChampDouble::GetValeur() const {
         texte.replace(QLatin1Char(','), QLatin1Char('.'));
     else
         texte.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
-    return Quoter(texte);
+    return structuretable::Quoter(texte);
 }
 
 QString TStructureChampDate::GetDeclaration() const {
@@ -77,7 +76,7 @@ QString TStructureChampDate::GetValeur() const {
     const QString date = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), FValeurDate, FormatSettings());
     if (FFormatSQLST == TypeFormatSpecifiqueSQL::FSSQL_Oracle)
         return QStringLiteral("To_Date('") + date + QStringLiteral("', 'YYYY-MM-DD HH24:MI:SS')");
-    return Quoter(date);
+    return structuretable::Quoter(date);
 }
 
 TStructureChampBoolean::TStructureChampBoolean(const QString& ANom)
@@ -92,7 +91,7 @@ QString TStructureChampBoolean::GetDeclaration() const {
 }
 
 QString TStructureChampBoolean::GetValeur() const {
-    return Quoter(FValeur ? FChaineTrue : FChaineFalse);
+    return structuretable::Quoter(FValeur ? FChaineTrue : FChaineFalse);
 }
 
 QString TStructureChampDomaine::GetValeur() const {
@@ -101,14 +100,14 @@ QString TStructureChampDomaine::GetValeur() const {
     for (int semaine = 1; semaine <= 53; ++semaine)
         if (semaines >> semaine & 1u)
             textes.append(QStringLiteral("%1").arg(semaine, 2, 10, QLatin1Char('0')));
-    return Quoter(textes.join(QLatin1Char(',')));
+    return structuretable::Quoter(textes.join(QLatin1Char(',')));
 }
 
 QString TStructureChampIntegerDynArray::GetValeur() const {
     QStringList textes;
     for (int32_t valeur : FValeur)
         textes.append(QString::number(valeur));
-    return Quoter(textes.join(QLatin1Char(',')));
+    return structuretable::Quoter(textes.join(QLatin1Char(',')));
 }
 
 QString TStructureChampCouleur::GetValeur() const {

@@ -36,7 +36,8 @@ TEST(StructureChamp, DeclarationsEtValeursParFormat) {
         auto* cardinal = Champ<TStructureChampCardinal>(t, QStringLiteral("IDENT"));
         cardinal->FNullInterdit = true;
         cardinal->SetValeur(uint32_t(4294967295u));
-        EXPECT_EQ(cardinal->Declaration(), mysql ? QStringLiteral("INTEGER UNSIGNED NOT NULL") : QStringLiteral("INTEGER NOT NULL"));
+        EXPECT_EQ(cardinal->Declaration(),
+                  mysql ? QStringLiteral("INTEGER UNSIGNED NOT NULL") : QStringLiteral("INTEGER NOT NULL"));
         EXPECT_EQ(cardinal->GetValeur(), QStringLiteral("4294967295"));
 
         auto* reference = Champ<TStructureChampReference>(t, QStringLiteral("IDENTPAYS"));
