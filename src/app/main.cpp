@@ -5,11 +5,13 @@
 #include "foundation/core/initialisation.h"
 #include "foundation/errors/exception.h"
 #include "foundation/process/lignedecommande.h"
+#include "model/initialisation.h"
 #include "network/http/telechargeurmoduleshttp.h"
 #include "network/initialisation.h"
 #include "proxies/initialisation.h"
 #include "records/initialisation.h"
 #include "storage/initialisation.h"
+#include "stored/initialisation.h"
 
 #include <QtCore/QStringList>
 
@@ -28,6 +30,8 @@ int main(int argc, char* argv[]) {
     zv::InitialiserProxies();
     zv::InitialiserReseau();
     zv::InitialiserStockage();
+    zv::InitialiserDeclarationsStockees();
+    zv::InitialiserModele();
 
     // The build writes the French resource module from the program's own strings.
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--ecrire-module-francais")) {

@@ -1,0 +1,154 @@
+// Reference translation and the choice of a stored layout by file version.
+
+#include "stored/tables/declarationnetxi.h"
+#include "stored/tables/netxizv.h"
+
+#include "foundation/errors/resultat.h"
+#include "records/tables/gestionnairearticlesinitiaux.h"
+#include "storage/basefile/testsupportnetbase.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace netxizv_test {
+namespace {
+
+QString Texte(const Ref<IErreur>& AErreur) {
+    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
+}
+
+struct Traduction : ::testing::Test {
+    Traduction() {
+        test::TypeSalleNet s;
+        s.Nom = QStringLiteral("A");
+        FSalles().Ajouter(s);
+        s.Nom = QStringLiteral("B");
+        FSalleB = FSalles().Ajouter(s); // identifier 2
+        FSalles().Supprimer(FSalles().NumeroDepuisIdent(1));
+    }
+    test::TXiSallesNet& FSalles() { return *FBase.Xi().FSalles; }
+    test::TXiCoursNet* Courante() { return FBase.Xi().FCours; }
+
+    test::TBaseNetEssai FBase;
+    uint32_t FSalleB = 0;
+};
+
+TEST_F(Traduction, ZeroTrouveTolerantEtStrict) {
+    struct Cas {
+        uint32_t FValeur;
+        bool FObligatoire;
+        bool FTolerant;
+        uint32_t FAttendu;
+        bool FErreur;
+    };
+    // Identifier 2 is the room B; identifier 1 was deleted.
+    const Cas cas[] = {
+        {0, false, false, 0, false}, // optional 0
+        {0, true, true, 77, false},  // required, tolerant: the default
+        {0, true, false, 0, true},   // required, strict: 0 and an error
+        {2, true, false, 0, false},  // found (compared below)
+        {1, false, true, 77, false}, // vanished, tolerant
+        {1, false, false, 0, true},  // vanished, strict
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.FValeur << c.FObligatoire << c.FTolerant);
+        Ref<IErreur> erreur;
+        const uint32_t numero = IdentVersNumero(&FSalles(), c.FValeur, c.FObligatoire, Courante(), erreur, c.FTolerant, 77);
+        EXPECT_EQ(numero, c.FValeur == 2 ? FSalleB : c.FAttendu);
+        EXPECT_EQ(erreur != nullptr, c.FErreur);
+    }
+}
+
+TEST_F(Traduction, LesTextesDErreurNommentLesTables) {
+    Ref<IErreur> erreur;
+    IdentVersNumero(&FSalles(), 1, false, Courante(), erreur);
+    EXPECT_EQ(Texte(erreur), QStringLiteral("Erreur conversion déserialisation TXiCoursNet\r\n\r\nDétail :\r\n\r\n"
+                                            "Article inexistant TXiSallesNet - IDENT = 1"))
+        << Texte(erreur).toStdString();
+
+    Ref<IErreur> ecriture;
+    EXPECT_EQ(NumeroVersIdent(&FSalles(), FSalleB, true, Courante(), ecriture), 2u);
+    EXPECT_EQ(NumeroVersIdent(nullptr, 5, true, nullptr, ecriture), 0u);
+    EXPECT_TRUE(Texte(ecriture).contains(QStringLiteral("Erreur conversion sérialisation Table obsolète et supprimée")));
+    EXPECT_TRUE(Texte(ecriture).contains(QStringLiteral("Table inexistante - Numero = 5")));
+}
+
+std::unique_ptr<TNetXi> FabriqueA(TNetBase*, std::vector<uint8_t>, const QString&, TXiClientServeur_*) {
+    return nullptr;
+}
+std::unique_ptr<TNetXi> FabriqueB(TNetBase*, std::vector<uint8_t>, const QString&, TXiClientServeur_*) {
+    return nullptr;
+}
+std::unique_ptr<TNetXi> FabriqueCourante(TNetBase*, std::vector<uint8_t>, const QString&, TXiClientServeur_*) {
+    return nullptr;
+}
+
+TEST(Disposition, UneVersionEgaleAUneConstanteChoisitLaSuivante) {
+    const TDeclarationNetXi declaration{nullptr, QStringLiteral("X"), {}, FabriqueCourante,
+                                        {{{10, 0, 2}, FabriqueA}, {{11, 0, 0}, FabriqueB}}, nullptr};
+    struct Cas {
+        std::vector<uint8_t> FVersion;
+        TFabriqueNetXi FAttendue;
+    };
+    const Cas cas[] = {
+        {{9, 5}, FabriqueA},          {{10, 0, 1, 99}, FabriqueA}, {{10, 0, 2}, FabriqueB},
+        {{10, 0, 2, 0}, FabriqueB},   {{10, 0}, FabriqueA},        {{11, 0, 0}, FabriqueCourante},
+        {{12}, FabriqueCourante},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(ChoisirDisposition(declaration, TypeVersion::Create(c.FVersion)), c.FAttendue)
+            << TypeVersion::Create(c.FVersion).EnChaine().toStdString();
+}
+
+class TNetSallesCopie : public TNetXiZVType<test::TypeSalleNet, test::TypeSalleNet> {
+    ZV_CLASSE(TNetSallesCopie, TNetXiZV)
+public:
+    using TNetXiZVType::TNetXiZVType;
+
+protected:
+    void NetVersArticle(const test::TypeSalleNet& AArticleNet, test::TypeSalleNet& AArticle, bool, Ref<IErreur>&) override {
+        AArticle = AArticleNet;
+    }
+    void ArticleVersNet(const test::TypeSalleNet& AArticle, test::TypeSalleNet& AArticleNet, uint32_t,
+                        Ref<IErreur>&) override {
+        AArticleNet = AArticle;
+    }
+};
+
+class TGestionnaireCompteur : public TGestionnaireArticlesInitiaux {
+    ZV_CLASSE(TGestionnaireCompteur, TGestionnaireArticlesInitiaux)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    static int& Appels() {
+        static int appels = 0;
+        return appels;
+    }
+    void CreerArticlesParDefaut(int32_t) override { ++Appels(); }
+};
+
+Ref<IGestionnaireArticlesInitiaux> CreerCompteur(TBaseXi*) {
+    return Creer<TGestionnaireCompteur>();
+}
+
+TEST(Disposition, AvantSaVersionDApparitionUneTableNAPasDeTableStockee) {
+    test::TBaseNetEssai base;
+    const TDeclarationNetXi declaration{&test::TXiSallesNet::Classe(), QStringLiteral("SALLES2"), {2, 0},
+                                        FabriqueNetXi<TNetSallesCopie>, {}, CreerCompteur};
+    // The program's version in tests is 1.0.0.0.
+    EXPECT_EQ(InstancierNetXiZV(&base.Base(), declaration), nullptr);
+    EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("SALLES2")), nullptr);
+    TGestionnaireCompteur::Appels() = 0;
+    base.Xi().AppliquerArticlesInitiaux(&test::TXiSallesNet::Classe(), false);
+    EXPECT_EQ(TGestionnaireCompteur::Appels(), 1);
+
+    const TDeclarationNetXi depuisToujours{&test::TXiSallesNet::Classe(), QStringLiteral("SALLES2"), {},
+                                           FabriqueNetXi<TNetSallesCopie>, {}, nullptr};
+    TNetXi* netXi = InstancierNetXiZV(&base.Base(), depuisToujours);
+    ASSERT_NE(netXi, nullptr);
+    EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("SALLES2")), netXi);
+    EXPECT_EQ(netXi->Table(), base.Xi().FSalles);
+}
+
+} // namespace
+} // namespace netxizv_test
+} // namespace zv
