@@ -1,4 +1,5 @@
 #include "model/parameters/parametresbasezv.h"
+#include "model/parameters/testsupportparametres.h"
 
 #include "foundation/serialisation/serialisation.h"
 #include "records/database/publisherbasexi.h"
@@ -12,60 +13,7 @@
 namespace zv {
 namespace parametresbasezv_test {
 
-// A transaction that owns its information and rolls it back, innermost information last in.
-class TTransactionEssai : public TImplemente<TObjetInterfacable, ITransactionBase> {
-    ZV_CLASSE(TTransactionEssai, TObjetInterfacable)
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TTransactionEssai(ITransactionBase* AParent) : TImplemente(true), FParent(AParent) {}
-    ~TTransactionEssai() override {
-        for (auto* infos : FInfos)
-            delete infos;
-    }
-    int32_t GetNiveau() override { return FParent ? FParent->GetNiveau() + 1 : 0; }
-    void Annuler() override {
-        for (auto* infos : FInfos)
-            infos->Rollback(false);
-    }
-    void Valider() override {}
-    void AjouterInfos(std::span<TInfosTransactionSupplementaire* const> AInfos) override {
-        FInfos.insert(FInfos.end(), AInfos.begin(), AInfos.end());
-    }
-    TInfosTransactionSupplementaire* GetInfos(const QString& ANom) override {
-        for (auto* infos : FInfos)
-            if (infos->FNom == ANom)
-                return infos;
-        return nullptr;
-    }
-    Ref<ITransactionBase> GetParent() override { return FParent; }
-    bool EstSimulation() override { return false; }
-
-    std::vector<TInfosTransactionSupplementaire*> FInfos;
-
-private:
-    Ref<ITransactionBase> FParent;
-};
-
-class TBaseTransEssai : public TImplemente<TObjetInterfacable, IBaseTrans> {
-    ZV_CLASSE(TBaseTransEssai, TObjetInterfacable)
-public:
-    TBaseTransEssai() : TImplemente(false) {}
-    Ref<ITransactionBase> DebuterTransaction(bool) override {
-        FCourante = Creer<TTransactionEssai>(FCourante.get());
-        return FCourante;
-    }
-    Ref<ITransactionBase> GetTransactionCourante() override { return FCourante; }
-    void SetTransactionCourante(ITransactionBase* ATransaction) override { FCourante = ATransaction; }
-    bool EstEnSimulation() override { return false; }
-
-    // Rolls the innermost transaction back and ends it.
-    void Annuler() {
-        FCourante->Annuler();
-        FCourante = FCourante->GetParent();
-    }
-
-    Ref<ITransactionBase> FCourante;
-};
+using namespace testsupportparametres;
 
 class TPersistanceEssai : public TImplemente<TObjetInterfacable, IPersistanceParametresBase> {
     ZV_CLASSE(TPersistanceEssai, TObjetInterfacable)
