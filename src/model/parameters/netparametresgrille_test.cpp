@@ -3,6 +3,7 @@
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
 #include "model/parameters/parametreslibelles.h"
+#include "model/parameters/testsupportparametres.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/errors/exceptionsnet.h"
 
@@ -13,47 +14,7 @@
 namespace zv {
 namespace netparametresgrille_test {
 
-// Little-endian bytes built by hand.
-struct TOctets {
-    QByteArray Octets;
-    template <class T>
-    TOctets& Valeur(T AValeur) {
-        const T le = qToLittleEndian(AValeur);
-        Octets.append(reinterpret_cast<const char*>(&le), sizeof(T));
-        return *this;
-    }
-    TOctets& Octet(uint8_t AValeur) { return Valeur(AValeur); }
-    TOctets& Double(double AValeur) {
-        uint64_t bits;
-        std::memcpy(&bits, &AValeur, sizeof(bits));
-        return Valeur(bits);
-    }
-    TOctets& Chaine(const QByteArray& AUtf8) {
-        Valeur(int32_t(AUtf8.size()));
-        Octets.append(AUtf8);
-        return *this;
-    }
-    // A short string of 13 characters at most, in 14 bytes.
-    TOctets& ChaineCourte(const QByteArray& AAnsi) {
-        Octet(uint8_t(AAnsi.size()));
-        Octets.append(AAnsi.leftJustified(13, '\0'));
-        return *this;
-    }
-};
-
-QByteArray Ecrire(TNetParametresBase& ABloc) {
-    TMemoryStream flux;
-    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
-    ABloc.Ecrire(formateur);
-    return flux.Octets();
-}
-
-void Lire(TNetParametresBase& ABloc, const QByteArray& AOctets) {
-    TMemoryStream flux(AOctets);
-    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
-    ABloc.Lire(formateur);
-    EXPECT_EQ(flux.GetPosition(), flux.GetSize()) << "bytes left after the block";
-}
+using namespace testsupportparametres;
 
 // 2 places a day, 1 hour.
 void PetiteGrille(TParametresTemps& ATemps) {

@@ -62,6 +62,16 @@ protected:
         return true;
     }
 
+    // A value kept outside the recorded operations: compared, snapshotted and stored only.
+    template <class T>
+    bool EcrireSansEnregistrer(T& AChamp, const T& AValeur) {
+        if (AChamp == AValeur)
+            return false;
+        MemoriserPourRollback();
+        AChamp = AValeur;
+        return true;
+    }
+
 private:
     IBaseTrans* FSourceTransactions = nullptr;
     IPersistanceParametresBase* FPersistance = nullptr;

@@ -1,10 +1,19 @@
 #pragma once
-// Transactions for the tests of the parameter blocks: each owns the information hung on it and
-// rolls it back when cancelled.
+// For the tests of the parameter blocks: transactions that own the information hung on them and
+// roll it back when cancelled, and stored bytes built by hand.
 
 #include "records/transactions/infostransactionsupplementaire.h"
 #include "foundation/core/objetinterfacable.h"
 
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
+#include "records/formatters/binaryformatter.h"
+#include "storage/sessions/netparametresbase.h"
+
+#include <QtCore/QtEndian>
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <vector>
 
 namespace zv {
@@ -64,6 +73,48 @@ public:
 
     Ref<ITransactionBase> FCourante;
 };
+
+// Little-endian bytes built by hand.
+struct TOctets {
+    QByteArray Octets;
+    template <class T>
+    TOctets& Valeur(T AValeur) {
+        const T le = qToLittleEndian(AValeur);
+        Octets.append(reinterpret_cast<const char*>(&le), sizeof(T));
+        return *this;
+    }
+    TOctets& Octet(uint8_t AValeur) { return Valeur(AValeur); }
+    TOctets& Double(double AValeur) {
+        uint64_t bits;
+        std::memcpy(&bits, &AValeur, sizeof(bits));
+        return Valeur(bits);
+    }
+    TOctets& Chaine(const QByteArray& AUtf8) {
+        Valeur(int32_t(AUtf8.size()));
+        Octets.append(AUtf8);
+        return *this;
+    }
+    // A short string of 13 characters at most, in 14 bytes.
+    TOctets& ChaineCourte(const QByteArray& AAnsi) {
+        Octet(uint8_t(AAnsi.size()));
+        Octets.append(AAnsi.leftJustified(13, '\0'));
+        return *this;
+    }
+};
+
+inline QByteArray Ecrire(TNetParametresBase& ABloc) {
+    TMemoryStream flux;
+    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+    ABloc.Ecrire(formateur);
+    return flux.Octets();
+}
+
+inline void Lire(TNetParametresBase& ABloc, const QByteArray& AOctets) {
+    TMemoryStream flux(AOctets);
+    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+    ABloc.Lire(formateur);
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize()) << "bytes left after the block";
+}
 
 } // namespace testsupportparametres
 } // namespace zv
