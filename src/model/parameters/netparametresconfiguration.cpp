@@ -1,6 +1,7 @@
 #include "model/parameters/netparametresconfiguration.h"
 
 #include "foundation/time/customtime.h"
+#include "model/parameters/parametresbase.h"
 #include "model/parameters/parametresconfiguration.h"
 #include "records/formatters/binaryformatter.h"
 
@@ -44,10 +45,7 @@ void TNetParametresConfiguration::Lire(TBinaryFormatter& AFormateur) {
     AFormateur.LireInteger(c.FDateDebutFormation);
     AFormateur.LireInteger(c.FDateDernierEnregistrementFormation);
     AFormateur.LireChaine(texte);
-    texte = texte.trimmed();
-    if (texte.startsWith(QLatin1Char('+')))
-        texte.remove(0, 1);
-    c.SetIndicatifSMSDefaut(texte);
+    c.SetIndicatifSMSDefaut(TexteSansPlusInitial(texte));
     c.FBaseConsultable = LireOctet(AFormateur);
     if (!VersionInferieureA(10, 0, 0)) {
         c.SetGestionDesStages(LireOctet(AFormateur));
