@@ -1,0 +1,35 @@
+#pragma once
+// The stored blocks "PRMEXPSQL" (scheduled SQL export) and "PRMIMPSQL" (scheduled SQL imports): the
+// in-memory block writes its own body; the export has an older layout below 11, without tag.
+
+#include "model/parameters/netparametresbasezv.h"
+
+namespace zv {
+
+class TParametresExportSQL;
+class TParametresImportSQL;
+
+class TNetParametresExportSQL : public TNetParametresBaseZV {
+    ZV_CLASSE(TNetParametresExportSQL, TNetParametresBaseZV)
+public:
+    TNetParametresExportSQL(TNetBaseTrans* ABase, TParametresExportSQL* AParametres);
+
+    // Below 10 the old layout has no encoding, read as UTF-8.
+    void Lire(TBinaryFormatter& AFormateur) override;
+    void Ecrire(TBinaryFormatter& AFormateur) override;
+
+private:
+    TParametresExportSQL* FExport;
+};
+
+// Files below 11.0.1 have no such block: the imports keep their defaults.
+class TNetParametresImportSQL : public TNetParametresBaseZV {
+    ZV_CLASSE(TNetParametresImportSQL, TNetParametresBaseZV)
+public:
+    TNetParametresImportSQL(TNetBaseTrans* ABase, TParametresImportSQL* AParametres);
+
+    void Lire(TBinaryFormatter& AFormateur) override;
+    void Ecrire(TBinaryFormatter& AFormateur) override;
+};
+
+} // namespace zv
