@@ -1,6 +1,7 @@
 #pragma once
-// The stored blocks "PRMEXPSQL" (scheduled SQL export) and "PRMIMPSQL" (scheduled SQL imports): the
-// in-memory block writes its own body; the export has an older layout below 11, without tag.
+// The stored blocks "PRMEXPSQL" (scheduled SQL export), "PRMEXPTIROSCO" (export towards the grades
+// program) and "PRMIMPSQL" (scheduled SQL imports): the in-memory block writes its own body; the
+// exports have an older layout below 11, without tag.
 
 #include "model/parameters/netparametresbasezv.h"
 
@@ -8,6 +9,7 @@ namespace zv {
 
 class TParametresExportSQL;
 class TParametresImportSQL;
+class TParametresExportTirosco;
 
 class TNetParametresExportSQL : public TNetParametresBaseZV {
     ZV_CLASSE(TNetParametresExportSQL, TNetParametresBaseZV)
@@ -20,6 +22,18 @@ public:
 
 private:
     TParametresExportSQL* FExport;
+};
+
+class TNetParametresExportTirosco : public TNetParametresBaseZV {
+    ZV_CLASSE(TNetParametresExportTirosco, TNetParametresBaseZV)
+public:
+    TNetParametresExportTirosco(TNetBaseTrans* ABase, TParametresExportTirosco* AParametres);
+
+    void Lire(TBinaryFormatter& AFormateur) override;
+    void Ecrire(TBinaryFormatter& AFormateur) override;
+
+private:
+    TParametresExportTirosco* FExport;
 };
 
 // Files below 11.0.1 have no such block: the imports keep their defaults.

@@ -105,6 +105,73 @@ void TParametresExportSQL::AffecterDepuisDictionnaire(int32_t ANumeroOperation, 
     }
 }
 
+#define ZV_ECRIRE_TIROSCO(Champ, Valeur, Creer, Nom)                                                                 \
+    EcrireParametre(FValeurs.Champ, AValeur, op##Champ,                                                              \
+                    [&] { return TypeArgumentsParametres{Creer(Valeur, QStringLiteral("A" #Champ))}; },            \
+                    QStringLiteral(Nom))
+
+void TParametresExportTirosco::SetRepertoire(const QString& AValeur) {
+    ZV_ECRIRE_TIROSCO(Repertoire, AValeur, CreerParametreString, "PEXNREPERTOIRE");
+}
+void TParametresExportTirosco::SetActif(bool AValeur) {
+    ZV_ECRIRE_TIROSCO(Actif, AValeur, CreerParametreBooleen, "EXPNECTIF");
+}
+void TParametresExportTirosco::SetFrequence(TypeFrequenceImportExport AValeur) {
+    ZV_ECRIRE_TIROSCO(Frequence, int32_t(AValeur), CreerParametreInteger, "EXPNFREQUENCE");
+}
+void TParametresExportTirosco::SetHeure(TDateTime AValeur) {
+    ZV_ECRIRE_TIROSCO(Heure, AValeur, CreerParametreDateTime, "EXPNHEURE");
+}
+void TParametresExportTirosco::SetIntervalle(int32_t AValeur) {
+    ZV_ECRIRE_TIROSCO(Intervalle, AValeur, CreerParametreInteger, "EXPNINTERVALLE");
+}
+void TParametresExportTirosco::SetGestionGroupe(TypeGestionGroupeExportVersTirosco AValeur) {
+    ZV_ECRIRE_TIROSCO(GestionGroupe, int32_t(AValeur), CreerParametreInteger, "EXPNGESTIONGROUPE");
+}
+
+#undef ZV_ECRIRE_TIROSCO
+
+void TParametresExportTirosco::Serialiser(IFormatter* AFormateur) {
+    AFormateur->EcrireChaine(FValeurs.Repertoire);
+    AFormateur->EcrireBooleen(FValeurs.Actif);
+    AFormateur->EcrireInteger(int32_t(FValeurs.Frequence));
+    AFormateur->EcrireDateHeure(FValeurs.Heure.Valeur);
+    AFormateur->EcrireInteger(FValeurs.Intervalle);
+    AFormateur->EcrireInteger(int32_t(FValeurs.GestionGroupe));
+}
+
+void TParametresExportTirosco::Deserialiser(IFormatter* AFormateur) {
+    int32_t enumeration = 0;
+    AFormateur->LireChaine(FValeurs.Repertoire);
+    AFormateur->LireBooleen(FValeurs.Actif);
+    AFormateur->LireInteger(enumeration);
+    FValeurs.Frequence = TypeFrequenceImportExport(enumeration);
+    AFormateur->LireDateHeure(FValeurs.Heure.Valeur);
+    AFormateur->LireInteger(FValeurs.Intervalle);
+    AFormateur->LireInteger(enumeration);
+    FValeurs.GestionGroupe = TypeGestionGroupeExportVersTirosco(enumeration);
+}
+
+void TParametresExportTirosco::InitialiserNouvelleBase() {
+    FValeurs = TParametresExportAutoTirosco();
+    FValeurs.Heure = TDateTime(cDixHuitHeures);
+    FValeurs.Intervalle = 12;
+    FValeurs.GestionGroupe = TypeGestionGroupeExportVersTirosco::GGEP_ConservationDansListeGroupe;
+}
+
+void TParametresExportTirosco::AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) {
+    const auto entier = [&](const char* ANom) { return ADictionnaire.GetInteger(QString::fromLatin1(ANom)); };
+    switch (ANumeroOperation) {
+    case opRepertoire: SetRepertoire(ADictionnaire.GetString(QStringLiteral("ARepertoire"))); break;
+    case opActif: SetActif(ADictionnaire.GetBooleen(QStringLiteral("AActif"))); break;
+    case opFrequence: SetFrequence(TypeFrequenceImportExport(entier("AFrequence"))); break;
+    case opHeure: SetHeure(ADictionnaire.GetDateTime(QStringLiteral("AHeure"))); break;
+    case opIntervalle: SetIntervalle(entier("AIntervalle")); break;
+    case opGestionGroupe: SetGestionGroupe(TypeGestionGroupeExportVersTirosco(entier("AGestionGroupe"))); break;
+    default: break;
+    }
+}
+
 #define ZV_ECRIRE_IMPORTSQL(Champ, Valeur, Creer, Nom)                                                               \
     const TypeImportAsciiAutomatique type = SansBitHaut(AType);                                                      \
     EcrireParametre(FValeurs[type].Champ, AValeur, op##Champ, [&] {                                                  \

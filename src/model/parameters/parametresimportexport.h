@@ -6,6 +6,7 @@
 namespace zv {
 
 enum class TypeFrequenceImportExport : uint8_t { FE_Fermeture, FE_Enregistrement, FE_HeureFixe, FE_IntervalleRegulier };
+enum class TypeGestionGroupeExportVersTirosco : uint8_t { GGEP_Suppression, GGEP_ConservationDansListeGroupe };
 enum class TypeFormatSpecifiqueSQL : uint8_t { FSSQL_Aucun, FSSQL_MySQL, FSSQL_Oracle };
 enum class TypeEncodageFichier : uint8_t { TEF_Utf8, TEF_Unicode, TEF_ANSI };
 enum TypeImportAsciiAutomatique : uint8_t {
@@ -27,6 +28,15 @@ struct TParametresExportAutoSQL {
     TypeFormatSpecifiqueSQL Format = TypeFormatSpecifiqueSQL::FSSQL_Aucun;
     QString NomFichier;
     TypeEncodageFichier Encodage = TypeEncodageFichier::TEF_Utf8;
+};
+
+struct TParametresExportAutoTirosco {
+    QString Repertoire;
+    bool Actif = false;
+    TypeFrequenceImportExport Frequence = TypeFrequenceImportExport::FE_Fermeture;
+    TDateTime Heure;
+    int32_t Intervalle = 0;
+    TypeGestionGroupeExportVersTirosco GestionGroupe = TypeGestionGroupeExportVersTirosco::GGEP_Suppression;
 };
 
 struct TParametresImportAutoSQL {
@@ -61,6 +71,31 @@ public:
 
 private:
     TParametresExportAutoSQL FValeurs;
+};
+
+// The export towards the sibling grades program.
+class TParametresExportTirosco : public TParametresBaseZV {
+    ZV_CLASSE(TParametresExportTirosco, TParametresBaseZV)
+public:
+    enum : int32_t { opRepertoire, opActif, opFrequence, opHeure, opIntervalle, opGestionGroupe };
+
+    const TParametresExportAutoTirosco& GetRec() const { return FValeurs; }
+    // Published as "PEXNREPERTOIRE", "EXPNECTIF", then "EXPN" followed by the name in capitals.
+    void SetRepertoire(const QString& AValeur);
+    void SetActif(bool AValeur);
+    void SetFrequence(TypeFrequenceImportExport AValeur);
+    void SetHeure(TDateTime AValeur);
+    void SetIntervalle(int32_t AValeur);
+    void SetGestionGroupe(TypeGestionGroupeExportVersTirosco AValeur);
+
+    void Serialiser(IFormatter* AFormateur) override;
+    void Deserialiser(IFormatter* AFormateur) override;
+    void InitialiserNouvelleBase() override;
+    void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    void AffecterValeurs(const TParametresExportAutoTirosco& AValeurs) { FValeurs = AValeurs; }
+
+private:
+    TParametresExportAutoTirosco FValeurs;
 };
 
 // One set of parameters per kind of data.

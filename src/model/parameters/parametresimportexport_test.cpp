@@ -67,5 +67,21 @@ TEST(ParametresImportExport, SqlExportOldLayoutsByVersion) {
                                   .Octets.toHex());
 }
 
+TEST(ParametresImportExport, GradesProgramExportBytesAndOldLayout) {
+    TParametresExportTirosco export_;
+    export_.InitialiserNouvelleBase();
+    TNetParametresExportTirosco bloc(nullptr, &export_);
+    const QByteArray attendu = TOctets()
+                                   .Chaine("PRMEXPTIROSCO")
+                                   .Chaine("").Octet(0).Valeur(int32_t(0)).Double(0.75).Valeur(int32_t(12)).Valeur(int32_t(1))
+                                   .Octets;
+    EXPECT_EQ(Ecrire(bloc).toHex(), attendu.toHex());
+    bloc.SetVersionLecture(TypeVersion::Create({10}));
+    Lire(bloc, TOctets().Chaine("T").Octet(1).Octet(3).Double(0.5).Valeur(int32_t(4)).Octet(0).Octets);
+    EXPECT_EQ(export_.GetRec().Frequence, TypeFrequenceImportExport::FE_IntervalleRegulier);
+    EXPECT_EQ(export_.GetRec().GestionGroupe, TypeGestionGroupeExportVersTirosco::GGEP_Suppression);
+    EXPECT_EQ(export_.GetRec().Repertoire, QStringLiteral("T"));
+}
+
 } // namespace parametresimportexport_test
 } // namespace zv
