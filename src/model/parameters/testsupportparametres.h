@@ -1,0 +1,120 @@
+#pragma once
+// For the tests of the parameter blocks: transactions that own the information hung on them and
+// roll it back when cancelled, and stored bytes built by hand.
+
+#include "records/transactions/infostransactionsupplementaire.h"
+#include "foundation/core/objetinterfacable.h"
+
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
+#include "records/formatters/binaryformatter.h"
+#include "storage/sessions/netparametresbase.h"
+
+#include <QtCore/QtEndian>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace zv {
+namespace testsupportparametres {
+
+// A transaction that owns its information and rolls it back, innermost information last in.
+class TTransactionEssai : public TImplemente<TObjetInterfacable, ITransactionBase> {
+    ZV_CLASSE(TTransactionEssai, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TTransactionEssai(ITransactionBase* AParent) : TImplemente(true), FParent(AParent) {}
+    ~TTransactionEssai() override {
+        for (auto* infos : FInfos)
+            delete infos;
+    }
+    int32_t GetNiveau() override { return FParent ? FParent->GetNiveau() + 1 : 0; }
+    void Annuler() override {
+        for (auto* infos : FInfos)
+            infos->Rollback(false);
+    }
+    void Valider() override {}
+    void AjouterInfos(std::span<TInfosTransactionSupplementaire* const> AInfos) override {
+        FInfos.insert(FInfos.end(), AInfos.begin(), AInfos.end());
+    }
+    TInfosTransactionSupplementaire* GetInfos(const QString& ANom) override {
+        for (auto* infos : FInfos)
+            if (infos->FNom == ANom)
+                return infos;
+        return nullptr;
+    }
+    Ref<ITransactionBase> GetParent() override { return FParent; }
+    bool EstSimulation() override { return false; }
+
+    std::vector<TInfosTransactionSupplementaire*> FInfos;
+
+private:
+    Ref<ITransactionBase> FParent;
+};
+
+class TBaseTransEssai : public TImplemente<TObjetInterfacable, IBaseTrans> {
+    ZV_CLASSE(TBaseTransEssai, TObjetInterfacable)
+public:
+    TBaseTransEssai() : TImplemente(false) {}
+    Ref<ITransactionBase> DebuterTransaction(bool) override {
+        FCourante = Creer<TTransactionEssai>(FCourante.get());
+        return FCourante;
+    }
+    Ref<ITransactionBase> GetTransactionCourante() override { return FCourante; }
+    void SetTransactionCourante(ITransactionBase* ATransaction) override { FCourante = ATransaction; }
+    bool EstEnSimulation() override { return false; }
+
+    // Rolls the innermost transaction back and ends it.
+    void Annuler() {
+        FCourante->Annuler();
+        FCourante = FCourante->GetParent();
+    }
+
+    Ref<ITransactionBase> FCourante;
+};
+
+// Little-endian bytes built by hand.
+struct TOctets {
+    QByteArray Octets;
+    template <class T>
+    TOctets& Valeur(T AValeur) {
+        const T le = qToLittleEndian(AValeur);
+        Octets.append(reinterpret_cast<const char*>(&le), sizeof(T));
+        return *this;
+    }
+    TOctets& Octet(uint8_t AValeur) { return Valeur(AValeur); }
+    TOctets& Double(double AValeur) {
+        uint64_t bits;
+        std::memcpy(&bits, &AValeur, sizeof(bits));
+        return Valeur(bits);
+    }
+    TOctets& Chaine(const QByteArray& AUtf8) {
+        Valeur(int32_t(AUtf8.size()));
+        Octets.append(AUtf8);
+        return *this;
+    }
+    // A short string of 13 characters at most, in 14 bytes.
+    TOctets& ChaineCourte(const QByteArray& AAnsi) {
+        Octet(uint8_t(AAnsi.size()));
+        Octets.append(AAnsi.leftJustified(13, '\0'));
+        return *this;
+    }
+};
+
+inline QByteArray Ecrire(TNetParametresBase& ABloc) {
+    TMemoryStream flux;
+    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+    ABloc.Ecrire(formateur);
+    return flux.Octets();
+}
+
+inline void Lire(TNetParametresBase& ABloc, const QByteArray& AOctets) {
+    TMemoryStream flux(AOctets);
+    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+    ABloc.Lire(formateur);
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize()) << "bytes left after the block";
+}
+
+} // namespace testsupportparametres
+} // namespace zv
