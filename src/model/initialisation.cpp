@@ -1,12 +1,13 @@
 #include "model/initialisation.h"
 
+#include "model/parameters/parametretype.h"
 #include "stored/initialisation.h"
 
 namespace zv {
 
-// No class of this layer is created by name yet.
 void InitialiserModele() {
     InitialiserDeclarationsStockees();
+    InitialiserParametresTypes();
 }
 
 } // namespace zv

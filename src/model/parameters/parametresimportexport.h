@@ -2,12 +2,12 @@
 // Scheduled SQL exports and imports: when they run, with which saved format and where their files go.
 
 #include "model/parameters/parametresbasezv.h"
+#include "storage/sql/structuretable.h"
 
 namespace zv {
 
 enum class TypeFrequenceImportExport : uint8_t { FE_Fermeture, FE_Enregistrement, FE_HeureFixe, FE_IntervalleRegulier };
 enum class TypeGestionGroupeExportVersTirosco : uint8_t { GGEP_Suppression, GGEP_ConservationDansListeGroupe };
-enum class TypeFormatSpecifiqueSQL : uint8_t { FSSQL_Aucun, FSSQL_MySQL, FSSQL_Oracle };
 enum class TypeEncodageFichier : uint8_t { TEF_Utf8, TEF_Unicode, TEF_ANSI };
 enum TypeImportAsciiAutomatique : uint8_t {
     tiaMatiere, tiaEnseignant, tiaGroupe, tiaPromotion, tiaSalle, tiaEtudiant, tiaCursus, tiaCours, tiaCalendrier,

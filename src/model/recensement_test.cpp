@@ -1,14 +1,17 @@
 #include "foundation/core/testsupportrecensement.h"
+#include "model/initialisation.h"
 #include "model/parameters/parametretype.h"
 
 namespace zv {
-namespace recensementparametres_test {
+namespace recensement_test {
+namespace {
 
-TEST(RecensementParametres, InitialiserParametresTypesDeclareChaqueClasseCreeeParNom) {
+TEST(Recensement, InitialiserModeleDeclareChaqueClasseCreeeParNom) {
     const std::vector<test::TClasseRecensee> classes = test::ClassesCreeesParNom();
     EXPECT_TRUE(test::ContientClasse(classes, TParametreIntegerArray::Classe()));
-    test::VerifierRecensement(InitialiserParametresTypes, classes);
+    test::VerifierRecensement(InitialiserModele, classes);
 }
 
-} // namespace recensementparametres_test
+} // namespace
+} // namespace recensement_test
 } // namespace zv
