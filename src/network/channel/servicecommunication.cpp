@@ -3,6 +3,7 @@
 #include "foundation/errors/exception.h"
 #include "network/channel/finapplication.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QElapsedTimer>
@@ -50,6 +51,17 @@ void TServiceCommunication::Distribuer() {
             Reveiller();
     }
     Sortir();
+}
+
+bool TServiceCommunication::Inactivite() {
+    try {
+        // This service among the others: it is registered for the idle processing.
+        return TServicesApplication::Invoquer(TypeDeclenchementServiceMaravel::dsiIdle);
+    } catch (const Exception& e) {
+        // Reported like the main loop reports an idle service's failure, without ending the wait.
+        qWarning("%s", qUtf8Printable(e.Message()));
+        return true;
+    }
 }
 
 bool TServiceCommunication::Invoquer() {
@@ -172,28 +184,19 @@ void TServiceCommunication::Attendre(IParamAppelSynchroneServiceCommunication* A
             break;
         if (ADelaiMax != 0 && uint64_t(debut.elapsed()) > ADelaiMax)
             break;
-        // Records already handed over are dispatched first, as the idle processing would.
-        if (FThread) {
-            TListeParamServiceCommunication recus;
-            FThread->RecupererParamPourService(recus);
-            const bool aDistribuer = !recus.empty() || !FListeParam.empty();
-            for (auto& r : recus)
-                FListeParam.push_back(std::move(r));
-            if (aDistribuer) {
-                Entrer();
-                try {
-                    Executer();
-                } catch (...) {
-                    Sortir();
-                    throw;
-                }
-                Sortir();
-                continue;
-            }
-        }
+        QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance();
+        if (repartiteur && repartiteur->processEvents(QEventLoop::AllEvents))
+            continue;
+        // Nothing waits: the idle processing, which dispatches the records, then the next message.
+        const bool inactif = Inactivite();
+        if (termine || !FThread)
+            break;
+        if (!inactif)
+            continue; // an idle service has more to do
         if (ADelaiMax != 0)
             reveil.start(int(qMax<int64_t>(1, int64_t(ADelaiMax) + 1 - debut.elapsed())));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (repartiteur)
+            repartiteur->processEvents(QEventLoop::WaitForMoreEvents);
     }
     AParam->AttenteTerminee();
 }

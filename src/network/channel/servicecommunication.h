@@ -146,6 +146,8 @@ public:
 
 private:
     void Executer();
+    // The idle services; false when one of them has more to do at once.
+    bool Inactivite();
     void Reveiller();
     void Distribuer();
 
