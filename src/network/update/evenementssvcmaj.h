@@ -60,6 +60,11 @@ public:
     }
 
 protected:
+    // Also answers the interfaces IEvenementJournal derives from.
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
+        return Offre<IFSSerialisableXml>(static_cast<IEvenementJournal*>(this), AIID, AObjet)
+               || TImplemente::GetInterfaceInterne(AIID, AObjet);
+    }
     QString t(const char* ANom) const { return Valeur(ANom); }
     int32_t e(const char* ANom) const;
     bool b(const char* ANom) const;
