@@ -79,8 +79,9 @@ public:
     }
     void InstallerVersion(uint32_t, const TypeVersionSvcMaj& AVersion) override {
         Noter(QStringLiteral("InstallerVersion ") + Texte(AVersion));
+        // The stop is asked while the client still waits for this call's reply.
         if (Options.value(QStringLiteral("arret")) == QLatin1String("1"))
-            QTimer::singleShot(0, [] { ArreterClient(nullptr, true); });
+            ArreterClient(nullptr, true);
     }
     void ValiderParametresWinhttp() override { Noter(QStringLiteral("ValiderParametresWinhttp")); }
     bool ServiceTelechargementAccessible() override { return true; }
