@@ -72,6 +72,9 @@ private:
 };
 
 const TGUID CleEssai = Guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+// The sender identifiers of the two ends.
+const TGUID EmetteurServeur = Guid("{E3A4C9D1-6B72-4F18-9C05-2D8B7E61A4F3}");
+const TGUID EmetteurClient = Guid("{5D9F0B2E-8C13-4A67-B4E9-71F6C3A8D025}");
 
 class InterlocuteurServiceCommunication : public ::testing::Test {
 protected:
@@ -96,12 +99,12 @@ protected:
 
     // A serving process end with the test service and the notifications, and a client end.
     void Connecter(uint32_t AAutorisationsNotification = 0) {
-        FServeur = Creer<TInterlocuteurLocalServiceCommunication>(0, Guid("{11111111-2222-3333-4444-555555555555}"),
+        FServeur = Creer<TInterlocuteurLocalServiceCommunication>(0, EmetteurServeur,
                                                                   int32_t(0x80000000u | 4u),
                                                                   Creer<test::TPointDAttacheServeurTubeNomme>(FChemin).get());
         FService = CreerService<TServiceCalculEssai>(FServeur->GetListeProxies(), 4);
         FNotification = CreerService<TServiceNotificationEssai>(FServeur->GetListeProxies(), AAutorisationsNotification);
-        FClient = Creer<TInterlocuteurLocalServiceCommunication>(0, Guid("{66666666-7777-8888-9999-AAAAAAAAAAAA}"),
+        FClient = Creer<TInterlocuteurLocalServiceCommunication>(0, EmetteurClient,
                                                                  int32_t(0x80000000u | 4u),
                                                                  Creer<TPointDAttacheClientTubeNomme>(FChemin).get());
         FServeur->SetCle(CleEssai);
@@ -300,7 +303,7 @@ TEST_F(InterlocuteurServiceCommunication, UnMessageIncoherentFermeLeCanal) {
         TPairBrut pair(FChemin);
         pair.Servir(c.FMessage);
         Ref<TInterlocuteurLocalServiceCommunication> client = Creer<TInterlocuteurLocalServiceCommunication>(
-            0, Guid("{66666666-7777-8888-9999-AAAAAAAAAAAA}"), 4, Creer<TPointDAttacheClientTubeNomme>(FChemin).get());
+            0, EmetteurClient, 4, Creer<TPointDAttacheClientTubeNomme>(FChemin).get());
         Ref<TAbonneEssai> abonne = Creer<TAbonneEssai>();
         client->GetAbonnes().Abonner(abonne.get());
         if (c.FFerme) {
