@@ -1,13 +1,18 @@
 #pragma once
 // Whether the application is terminating, as the waits of the channel see it, and the request
-// that makes it so (the update service's stop). The application's main loop reads the same
-// request: DemanderFinApplication also asks the running event loop to quit.
+// that makes it so (the update service's stop). The application's main loop owns the quit: at
+// start-up it installs its own test and request (DefinirFinApplication); until then a flag, and
+// the request asks Qt's running loop to exit after the current message.
+
+#include <functional>
 
 namespace zv {
 
 bool ApplicationSeTermine();
 void DemanderFinApplication();
-// For a new run of the loop in the same process (tests).
+// AEstTerminee and ATerminer replace the flag and Qt's exit; empty ones restore them.
+void DefinirFinApplication(std::function<bool()> AEstTerminee, std::function<void()> ATerminer);
+// Forgets a request made through the flag (tests run several loops in one process).
 void OublierFinApplication();
 
 } // namespace zv

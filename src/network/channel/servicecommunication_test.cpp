@@ -2,6 +2,7 @@
 
 #include "foundation/errors/exception.h"
 #include "foundation/text/format.h"
+#include "network/channel/finapplication.h"
 #include "network/channel/reglagescanal.h"
 #include "network/channel/testsupportcanal.h"
 
@@ -160,6 +161,25 @@ TEST_F(ServiceCommunication, UnMessageDe10000OctetsArriveEntierEtUneLectureDeZer
 
     client->SetActif(false);
     EXPECT_TRUE(Pomper([&] { return es->FEvenements.contains(QStringLiteral("Fermeture")); }));
+    EXPECT_TRUE(serveur->GetActif());
+}
+
+TEST_F(ServiceCommunication, LAttenteSeTermineAvecLApplicationOuSonDelai) {
+    Ref<TEnregistreur> e;
+    TServiceCommunication* serveur = NouveauService(Creer<test::TPointDAttacheServeurTubeNomme>(FChemin).get(), e);
+    serveur->SetActif(true);
+    bool termine = false;
+    int arrets = 0;
+    DefinirFinApplication([&] { return termine; }, [&] { ++arrets; });
+    // A wait nothing ends but the application's end or the time limit.
+    Ref<IParamAppelSynchroneServiceCommunication> param(Creer<TParamAppelSynchroneActivationServiceCommunication>(false));
+    termine = true;
+    serveur->Attendre(param.get(), 0, false);
+    serveur->Attendre(param.get(), 50, true);
+    DemanderFinApplication();
+    EXPECT_EQ(arrets, 1);
+    DefinirFinApplication({}, {});
+    EXPECT_FALSE(ApplicationSeTermine());
     EXPECT_TRUE(serveur->GetActif());
 }
 
