@@ -173,6 +173,12 @@ void TThreadCommunication::Boucle() {
             const uint32_t code = uint32_t(errno);
             throw Exception(Format(QStringLiteral("Erreur interne (poll, 0x%0:.8x) : %1:s"), {code, TexteErreurSysteme(code)}));
         }
+        // The requests first: a parameter handed back comes before any byte read after it was asked.
+        if (attentes[canaux.size()].revents & POLLIN) {
+            uint64_t n = 0;
+            [[maybe_unused]] const auto lus = read(FEvenementService, &n, sizeof n);
+            TraiterDemandes();
+        }
         for (size_t i = 0; i < canaux.size(); ++i) {
             const short evenements = attentes[i].revents;
             if (evenements & (POLLOUT | POLLERR))
@@ -181,11 +187,6 @@ void TThreadCommunication::Boucle() {
             if (evenements & (POLLIN | POLLHUP | POLLERR))
                 if (TCanal* c = Canal(canaux[i]))
                     Lire(*c);
-        }
-        if (attentes[canaux.size()].revents & POLLIN) {
-            uint64_t n = 0;
-            [[maybe_unused]] const auto lus = read(FEvenementService, &n, sizeof n);
-            TraiterDemandes();
         }
         if (pret >= 0 && (attentes.back().revents & POLLIN) && FPointDAttache->GetEvenementConnexion() == pret)
             AccepterCanal();

@@ -131,10 +131,19 @@ TEST_F(ClientBasNiveauSvcMaj, LeServiceObtientLInformationPuisLeClientEstConnect
         FClient->Demarrer();
         EXPECT_TRUE(FClient->EstConnecte());
         EXPECT_TRUE(service.Attendre(c.FAttendu)) << service.Lignes().join(QLatin1Char('\n')).toStdString();
+        // Options changed while connected reach the service; the same ones again send nothing.
+        TypeParamClientSvcMajV1 p = FClient->GetParametres();
+        p.OptionsMaj.Exclure(TypeOptionSvcMaj::osmMajAutomatique);
+        p.OptionsMaj.Inclure(TypeOptionSvcMaj::osmMajHeureFixe);
+        FClient->SetParametres(p);
+        FClient->SetParametres(p);
         TypeVersion v;
         FClient->ChercherDerniereVersion(true, v);
         EXPECT_EQ(v, TypeVersion::Create({13, 0}));
         EXPECT_TRUE(service.Attendre(QStringLiteral("ChercherDerniereVersionEx 1")));
+        EXPECT_EQ(service.Lignes().filter(QStringLiteral("ChangerOptionsMaj")),
+                  c.FFichier.isEmpty() ? QStringList{QStringLiteral("ChangerOptionsMaj 0 0")} : QStringList{});
+        EXPECT_TRUE(Lire().contains(QStringLiteral("MajAutomatique=\"0\" MajHeureFixe=\"-1\"")));
         FClient->Arreter();
         EXPECT_TRUE(service.Attendre(QStringLiteral("Deconnexion")));
     }
