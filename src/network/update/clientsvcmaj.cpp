@@ -1,5 +1,6 @@
 #include "network/update/clientsvcmaj.h"
 
+#include "foundation/core/dictionnaireextensions.h"
 #include "foundation/errors/exception.h"
 #include "foundation/errors/resultat.h"
 #include "foundation/process/informationapplication.h"
@@ -165,6 +166,31 @@ void TClientSvcMajGraphique::ProposerVersion(const TypeVersion& AVersion, bool A
 bool TClientSvcMajGraphiquePrincipal::VerifierMiseAJourAuLancement(bool ASilencieux) {
     VerifierDerniereVersion(ASilencieux);
     return ApplicationSeTermine();
+}
+
+void TClientSvcMaj::Arreter() {
+    if (auto* client = dynamic_cast<TClientBasNiveauSvcMaj*>(FClient.get()))
+        client->Arreter();
+}
+
+Ref<IClientSvcMajPrincipal> RecenserClientSvcMajMonoposte(IInformationApplication* AInformationApplication,
+                                                          IPersistanceParametresApplicatif* APersistance) {
+    const Ref<TClientBasNiveauSvcMaj> bas = Creer<TClientBasNiveauSvcMajGraphiqueAvecBase>(
+        AInformationApplication, true, ParametresDefautClientSvcMajMonoposte(), APersistance);
+    const Ref<TClientSvcMajGraphiquePrincipal> client = Creer<TClientSvcMajGraphiquePrincipal>(bas.get(), false, false, false);
+    // One interface reference for both, so that withdrawing one withdraws the other.
+    TSingletonDictionnaireExtensions::AjouterExtensions({IClientSvcMaj::IID, IClientSvcMajPrincipal::IID},
+                                                        static_cast<TObjetInterfacable*>(client.get()));
+    return Ref<IClientSvcMajPrincipal>(client.get());
+}
+
+void RetirerClientSvcMaj() {
+    Ref<IClientSvcMaj> client;
+    if (TSingletonDictionnaireExtensions::TryGet(client)) {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IClientSvcMaj::IID);
+        if (auto* c = dynamic_cast<TClientSvcMaj*>(client.get()))
+            c->Arreter();
+    }
 }
 
 } // namespace zv

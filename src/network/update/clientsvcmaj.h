@@ -67,6 +67,9 @@ public:
     virtual void VerifierDerniereVersion(bool ASilencieux) = 0;
     virtual void ProposerVersion(const TypeVersion& AVersion, bool AConnexionPossible, bool ASilencieux) = 0;
 
+    // Stops the low-level client's communication.
+    void Arreter();
+
 protected:
     Ref<IClientBasNiveauSvcMaj> FClient;
 };
@@ -106,5 +109,13 @@ public:
     using TImplemente::TImplemente;
     bool VerifierMiseAJourAuLancement(bool ASilencieux) override;
 };
+
+// The standalone edition's client: the low-level client with the base's rule, the defaults of the
+// edition and the store of "config.xcfg", asking before a stop; registered under IClientSvcMaj and
+// IClientSvcMajPrincipal in the dictionary of extensions. Not started: the launch calls Demarrer.
+Ref<IClientSvcMajPrincipal> RecenserClientSvcMajMonoposte(IInformationApplication* AInformationApplication,
+                                                          IPersistanceParametresApplicatif* APersistance);
+// Withdraws the registration and stops the client's communication.
+void RetirerClientSvcMaj();
 
 } // namespace zv

@@ -161,6 +161,21 @@ TEST_F(ClientSvcMaj, LeJournalDuService) {
     EXPECT_TRUE(FService.Attendre(QStringLiteral("GetJournal A,B 2")));
 }
 
+TEST_F(ClientSvcMaj, LeClientPrincipalEstRecenseSousSesDeuxInterfaces) {
+    const Ref<IClientSvcMajPrincipal> principal = RecenserClientSvcMajMonoposte(
+        Creer<test::TInformationApplicationMonoposte>().get(),
+        Creer<TPersistanceParametresApplicatif>(FService.Dossier().filePath(QStringLiteral("config.xcfg")), nullptr).get());
+    Ref<IClientSvcMaj> client;
+    Ref<IClientSvcMajPrincipal> trouve;
+    EXPECT_TRUE(TSingletonDictionnaireExtensions::TryGet(client));
+    EXPECT_TRUE(TSingletonDictionnaireExtensions::TryGet(trouve));
+    EXPECT_EQ(trouve.get(), principal.get());
+    EXPECT_FALSE(client->EstConnecte());
+    RetirerClientSvcMaj();
+    EXPECT_FALSE(TSingletonDictionnaireExtensions::TryGet(client));
+    EXPECT_FALSE(TSingletonDictionnaireExtensions::TryGet(trouve));
+}
+
 } // namespace
 } // namespace clientsvcmaj_test
 } // namespace zv
