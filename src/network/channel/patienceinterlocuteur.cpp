@@ -3,8 +3,9 @@
 #include "foundation/process/servicesapplication.h"
 #include "network/channel/interlocuteurservicecommunication.h"
 
-#include <chrono>
 #include <QtCore/QTimer>
+
+#include <chrono>
 
 namespace zv {
 
@@ -51,9 +52,8 @@ TGestionAttenteMaxInterlocuteurServiceCommunication::TGestionAttenteMaxInterlocu
 
 TGestionAttenteMaxInterlocuteurServiceCommunication::~TGestionAttenteMaxInterlocuteurServiceCommunication() {
     FMinuterie.reset();
-    static_cast<TServiceAttenteMaxInterlocuteurServiceCommunication*>(
-        dynamic_cast<TServiceMaravelNonReentrant*>(FService.get()))
-        ->FSuperviseur = nullptr;
+    // The application services may still hold it: it must not reach this supervisor any more.
+    dynamic_cast<TServiceAttenteMaxInterlocuteurServiceCommunication&>(*FService).FSuperviseur = nullptr;
     TServicesApplication::Enlever(FService.get());
 }
 

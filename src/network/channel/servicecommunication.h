@@ -14,7 +14,6 @@
 #include <QtCore/QList>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 
 class QObject;
