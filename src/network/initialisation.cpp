@@ -1,5 +1,7 @@
 #include "network/initialisation.h"
 
+#include "foundation/core/metainfo.h"
+#include "network/mail/envoicourriershtml.h"
 #include "network/update/evenementssvcmaj.h"
 #include "network/update/protocolesvcmaj.h"
 #include "proxies/initialisation.h"
@@ -8,7 +10,8 @@ namespace zv {
 
 void InitialiserReseau() {
     InitialiserProxies();
-    // The error classes first, then the journal events.
+    DeclarerMetaInfoClasse(TResultatEnvoiCourriersHtml::Classe());
+    // The update service's error classes first, then its journal events.
     RecenserProtocoleSvcMaj();
     RecenserEvenementsSvcMaj();
 }

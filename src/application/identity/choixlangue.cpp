@@ -1,5 +1,7 @@
 #include "application/identity/choixlangue.h"
 
+#include "application/translation/changementdelangue.h"
+
 #include <array>
 
 namespace zv {
@@ -16,10 +18,6 @@ constexpr std::array<TLangue, 3> KLangues = {{
     {u"Italiano", 1040},
     {u"English", 2057},
 }};
-
-// The base value of the resource string each resource module translates into its own locale
-// number; the translation dictionary serves the loaded module's.
-constexpr char16_t KLocaleModuleDeRessources[] = u"1036";
 
 struct TProduit {
     const char16_t* Nom;
@@ -69,7 +67,7 @@ TypeChoixLangue TChoixLangue::TypeChoixLangueDeLocale(const QString& ALocale) {
 }
 
 TypeChoixLangue TChoixLangue::TypeChoixLangueEnCours() {
-    return TypeChoixLangueDeLocale(QString::fromUtf16(choixlangue::KLocaleModuleDeRessources));
+    return TypeChoixLangueDeLocale(ChangementDeLangue_RS_LocaleModuleDeRessources.Texte());
 }
 
 QString NomProduit(uint8_t AProduit) {

@@ -216,7 +216,13 @@ TEST_F(Options, ListesDesLibrairiesEtDesProduits) {
     TOptionsWrapperCommunProduits produits;
     produits.Initialiser();
     EXPECT_EQ(produits.NomOptions(), QStringLiteral("Options CommunProduits"));
-    EXPECT_EQ(produits.GetStrIdentifiant(0), QStringLiteral("VerifRegistreMenuMaravel"));
+    QStringList identifiants;
+    for (int32_t i = 0; i < produits.GetNbOptions(); ++i)
+        identifiants.append(produits.GetStrIdentifiant(i));
+    EXPECT_EQ(identifiants.join(QLatin1Char(' ')).toStdString(),
+              "debug EspaceClientTest.url EspaceClientTest.urlactive infosdynserviceweb.urltest "
+              "infosdynserviceweb.urltestactive RapportErreurTest.url RapportErreurTest.urlactive "
+              "VerifRegistreMenuMaravel");
 }
 
 TEST_F(Options, EditionParLEditeurBooleenSansEditeur) {

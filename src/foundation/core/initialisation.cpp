@@ -13,6 +13,7 @@
 #include "foundation/domains/parametredomaine.h"
 #include "foundation/errors/resultat.h"
 #include "foundation/serialisation/serialisateurparametretableau.h"
+#include "foundation/text/chaineressource.h"
 
 namespace zv {
 
@@ -55,6 +56,7 @@ void InitialiserFondation() {
     DeclarerMetaInfoClasse(TSerialisateurParametreTableauDynamique::Classe());
     DeclarerMetaInfoClasse(TSerialisateurParametreTableauOuvert::Classe());
     DeclarerMetaInfoClasse(TSerialisateurParametreTableauTailleFixe::Classe());
+    RecenserChainesRessources();
 }
 
 } // namespace zv

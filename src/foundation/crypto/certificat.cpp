@@ -57,6 +57,29 @@ TDateTime DateLocale(const ASN1_TIME* ATemps) {
     return QDateToDateTime(utc.toLocalTime().date());
 }
 
+// The container of the key of ACertificat: 1 found, 0 none, -1 a container could not be read.
+int CheminClePriveeDe(X509* ACertificat, QString& AChemin) {
+    if (!ACertificat)
+        return -1;
+    const QDir dossier(DossierClesPrivees());
+    bool illisible = false;
+    for (const QString& nom : dossier.entryList({QStringLiteral("*.key")}, QDir::Files, QDir::Name)) {
+        const QString chemin = dossier.filePath(nom);
+        const TCle cle = LireCle(chemin);
+        if (!cle) {
+            illisible = true;
+            continue;
+        }
+        const bool trouvee = X509_check_private_key(ACertificat, cle.get()) == 1;
+        ERR_clear_error();
+        if (trouvee) {
+            AChemin = chemin;
+            return 1;
+        }
+    }
+    return illisible ? -1 : 0;
+}
+
 } // namespace
 
 TCertificat::~TCertificat() {
@@ -151,25 +174,7 @@ void TCertificat::GetEmpreinteSha1(std::array<uint8_t, 20>& AEmpreinte) {
 }
 
 int TCertificat::CheminClePrivee(QString& AChemin) {
-    if (!FContexte)
-        return -1;
-    const QDir dossier(DossierClesPrivees());
-    bool illisible = false;
-    for (const QString& nom : dossier.entryList({QStringLiteral("*.key")}, QDir::Files, QDir::Name)) {
-        const QString chemin = dossier.filePath(nom);
-        const TCle cle = LireCle(chemin);
-        if (!cle) {
-            illisible = true;
-            continue;
-        }
-        const bool trouvee = X509_check_private_key(FContexte, cle.get()) == 1;
-        ERR_clear_error();
-        if (trouvee) {
-            AChemin = chemin;
-            return 1;
-        }
-    }
-    return illisible ? -1 : 0;
+    return CheminClePriveeDe(FContexte, AChemin);
 }
 
 bool TCertificat::ChercherClePrivee(bool& APresente) {
@@ -215,6 +220,13 @@ QByteArray TCertificat::SignerSha1(const QByteArray& ADonnees) {
         CreerExceptionDerniereErreurCrypto(messageHachage)->Raise();
     signature.truncate(qsizetype(taille));
     return signature;
+}
+
+evp_pkey_st* ClePriveeCertificat(ICertificat* ACertificat) {
+    QString chemin;
+    if (!ACertificat || CheminClePriveeDe(ACertificat->GetContexte(), chemin) != 1)
+        return nullptr;
+    return LireCle(chemin).release();
 }
 
 Ref<ICertificat> CreerCertificat() {

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 struct x509_st;
+struct evp_pkey_st;
 
 namespace zv {
 
@@ -90,6 +91,10 @@ private:
 
 // An empty certificate.
 Ref<ICertificat> CreerCertificat();
+
+// The private key of the certificate, a new key the caller frees (EVP_PKEY_free); none when the
+// machine does not hold it or its container cannot be read.
+evp_pkey_st* ClePriveeCertificat(ICertificat* ACertificat);
 
 // The folder of private-key containers ("*.key" files, PEM, unencrypted, protected by their
 // permissions); by default "/var/lib/zorvane/ClesPrivees".

@@ -190,4 +190,18 @@ int32_t TypeLoginChiffre::ComparerChampLogin(const void* A, const void* B) {
                              static_cast<const TypeLoginChiffre*>(B)->FValeurChiffree, 1 | 2);
 }
 
+TypeMotDePasseChiffre MotDePasseChiffreDepuisTexte(const QString& AMotDePasse) {
+    TypeMotDePasseChiffre motDePasse;
+    if (!AMotDePasse.isEmpty())
+        motDePasse.FValeurChiffree = ChiffrerTexte(AMotDePasse);
+    return motDePasse;
+}
+
+QString TexteDepuisMotDePasseChiffre(const TypeMotDePasseChiffre& AMotDePasse) {
+    QString texte;
+    if (!AMotDePasse.FValeurChiffree.empty())
+        DechiffrerTexteOuErreur(AMotDePasse.FValeurChiffree, texte);
+    return texte;
+}
+
 } // namespace zv

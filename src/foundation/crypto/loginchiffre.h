@@ -6,7 +6,8 @@
 // keystream of GenerateurFluxBrouillage started from the seed. The padding is the only check: a
 // damaged value, or one scrambled under other constants, is refused in nearly every case.
 //
-// TypeLoginChiffre holds one scrambled login and the options its comparisons use.
+// TypeLoginChiffre holds one scrambled login and the options its comparisons use;
+// TypeMotDePasseChiffre one scrambled password.
 
 #include "foundation/types/comparateurs.h"
 #include "foundation/types/typeinfo.h"
@@ -87,5 +88,20 @@ public:
 
 ZV_ARTICLE(TypeLoginChiffre, ZV_CHAMP(FValeurChiffree), ZV_CHAMP(FModeComparaison),
            DefaultComparer<TComparerLoginChiffre>())
+
+// A password kept scrambled; the empty value (no bytes) stands for no password.
+struct TypeMotDePasseChiffre {
+    std::vector<uint8_t> FValeurChiffree;
+    // The comparison options (comparaisonlocale.h); passwords compare exactly (0).
+    uint32_t FModeComparaison = 0;
+};
+
+ZV_ARTICLE(TypeMotDePasseChiffre, ZV_CHAMP(FValeurChiffree), ZV_CHAMP(FModeComparaison))
+
+// The password as typed, scrambled under a new seed, mode 0; an empty password gives the empty value.
+TypeMotDePasseChiffre MotDePasseChiffreDepuisTexte(const QString& AMotDePasse);
+// The password in clear; empty for the empty value. Raises "Erreur de déchiffrement." when the
+// value cannot be deciphered.
+QString TexteDepuisMotDePasseChiffre(const TypeMotDePasseChiffre& AMotDePasse);
 
 } // namespace zv

@@ -182,6 +182,20 @@ TEST(TypeLoginChiffre, SetEtGetLoginEnClair) {
     EXPECT_TRUE(abime.MemeValeurQue(abime)); // same bytes: not deciphered
 }
 
+TEST(TypeMotDePasseChiffre, TexteEnClair) {
+    // Blanks are kept: a password is taken as typed.
+    const TypeMotDePasseChiffre motDePasse = MotDePasseChiffreDepuisTexte(QStringLiteral(" sécret "));
+    EXPECT_EQ(motDePasse.FModeComparaison, 0u);
+    EXPECT_EQ(TexteDepuisMotDePasseChiffre(motDePasse), QStringLiteral(" sécret "));
+    EXPECT_TRUE(MotDePasseChiffreDepuisTexte(QString()).FValeurChiffree.empty());
+    EXPECT_EQ(TexteDepuisMotDePasseChiffre(TypeMotDePasseChiffre()), QString());
+
+    TypeMotDePasseChiffre abime = motDePasse;
+    abime.FValeurChiffree.back() ^= 0x55;
+    EXPECT_EQ(test::MessageDe([&] { TexteDepuisMotDePasseChiffre(abime); }),
+              QStringLiteral("Erreur de déchiffrement."));
+}
+
 TEST(TypeLoginChiffre, Comparaisons) {
     auto login = [](const char* ATexte, uint32_t AMode) {
         TypeLoginChiffre l;

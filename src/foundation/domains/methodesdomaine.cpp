@@ -1,6 +1,7 @@
 #include "foundation/domains/methodesdomaine.h"
 
 #include "foundation/time/calendrier.h"
+#include "foundation/text/chaineressource.h"
 #include "foundation/text/conversiontexte.h"
 #include "foundation/text/formatsettings.h"
 
@@ -11,14 +12,14 @@
 
 namespace zv {
 
-namespace {
+ZV_CHAINE_RESSOURCE(MethodesDomaine_RS_DomaineLe, u"le");
+ZV_CHAINE_RESSOURCE(MethodesDomaine_RS_DomaineDu, u"du");
+ZV_CHAINE_RESSOURCE(MethodesDomaine_RS_DomaineAu, u"au");
+ZV_CHAINE_RESSOURCE(MethodesDomaine_RS_DomaineEntreLe, u"entre le");
+ZV_CHAINE_RESSOURCE(MethodesDomaine_RS_DomaineEtLe, u"et le");
+ZV_CHAINE_RESSOURCE(MethodesDomaine_RS_Semaine, u"semaine");
 
-constexpr QStringView MethodesDomaine_RS_DomaineLe = u"le";
-constexpr QStringView MethodesDomaine_RS_DomaineDu = u"du";
-constexpr QStringView MethodesDomaine_RS_DomaineAu = u"au";
-constexpr QStringView MethodesDomaine_RS_DomaineEntreLe = u"entre le";
-constexpr QStringView MethodesDomaine_RS_DomaineEtLe = u"et le";
-constexpr QStringView MethodesDomaine_RS_Semaine = u"semaine";
+namespace {
 
 
 // Appends ADebut to AFin, wrapping from 53 to 1. False when an end lies outside 1 to 53: the walk
@@ -182,7 +183,7 @@ QString TMethodesDomaine::ToStrSemaineDomaine(const TypeDomaine& ADomaine, TDate
                                               bool AAvecSemainesCalendaires) {
     const uint32_t premiere = ADomaine.PremiereSemaine();
     const uint32_t derniere = ADomaine.DerniereSemaine();
-    QString texte = MethodesDomaine_RS_Semaine + u' ' +
+    QString texte = MethodesDomaine_RS_Semaine.Texte() + u' ' +
                     TMethodesCalendrier::NumeroSemaineEnChaine(premiere, APremiereDate, AAvecSemainesCalendaires);
     if (derniere != premiere)
         texte += u" - " + TMethodesCalendrier::NumeroSemaineEnChaine(derniere, APremiereDate, AAvecSemainesCalendaires);
@@ -283,7 +284,7 @@ QString DateDebutDomaineEnChaine(const TypeDomaine& ADomaine, int AJour, const Q
     QString format = Trim(AFormat).toLower();
     QString prefixe;
     if (format.contains(u"le")) {
-        prefixe = MethodesDomaine_RS_DomaineLe + u' ';
+        prefixe = MethodesDomaine_RS_DomaineLe.Texte() + u' ';
         format.remove(0, 2);
     }
     TDateTime date = JourDeSemaine(APremiereDate, ADomaine.PremiereSemaine(), AJour);
@@ -306,19 +307,19 @@ QString SequenceEnChaineDeDates(const TypeDomaine& ADomaine, int AJourDebut, int
     bool tiret = false;
     if (format.contains(u"au")) {
         if (!unique)
-            milieu = MethodesDomaine_RS_DomaineAu.toString();
+            milieu = MethodesDomaine_RS_DomaineAu.Texte();
         if (format.contains(u"du")) {
-            prefixe = (unique ? MethodesDomaine_RS_DomaineLe : MethodesDomaine_RS_DomaineDu).toString();
+            prefixe = (unique ? MethodesDomaine_RS_DomaineLe : MethodesDomaine_RS_DomaineDu).Texte();
             format.remove(0, 4);
         } else {
             format.remove(0, 2);
         }
     } else if (format.contains(u"entrele")) {
         if (unique) {
-            prefixe = MethodesDomaine_RS_DomaineLe.toString();
+            prefixe = MethodesDomaine_RS_DomaineLe.Texte();
         } else {
-            prefixe = MethodesDomaine_RS_DomaineEntreLe.toString();
-            milieu = MethodesDomaine_RS_DomaineEtLe.toString();
+            prefixe = MethodesDomaine_RS_DomaineEntreLe.Texte();
+            milieu = MethodesDomaine_RS_DomaineEtLe.Texte();
         }
         format.remove(0, 7);
     } else if (format.contains(u"tiret")) {

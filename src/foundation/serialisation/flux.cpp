@@ -57,6 +57,9 @@ int64_t TMemoryStream::Write(const void* ABuffer, int64_t ANombre) {
     const int64_t fin = FPosition + ANombre;
     if (fin > FOctets.size()) {
         const qsizetype ancienneTaille = FOctets.size();
+        // Room grows by half at least: writing a stream piece by piece stays linear.
+        if (fin > FOctets.capacity())
+            FOctets.reserve(qsizetype(std::max<int64_t>(fin, FOctets.capacity() + FOctets.capacity() / 2)));
         FOctets.resize(qsizetype(fin));
         if (FPosition > ancienneTaille)
             std::memset(FOctets.data() + ancienneTaille, 0, size_t(FPosition - ancienneTaille));

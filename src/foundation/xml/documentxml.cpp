@@ -335,6 +335,96 @@ TNoeudXml TNoeudXml::SelectionnerNoeud(const QString& AXPath) const {
     return noeuds.isEmpty() ? TNoeudXml() : noeuds.first();
 }
 
+namespace documentxml {
+
+bool EstDebutNom(QChar c) {
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+bool EstCaractereNom(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+// A string literal of XPath 1.0 holding ATexte (which cannot hold both kinds of quotes).
+QString Litteral(const QString& ATexte) {
+    const QChar guillemet = ATexte.contains(QLatin1Char('\'')) ? QLatin1Char('"') : QLatin1Char('\'');
+    return guillemet + ATexte + guillemet;
+}
+
+// AXPath with each name test "p:nom" or "p:*" of a declared prefix written as a test on the local
+// name and the namespace URI, which the XPath engine resolves from the document's declarations.
+QString ExpressionAvecPrefixes(const QString& AXPath, const QList<TPrefixeXml>& APrefixes) {
+    QString resultat;
+    const qsizetype n = AXPath.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = AXPath.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype fin = AXPath.indexOf(c, i + 1);
+            const qsizetype suite = fin < 0 ? n : fin + 1;
+            resultat += QStringView(AXPath).mid(i, suite - i);
+            i = suite;
+            continue;
+        }
+        if (!EstDebutNom(c)) {
+            resultat += c;
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && EstCaractereNom(AXPath.at(j)))
+            ++j;
+        const QString nom = AXPath.mid(i, j - i);
+        const TPrefixeXml* prefixe = nullptr;
+        for (const TPrefixeXml& p : APrefixes)
+            if (p.Prefixe == nom)
+                prefixe = &p;
+        // "p:" followed by a local name or "*", not an axis ("p::") and not a function call.
+        if (prefixe && prefixe->Espace.contains(QLatin1Char('\'')) && prefixe->Espace.contains(QLatin1Char('"')))
+            prefixe = nullptr; // no literal can hold it
+        if (prefixe && j + 1 < n && AXPath.at(j) == QLatin1Char(':') && AXPath.at(j + 1) != QLatin1Char(':')) {
+            qsizetype k = j + 1;
+            QString local;
+            if (AXPath.at(k) == QLatin1Char('*')) {
+                ++k;
+            } else if (EstDebutNom(AXPath.at(k))) {
+                while (k < n && EstCaractereNom(AXPath.at(k)))
+                    ++k;
+                local = AXPath.mid(j + 1, k - j - 1);
+            } else {
+                k = j;
+            }
+            qsizetype l = k;
+            while (l < n && AXPath.at(l).isSpace())
+                ++l;
+            if (k > j && (l >= n || AXPath.at(l) != QLatin1Char('('))) {
+                const QString espace = QStringLiteral("namespace-uri()=") + Litteral(prefixe->Espace);
+                if (local.isEmpty())
+                    resultat += QStringLiteral("*[") + espace + QLatin1Char(']');
+                else
+                    resultat += QStringLiteral("*[local-name()=") + Litteral(local) + QStringLiteral(" and ") + espace +
+                                QLatin1Char(']');
+                i = k;
+                continue;
+            }
+        }
+        resultat += nom;
+        i = j;
+    }
+    return resultat;
+}
+
+} // namespace documentxml
+
+QList<TNoeudXml> TNoeudXml::SelectionnerNoeuds(const QString& AXPath, const QList<TPrefixeXml>& APrefixes) const {
+    return SelectionnerNoeuds(documentxml::ExpressionAvecPrefixes(AXPath, APrefixes));
+}
+
+TNoeudXml TNoeudXml::SelectionnerNoeud(const QString& AXPath, const QList<TPrefixeXml>& APrefixes) const {
+    const QList<TNoeudXml> noeuds = SelectionnerNoeuds(AXPath, APrefixes);
+    return noeuds.isEmpty() ? TNoeudXml() : noeuds.first();
+}
+
 // ---- TDocumentXml
 
 TDocumentXml::TDocumentXml() : FDocument(std::make_unique<pugi::xml_document>()) {}

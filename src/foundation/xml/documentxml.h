@@ -45,6 +45,12 @@ enum class TGenreNoeudXml : uint8_t {
     Aucun, Document, Element, Texte, CData, Commentaire, Instruction, Doctype, Attribut
 };
 
+// Prefixes declared for a selection, each with its namespace URI.
+struct TPrefixeXml {
+    QString Prefixe;
+    QString Espace;
+};
+
 class TNoeudXml {
 public:
     TNoeudXml() : FNoeud(nullptr), FAttribut(nullptr) {}
@@ -100,6 +106,10 @@ public:
     QList<TNoeudXml> SelectionnerNoeuds(const QString& AXPath) const;
     // The first of them, or a null node.
     TNoeudXml SelectionnerNoeud(const QString& AXPath) const;
+    // The same with prefixes declared for the expression: a name "p:nom" (or "p:*") whose prefix
+    // is declared matches by namespace, whatever prefix, or default namespace, the document uses.
+    QList<TNoeudXml> SelectionnerNoeuds(const QString& AXPath, const QList<TPrefixeXml>& APrefixes) const;
+    TNoeudXml SelectionnerNoeud(const QString& AXPath, const QList<TPrefixeXml>& APrefixes) const;
 
     friend bool operator==(const TNoeudXml&, const TNoeudXml&) = default;
 

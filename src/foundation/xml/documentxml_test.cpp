@@ -14,6 +14,13 @@ namespace documentxml_test {
 
 namespace {
 
+QStringList Textes(const QList<TNoeudXml>& ANoeuds) {
+    QStringList textes;
+    for (const TNoeudXml& n : ANoeuds)
+        textes << n.Texte();
+    return textes;
+}
+
 QStringList Valeurs(const QList<TNoeudXml>& ANoeuds) {
     QStringList valeurs;
     for (const TNoeudXml& n : ANoeuds)
@@ -227,5 +234,25 @@ TEST(DocumentXml, FichiersEtEncodages) {
         document.Charger(octets);
         EXPECT_EQ(document.Racine().Texte(), QStringLiteral("€"));
     }
+}
+
+// A declared prefix matches by namespace, whatever prefix the document uses; an undeclared one
+// keeps its literal meaning; strings, axes and functions are left alone.
+TEST(DocumentXml, SelectionAvecPrefixesDeclares) {
+    TDocumentXml document;
+    document.Charger(QStringLiteral(
+        "<r xmlns:a=\"urn:un\" xmlns:b=\"urn:deux\">"
+        "<a:e x=\"1\">un</a:e><b:e>deux</b:e><e xmlns=\"urn:un\" a:t=\"v\">trois</e><e>quatre</e>"
+        "<s>p:e</s></r>"));
+    const TNoeudXml r = document.Racine();
+    const QList<TPrefixeXml> prefixes{{QStringLiteral("p"), QStringLiteral("urn:un")},
+                                      {QStringLiteral("q"), QStringLiteral("urn:deux")}};
+    EXPECT_EQ(Textes(r.SelectionnerNoeuds(QStringLiteral("//p:e"), prefixes)), (QStringList{"un", "trois"}));
+    EXPECT_EQ(Textes(r.SelectionnerNoeuds(QStringLiteral("//q:e/text()"), prefixes)), QStringList{"deux"});
+    EXPECT_EQ(Textes(r.SelectionnerNoeuds(QStringLiteral("child::p:*"), prefixes)), (QStringList{"un", "trois"}));
+    EXPECT_EQ(Textes(r.SelectionnerNoeuds(QStringLiteral("//@p:t"), prefixes)), QStringList{"v"});
+    EXPECT_EQ(Textes(r.SelectionnerNoeuds(QStringLiteral("//s[text()='p:e']"), prefixes)), QStringList{"p:e"});
+    EXPECT_EQ(Textes(r.SelectionnerNoeuds(QStringLiteral("//a:e"), prefixes)), QStringList{"un"});
+    EXPECT_EQ(r.SelectionnerNoeuds(QStringLiteral("//p:e"), {}).size(), 0);
 }
 } // namespace documentxml_test

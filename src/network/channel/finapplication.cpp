@@ -1,5 +1,7 @@
 #include "network/channel/finapplication.h"
 
+#include "application/chain/applicationmaravel.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 
@@ -25,13 +27,21 @@ TCrochets& Crochets() {
 
 bool ApplicationSeTermine() {
     const auto& c = finapplication::Crochets();
-    return finapplication::FinDemandee.load() || (c.FEstTerminee && c.FEstTerminee());
+    if (finapplication::FinDemandee.load() || (c.FEstTerminee && c.FEstTerminee()))
+        return true;
+    const TApplicationMaravelVcl* application = InstanceApplicationOuNul();
+    return application && application->EstTermine();
 }
 
 void DemanderFinApplication() {
     const auto& c = finapplication::Crochets();
     if (c.FTerminer) {
         c.FTerminer();
+        return;
+    }
+    // The application object's quit request: its loop ends after the current turn.
+    if (TApplicationMaravelVcl* application = InstanceApplicationOuNul()) {
+        application->Terminer();
         return;
     }
     finapplication::FinDemandee = true;

@@ -1,8 +1,8 @@
 #pragma once
 // Whether the application is terminating, as the waits of the channel see it, and the request
-// that makes it so (the update service's stop). The application's main loop owns the quit: at
-// start-up it installs its own test and request (DefinirFinApplication); until then a flag, and
-// the request asks Qt's running loop to exit after the current message.
+// that makes it so (the update service's stop). The declared application object owns the quit
+// (its Terminer and EstTermine); without one, a flag, and the request asks Qt's running loop to
+// exit after the current message. Hooks installed with DefinirFinApplication come first.
 
 #include <functional>
 

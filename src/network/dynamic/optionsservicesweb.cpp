@@ -1,0 +1,10 @@
+#include "network/dynamic/optionsservicesweb.h"
+
+namespace zv {
+
+TypeOptionsServicesWeb& OptionsServicesWeb() {
+    static TypeOptionsServicesWeb options;
+    return options;
+}
+
+} // namespace zv

@@ -1,0 +1,9 @@
+#include "platform/administrateur.h"
+
+#include <unistd.h>
+
+namespace zv {
+
+bool EstAdministrateur() { return geteuid() == 0; }
+
+} // namespace zv
