@@ -8,11 +8,13 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 
 namespace zv {
 
-TServiceCommunication::TServiceCommunication() : TImplemente(false), FReceveur(std::make_unique<QObject>()) {
+TServiceCommunication::TServiceCommunication()
+    : TImplemente(false), FReceveur(std::make_unique<QObject>()), FThreadInterface(QThread::currentThread()) {
     TServicesApplication::Ajouter(this, TypeDeclenchementServiceMaravel::dsiIdle, TypePrioriteServiceMaravel::psiIndifferent,
                                   false);
 }
@@ -35,6 +37,10 @@ void TServiceCommunication::Reveiller() {
     // On the communication thread: one queued call covers every record made before it runs.
     if (!FReveilPoste.exchange(true))
         QMetaObject::invokeMethod(FReceveur.get(), [this] { Distribuer(); }, Qt::QueuedConnection);
+    // A wait nested in the delivery of a posted event does not get the queued call before that
+    // delivery ends: the dispatcher's wake-up makes it look at the records itself.
+    if (QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance(FThreadInterface))
+        repartiteur->wakeUp();
 }
 
 void TServiceCommunication::Distribuer() {

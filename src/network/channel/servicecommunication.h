@@ -17,6 +17,7 @@
 #include <memory>
 
 class QObject;
+class QThread;
 
 namespace zv {
 
@@ -157,6 +158,7 @@ private:
     int32_t FDernierNumeroAppel = 0;
     int32_t FNiveau = 0;
     std::unique_ptr<QObject> FReceveur;
+    QThread* FThreadInterface;
     std::atomic<bool> FReveilPoste{false};
 };
 
