@@ -2,6 +2,8 @@
 
 #include "foundation/core/metainfo.h"
 #include "network/mail/envoicourriershtml.h"
+#include "network/update/evenementssvcmaj.h"
+#include "network/update/protocolesvcmaj.h"
 #include "proxies/initialisation.h"
 
 namespace zv {
@@ -9,6 +11,9 @@ namespace zv {
 void InitialiserReseau() {
     InitialiserProxies();
     DeclarerMetaInfoClasse(TResultatEnvoiCourriersHtml::Classe());
+    // The update service's error classes first, then its journal events.
+    RecenserProtocoleSvcMaj();
+    RecenserEvenementsSvcMaj();
 }
 
 } // namespace zv

@@ -1,7 +1,7 @@
 #pragma once
-// Registration of the network layer's classes in the meta-information registry, after those of
-// the layers below. Called once at start-up by the program's main and by the test fixtures;
-// calling it again changes nothing.
+// Registration of the network layer's classes in the meta-information registry and of its
+// invocable interfaces, after those of the layers below. Called once at start-up by the
+// program's main and by the test fixtures; calling it again changes nothing.
 
 namespace zv {
 

@@ -1,6 +1,8 @@
 #include "foundation/core/testsupportrecensement.h"
 #include "network/initialisation.h"
 #include "network/mail/envoicourriershtml.h"
+#include "network/update/evenementssvcmaj.h"
+#include "network/update/protocolesvcmaj.h"
 
 namespace zv {
 namespace recensement_test {
@@ -8,6 +10,8 @@ namespace {
 
 TEST(Recensement, InitialiserReseauDeclareChaqueClasseCreeeParNom) {
     const std::vector<test::TClasseRecensee> classes = test::ClassesCreeesParNom();
+    EXPECT_TRUE(test::ContientClasse(classes, TSvcMajErreurTypeMimeNonValide::Classe()));
+    EXPECT_TRUE(test::ContientClasse(classes, TEvenementTelechargementLangue::Classe()));
     EXPECT_TRUE(test::ContientClasse(classes, TResultatEnvoiCourriersHtml::Classe()));
     test::VerifierRecensement(InitialiserReseau, classes);
 }
