@@ -1,7 +1,11 @@
 #include "network/update/protocolesvcmaj.h"
 
 #include "foundation/errors/exception.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/serialisation/serialisation.h"
 #include "foundation/xml/documentxml.h"
+#include "network/initialisation.h"
+#include "records/formatters/binaryformatter.h"
 #include "network/channel/interlocuteurservicecommunication.h"
 #include "network/channel/pointdattache.h"
 
@@ -79,7 +83,10 @@ TEST(ProtocoleSvcMaj, LectureDesBooleensEtDesEntiers) {
     }
 }
 
+// Each error gives its message, also once written and read back through the binary formatter as
+// it crosses the channel (every field written is read again, in order).
 TEST(ProtocoleSvcMaj, MessagesDesErreurs) {
+    InitialiserReseau();
     struct TCas {
         Ref<IResultat> FErreur;
         const char* FMessage;
@@ -99,8 +106,21 @@ TEST(ProtocoleSvcMaj, MessagesDesErreurs) {
         {Ref<IResultat>(Creer<TSvcMajErreurInstallation>(QStringLiteral("setup")).get()),
          "Un processus en exécution empêche le lancement de l'installation. setup "},
     };
-    for (const TCas& c : cas)
+    for (const TCas& c : cas) {
         EXPECT_EQ(c.FErreur->GetMessage(), QString::fromUtf8(c.FMessage));
+        TBinaryFormatter formateur(nullptr, nullptr, false);
+        formateur.EcrireObjet(c.FErreur.get(), TFSTout::Filtre());
+        formateur.EcrireEntier(0x5A5A5A5A);
+        formateur.GetFlux()->SetPosition(0);
+        Ref<IInterface> objet;
+        formateur.LireObjet(TFSTout::Filtre(), objet, nullptr);
+        const Ref<IResultat> relue = objet.As<IResultat>();
+        ASSERT_TRUE(relue) << c.FMessage;
+        EXPECT_EQ(relue->GetMessage(), QString::fromUtf8(c.FMessage));
+        int32_t suite = 0;
+        formateur.LireEntier(suite);
+        EXPECT_EQ(suite, 0x5A5A5A5A) << c.FMessage;
+    }
 }
 
 // The channel's cipher, checked against the openssl command:
