@@ -157,7 +157,12 @@ TEST(BaseUtilisateurs, LesLoginsSeComparentSansCasseNiAccents) {
     InitialiserModele();
     std::unique_ptr<TBaseXiUTI> xi = CreerBaseXi<TBaseXiUTI>(0, true);
     const uint32_t secretariat = AjouterUtilisateur(*xi, "Secrétariat", "secretariat", {}, ocAucune);
-    EXPECT_THROW(AjouterUtilisateur(*xi, "Autre", "Secrétariat"), Exception);
+    try {
+        AjouterUtilisateur(*xi, "Autre", "Secrétariat");
+        ADD_FAILURE() << "a login differing only by case and accents was accepted";
+    } catch (const Exception& e) {
+        EXPECT_FALSE(e.Message().contains("tariat", Qt::CaseInsensitive)) << "the refusal shows the login";
+    }
     EXPECT_EQ(xi->XiUtilisateur->NbArticles(), 1);
     EXPECT_EQ(xi->XiUtilisateur->UtilisateurParLogin(Login("SECRETARIAT", ocAucune)), 0u);
     EXPECT_EQ(xi->XiUtilisateur->UtilisateurParLogin(Login("SECRETARIAT", ocIgnorerCasse | ocIgnorerAccents)),
