@@ -7,6 +7,7 @@
 #include "records/transactions/transactionportee.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/units/netdonnee.h"
+#include "stored/tables/netxizv.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
