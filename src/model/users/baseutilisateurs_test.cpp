@@ -90,10 +90,23 @@ TEST(BaseUtilisateurs, ChaqueChangementEstEcritAussitot) {
     AjouterUtilisateur(*gestion.BaseXi(), "Durand", "durand", "secret");
     EXPECT_NE(Octets(fichier.Chemin()), avant);
 
+    // Inside a transaction, once the outermost one is validated.
+    const QByteArray unChangement = Octets(fichier.Chemin());
+    {
+        const Ref<ITransactionBase> externe = gestion.Base()->DebuterTransaction(false);
+        const Ref<ITransactionBase> interne = gestion.Base()->DebuterTransaction(false);
+        AjouterUtilisateur(*gestion.BaseXi(), "Petit", "petit");
+        interne->Valider();
+        EXPECT_EQ(Octets(fichier.Chemin()), unChangement);
+        externe->Valider();
+    }
+    EXPECT_NE(Octets(fichier.Chemin()), unChangement);
+
     TGestionBaseUtilisateurs autre(fichier.Chemin());
     ASSERT_EQ(autre.Ouvrir(false), 1) << autre.Message().toStdString();
     const uint32_t durand = autre.BaseXi()->XiUtilisateur->UtilisateurParLogin(Login("DURAND", 3));
     ASSERT_NE(durand, 0u);
+    EXPECT_NE(autre.BaseXi()->XiUtilisateur->UtilisateurParLogin(Login("petit", 3)), 0u);
     const Ref<ITableUtilisateurs> table = CreerTableUtilisateursUTI(autre.BaseXi());
     TypeUtilisateurConnectable u;
     ASSERT_TRUE(table->LireUtilisateur(durand, u));
