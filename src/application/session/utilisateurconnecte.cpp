@@ -36,7 +36,7 @@ void TGestionUtilisateurConnecte::SetConnexion(uint32_t AContexte1, uint32_t ACo
     FIdentUtilisateur = AIdentUtilisateur;
     FIdentSubstitue = AIdentSubstitue;
     FLogin = {};
-    TypeUtilisateur utilisateur;
+    TypeUtilisateurConnectable utilisateur;
     if (FTable && AIdentUtilisateur != 0) {
         const uint32_t numero = FTable->NumeroDIdent(AIdentUtilisateur);
         if (numero != 0 && FTable->LireUtilisateur(numero, utilisateur))
@@ -51,7 +51,7 @@ void TGestionUtilisateurConnecte::ConnecterSuperUtilisateur() {
     FAutorisation = TypeStatutConnexion::AutoriseModif;
     FLogin = {};
     FIdentUtilisateur = 0;
-    TypeUtilisateur utilisateur;
+    TypeUtilisateurConnectable utilisateur;
     if (FTable) {
         const uint32_t numero = FTable->NumeroSuperUtilisateur();
         if (numero != 0 && FTable->LireUtilisateur(numero, utilisateur)) {
@@ -72,7 +72,7 @@ void TGestionUtilisateurConnecte::Reinitialiser() {
 
 bool TGestionUtilisateurConnecte::EstSuperUtilisateur() {
     const uint32_t numero = GetNumeroUtilisateur();
-    TypeUtilisateur utilisateur;
+    TypeUtilisateurConnectable utilisateur;
     return numero != 0 && FTable->LireUtilisateur(numero, utilisateur) &&
            utilisateur.GenreUtilisateur == TypeGenreUtilisateur::GU_SuperUtilisateur;
 }
@@ -85,7 +85,7 @@ bool TGestionUtilisateurConnecte::EstAdministrateurSur(uint32_t AServeur) {
 bool TGestionUtilisateurConnecte::VerifierLogin(const TypeLoginChiffre& ALogin, const QString& AMotDePasse,
                                                 uint8_t& ARaison, uint32_t& ANumero) {
     ANumero = FTable ? FTable->NumeroDeLogin(ALogin) : 0;
-    TypeUtilisateur utilisateur;
+    TypeUtilisateurConnectable utilisateur;
     if (ANumero == 0 || !FTable->LireUtilisateur(ANumero, utilisateur)) {
         ARaison = CRaisonLoginInconnu;
         return false;
@@ -159,7 +159,7 @@ bool ConnecterUtilisateurSurServeur(IGestionUtilisateurConnecte* AGestion, ITabl
                                            ? TypeStatutConnexion::AutoriseConsult
                                            : TypeStatutConnexion::AutoriseModif;
     TModeAcces::RestaurerModeAcces();
-    TypeUtilisateur utilisateur;
+    TypeUtilisateurConnectable utilisateur;
     if (!ATable->LireUtilisateur(ANumero, utilisateur))
         return false;
     AGestion->SetConnexion(0, 0, 0, statut, false, utilisateur.Ident, 0);

@@ -24,7 +24,7 @@ public:
 
     uint32_t Ajouter(uint32_t AIdent, const QString& ALogin, const QString& AMotDePasse,
                      TypeGenreUtilisateur AGenre = TypeGenreUtilisateur::GU_Standard) {
-        TypeUtilisateur u;
+        TypeUtilisateurConnectable u;
         u.Ident = AIdent;
         u.GenreUtilisateur = AGenre;
         u.LoginUtilisateur.SetLoginEnClair(ALogin);
@@ -39,7 +39,7 @@ public:
                 return uint32_t(i + 1);
         return 0;
     }
-    bool LireUtilisateur(uint32_t ANumero, TypeUtilisateur& AUtilisateur) override {
+    bool LireUtilisateur(uint32_t ANumero, TypeUtilisateurConnectable& AUtilisateur) override {
         if (ANumero == 0 || ANumero > uint32_t(FUtilisateurs.size()))
             return false;
         AUtilisateur = FUtilisateurs.at(ANumero - 1);
@@ -62,12 +62,12 @@ public:
         AAutorisation = FGroupes.value(ANumero);
         return true;
     }
-    bool ComparerMotDePasse(const TypeUtilisateur& AUtilisateur, const QString& AMotDePasse) override {
+    bool ComparerMotDePasse(const TypeUtilisateurConnectable& AUtilisateur, const QString& AMotDePasse) override {
         QString clair;
         return DechiffrerTexte(AUtilisateur.MotDePasse, clair) && clair == AMotDePasse;
     }
 
-    QList<TypeUtilisateur> FUtilisateurs;
+    QList<TypeUtilisateurConnectable> FUtilisateurs;
     QHash<uint32_t, TypeGenreAutorisation> FGroupes;
     uint32_t FSuperUtilisateur = 0;
 };

@@ -163,7 +163,7 @@ void TNetDatabaseFormatter::LireEntete() {
         };
         const int version = FEnteteNetFichier.VersionFichier;
         const int sousVersion = FEnteteNetFichier.SousVersionFichier;
-        if (version == 1 && sousVersion == 4) {
+        if (version == 1 && (sousVersion == 4 || sousVersion == SousVersionEcrite())) {
             FProduitEcrivain = netformatter::LireCardinalEntete(flux);
             FTypeLogicielEcrivain = netformatter::LireCardinalEntete(flux);
             FPaysDistributionLu = netformatter::LireCardinalEntete(flux);
@@ -369,7 +369,7 @@ void TNetDatabaseFormatter::EcrireEnteteEtParametres(Ref<IErreur>&) {
         TypeEnteteNetFichier entete;
         entete.Signature = uint16_t(FClasse->FSignature);
         entete.VersionFichier = 1;
-        entete.SousVersionFichier = 4;
+        entete.SousVersionFichier = SousVersionEcrite();
         flux->WriteBuffer(&entete, sizeof entete);
         const uint32_t description[3] = {FClasse->FGenreApplication, 13, PaysDistribution()};
         flux->WriteBuffer(description, sizeof description);

@@ -162,6 +162,8 @@ public:
     uint32_t PaysDistributionLu() const noexcept { return FPaysDistributionLu; }
 
 protected:
+    // The sub-version written in the file header; its files have the layout of sub-version 4.
+    virtual uint8_t SousVersionEcrite() const { return 4; }
     // The header and writer description at the position; raises EExceptionLectureStream.
     void LireEntete();
     // A string that may not be there: false, position unchanged, when it cannot be read.
