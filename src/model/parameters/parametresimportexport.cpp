@@ -374,7 +374,8 @@ void TParametresExportICAL::Serialiser(IFormatter* AFormateur) {
     PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireDateHeure(AValeurs.Heure.Valeur); });
     PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireInteger(AValeurs.Intervalle); });
     PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireBooleen(AValeurs.NomFichierAvecUID); });
-    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireBooleen(AValeurs.NomFichierAvecCleUnique); });
+    PourChaqueGenre(FValeurs, n,
+                    [&](const auto& AValeurs) { AFormateur->EcrireBooleen(AValeurs.NomFichierAvecCleUnique); });
 }
 
 void TParametresExportICAL::DeserialiserGenres(IFormatter* AFormateur, int ANombreGenres) {

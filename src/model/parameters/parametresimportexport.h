@@ -196,7 +196,9 @@ public:
     // "C:\ICAL", ".ics", inactive, on closing, 18:00, 12, with a unique key.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
-    void AffecterValeurs(TypeGenreRessourceImp AType, const TParametresExportAutoICAL& AValeurs) { FValeurs[AType] = AValeurs; }
+    void AffecterValeurs(TypeGenreRessourceImp AType, const TParametresExportAutoICAL& AValeurs) {
+        FValeurs[AType] = AValeurs;
+    }
 
 private:
     std::array<TParametresExportAutoICAL, cNombreGenresRessourceImp> FValeurs;
@@ -224,7 +226,9 @@ public:
     // "ExportAuto.xml", "EXPAUTO_" and the kind's name, ".txt", inactive, on closing, 18:00, 12.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
-    void AffecterValeurs(TypeExportAsciiAutomatique AType, const TParametresExportAutoASCII& AValeurs) { FValeurs[AType] = AValeurs; }
+    void AffecterValeurs(TypeExportAsciiAutomatique AType, const TParametresExportAutoASCII& AValeurs) {
+        FValeurs[AType] = AValeurs;
+    }
 
 private:
     std::array<TParametresExportAutoASCII, cNombreExportsAscii> FValeurs;
@@ -249,7 +253,9 @@ public:
     // "ImportAuto.xml", inactive, on closing, 18:00, 12.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
-    void AffecterValeurs(TypeImportAsciiAutomatique AType, const TParametresImportAutoASCII& AValeurs) { FValeurs[AType] = AValeurs; }
+    void AffecterValeurs(TypeImportAsciiAutomatique AType, const TParametresImportAutoASCII& AValeurs) {
+        FValeurs[AType] = AValeurs;
+    }
 
 private:
     std::array<TParametresImportAutoASCII, cNombreImportsAscii> FValeurs;
