@@ -1,7 +1,8 @@
 #pragma once
 // The stored blocks "PRMEXPSQL" (scheduled SQL export), "PRMEXPTIROSCO" (export towards the grades
-// program) and "PRMIMPSQL" (scheduled SQL imports): the in-memory block writes its own body; the
-// exports have an older layout below 11, without tag.
+// program), "PRMIMPSQL" (scheduled SQL imports), "PRMEXPICAL" (iCalendar exports), "PRMEXPTXT" (text
+// exports) and "PRMIMPTXT" (text imports): the in-memory block writes its own body; all but the SQL
+// imports have an older layout below 11, without tag.
 
 #include "model/parameters/netparametresbasezv.h"
 
@@ -10,6 +11,9 @@ namespace zv {
 class TParametresExportSQL;
 class TParametresImportSQL;
 class TParametresExportTirosco;
+class TParametresExportICAL;
+class TParametresExportTexte;
+class TParametresImportTexte;
 
 class TNetParametresExportSQL : public TNetParametresBaseZV {
     ZV_CLASSE(TNetParametresExportSQL, TNetParametresBaseZV)
@@ -44,6 +48,46 @@ public:
 
     void Lire(TBinaryFormatter& AFormateur) override;
     void Ecrire(TBinaryFormatter& AFormateur) override;
+};
+
+// Below 11 the kinds one after the other, without the later kinds below 10; from 11 to below 12
+// the current layout over the first 17 kinds.
+class TNetParametresExportICAL : public TNetParametresBaseZV {
+    ZV_CLASSE(TNetParametresExportICAL, TNetParametresBaseZV)
+public:
+    TNetParametresExportICAL(TNetBaseTrans* ABase, TParametresExportICAL* AParametres);
+
+    void Lire(TBinaryFormatter& AFormateur) override;
+    void Ecrire(TBinaryFormatter& AFormateur) override;
+
+private:
+    TParametresExportICAL* FExport;
+};
+
+// Below 11 the kinds one after the other, up to the parents below 10.
+class TNetParametresExportTexte : public TNetParametresBaseZV {
+    ZV_CLASSE(TNetParametresExportTexte, TNetParametresBaseZV)
+public:
+    TNetParametresExportTexte(TNetBaseTrans* ABase, TParametresExportTexte* AParametres);
+
+    void Lire(TBinaryFormatter& AFormateur) override;
+    void Ecrire(TBinaryFormatter& AFormateur) override;
+
+private:
+    TParametresExportTexte* FExport;
+};
+
+// Below 11 the kinds one after the other, up to the parents below 10.
+class TNetParametresImportTexte : public TNetParametresBaseZV {
+    ZV_CLASSE(TNetParametresImportTexte, TNetParametresBaseZV)
+public:
+    TNetParametresImportTexte(TNetBaseTrans* ABase, TParametresImportTexte* AParametres);
+
+    void Lire(TBinaryFormatter& AFormateur) override;
+    void Ecrire(TBinaryFormatter& AFormateur) override;
+
+private:
+    TParametresImportTexte* FImport;
 };
 
 } // namespace zv

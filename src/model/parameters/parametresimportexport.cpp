@@ -2,6 +2,8 @@
 
 #include "foundation/serialisation/serialisation.h"
 
+#include <span>
+
 namespace zv {
 
 namespace parametresimportexport {
@@ -13,8 +15,36 @@ const char* const cNomsImportAscii[cNombreImportsAscii] = {
 
 constexpr double cDixHuitHeures = 0.75;
 
-TypeImportAsciiAutomatique SansBitHaut(TypeImportAsciiAutomatique AType) {
-    return TypeImportAsciiAutomatique(uint8_t(AType) & 0x7F);
+template <class TType>
+TType SansBitHaut(TType AType) {
+    return TType(uint8_t(AType) & 0x7F);
+}
+
+// Export kinds follow the import kinds, without "LiensTDOptions".
+constexpr int cPremierExportDecale = teaParents;
+
+template <class TTableau, class FFaire>
+void PourChaqueGenre(TTableau& AValeurs, int ANombre, FFaire&& AFaire) {
+    for (int i = 0; i < ANombre; ++i)
+        AFaire(AValeurs[i]);
+}
+
+TypeFrequenceImportExport LireFrequence(IFormatter* AFormateur) {
+    int32_t frequence = 0;
+    AFormateur->LireInteger(frequence);
+    return TypeFrequenceImportExport(frequence);
+}
+
+// The recorded kind of operation ANumeroOperation ("AType" and the parameter's name), when it is one
+// of the ANombreGenres kinds; AArgument receives the name of the value's argument.
+bool GenreDepuisDictionnaire(int32_t ANumeroOperation, std::span<const char* const> ANoms, int ANombreGenres,
+                             const TDictionnaireParametres& ADictionnaire, int32_t& AType, QString& AArgument) {
+    if (ANumeroOperation < 0 || ANumeroOperation >= int32_t(ANoms.size()))
+        return false;
+    const QString nom = QString::fromLatin1(ANoms[ANumeroOperation]);
+    AType = ADictionnaire.GetInteger(QStringLiteral("AType") + nom);
+    AArgument = QStringLiteral("A") + nom;
+    return AType >= 0 && (AType & 0x7F) < ANombreGenres;
 }
 
 } // namespace parametresimportexport
@@ -23,6 +53,12 @@ using namespace parametresimportexport;
 
 QString NomImportAscii(TypeImportAsciiAutomatique AType) {
     return AType < cNombreImportsAscii ? QString::fromLatin1(cNomsImportAscii[AType]) : QString();
+}
+
+QString NomExportAscii(TypeExportAsciiAutomatique AType) {
+    if (AType >= cNombreExportsAscii)
+        return QString();
+    return NomImportAscii(TypeImportAsciiAutomatique(AType < cPremierExportDecale ? AType : AType + 1));
 }
 
 #define ZV_ECRIRE_EXPORTSQL(Champ, Valeur, Creer, Nom)                                                               \
@@ -172,30 +208,29 @@ void TParametresExportTirosco::AffecterDepuisDictionnaire(int32_t ANumeroOperati
     }
 }
 
-#define ZV_ECRIRE_IMPORTSQL(Champ, Valeur, Creer, Nom)                                                               \
-    const TypeImportAsciiAutomatique type = SansBitHaut(AType);                                                      \
+#define ZV_ECRIRE_PAR_GENRE(Champ, Valeur, Creer, Nom)                                                               \
+    const auto type = SansBitHaut(AType);                                                                            \
     EcrireParametre(FValeurs[type].Champ, AValeur, op##Champ, [&] {                                                  \
         return TypeArgumentsParametres{CreerParametreInteger(type, QStringLiteral("AType" #Champ)),                 \
                                        Creer(Valeur, QStringLiteral("A" #Champ))};                                   \
     }, QStringLiteral(Nom))
 
 void TParametresImportSQL::SetNomFormat(TypeImportAsciiAutomatique AType, const QString& AValeur) {
-    ZV_ECRIRE_IMPORTSQL(NomFormat, AValeur, CreerParametreString, "SQLNOMFORMAT");
+    ZV_ECRIRE_PAR_GENRE(NomFormat, AValeur, CreerParametreString, "SQLNOMFORMAT");
 }
 void TParametresImportSQL::SetActif(TypeImportAsciiAutomatique AType, bool AValeur) {
-    ZV_ECRIRE_IMPORTSQL(Actif, AValeur, CreerParametreBooleen, "SQLACTIF");
+    ZV_ECRIRE_PAR_GENRE(Actif, AValeur, CreerParametreBooleen, "SQLACTIF");
 }
 void TParametresImportSQL::SetFrequence(TypeImportAsciiAutomatique AType, TypeFrequenceImportExport AValeur) {
-    ZV_ECRIRE_IMPORTSQL(Frequence, int32_t(AValeur), CreerParametreInteger, "SQLFREQUENCE");
+    ZV_ECRIRE_PAR_GENRE(Frequence, int32_t(AValeur), CreerParametreInteger, "SQLFREQUENCE");
 }
 void TParametresImportSQL::SetHeure(TypeImportAsciiAutomatique AType, TDateTime AValeur) {
-    ZV_ECRIRE_IMPORTSQL(Heure, AValeur, CreerParametreDateTime, "SQLHEURE");
+    ZV_ECRIRE_PAR_GENRE(Heure, AValeur, CreerParametreDateTime, "SQLHEURE");
 }
 void TParametresImportSQL::SetIntervalle(TypeImportAsciiAutomatique AType, int32_t AValeur) {
-    ZV_ECRIRE_IMPORTSQL(Intervalle, AValeur, CreerParametreInteger, "SQLINTERVALLE");
+    ZV_ECRIRE_PAR_GENRE(Intervalle, AValeur, CreerParametreInteger, "SQLINTERVALLE");
 }
 
-#undef ZV_ECRIRE_IMPORTSQL
 
 void TParametresImportSQL::Serialiser(IFormatter* AFormateur) {
     for (const auto& valeurs : FValeurs)
@@ -247,6 +282,244 @@ void TParametresImportSQL::AffecterDepuisDictionnaire(int32_t ANumeroOperation, 
     const QString argument = QStringLiteral("A") + nom;
     switch (ANumeroOperation) {
     case opNomFormat: SetNomFormat(t, ADictionnaire.GetString(argument)); break;
+    case opActif: SetActif(t, ADictionnaire.GetBooleen(argument)); break;
+    case opFrequence: SetFrequence(t, TypeFrequenceImportExport(ADictionnaire.GetInteger(argument))); break;
+    case opHeure: SetHeure(t, ADictionnaire.GetDateTime(argument)); break;
+    case opIntervalle: SetIntervalle(t, ADictionnaire.GetInteger(argument)); break;
+    default: break;
+    }
+}
+
+void TParametresExportICAL::SetRepertoire(TypeGenreRessourceImp AType, const QString& AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Repertoire, AValeur, CreerParametreString, "REPERTOIRE");
+}
+void TParametresExportICAL::SetNomFichier(TypeGenreRessourceImp AType, const QString& AValeur) {
+    ZV_ECRIRE_PAR_GENRE(NomFichier, AValeur, CreerParametreString, "NOMFICHIER");
+}
+void TParametresExportICAL::SetExtension(TypeGenreRessourceImp AType, const QString& AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Extension, AValeur, CreerParametreString, "EXTENSION");
+}
+void TParametresExportICAL::SetActif(TypeGenreRessourceImp AType, bool AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Actif, AValeur, CreerParametreBooleen, "ACTIF");
+}
+void TParametresExportICAL::SetFrequence(TypeGenreRessourceImp AType, TypeFrequenceImportExport AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Frequence, int32_t(AValeur), CreerParametreInteger, "FREQUENCE");
+}
+void TParametresExportICAL::SetHeure(TypeGenreRessourceImp AType, TDateTime AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Heure, AValeur, CreerParametreDateTime, "HEURE");
+}
+void TParametresExportICAL::SetIntervalle(TypeGenreRessourceImp AType, int32_t AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Intervalle, AValeur, CreerParametreInteger, "INTERVALLE");
+}
+void TParametresExportICAL::SetNomFichierAvecUID(TypeGenreRessourceImp AType, bool AValeur) {
+    ZV_ECRIRE_PAR_GENRE(NomFichierAvecUID, AValeur, CreerParametreBooleen, "NOMFICHIERAVECUID");
+}
+void TParametresExportICAL::SetNomFichierAvecCleUnique(TypeGenreRessourceImp AType, bool AValeur) {
+    ZV_ECRIRE_PAR_GENRE(NomFichierAvecCleUnique, AValeur, CreerParametreBooleen, "NOMFICHIERAVECCLEUNIQUE");
+}
+
+void TParametresExportTexte::SetNomFormat(TypeExportAsciiAutomatique AType, const QString& AValeur) {
+    ZV_ECRIRE_PAR_GENRE(NomFormat, AValeur, CreerParametreString, "TEXNOMFORMAT");
+}
+void TParametresExportTexte::SetRepertoire(TypeExportAsciiAutomatique AType, const QString& AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Repertoire, AValeur, CreerParametreString, "TEXREPERTOIRE");
+}
+void TParametresExportTexte::SetNomFichier(TypeExportAsciiAutomatique AType, const QString& AValeur) {
+    ZV_ECRIRE_PAR_GENRE(NomFichier, AValeur, CreerParametreString, "TEXNOMFICHIER");
+}
+void TParametresExportTexte::SetExtension(TypeExportAsciiAutomatique AType, const QString& AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Extension, AValeur, CreerParametreString, "TEXEXTENSION");
+}
+void TParametresExportTexte::SetActif(TypeExportAsciiAutomatique AType, bool AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Actif, AValeur, CreerParametreBooleen, "TEXACTIF");
+}
+void TParametresExportTexte::SetFrequence(TypeExportAsciiAutomatique AType, TypeFrequenceImportExport AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Frequence, int32_t(AValeur), CreerParametreInteger, "TEXFREQUENCE");
+}
+void TParametresExportTexte::SetHeure(TypeExportAsciiAutomatique AType, TDateTime AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Heure, AValeur, CreerParametreDateTime, "TEXHEURE");
+}
+void TParametresExportTexte::SetIntervalle(TypeExportAsciiAutomatique AType, int32_t AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Intervalle, AValeur, CreerParametreInteger, "TEXINTERVALLE");
+}
+
+void TParametresImportTexte::SetNomFormat(TypeImportAsciiAutomatique AType, const QString& AValeur) {
+    ZV_ECRIRE_PAR_GENRE(NomFormat, AValeur, CreerParametreString, "TIMNOMFORMAT");
+}
+void TParametresImportTexte::SetRepertoire(TypeImportAsciiAutomatique AType, const QString& AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Repertoire, AValeur, CreerParametreString, "TIMREPERTOIRE");
+}
+void TParametresImportTexte::SetActif(TypeImportAsciiAutomatique AType, bool AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Actif, AValeur, CreerParametreBooleen, "TIMACTIF");
+}
+void TParametresImportTexte::SetFrequence(TypeImportAsciiAutomatique AType, TypeFrequenceImportExport AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Frequence, int32_t(AValeur), CreerParametreInteger, "TIMFREQUENCE");
+}
+void TParametresImportTexte::SetHeure(TypeImportAsciiAutomatique AType, TDateTime AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Heure, AValeur, CreerParametreDateTime, "TIMHEURE");
+}
+void TParametresImportTexte::SetIntervalle(TypeImportAsciiAutomatique AType, int32_t AValeur) {
+    ZV_ECRIRE_PAR_GENRE(Intervalle, AValeur, CreerParametreInteger, "TIMINTERVALLE");
+}
+
+#undef ZV_ECRIRE_PAR_GENRE
+
+void TParametresExportICAL::Serialiser(IFormatter* AFormateur) {
+    const int n = cNombreGenresRessourceImp;
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireChaine(AValeurs.Repertoire); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireChaine(AValeurs.NomFichier); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireChaine(AValeurs.Extension); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireBooleen(AValeurs.Actif); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireInteger(int32_t(AValeurs.Frequence)); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireDateHeure(AValeurs.Heure.Valeur); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireInteger(AValeurs.Intervalle); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireBooleen(AValeurs.NomFichierAvecUID); });
+    PourChaqueGenre(FValeurs, n,
+                    [&](const auto& AValeurs) { AFormateur->EcrireBooleen(AValeurs.NomFichierAvecCleUnique); });
+}
+
+void TParametresExportICAL::DeserialiserGenres(IFormatter* AFormateur, int ANombreGenres) {
+    const int n = ANombreGenres;
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireChaine(AValeurs.Repertoire); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireChaine(AValeurs.NomFichier); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireChaine(AValeurs.Extension); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireBooleen(AValeurs.Actif); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AValeurs.Frequence = LireFrequence(AFormateur); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireDateHeure(AValeurs.Heure.Valeur); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireInteger(AValeurs.Intervalle); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireBooleen(AValeurs.NomFichierAvecUID); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireBooleen(AValeurs.NomFichierAvecCleUnique); });
+}
+
+void TParametresExportICAL::InitialiserNouvelleBase() {
+    for (auto& valeurs : FValeurs) {
+        valeurs = TParametresExportAutoICAL();
+        valeurs.Repertoire = QStringLiteral("C:\\ICAL");
+        valeurs.Extension = QStringLiteral(".ics");
+        valeurs.Heure = TDateTime(cDixHuitHeures);
+        valeurs.Intervalle = 12;
+        valeurs.NomFichierAvecCleUnique = true;
+    }
+}
+
+void TParametresExportICAL::AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) {
+    static const char* const noms[] = {"Repertoire", "NomFichier", "Extension", "Actif", "Frequence", "Heure",
+                                       "Intervalle", "NomFichierAvecUID", "NomFichierAvecCleUnique"};
+    int32_t type = 0;
+    QString argument;
+    if (!GenreDepuisDictionnaire(ANumeroOperation, noms, cNombreGenresRessourceImp, ADictionnaire, type, argument))
+        return;
+    const auto t = TypeGenreRessourceImp(type);
+    switch (ANumeroOperation) {
+    case opRepertoire: SetRepertoire(t, ADictionnaire.GetString(argument)); break;
+    case opNomFichier: SetNomFichier(t, ADictionnaire.GetString(argument)); break;
+    case opExtension: SetExtension(t, ADictionnaire.GetString(argument)); break;
+    case opActif: SetActif(t, ADictionnaire.GetBooleen(argument)); break;
+    case opFrequence: SetFrequence(t, TypeFrequenceImportExport(ADictionnaire.GetInteger(argument))); break;
+    case opHeure: SetHeure(t, ADictionnaire.GetDateTime(argument)); break;
+    case opIntervalle: SetIntervalle(t, ADictionnaire.GetInteger(argument)); break;
+    case opNomFichierAvecUID: SetNomFichierAvecUID(t, ADictionnaire.GetBooleen(argument)); break;
+    case opNomFichierAvecCleUnique: SetNomFichierAvecCleUnique(t, ADictionnaire.GetBooleen(argument)); break;
+    default: break;
+    }
+}
+
+void TParametresExportTexte::Serialiser(IFormatter* AFormateur) {
+    const int n = cNombreExportsAscii;
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireChaine(AValeurs.NomFormat); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireChaine(AValeurs.Repertoire); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireChaine(AValeurs.NomFichier); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireChaine(AValeurs.Extension); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireBooleen(AValeurs.Actif); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireInteger(int32_t(AValeurs.Frequence)); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireDateHeure(AValeurs.Heure.Valeur); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireInteger(AValeurs.Intervalle); });
+}
+
+void TParametresExportTexte::Deserialiser(IFormatter* AFormateur) {
+    const int n = cNombreExportsAscii;
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireChaine(AValeurs.NomFormat); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireChaine(AValeurs.Repertoire); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireChaine(AValeurs.NomFichier); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireChaine(AValeurs.Extension); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireBooleen(AValeurs.Actif); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AValeurs.Frequence = LireFrequence(AFormateur); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireDateHeure(AValeurs.Heure.Valeur); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireInteger(AValeurs.Intervalle); });
+}
+
+void TParametresExportTexte::InitialiserNouvelleBase() {
+    for (int i = 0; i < cNombreExportsAscii; ++i) {
+        auto& valeurs = FValeurs[i];
+        valeurs = TParametresExportAutoASCII();
+        valeurs.NomFormat = QStringLiteral("ExportAuto.xml");
+        valeurs.NomFichier = QStringLiteral("EXPAUTO_") + NomExportAscii(TypeExportAsciiAutomatique(i));
+        valeurs.Extension = QStringLiteral(".txt");
+        valeurs.Heure = TDateTime(cDixHuitHeures);
+        valeurs.Intervalle = 12;
+    }
+}
+
+void TParametresExportTexte::AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) {
+    static const char* const noms[] = {"NomFormat", "Repertoire", "NomFichier", "Extension",
+                                       "Actif",     "Frequence",  "Heure",      "Intervalle"};
+    int32_t type = 0;
+    QString argument;
+    if (!GenreDepuisDictionnaire(ANumeroOperation, noms, cNombreExportsAscii, ADictionnaire, type, argument))
+        return;
+    const auto t = TypeExportAsciiAutomatique(type);
+    switch (ANumeroOperation) {
+    case opNomFormat: SetNomFormat(t, ADictionnaire.GetString(argument)); break;
+    case opRepertoire: SetRepertoire(t, ADictionnaire.GetString(argument)); break;
+    case opNomFichier: SetNomFichier(t, ADictionnaire.GetString(argument)); break;
+    case opExtension: SetExtension(t, ADictionnaire.GetString(argument)); break;
+    case opActif: SetActif(t, ADictionnaire.GetBooleen(argument)); break;
+    case opFrequence: SetFrequence(t, TypeFrequenceImportExport(ADictionnaire.GetInteger(argument))); break;
+    case opHeure: SetHeure(t, ADictionnaire.GetDateTime(argument)); break;
+    case opIntervalle: SetIntervalle(t, ADictionnaire.GetInteger(argument)); break;
+    default: break;
+    }
+}
+
+void TParametresImportTexte::Serialiser(IFormatter* AFormateur) {
+    const int n = cNombreImportsAscii;
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireChaine(AValeurs.NomFormat); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireChaine(AValeurs.Repertoire); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireBooleen(AValeurs.Actif); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireInteger(int32_t(AValeurs.Frequence)); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireDateHeure(AValeurs.Heure.Valeur); });
+    PourChaqueGenre(FValeurs, n, [&](const auto& AValeurs) { AFormateur->EcrireInteger(AValeurs.Intervalle); });
+}
+
+void TParametresImportTexte::Deserialiser(IFormatter* AFormateur) {
+    const int n = cNombreImportsAscii;
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireChaine(AValeurs.NomFormat); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireChaine(AValeurs.Repertoire); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireBooleen(AValeurs.Actif); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AValeurs.Frequence = LireFrequence(AFormateur); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireDateHeure(AValeurs.Heure.Valeur); });
+    PourChaqueGenre(FValeurs, n, [&](auto& AValeurs) { AFormateur->LireInteger(AValeurs.Intervalle); });
+}
+
+void TParametresImportTexte::InitialiserNouvelleBase() {
+    for (auto& valeurs : FValeurs) {
+        valeurs = TParametresImportAutoASCII();
+        valeurs.NomFormat = QStringLiteral("ImportAuto.xml");
+        valeurs.Heure = TDateTime(cDixHuitHeures);
+        valeurs.Intervalle = 12;
+    }
+}
+
+void TParametresImportTexte::AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) {
+    static const char* const noms[] = {"NomFormat", "Repertoire", "Actif", "Frequence", "Heure", "Intervalle"};
+    int32_t type = 0;
+    QString argument;
+    if (!GenreDepuisDictionnaire(ANumeroOperation, noms, cNombreImportsAscii, ADictionnaire, type, argument))
+        return;
+    const auto t = TypeImportAsciiAutomatique(type);
+    switch (ANumeroOperation) {
+    case opNomFormat: SetNomFormat(t, ADictionnaire.GetString(argument)); break;
+    case opRepertoire: SetRepertoire(t, ADictionnaire.GetString(argument)); break;
     case opActif: SetActif(t, ADictionnaire.GetBooleen(argument)); break;
     case opFrequence: SetFrequence(t, TypeFrequenceImportExport(ADictionnaire.GetInteger(argument))); break;
     case opHeure: SetHeure(t, ADictionnaire.GetDateTime(argument)); break;

@@ -1,5 +1,5 @@
 #pragma once
-// Scheduled SQL exports and imports: when they run, with which saved format and where their files go.
+// Scheduled exports and imports: when they run, with which saved format and where their files go.
 
 #include "model/parameters/parametresbasezv.h"
 #include "storage/sql/structuretable.h"
@@ -15,9 +15,23 @@ enum TypeImportAsciiAutomatique : uint8_t {
     tiaMaitreDeStage, tiaStage
 };
 constexpr int cNombreImportsAscii = 17;
+// The imported kinds without the links between tutorials and options.
+enum TypeExportAsciiAutomatique : uint8_t {
+    teaMatiere, teaEnseignant, teaGroupe, teaPromotion, teaSalle, teaEtudiant, teaCursus, teaCours, teaCalendrier,
+    teaBaseStatutaire, teaMatieresPerso, teaParents, teaLogisticien, teaEntreprise, teaMaitreDeStage, teaStage
+};
+constexpr int cNombreExportsAscii = 16;
+// The kinds of resource whose timetables are exported as iCalendar files.
+enum TypeGenreRessourceImp : uint8_t {
+    ProfesseurImp, GroupeImp, ClasseImp, TDImp, OptionImp, PartieImp, SalleImp, EleveImp, ParentImp, PersonnelImp,
+    RespEntrepriseImp, MaitreDeStageImp, ParticipantConseilImp, ResponsableImp, PresidentImp, AutreImp, MatiereImp,
+    PartitionImp, AucunImp
+};
+constexpr int cNombreGenresRessourceImp = 19;
 
 // File-name suffixes of the kinds of data imported ("MatieresPerso." keeps its full stop).
 QString NomImportAscii(TypeImportAsciiAutomatique AType);
+QString NomExportAscii(TypeExportAsciiAutomatique AType);
 
 struct TParametresExportAutoSQL {
     QString Repertoire;
@@ -37,6 +51,38 @@ struct TParametresExportAutoTirosco {
     TDateTime Heure;
     int32_t Intervalle = 0;
     TypeGestionGroupeExportVersTirosco GestionGroupe = TypeGestionGroupeExportVersTirosco::GGEP_Suppression;
+};
+
+struct TParametresExportAutoICAL {
+    QString Repertoire;
+    QString NomFichier;
+    QString Extension;
+    bool Actif = false;
+    TypeFrequenceImportExport Frequence = TypeFrequenceImportExport::FE_Fermeture;
+    TDateTime Heure;
+    int32_t Intervalle = 0;
+    bool NomFichierAvecUID = false;
+    bool NomFichierAvecCleUnique = false;
+};
+
+struct TParametresExportAutoASCII {
+    QString NomFormat;
+    QString Repertoire;
+    QString NomFichier;
+    QString Extension;
+    bool Actif = false;
+    TypeFrequenceImportExport Frequence = TypeFrequenceImportExport::FE_Fermeture;
+    TDateTime Heure;
+    int32_t Intervalle = 0;
+};
+
+struct TParametresImportAutoASCII {
+    QString NomFormat;
+    QString Repertoire;
+    bool Actif = false;
+    TypeFrequenceImportExport Frequence = TypeFrequenceImportExport::FE_Fermeture;
+    TDateTime Heure;
+    int32_t Intervalle = 0;
 };
 
 struct TParametresImportAutoSQL {
@@ -120,6 +166,99 @@ public:
 
 private:
     std::array<TParametresImportAutoSQL, cNombreImportsAscii> FValeurs;
+};
+
+// One set of parameters per kind of resource.
+class TParametresExportICAL : public TParametresBaseZV {
+    ZV_CLASSE(TParametresExportICAL, TParametresBaseZV)
+public:
+    enum : int32_t {
+        opRepertoire, opNomFichier, opExtension, opActif, opFrequence, opHeure, opIntervalle, opNomFichierAvecUID,
+        opNomFichierAvecCleUnique
+    };
+
+    TParametresExportAutoICAL GetRec(TypeGenreRessourceImp AType) const { return FValeurs[AType]; }
+    // Each publishes its name in capitals. The kind's top bit is ignored.
+    void SetRepertoire(TypeGenreRessourceImp AType, const QString& AValeur);
+    void SetNomFichier(TypeGenreRessourceImp AType, const QString& AValeur);
+    void SetExtension(TypeGenreRessourceImp AType, const QString& AValeur);
+    void SetActif(TypeGenreRessourceImp AType, bool AValeur);
+    void SetFrequence(TypeGenreRessourceImp AType, TypeFrequenceImportExport AValeur);
+    void SetHeure(TypeGenreRessourceImp AType, TDateTime AValeur);
+    void SetIntervalle(TypeGenreRessourceImp AType, int32_t AValeur);
+    void SetNomFichierAvecUID(TypeGenreRessourceImp AType, bool AValeur);
+    void SetNomFichierAvecCleUnique(TypeGenreRessourceImp AType, bool AValeur);
+
+    void Serialiser(IFormatter* AFormateur) override;
+    void Deserialiser(IFormatter* AFormateur) override { DeserialiserGenres(AFormateur, cNombreGenresRessourceImp); }
+    // The grouped layout over the first ANombreGenres kinds; the others keep their values.
+    void DeserialiserGenres(IFormatter* AFormateur, int ANombreGenres);
+    // "C:\ICAL", ".ics", inactive, on closing, 18:00, 12, with a unique key.
+    void InitialiserNouvelleBase() override;
+    void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    void AffecterValeurs(TypeGenreRessourceImp AType, const TParametresExportAutoICAL& AValeurs) {
+        FValeurs[AType] = AValeurs;
+    }
+
+private:
+    std::array<TParametresExportAutoICAL, cNombreGenresRessourceImp> FValeurs;
+};
+
+// One set of parameters per kind of data.
+class TParametresExportTexte : public TParametresBaseZV {
+    ZV_CLASSE(TParametresExportTexte, TParametresBaseZV)
+public:
+    enum : int32_t { opNomFormat, opRepertoire, opNomFichier, opExtension, opActif, opFrequence, opHeure, opIntervalle };
+
+    TParametresExportAutoASCII GetRec(TypeExportAsciiAutomatique AType) const { return FValeurs[AType]; }
+    // Each publishes "TEX" followed by its name in capitals. The kind's top bit is ignored.
+    void SetNomFormat(TypeExportAsciiAutomatique AType, const QString& AValeur);
+    void SetRepertoire(TypeExportAsciiAutomatique AType, const QString& AValeur);
+    void SetNomFichier(TypeExportAsciiAutomatique AType, const QString& AValeur);
+    void SetExtension(TypeExportAsciiAutomatique AType, const QString& AValeur);
+    void SetActif(TypeExportAsciiAutomatique AType, bool AValeur);
+    void SetFrequence(TypeExportAsciiAutomatique AType, TypeFrequenceImportExport AValeur);
+    void SetHeure(TypeExportAsciiAutomatique AType, TDateTime AValeur);
+    void SetIntervalle(TypeExportAsciiAutomatique AType, int32_t AValeur);
+
+    void Serialiser(IFormatter* AFormateur) override;
+    void Deserialiser(IFormatter* AFormateur) override;
+    // "ExportAuto.xml", "EXPAUTO_" and the kind's name, ".txt", inactive, on closing, 18:00, 12.
+    void InitialiserNouvelleBase() override;
+    void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    void AffecterValeurs(TypeExportAsciiAutomatique AType, const TParametresExportAutoASCII& AValeurs) {
+        FValeurs[AType] = AValeurs;
+    }
+
+private:
+    std::array<TParametresExportAutoASCII, cNombreExportsAscii> FValeurs;
+};
+
+class TParametresImportTexte : public TParametresBaseZV {
+    ZV_CLASSE(TParametresImportTexte, TParametresBaseZV)
+public:
+    enum : int32_t { opNomFormat, opRepertoire, opActif, opFrequence, opHeure, opIntervalle };
+
+    TParametresImportAutoASCII GetRec(TypeImportAsciiAutomatique AType) const { return FValeurs[AType]; }
+    // Each publishes "TIM" followed by its name in capitals. The kind's top bit is ignored.
+    void SetNomFormat(TypeImportAsciiAutomatique AType, const QString& AValeur);
+    void SetRepertoire(TypeImportAsciiAutomatique AType, const QString& AValeur);
+    void SetActif(TypeImportAsciiAutomatique AType, bool AValeur);
+    void SetFrequence(TypeImportAsciiAutomatique AType, TypeFrequenceImportExport AValeur);
+    void SetHeure(TypeImportAsciiAutomatique AType, TDateTime AValeur);
+    void SetIntervalle(TypeImportAsciiAutomatique AType, int32_t AValeur);
+
+    void Serialiser(IFormatter* AFormateur) override;
+    void Deserialiser(IFormatter* AFormateur) override;
+    // "ImportAuto.xml", inactive, on closing, 18:00, 12.
+    void InitialiserNouvelleBase() override;
+    void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    void AffecterValeurs(TypeImportAsciiAutomatique AType, const TParametresImportAutoASCII& AValeurs) {
+        FValeurs[AType] = AValeurs;
+    }
+
+private:
+    std::array<TParametresImportAutoASCII, cNombreImportsAscii> FValeurs;
 };
 
 } // namespace zv
