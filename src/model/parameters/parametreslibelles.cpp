@@ -39,7 +39,7 @@ void TParametresLibelleHeure::SetHoraire(TypePositionPlage APosition, int32_t AP
 void TParametresLibelleHeure::SetVisible(TypeVisibiliteLibelle AGenre, TypePositionPlage APosition, int32_t APlace,
                                          bool AValeur) {
     const QString& nom = parametreslibelles::cNomsVisibilite[AGenre];
-    EcrireParametre(FVisible[AGenre][Ord(APosition)][APlace], AValeur, opVisibleEcranQrx + AGenre, [&] {
+    EcrireParametre(FVisible[AGenre][Ord(APosition)][APlace], AValeur, opVisibleEcranQrx + int32_t(AGenre), [&] {
         return TypeArgumentsParametres{CreerParametreInteger(Ord(APosition), QStringLiteral("APosition") + nom),
                                        CreerParametreInteger(APlace, QStringLiteral("APlace") + nom),
                                        CreerParametreBooleen(AValeur, QStringLiteral("A") + nom)};
@@ -152,7 +152,7 @@ void TParametresLibelleSequence::SetHoraire(int32_t AHeure, const QString& AHora
 
 void TParametresLibelleSequence::SetVisible(TypeVisibiliteLibelle AGenre, int32_t AHeure, bool AValeur) {
     const QString& nom = parametreslibelles::cNomsVisibilite[AGenre];
-    EcrireParametre(FVisible[AGenre][AHeure], AValeur, opVisibleEcranQrx + AGenre, [&] {
+    EcrireParametre(FVisible[AGenre][AHeure], AValeur, opVisibleEcranQrx + int32_t(AGenre), [&] {
         return TypeArgumentsParametres{CreerParametreInteger(AHeure, QStringLiteral("AHeure") + nom),
                                        CreerParametreBooleen(AValeur, QStringLiteral("A") + nom)};
     });
