@@ -1,11 +1,11 @@
 #include "application/chain/applicationmaravel.h"
 
 #include "application/chain/erreurservice.h"
-#include "application/identity/dossierspecial.h"
+#include "application/identity/dossiersprogramme.h"
 #include "application/settings/persistanceparametresapplicatif.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/errors/exception.h"
-#include "foundation/process/dossierspecial.h"
+#include "foundation/process/dossiersprogramme.h"
 #include "foundation/process/informationapplication.h"
 #include "foundation/process/messagesimple.h"
 #include "foundation/process/servicesapplication.h"

@@ -1,6 +1,6 @@
 #include "application/chain/instanceunique.h"
 
-#include "application/identity/dossierspecial.h"
+#include "application/identity/dossiersprogramme.h"
 #include "platform/verroufichier.h"
 
 #include <QtCore/QFile>

@@ -3,7 +3,7 @@
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/errors/exception.h"
 #include "foundation/log/lignejournal.h"
-#include "foundation/process/dossierspecial.h"
+#include "foundation/process/dossiersprogramme.h"
 #include "foundation/serialisation/flux.h"
 #include "foundation/systeme/path.h"
 #include "foundation/text/formatsettings.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/core/testsupport.h"
-#include "foundation/process/dossierspecial.h"
+#include "foundation/process/dossiersprogramme.h"
 #include "foundation/process/testsupportprocess.h"
 #include "foundation/time/datetime.h"
 #include "platform/journalsysteme.h"

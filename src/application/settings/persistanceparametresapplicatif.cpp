@@ -1,6 +1,6 @@
 #include "application/settings/persistanceparametresapplicatif.h"
 
-#include "application/identity/dossierspecial.h"
+#include "application/identity/dossiersprogramme.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/crypto/singletoncryptographiems.h"
 #include "foundation/errors/exception.h"

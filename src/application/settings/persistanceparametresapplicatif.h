@@ -17,7 +17,7 @@
 // temporary name and renamed, so that a reader never sees half a file.
 
 #include "foundation/core/objetinterfacable.h"
-#include "foundation/process/dossierspecial.h"
+#include "foundation/process/dossiersprogramme.h"
 #include "foundation/types/version.h"
 #include "foundation/xml/documentxml.h"
 

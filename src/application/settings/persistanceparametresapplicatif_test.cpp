@@ -1,6 +1,6 @@
 #include "application/settings/persistanceparametresapplicatif.h"
 
-#include "application/identity/dossierspecial.h"
+#include "application/identity/dossiersprogramme.h"
 #include "application/identity/informationapplication.h"
 #include "application/identity/testsupportidentity.h"
 #include "application/settings/recuperateurconfiguration.h"

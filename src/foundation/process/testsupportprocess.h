@@ -3,7 +3,7 @@
 // the application (header only; tests include it, the program never).
 
 #include "foundation/core/objetinterfacable.h"
-#include "foundation/process/dossierspecial.h"
+#include "foundation/process/dossiersprogramme.h"
 #include "foundation/process/informationapplication.h"
 
 namespace zv::test {

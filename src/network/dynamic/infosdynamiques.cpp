@@ -1,7 +1,7 @@
 #include "network/dynamic/infosdynamiques.h"
 
 #include "foundation/core/dictionnaireextensions.h"
-#include "foundation/process/dossierspecial.h"
+#include "foundation/process/dossiersprogramme.h"
 #include "foundation/process/lignedecommande.h"
 #include "foundation/process/threadprincipal.h"
 #include "foundation/systeme/registre.h"

@@ -1,7 +1,7 @@
 #include "records/journals/journalexception.h"
 
 #include "foundation/core/dictionnaireextensions.h"
-#include "foundation/process/dossierspecial.h"
+#include "foundation/process/dossiersprogramme.h"
 #include "foundation/text/format.h"
 #include "records/journals/journalhttpperiodiquesimple.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The special-folders service: where the program keeps what does not belong to a base (settings
+// The program's folders service: where the program keeps what does not belong to a base (settings
 // files, journals, models, exported files, caches). Each folder hangs below a base folder
 // (the machine's application data, the user's, or the user's temporary folder), then below the
 // ladder "Maravel", product, edition, version, language:
@@ -13,7 +13,7 @@
 // IDossierSpecial; the rest of the program asks it for folders.
 
 #include "foundation/core/objetinterfacable.h"
-#include "foundation/process/dossierspecial.h"
+#include "foundation/process/dossiersprogramme.h"
 #include "foundation/process/informationapplication.h"
 
 #include <QtCore/QString>

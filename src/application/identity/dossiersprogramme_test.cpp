@@ -1,4 +1,4 @@
-#include "application/identity/dossierspecial.h"
+#include "application/identity/dossiersprogramme.h"
 
 #include "application/identity/informationapplication.h"
 #include "application/identity/testsupportidentity.h"
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
-namespace dossierspecial_test {
+namespace dossiersprogramme_test {
 namespace {
 
 using D = TypeDossierWindows;
@@ -158,5 +158,5 @@ TEST_F(DossierSpecial, SurchargesEtDossierTemporaire) {
 }
 
 } // namespace
-} // namespace dossierspecial_test
+} // namespace dossiersprogramme_test
 } // namespace zv

@@ -1,4 +1,4 @@
-#include "application/identity/dossierspecial.h"
+#include "application/identity/dossiersprogramme.h"
 
 #include "foundation/errors/exception.h"
 #include "foundation/systeme/path.h"
@@ -15,7 +15,7 @@
 
 namespace zv {
 
-namespace dossierspecial {
+namespace dossiersprogramme {
 
 const QString KCleSurcharge = QStringLiteral("SOFTWARE\\Maravel\\SurchargeRepertoiresWindows");
 
@@ -61,20 +61,20 @@ bool EstNomSimple(const QString& ANom) {
            !ANom.contains(QChar(0));
 }
 
-} // namespace dossierspecial
+} // namespace dossiersprogramme
 
 QString BaseDossierCommun() {
     // No folder of the system is open to every user: without an override, the machine's
     // application data are the user's data folder.
-    return dossierspecial::BaseDe(QStringLiteral("CSIDL_COMMON_APPDATA"), CSIDL_LOCAL_APPDATA);
+    return dossiersprogramme::BaseDe(QStringLiteral("CSIDL_COMMON_APPDATA"), CSIDL_LOCAL_APPDATA);
 }
 
 QString DossierVerrousMachine() {
     const QString base = BaseDossierCommun();
     const QString dossier = base.isEmpty() ? RepertoireModule(true) + QStringLiteral("Verrous")
-                                           : dossierspecial::Joindre(base, QStringLiteral("Maravel/Verrous"));
+                                           : dossiersprogramme::Joindre(base, QStringLiteral("Maravel/Verrous"));
     if (!QFileInfo(dossier).isDir()) {
-        dossierspecial::CreerDossierAvecDroits(dossier, dossierspecial::KDroitsGroupe);
+        dossiersprogramme::CreerDossierAvecDroits(dossier, dossiersprogramme::KDroitsGroupe);
         DonnerDroitsAuGroupe(dossier, false);
     }
     return IncludeTrailingPathDelimiter(dossier);
@@ -84,7 +84,7 @@ TDossierSpecial::TDossierSpecial(IInformationApplication* AInformationApplicatio
     : TImplemente(true),
       FInformationApplication(AInformationApplication),
       FBaseCommune(BaseDossierCommun()),
-      FBaseUtilisateur(dossierspecial::BaseDe(QStringLiteral("CSIDL_APPDATA"), CSIDL_APPDATA)) {
+      FBaseUtilisateur(dossiersprogramme::BaseDe(QStringLiteral("CSIDL_APPDATA"), CSIDL_APPDATA)) {
     if (AContexte)
         DossierContexte(AContexte, FDossierTravail);
     else if (FInformationApplication->GetProduit() != TypeProduitMaravel::PMV_OUTIL)
@@ -103,7 +103,7 @@ void TDossierSpecial::Dossier(TypeDossierWindows AGenre, TypeNiveauDossierSpecia
 void TDossierSpecial::DossierApplication(const QString& ANomApplication, TypeDossierWindows AGenre,
                                          TypeNiveauDossierSpecial ANiveau, TypeOptionsDossierSpecial AOptions,
                                          const QString& ANomFichier, QString& AChemin) {
-    using dossierspecial::Joindre;
+    using dossiersprogramme::Joindre;
     QString base;
     switch (AGenre) {
     case TypeDossierWindows::DW_Commun:
@@ -141,9 +141,9 @@ void TDossierSpecial::DossierApplication(const QString& ANomApplication, TypeDos
         chemin = Joindre(chemin, ANomFichier);
     AChemin = IncludeTrailingPathDelimiter(QDir::cleanPath(QFileInfo(chemin).absoluteFilePath()));
     if (AOptions & ODS_Creer)
-        dossierspecial::CreerDossierAvecDroits(AChemin, AGenre == TypeDossierWindows::DW_Commun
-                                                            ? dossierspecial::KDroitsGroupe
-                                                            : dossierspecial::KDroitsProprietaire);
+        dossiersprogramme::CreerDossierAvecDroits(AChemin, AGenre == TypeDossierWindows::DW_Commun
+                                                            ? dossiersprogramme::KDroitsGroupe
+                                                            : dossiersprogramme::KDroitsProprietaire);
 }
 
 void TDossierSpecial::DossierContexte(IContexteExecution* AContexte, QString& AChemin) {
@@ -157,7 +157,7 @@ void TDossierSpecial::DossierContexte(IContexteExecution* AContexte, QString& AC
     const QString nom = AContexte->GetNom();
     if (genre < 0 || genre > 3)
         throw Exception(Format(QStringLiteral("Genre de contexte d'exécution inconnu : %d"), {genre}));
-    if (!dossierspecial::EstNomSimple(nom))
+    if (!dossiersprogramme::EstNomSimple(nom))
         throw Exception(Format(QStringLiteral("Nom de contexte d'exécution invalide : \"%s\""), {nom}));
     QString versionne;
     Dossier(TypeDossierWindows::DW_Commun, TypeNiveauDossierSpecial::NDS_AppliVersionnee, ODS_Creer | ODS_Langue,
@@ -167,7 +167,7 @@ void TDossierSpecial::DossierContexte(IContexteExecution* AContexte, QString& AC
 
 bool TDossierSpecial::ChangerDossierTravail(const QString& AChemin) {
     FDossierTravail = AChemin.isEmpty() ? AChemin : IncludeTrailingPathDelimiter(AChemin);
-    return !AChemin.isEmpty() && dossierspecial::CreerDossierAvecDroits(AChemin, dossierspecial::KDroitsGroupe);
+    return !AChemin.isEmpty() && dossiersprogramme::CreerDossierAvecDroits(AChemin, dossiersprogramme::KDroitsGroupe);
 }
 
 } // namespace zv

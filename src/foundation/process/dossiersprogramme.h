@@ -1,7 +1,7 @@
 #pragma once
-// The special-folders service (IDossierSpecial): every folder of the program outside the bases,
+// The program's folders service (IDossierSpecial): every folder of the program outside the bases,
 // below a base folder of the system and the ladder maker, product, edition, version, language. The
-// application layer implements it (application/identity/dossierspecial.h) and registers it in the
+// application layer implements it (application/identity/dossiersprogramme.h) and registers it in the
 // dictionary of extensions. Every path it answers ends with a separator.
 
 #include "foundation/core/interface.h"
