@@ -15,7 +15,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QUuid>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace zv {
 
@@ -556,7 +558,8 @@ void TNetBaseUTI::DeclarerNetDonnees() {
         if (declaration == &DeclarationNetServeurDonnees() && VersionFichier() < TypeVersion::Create({4, 0, 0}) &&
             baseXi) {
             // Older files kept server profiles, read before the data servers they become.
-            FProfilsEnServeurs.emplace();
+            if (!FProfilsEnServeurs)
+                FProfilsEnServeurs.emplace();
             EnregistrerNetDonnee(std::make_unique<TNetProfilServeurAvant_4_0_0>(
                 this, std::vector<uint8_t>{}, QStringLiteral("ProfilServeur"), baseXi->XiServeurDonnees, baseXi));
         }
@@ -903,7 +906,7 @@ void TGestionBaseUtilisateurs::Recharger() {
 
 bool TGestionBaseUtilisateurs::Remplacer(const QString& AChemin) {
     QString erreurLecture;
-    const QString provisoire = FChemin + QStringLiteral(".remplacement");
+    QString provisoire = FChemin + QStringLiteral(".remplacement");
     Instancier();
     try {
         FBase->LireBaseDepuisFichiersParModes(AChemin, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive});
@@ -912,11 +915,12 @@ bool TGestionBaseUtilisateurs::Remplacer(const QString& AChemin) {
         FBase->Fichier()->Fermer();
         QFile::remove(provisoire);
         FBase->Creer(provisoire);
+        provisoire = FBase->NomFichier();
         Liberer();
         QFile::setPermissions(provisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
         if (std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(FChemin).constData()) != 0)
-            throw Exception(Format(QStringLiteral("Remplacement du fichier %s impossible"),
-                                   {QFileInfo(FChemin).fileName()}));
+            throw Exception(Format(QStringLiteral("Remplacement du fichier %s impossible (%s)"),
+                                   {QFileInfo(FChemin).fileName(), QString::fromLocal8Bit(std::strerror(errno))}));
     } catch (const Exception& e) {
         erreurLecture = MessageComplet(e);
         QFile::remove(provisoire);
