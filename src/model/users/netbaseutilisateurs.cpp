@@ -906,7 +906,8 @@ void TGestionBaseUtilisateurs::Recharger() {
 
 bool TGestionBaseUtilisateurs::Remplacer(const QString& AChemin) {
     QString erreurLecture;
-    QString provisoire = FChemin + QStringLiteral(".remplacement");
+    // The same extension, so that the base keeps the name as given.
+    const QString provisoire = FChemin + QStringLiteral(".remplacement.") + QFileInfo(FChemin).suffix();
     Instancier();
     try {
         FBase->LireBaseDepuisFichiersParModes(AChemin, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive});
@@ -915,7 +916,6 @@ bool TGestionBaseUtilisateurs::Remplacer(const QString& AChemin) {
         FBase->Fichier()->Fermer();
         QFile::remove(provisoire);
         FBase->Creer(provisoire);
-        provisoire = FBase->NomFichier();
         Liberer();
         QFile::setPermissions(provisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
         if (std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(FChemin).constData()) != 0)

@@ -171,6 +171,7 @@ TEST(RemplacementUTI, UnFichierLisiblePrendLaPlaceDuFichierDesUtilisateurs) {
     EXPECT_NE(Utilisateur(*gestion.BaseXi(), "importe"), 0u);
     EXPECT_EQ(Utilisateur(*gestion.BaseXi(), "local"), 0u);
     EXPECT_TRUE(QFile::exists(remplacant));
+    EXPECT_FALSE(QFile::exists(dossier.Chemin() + ".remplacement.profils"));
     struct stat etat {};
     ASSERT_EQ(::stat(QFile::encodeName(dossier.Chemin()).constData(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 0777, 0660u);
@@ -196,7 +197,13 @@ TEST(RemplacementUTI, UnFichierIllisibleLaisseLeFichierDesUtilisateurs) {
         QFile f(dossier.Chemin());
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toHex()) : QString();
     }();
-    EXPECT_THROW(gestion.Remplacer(illisible), Exception);
+    try {
+        gestion.Remplacer(illisible);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_FALSE(e.Message().isEmpty());
+        EXPECT_FALSE(e.Message().contains("relecture"));
+    }
     EXPECT_NE(Utilisateur(*gestion.BaseXi(), "local"), 0u);
     QFile f(dossier.Chemin());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
