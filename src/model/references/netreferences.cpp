@@ -1,5 +1,6 @@
 #include "model/references/netreferences.h"
 
+#include "model/parameters/parametresconfiguration.h"
 #include "model/references/servicesreference.h"
 #include "records/database/basexi.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
@@ -258,13 +259,17 @@ class TGestionnaireArticlesInitiauxEtablissement : public TGestionnaireArticlesI
     ZV_CLASSE(TGestionnaireArticlesInitiauxEtablissement, TGestionnaireArticlesInitiaux)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
-    explicit TGestionnaireArticlesInitiauxEtablissement(TXiEtablissement* AXi) : FXi(AXi) {}
+    // AConfiguration: the base's configuration block, whose establishment name the main
+    // establishment takes when it is set; none is allowed.
+    TGestionnaireArticlesInitiauxEtablissement(TXiEtablissement* AXi, const TParametresConfiguration* AConfiguration)
+        : FXi(AXi), FConfiguration(AConfiguration) {}
     void CreerArticlesObligatoires(bool ALectureSeule) override {
         uint32_t numero = FXi->ChercherEtablissementPrincipal();
         if (numero == 0 && !ALectureSeule) {
             TypeEtablissement etablissement;
             FXi->InitialiserArticle(etablissement);
-            etablissement.Nom = TXiEtablissement::NomParDefaut();
+            const QString nom = FConfiguration ? FConfiguration->GetNomEtablissementSPR() : QString();
+            etablissement.Nom = nom.isEmpty() ? TXiEtablissement::NomParDefaut() : nom;
             etablissement.NumeroGenreEtablissement = 0;
             etablissement.Sensible = false;
             etablissement.OrigineConstruction = TypeOrigineConstruction::OC_NouvelleBase;
@@ -275,6 +280,7 @@ public:
 
 private:
     TXiEtablissement* FXi;
+    const TParametresConfiguration* FConfiguration;
 };
 
 template <class TXi>
@@ -285,6 +291,16 @@ TXi* TableDe(TBaseXi* ABaseXi) {
 template <class TGestionnaire, class TXi>
 Ref<IGestionnaireArticlesInitiaux> CreerGestionnaire(TBaseXi* ABaseXi) {
     return Creer<TGestionnaire>(TableDe<TXi>(ABaseXi));
+}
+
+Ref<IGestionnaireArticlesInitiaux> CreerGestionnaireEtablissement(TBaseXi* ABaseXi) {
+    const TParametresConfiguration* configuration = nullptr;
+    for (int32_t i = 0; i < ABaseXi->NbParametresBase() && !configuration; ++i) {
+        TParametresBase* parametres = ABaseXi->GetParametresBaseFromIndex(i);
+        if (parametres->InheritsFrom(TParametresConfiguration::Classe()))
+            configuration = static_cast<const TParametresConfiguration*>(parametres);
+    }
+    return Creer<TGestionnaireArticlesInitiauxEtablissement>(TableDe<TXiEtablissement>(ABaseXi), configuration);
 }
 
 } // namespace netreferences
@@ -332,7 +348,7 @@ const TDeclarationNetXi& DeclarationNetGenreEtablissement() {
 const TDeclarationNetXi& DeclarationNetEtablissement() {
     static const TDeclarationNetXi declaration{
         &TXiEtablissement::Classe(), QStringLiteral("ETABLISSEMENT"), {7, 0, 0, 0}, FabriqueNetXi<TNetEtablissement>, {},
-        netreferences::CreerGestionnaire<netreferences::TGestionnaireArticlesInitiauxEtablissement, TXiEtablissement>};
+        netreferences::CreerGestionnaireEtablissement};
     return declaration;
 }
 

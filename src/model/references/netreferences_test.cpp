@@ -4,6 +4,8 @@
 #include "model/references/testsupportreferences.h"
 
 #include "foundation/errors/resultat.h"
+#include "model/initialisation.h"
+#include "model/parameters/parametresconfiguration.h"
 #include "storage/errors/exceptionsnet.h"
 
 #include "storage/sql/structuretable.h"
@@ -50,6 +52,29 @@ TEST(NetReferences, UneNouvelleBaseALesArticlesInitiaux) {
     EXPECT_EQ(e.RangEtablissement, 0u);
     EXPECT_EQ(e.OrigineConstruction, TypeOrigineConstruction::OC_NouvelleBase);
     EXPECT_TRUE(Numeros(*base.Xi().XiPays).isEmpty());
+}
+
+// A base whose configuration names the establishment.
+class TBaseXiReferencesConfigurees : public test::TBaseXiReferences {
+public:
+    using TBaseXiReferences::TBaseXiReferences;
+    TParametresConfiguration* Configuration = nullptr;
+
+protected:
+    void DeclarerParametres() override { Configuration = AjouterParametres(new TParametresConfiguration()); }
+};
+
+TEST(NetReferences, LEtablissementPrincipalPrendLeNomDeLaConfiguration) {
+    InitialiserModele();
+    for (const QString& nom : {QStringLiteral("Université du Lac"), QString()}) {
+        std::unique_ptr<TBaseXiReferencesConfigurees> xi = CreerBaseXi<TBaseXiReferencesConfigurees>(0);
+        xi->Configuration->SetNomEtablissementSPR(nom);
+        test::TNetBaseReferences base(xi.get());
+        base.InitialiserBaseVide();
+        const TXiEtablissement& etablissements = *xi->XiEtablissement;
+        EXPECT_EQ(etablissements.ArticleExistant(etablissements.NumeroEtablissementPrincipal()).Nom,
+                  nom.isEmpty() ? TXiEtablissement::NomParDefaut() : nom);
+    }
 }
 
 struct FichierReferences : ::testing::Test {
