@@ -168,6 +168,45 @@ TEST(NetFamilles, UnFichierEcritSeRelit) {
     EXPECT_EQ(lues.IdentDepuisNumero(cfa), ident);
 }
 
+TEST(NetFamilles, LaDescriptionSqlSeChargeDansSqlite) {
+    test::TBaseCalendriersEssai base;
+    test::TBaseXiCalendriers& xi = base.Xi();
+    const uint32_t licence = xi.XiCalendrier->Ajouter(TypeCalendrier{0, QStringLiteral("Licence"), false, 0});
+    TypePeriode p;
+    p.Libelle = QStringLiteral("S1");
+    p.NumeroCalendrier = licence;
+    p.Domaine = TypeDomaine{1, 2};
+    p.Ordre = 1;
+    xi.XiPeriode->Ajouter(p);
+    xi.XiJourFerie->Ajouter(TypeJourFerie{0, EncodeDate(2026, 11, 1), EncodeDate(2026, 11, 1)});
+    TypeFamille f;
+    f.Nom = QStringLiteral("L'étage");
+    f.Genres = {G::GF_Calendriers, G::GF_Salles};
+    const uint32_t famille = xi.XiFamille->Ajouter(f);
+    const uint32_t haut = xi.XiSousFamille->Ajouter(TypeSousFamille{0, famille, QStringLiteral("Haut")});
+    xi.XiRelationFamille->Ajouter(TypeRelationFamille{0, licence, G::GF_Calendriers, famille, haut});
+
+    std::vector<std::unique_ptr<TStructureTable>> tables;
+    const QStringList instructions = test::ExporterSql(base.Base(), tables);
+    EXPECT_EQ(test::ExecuterSqlite(instructions,
+                                   QStringLiteral("SELECT F.NOM, F.GENRES, R.GENREFAMILLE, P.LIBELLE, C.LIBELLE FROM "
+                                                  "ZVN_REL_FAMILLE R JOIN ZVN_FAMILLE F ON F.IDENT = R.IDENTFAMILLE "
+                                                  "JOIN ZVN_CALENDRIER C ON C.IDENT = R.IDENTELEMENT JOIN ZVN_PERIODE P "
+                                                  "ON P.IDENTCALENDRIER = C.IDENT")),
+              QStringLiteral("L'étage|GF_Salles, GF_Calendriers|GF_Calendriers|S1|Licence"))
+        << instructions.join(QStringLiteral(";\n")).toStdString();
+    const QString tout = instructions.join(QLatin1Char('\n'));
+    for (const char* attendu :
+         {"CREATE UNIQUE INDEX IX_ZVN_PERIODELIBELLE ON ZVN_PERIODE (IDENTCALENDRIER, LIBELLE)",
+          "CREATE UNIQUE INDEX IX_ZVN_PERIODEORDRE ON ZVN_PERIODE (IDENTCALENDRIER, ORDRE)",
+          "CREATE UNIQUE INDEX IX_ZVN_JOURFERIE_DATEDEBUT ON ZVN_JOURFERIE (DATEDEBUT)",
+          "CREATE UNIQUE INDEX IX_ZVN_REL_FAMILLE ON ZVN_REL_FAMILLE (IDENTELEMENT, IDENTFAMILLE, GENREFAMILLE, "
+          "IDENTSOUSFAMILLE)",
+          "CONSTRAINT FK_PERIODECALENDRIER FOREIGN KEY (IDENTCALENDRIER) REFERENCES ZVN_CALENDRIER (IDENT)",
+          "CONSTRAINT FK_REL_FAMILLEFAMILLE FOREIGN KEY (IDENTFAMILLE) REFERENCES ZVN_FAMILLE (IDENT)"})
+        EXPECT_TRUE(tout.contains(QString::fromLatin1(attendu))) << attendu << "\n" << tout.toStdString();
+}
+
 } // namespace
 } // namespace netfamilles_test
 } // namespace zv
