@@ -73,10 +73,10 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
               TLigne().Cardinal(1).Double(46327).Double(46328.5).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
-    // Read back from bytes: a period of calendar identifier 2, a holiday, a default calendar.
+    // Read back from bytes: a default calendar whose owner has gone, one of its periods, a holiday.
     test::TBaseCalendriersEssai relue;
     test::LireLigne(Table(relue, "CALENDRIER"),
-                    TLigne().Cardinal(9).Chaine(QStringLiteral("Master")).Octet(1).Cardinal(0).Octets, erreur);
+                    TLigne().Cardinal(9).Chaine(QStringLiteral("Master")).Octet(1).Cardinal(55).Octets, erreur);
     test::LireLigne(Table(relue, "PERIODE"),
                     TLigne().Cardinal(4).Chaine(QStringLiteral("S1")).Cardinal(9).Hex(cSemaines1A20).Cardinal(1)
                         .Cardinal(0x0000FF).Octets,
@@ -86,6 +86,7 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
     const uint32_t master = relue.Xi().XiCalendrier->CalendrierDeLibelle(QStringLiteral("Master"));
     ASSERT_NE(master, 0u);
     EXPECT_TRUE(relue.Xi().XiCalendrier->ArticleExistant(master).EstParDefaut);
+    EXPECT_EQ(relue.Xi().XiCalendrier->ArticleExistant(master).Proprietaire, 0u);
     const uint32_t s1 = relue.Xi().XiPeriode->PeriodeDeCalendrierEtOrdre(master, 1);
     ASSERT_NE(s1, 0u);
     const TypePeriode& lue = relue.Xi().XiPeriode->ArticleExistant(s1);
@@ -95,7 +96,7 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
     EXPECT_TRUE(relue.Xi().XiJourFerie->EstJourFerie(TDateTime(46000.5)));
     EXPECT_FALSE(relue.Xi().XiJourFerie->EstJourFerie(TDateTime(46001.5)));
 
-    // A period whose calendar is not in the file is not read.
+    // A period whose calendar is not in the file is reported.
     test::LireLigne(Table(relue, "PERIODE"),
                     TLigne().Cardinal(5).Chaine(QStringLiteral("S2")).Cardinal(40).Hex(cVide).Cardinal(2)
                         .Cardinal(0).Octets,

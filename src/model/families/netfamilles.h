@@ -47,7 +47,7 @@ public:
     using TBase::TBase;
 
 protected:
-    void NetVersArticle(const TNet& AArticleNet, TypeFamille& AArticle, bool, Ref<IErreur>& AErreur) override {
+    void NetVersArticle(const TNet& AArticleNet, TypeFamille& AArticle, bool, Ref<IErreur>&) override {
         auto* xi = static_cast<TXiFamille*>(this->Table());
         AArticle.Ident = AArticleNet.Ident;
         AArticle.Genres = TypeGenresFamilles();
@@ -59,7 +59,6 @@ protected:
         // A family whose owner has gone is kept, owned by nobody.
         Ref<IErreur> sansErreur;
         AArticle.Proprietaire = IdentVersNumero(xi->XiCopies(), AArticleNet.IdentProprio, false, xi, sansErreur, true);
-        (void)AErreur;
     }
 };
 

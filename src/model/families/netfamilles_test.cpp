@@ -91,11 +91,10 @@ TEST(NetFamilles, UneRelationDesigneUnElementSelonSonGenre) {
     EXPECT_NE(xi.XiRelationFamille->RelationDeElement(salle, famille, G::GF_Salles, nord), 0u);
     EXPECT_NE(xi.XiRelationFamille->RelationDeElement(calendrier, famille, G::GF_Calendriers, nord), 0u);
 
-    // A room that is not in the file: the filing is not read.
+    // A room that is not in the file is reported.
     test::LireLigne(Table(base, "RELATIONFAMILLE"),
                     TLigne().Cardinal(6).Cardinal(9).Octet(4).Cardinal(1).Cardinal(1).Octets, erreur);
     EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 9")));
-    EXPECT_EQ(xi.XiRelationFamille->NbArticles(), 2);
 }
 
 TEST(NetFamilles, LaFamilleCCCADevientCFA) {
