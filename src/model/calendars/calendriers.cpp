@@ -81,10 +81,9 @@ TXiJourFerie::TXiJourFerie() : FIndexDebut(CreerIndex(true, {QStringLiteral("Dat
 
 bool TXiJourFerie::EstJourFerie(TDateTime ADate) const {
     // Ranges by first day: only those starting on or before ADate can hold it.
-    TCardinalDynArray numeros;
-    FIndexDebut->ListeNumeros(numeros);
-    for (uint32_t numero : std::as_const(numeros)) {
-        const TypeJourFerie* ferie = Donnees(numero);
+    const int32_t nombre = FIndexDebut->NbArticles();
+    for (int32_t rang = 1; rang <= nombre; ++rang) {
+        const TypeJourFerie* ferie = Donnees(FIndexDebut->NumeroDeRang(rang));
         if (ferie->DateDebut.Valeur > ADate.Valeur)
             break;
         if (ADate.Valeur <= ferie->DateFin.Valeur)
