@@ -20,7 +20,8 @@
 #include "storage/basefile/netbase.h"
 #include "storage/sql/structuretable.h"
 #include "storage/units/netxi.h"
-#include "stored/tables/testsupportsql.h"
+#include "storage/sql/testsupportsql.h"
+#include "stored/tables/testsupportexportsql.h"
 
 #include <QtCore/QTemporaryDir>
 

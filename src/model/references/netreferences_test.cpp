@@ -9,7 +9,8 @@
 #include "storage/errors/exceptionsnet.h"
 
 #include "storage/sql/structuretable.h"
-#include "stored/tables/testsupportsql.h"
+#include "storage/sql/testsupportsql.h"
+#include "stored/tables/testsupportexportsql.h"
 
 #include <gtest/gtest.h>
 
@@ -220,9 +221,10 @@ TEST(NetReferences, LaDescriptionSqlSeChargeDansSqlite) {
 
     std::vector<std::unique_ptr<TStructureTable>> tables;
     const QStringList instructions = test::ExporterSql(base.Base(), tables);
-    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT 'lignes', COUNT(*) FROM ZVN_CIVILITE")),
-              QStringLiteral("lignes|3"))
-        << instructions.join(QStringLiteral(";\n")).toStdString();
+    const testsupportsql::TResultatSqlite resultat =
+        testsupportsql::ExecuterSqlite(instructions, {QStringLiteral("SELECT 'lignes', COUNT(*) FROM ZVN_CIVILITE")});
+    EXPECT_EQ(resultat.Erreurs, QString()) << instructions.join(QStringLiteral(";\n")).toStdString();
+    EXPECT_EQ(resultat.Sortie, QStringLiteral("lignes|3"));
 
     EXPECT_TRUE(instructions.contains(QStringLiteral(
         "CREATE TABLE ZVN_CIVILITE (\r\n   IDENT INTEGER NOT NULL,\r\n   NOM VARCHAR (25),\r\n"

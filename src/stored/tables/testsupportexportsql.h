@@ -1,11 +1,11 @@
 #pragma once
-// Test support: the SQL a base's described tables export, and sqlite3 to load it.
+// Test support: the SQL a base's described tables export (storage/sql/testsupportsql.h loads it
+// into sqlite3).
 
 #include "storage/basefile/netbase.h"
 #include "storage/sql/structuretable.h"
 #include "stored/tables/netxizv.h"
 
-#include <QtCore/QProcess>
 #include <QtCore/QStringList>
 
 #include <memory>
@@ -43,25 +43,6 @@ inline QStringList ExporterSql(TNetBase& ABase, std::vector<std::unique_ptr<TStr
         ATables.push_back(std::move(structure));
     }
     return instructions;
-}
-
-// Runs the statements, then AQuestion, in an in-memory sqlite3 database with foreign keys
-// enforced; its output, or its complaints after "ERREUR".
-inline QString ExecuterSqlite(const QStringList& AInstructions, const QString& AQuestion) {
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral(":memory:")});
-    if (!sqlite.waitForStarted())
-        return QStringLiteral("ERREUR sqlite3 cannot be started (scripts/install-deps installs it)");
-    sqlite.write("PRAGMA foreign_keys = ON;\n");
-    for (const QString& instruction : AInstructions)
-        sqlite.write((instruction + QStringLiteral(";\n")).toUtf8());
-    sqlite.write((AQuestion + QStringLiteral(";\n")).toUtf8());
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished();
-    const QString erreurs = QString::fromUtf8(sqlite.readAllStandardError());
-    if (sqlite.exitCode() != 0 || !erreurs.isEmpty())
-        return QStringLiteral("ERREUR ") + erreurs;
-    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
 }
 
 } // namespace zv::test
