@@ -71,7 +71,7 @@ public:
     // Shown, framed, text to the right, sizes 84, lines 1 and 2 bold and line 4 italic.
     void InitialiserArticle(TypeEnteteCP& AArticle) override;
     // The principal letterhead may not be deleted.
-    bool EstSupprimable(uint32_t ANumero) override { return ANumero == 0 || ANumero != FNumeroEntetePrincipal; }
+    bool EstSupprimable(uint32_t ANumero) override { return ANumero != FNumeroEntetePrincipal; }
     // Also forgets the principal letterhead.
     void Vider() override;
 

@@ -300,6 +300,26 @@ TEST(NetDocuments, UneNouvelleBaseALEntetePrincipalEtLesMaquettesStandard) {
     EXPECT_NE(xi.XiMaquetteBulletin->MaquetteParDefaut(), 0u);
 }
 
+TEST(NetDocuments, UnFichierSansEntetePrincipalEnRecoitUn) {
+    test::TBaseDocumentsEssai source;
+    TXiEntete& entetes = *source.Xi().XiEntete;
+    TypeEnteteCP e = entetes.ArticleExistant(entetes.NumeroEntetePrincipal());
+    e.OrigineCreation = TypeOrigineCreationEntete::OCE_Utilisateur;
+    e.Libelle = QStringLiteral("Ancien");
+    entetes.ModifierArticle(entetes.NumeroEntetePrincipal(), e);
+    const QString nom = source.Chemin(QStringLiteral("sansprincipal.zvn"));
+    source.Base().Creer(nom);
+    source.Base().FermerBase();
+
+    test::TBaseDocumentsEssai relue;
+    relue.Base().LireBaseDepuisFichiers(nom);
+    TXiEntete& lues = *relue.Xi().XiEntete;
+    EXPECT_EQ(lues.NbArticles(), 2);
+    ASSERT_NE(lues.NumeroEntetePrincipal(), 0u);
+    EXPECT_EQ(lues.ArticleExistant(lues.NumeroEntetePrincipal()).Libelle, QStringLiteral("Principal"));
+    EXPECT_NE(lues.EnteteDeLibelle(QStringLiteral("Ancien")), lues.NumeroEntetePrincipal());
+}
+
 TEST(NetDocuments, SansMaquetteParDefautUneStandardDePlus) {
     test::TBaseDocumentsEssai base;
     TXiMaquetteReleve& releves = *base.Xi().XiMaquetteReleve;
