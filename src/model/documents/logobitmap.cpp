@@ -208,7 +208,8 @@ bool EncoderJpeg(const TImageRGB& AImage, int32_t AQualite, std::vector<uint8_t>
     jpeg_set_quality(&info, AQualite < 1 ? 1 : AQualite > 100 ? 100 : AQualite, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW ligne = const_cast<uint8_t*>(AImage.Pixels.data()) + size_t(info.next_scanline) * size_t(AImage.Largeur) * 3;
+        JSAMPROW ligne = const_cast<uint8_t*>(AImage.Pixels.data()) +
+                         size_t(info.next_scanline) * size_t(AImage.Largeur) * 3;
         jpeg_write_scanlines(&info, &ligne, 1);
     }
     jpeg_finish_compress(&info);

@@ -10,16 +10,19 @@ template <class T>
 void TXiMaquette<T>::InitialiserCommun(T& AArticle) const {
     using Eleve = TypeOptionsAffichageElevePourReleveEtBulletin;
     AArticle.EstParDefaut = false;
-    AArticle.OptionEnteteEtablissement = TypeOptionEnteteEtablissementPourReleveEtBulletin::TOEERB_EnteteDefiniDansParametre;
+    AArticle.OptionEnteteEtablissement =
+        TypeOptionEnteteEtablissementPourReleveEtBulletin::TOEERB_EnteteDefiniDansParametre;
     AArticle.NomEntete = QStringLiteral("MARAVEL");
     AArticle.NumeroEntete = FXiEntete ? FXiEntete->NumeroEntetePrincipal() : 0;
     AArticle.OptionsAffichageEleve = {Eleve::TOAERB_AfficherDateNaissance, Eleve::TOAERB_AfficherEffectifClasse};
     AArticle.OptionsAffichageMentionParticuliere = {};
     AArticle.LibelleMention.clear();
     // All eight options.
-    AArticle.OptionsAffichageQuelsServices = CardinalVersEnsembleOptions<TypeEnsembleOptionQuelsServicesPourReleveEtBulletin>(0xFF);
+    AArticle.OptionsAffichageQuelsServices =
+        CardinalVersEnsembleOptions<TypeEnsembleOptionQuelsServicesPourReleveEtBulletin>(0xFF);
     AArticle.OptionsAffichageQuelsSousServices = AArticle.OptionsAffichageQuelsServices;
-    AArticle.OptionsAffichageVieScolaire = {TypeOptionsVieScolairePourReleveEtBulletin::TOVSRB_AfficherAbsencesInjustifiees};
+    AArticle.OptionsAffichageVieScolaire = {
+        TypeOptionsVieScolairePourReleveEtBulletin::TOVSRB_AfficherAbsencesInjustifiees};
     AArticle.AvecSignataire = false;
     AArticle.NomSignataire = QStringLiteral("Le chef d'établissement");
     AArticle.NumeroSignature = 0;
@@ -35,10 +38,10 @@ void TXiMaquetteBulletin::InitialiserArticle(TypeMaquetteBulletin& AArticle) {
     AArticle.OptionsAffichageDestinataire = {Destinataire::TOADRB_AfficherNom, Destinataire::TOADRB_AfficherAdresse,
                                              Destinataire::TOADRB_AfficherAuFormatEnveloppe};
     AArticle.LibelleAppreciation = QStringLiteral("Appréciations");
-    AArticle.OptionsAffichageServiceEtMoyenne = {Service::TOSMB_AfficherMoyenneEleve,
-                                                 Service::TOSMB_MettreEnGrasColonneMoyenneEleve,
-                                                 Service::TOSMB_AfficherMoyenneClasse, Service::TOSMB_AfficherMoyenneGenerale,
-                                                 Service::TOSMB_AfficherAppreciations};
+    AArticle.OptionsAffichageServiceEtMoyenne = {
+        Service::TOSMB_AfficherMoyenneEleve, Service::TOSMB_MettreEnGrasColonneMoyenneEleve,
+        Service::TOSMB_AfficherMoyenneClasse, Service::TOSMB_AfficherMoyenneGenerale,
+        Service::TOSMB_AfficherAppreciations};
     AArticle.LibelleCorrection = QStringLiteral("Correction");
     AArticle.LibelleMoyenneCorrigee = QStringLiteral("Moyenne corrigée");
     AArticle.OptionsAffichageAppreciation = {Appreciation::TOAB_AfficherObservationGenerale,
@@ -58,7 +61,8 @@ void TXiMaquetteReleve::InitialiserArticle(TypeMaquetteReleve& AArticle) {
     InitialiserCommun(AArticle);
     AArticle.Titre = QStringLiteral("Relevé du <<Période>>");
     AArticle.OptionsAffichageDestinataire = {Destinataire::TOADRB_AfficherNom, Destinataire::TOADRB_AfficherAdresse};
-    AArticle.OptionsAffichageDevoirs = {Devoirs::TODR_AfficherCommentaireDevoir, Devoirs::TODR_AfficherCoefficientDevoir};
+    AArticle.OptionsAffichageDevoirs = {Devoirs::TODR_AfficherCommentaireDevoir,
+                                        Devoirs::TODR_AfficherCoefficientDevoir};
 }
 
 } // namespace zv

@@ -29,8 +29,9 @@ void TNetFormatImpression::NetVersArticle(const TypeNetFormatImpression& N, Type
     A.Ident = N.Ident;
     A.NomDuFormat = N.NomDuFormat;
     const auto genre = uint8_t(N.GenreFormat);
-    A.GenreFormat = genre <= uint8_t(TypeGenreFormatImpression::GFI_FormatPerso) ? TypeGenreFormatImpression(genre)
-                                                                                 : TypeGenreFormatImpression::GFI_Modele;
+    A.GenreFormat = genre <= uint8_t(TypeGenreFormatImpression::GFI_FormatPerso)
+                        ? TypeGenreFormatImpression(genre)
+                        : TypeGenreFormatImpression::GFI_Modele;
     A.NumeroFichierExterne =
         netdocuments::FichierVersNumero(xi->XiFichiersExternes(), N.IdentFichierExterne, true, xi, AErreur);
     A.DateModification = N.DateModification;

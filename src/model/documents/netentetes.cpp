@@ -185,7 +185,8 @@ TNetXi* InstancierNetEntete(TNetBase* ABase) {
     TDictionnaireConvertisseurs* convertisseurs = ABase->Convertisseurs();
     if (convertisseurs && TypeVersion::Create(ABase->VersionFichier(), 3) < TypeVersion::Create({11, 0, 0})) {
         auto* xi = static_cast<TXiEntete*>(BaseXiDe(ABase)->GetTableFromType(&TXiEntete::Classe()));
-        const Ref<IConvertisseurPostLecture> convertisseur = CreerConvertisseurEnteteAvant11(xi, CreerServiceEntete(xi));
+        const Ref<IConvertisseurPostLecture> convertisseur =
+            CreerConvertisseurEnteteAvant11(xi, CreerServiceEntete(xi));
         convertisseurs->AjouterConvertisseur(QStringLiteral("ConversionEnteteAvant11_0_0"), convertisseur.get());
     }
     return table;

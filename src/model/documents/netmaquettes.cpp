@@ -195,7 +195,8 @@ void TNetMaquetteBulletinAvant12_0_0::NetVersArticle(const TypeNetMaquetteBullet
                                                      TypeMaquetteBulletin& A, bool, Ref<IErreur>& AErreur) {
     netmaquettes::VersMemoire(N, A, static_cast<TXiMaquetteBulletin*>(Table()), AErreur);
     A.LibelleAppreciation = N.LibelleAppreciation;
-    A.OptionsAffichageServiceEtMoyenne = netmaquettes::OptionsServiceDepuisAvant12_0_0(N.OptionsAffichageServiceEtMoyenne, false);
+    A.OptionsAffichageServiceEtMoyenne =
+        netmaquettes::OptionsServiceDepuisAvant12_0_0(N.OptionsAffichageServiceEtMoyenne, false);
     A.OptionsAffichageAppreciation = netmaquettes::cToutesAppreciations;
     A.LibelleCorrection.clear();
     A.LibelleMoyenneCorrigee.clear();
@@ -205,7 +206,8 @@ void TNetMaquetteBulletinAvant11_0_2::NetVersArticle(const TypeNetMaquetteBullet
                                                      TypeMaquetteBulletin& A, bool, Ref<IErreur>& AErreur) {
     netmaquettes::VersMemoire(N, A, static_cast<TXiMaquetteBulletin*>(Table()), AErreur);
     A.LibelleAppreciation = QStringLiteral("Appréciations");
-    A.OptionsAffichageServiceEtMoyenne = netmaquettes::OptionsServiceDepuisAvant12_0_0(N.OptionsAffichageServiceEtMoyenne, true);
+    A.OptionsAffichageServiceEtMoyenne =
+        netmaquettes::OptionsServiceDepuisAvant12_0_0(N.OptionsAffichageServiceEtMoyenne, true);
     A.OptionsAffichageAppreciation = netmaquettes::cToutesAppreciations;
     A.LibelleCorrection.clear();
     A.LibelleMoyenneCorrigee.clear();

@@ -66,13 +66,15 @@ private:
     TXi* FXi;
 };
 
-class TServiceMaquetteBulletinMinimal : public TServiceMaquetteMinimal<TXiMaquetteBulletin, TypeMaquetteBulletin, IServiceMaquetteBulletin> {
+class TServiceMaquetteBulletinMinimal
+    : public TServiceMaquetteMinimal<TXiMaquetteBulletin, TypeMaquetteBulletin, IServiceMaquetteBulletin> {
     ZV_CLASSE(TServiceMaquetteBulletinMinimal, TObjetInterfacable)
 public:
     using TServiceMaquetteMinimal::TServiceMaquetteMinimal;
 };
 
-class TServiceMaquetteReleveMinimal : public TServiceMaquetteMinimal<TXiMaquetteReleve, TypeMaquetteReleve, IServiceMaquetteReleve> {
+class TServiceMaquetteReleveMinimal
+    : public TServiceMaquetteMinimal<TXiMaquetteReleve, TypeMaquetteReleve, IServiceMaquetteReleve> {
     ZV_CLASSE(TServiceMaquetteReleveMinimal, TObjetInterfacable)
 public:
     using TServiceMaquetteMinimal::TServiceMaquetteMinimal;
