@@ -1,5 +1,7 @@
 #include "model/documents/entetes.h"
 
+#include "records/tables/hookxi.h"
+
 namespace zv {
 
 namespace entetes {
@@ -12,12 +14,36 @@ TypeModeIndexation DeclarerOriginePrincipale(void*, const void* AArticle) {
                : TypeModeIndexation::modeNonIndexe;
 }
 
+struct TEtatEntetePrincipal : TObject {
+    explicit TEtatEntetePrincipal(uint32_t ANumero) : FNumero(ANumero) {}
+    uint32_t FNumero;
+};
+
+// Gives the principal letterhead's number back when a transaction of the table is cancelled.
+class THookEntetePrincipal : public THookXi {
+    ZV_CLASSE(THookEntetePrincipal, THookXi)
+public:
+    explicit THookEntetePrincipal(TXiEntete* AXi) : THookXi(AXi), FEntetes(AXi) {}
+    std::unique_ptr<TObject> DebuterTransaction() override {
+        return std::make_unique<TEtatEntetePrincipal>(FEntetes->NumeroEntetePrincipal());
+    }
+    void AnnulerTransaction(TObject* AEtat) override {
+        FEntetes->SetNumeroEntetePrincipal(static_cast<TEtatEntetePrincipal*>(AEtat)->FNumero);
+    }
+    void ValiderTransaction(TObject*) override {}
+
+private:
+    TXiEntete* FEntetes;
+};
+
 } // namespace entetes
 
 TXiEntete::TXiEntete()
     : FIndexLibelle(CreerIndex(true, {QStringLiteral("Libelle")})),
       FIndexOrigine(CreerIndexDeclare({QStringLiteral("OrigineCreation")},
-                                      &entetes::DeclarerOriginePrincipale<TypeEnteteCP>, nullptr)) {}
+                                      &entetes::DeclarerOriginePrincipale<TypeEnteteCP>, nullptr)) {
+    AjouterHook(CreerObjet<entetes::THookEntetePrincipal>(this));
+}
 
 QString TXiEntete::LibellePrincipal() {
     return QStringLiteral("Principal");

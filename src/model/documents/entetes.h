@@ -82,6 +82,7 @@ public:
     uint32_t ChercherEntetePrincipal() const {
         return NumeroDeCle(FIndexOrigine, &TypeEnteteCP::OrigineCreation, TypeOrigineCreationEntete::OCE_Pre_Principal);
     }
+    // Restored with the table when a transaction is cancelled.
     uint32_t NumeroEntetePrincipal() const noexcept { return FNumeroEntetePrincipal; }
     void SetNumeroEntetePrincipal(uint32_t ANumero) noexcept { FNumeroEntetePrincipal = ANumero; }
 

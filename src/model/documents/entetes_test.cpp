@@ -3,6 +3,7 @@
 #include "model/documents/testsupportdocuments.h"
 
 #include "foundation/errors/exception.h"
+#include "records/transactions/transactionportee.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,14 @@ TEST(Entetes, UnSeulPrincipalQuiNeSeSupprimePas) {
 
     EXPECT_FALSE(entetes.EstSupprimable(principal));
     EXPECT_TRUE(entetes.EstSupprimable(a));
+    {
+        // A cancelled transaction gives the principal letterhead back.
+        TTransactionPortee transaction(entetes);
+        entetes.Supprimer(b);
+        entetes.SetNumeroEntetePrincipal(a);
+    }
+    EXPECT_EQ(entetes.NumeroEntetePrincipal(), principal);
+    EXPECT_EQ(entetes.EnteteDeLibelle(QStringLiteral("B")), b);
     entetes.Vider();
     EXPECT_EQ(entetes.NumeroEntetePrincipal(), 0u);
 }
