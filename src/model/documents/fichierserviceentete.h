@@ -28,8 +28,9 @@ public:
     virtual void ModifierSurModele(uint32_t ANumeroEntete, const TypeEnteteCP& AEntete) = 0;
 };
 
-// The service on a letterhead table TXi of TypeEnteteCP records, answering inside the process.
-template <class TXi>
+// The service on a letterhead table TXi of TypeEnteteCP records, answering inside the process
+// (TEntete names the record where its definition is known, at instantiation).
+template <class TXi, class TEntete = TypeEnteteCP>
 class TServiceEnteteCP : public TImplemente<TServiceBaseTransactionnel, IServiceEnteteCP> {
     ZV_CLASSE(TServiceEnteteCP, TServiceBaseTransactionnel)
 public:
@@ -43,8 +44,8 @@ public:
         transaction->Valider();
     }
     void ModifierSurModele(uint32_t ANumeroEntete, const TypeEnteteCP& AEntete) override {
-        TypeEnteteCP entete = AEntete;
-        TypeEnteteCP ancien;
+        TEntete entete = AEntete;
+        TEntete ancien;
         if (!FTable->Lire(ANumeroEntete, ancien))
             Lever<TResultatBaseArticleInexistant>();
         if (!FTable->EstModifiable(ANumeroEntete))
