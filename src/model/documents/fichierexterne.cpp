@@ -12,6 +12,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
+
 namespace zv {
 
 QString TInfosGenreFichierExterne::RepertoireRacine() const {

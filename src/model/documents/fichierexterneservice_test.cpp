@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 
 namespace zv {
@@ -189,6 +190,58 @@ TEST(ServiceFichierExterne, UnCheminQuiSortDuDossierEstRefuse) {
     EXPECT_EQ(base.Contenu(numero), QByteArray("a"));
     EXPECT_FALSE(QFileInfo::exists(base.FChemin + QStringLiteral("/dehors.txt")));
     EXPECT_FALSE(QFileInfo::exists(base.FChemin + QStringLiteral("/base/dehors.txt")));
+}
+
+// Attached documents kept in step with their records; the other kinds as this program sets them.
+class TConfigurationSynchronisee : public TConfigurationFichierExterneZV {
+    ZV_CLASSE(TConfigurationSynchronisee, TConfigurationFichierExterneZV)
+public:
+    using TConfigurationFichierExterneZV::TConfigurationFichierExterneZV;
+
+protected:
+    void Remplir() override {
+        TConfigurationFichierExterneZV::Remplir();
+        FGenres[g::DocJoint].FOptions = {TypeOptionGenreFichierExterne::OGFEX_ASynchroniser,
+                                         TypeOptionGenreFichierExterne::OGFEX_SuppressionFichiersObsoletes};
+    }
+};
+
+class TInstanciateurSynchronise : public TImplemente<TObjetInterfacable, IInstanciateurConfigurationFichierExterne> {
+    ZV_CLASSE(TInstanciateurSynchronise, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TInstanciateurSynchronise() : TImplemente(true) {}
+    Ref<IConfigurationFichierExterne> Instancier() override { return Creer<TConfigurationSynchronisee>(nullptr); }
+};
+
+void Ecrire(const QString& AChemin) {
+    QDir().mkpath(QFileInfo(AChemin).path());
+    QFile fichier(AChemin);
+    fichier.open(QIODevice::WriteOnly);
+}
+
+TEST(ServiceFichierExterne, LesFichiersObsoletesDUnGenreSynchroniseSontSupprimes) {
+    test::TBaseFichiersEssai base;
+    base.Xi().SetInstanciateurConfiguration(Creer<TInstanciateurSynchronise>());
+    base.Xi().DefinirCheminBase(base.NomBase());
+    base.Creer(QStringLiteral("a.txt"), "a");
+    base.Creer(QStringLiteral("garde\\d.txt"), "d");
+    const QString docs = base.Dossier(g::DocJoint);
+    const QString photos = base.Dossier(g::Photo);
+    for (const QString& chemin :
+         QStringList{docs + "/b.txt", docs + "/sous/c.txt", photos + "/p.jpg", base.FChemin + "/dehors/e.txt"})
+        Ecrire(chemin);
+    ASSERT_TRUE(QFile::link(base.FChemin + "/dehors", docs + "/lien"));
+
+    base.Service().SupprimerFichiersObsoletes();
+    QStringList restants;
+    QDirIterator parcours(base.FChemin, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (parcours.hasNext())
+        restants << QDir(base.FChemin).relativeFilePath(parcours.next());
+    restants.sort();
+    EXPECT_EQ(restants, (QStringList{"base/DocJoint/a.txt", "base/DocJoint/garde/d.txt", "base/PHOTO/p.jpg",
+                                     "dehors/e.txt"}));
+    EXPECT_FALSE(QFileInfo::exists(docs + "/sous"));
 }
 
 TEST(ServiceFichierExterne, LeServiceNeRepondQuADansLeProcessus) {
