@@ -17,6 +17,9 @@
 namespace zv {
 
 QString TInfosGenreFichierExterne::RepertoireRacine() const {
+    // A base never saved has no folder yet: its files go nowhere, never below the current folder.
+    if (FRepertoireRacinePrincipal.isEmpty())
+        return {};
     return TPath::Make(FRepertoireRacinePrincipal, FSousRepertoireGenre, false);
 }
 

@@ -42,6 +42,12 @@ TEST(FichierExterne, ChaqueGenreASonDossier) {
         EXPECT_TRUE(base.Xi().RepertoireDuGenre(inconnu).isEmpty()) << inconnu;
         EXPECT_TRUE(base.Xi().CheminCompletDuGenre(inconnu, QStringLiteral("a.txt")).isEmpty()) << inconnu;
     }
+    // A base without a file has no folder: nothing is written below the current folder.
+    base.Xi().DefinirCheminBase(QString());
+    EXPECT_TRUE(base.Xi().RepertoireDuGenre(g::DocJoint).isEmpty());
+    EXPECT_TRUE(base.Xi().RepertoireTransaction().isEmpty());
+    EXPECT_THROW(base.Creer(QStringLiteral("a.txt"), "a"), Exception);
+    EXPECT_EQ(base.Xi().NbArticles(), 0);
 }
 
 TEST(FichierExterne, LeDossierDuProgrammePerdUnDernierDossierWin32OuWin64) {
