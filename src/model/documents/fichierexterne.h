@@ -187,7 +187,8 @@ public:
     TXiFichierExterne();
 
     void SetInstanciateurConfiguration(const Ref<IInstanciateurConfigurationFichierExterne>& AInstanciateur);
-    // Made on first use from the instanciator and kept; none without an instanciator.
+    // Made on first use from the instanciator (this program's unless another is set) and kept; none
+    // without an instanciator.
     Ref<IConfigurationFichierExterne> ConfigurationFichiers();
     // Drops the kept configuration and gives a new one the base path.
     void DefinirCheminBase(const QString& ACheminBase);
