@@ -90,7 +90,7 @@ void TXiRessource::InitialiserArticle(TypeRessource& AArticle) {
         if (FTables.StatutProfesseur)
             AArticle.NombreMoisDeTravail = FTables.StatutProfesseur->GetNbMoisParDefaut();
         AArticle.QuotiteT1 = statut.T1;
-        AArticle.QuotiteT2 = defauts ? defauts->T2DeT1(AArticle.NumeroStatut, statut.T1) : 0;
+        AArticle.QuotiteT2 = T2DeT1(statut, statut.T1);
         AArticle.QuotiteT3 = AArticle.QuotiteService - AArticle.QuotiteT1 - AArticle.QuotiteT2;
         AArticle.QuotiteT1MaxHebdo = statut.MaxT1ParSemaine;
         AArticle.QuotiteT1MaxCycle = statut.MaxT1ParCycle;

@@ -18,6 +18,12 @@ struct TypeQuotitesStatut {
     int32_t MaxT1ParCycle = 0;
 };
 
+// (Quotite - T1 - T3 - T2Forfait) / T1; 0 when T1 is 0 or less.
+double CoefficientDeStatut(const TypeQuotitesStatut& AStatut);
+// The T2 time of a status for a T1 time of ADuree: the coefficient times ADuree, rounded to the
+// nearest integer, a half to the even neighbour.
+int32_t T2DeT1(const TypeQuotitesStatut& AStatut, int32_t ADuree);
+
 class IDefautsRessource {
 public:
     virtual ~IDefautsRessource() = default;
@@ -26,8 +32,6 @@ public:
     virtual uint32_t StatutParDefaut() const = 0;
     // False, and AQuotites left alone, for an absent status.
     virtual bool QuotitesDeStatut(uint32_t ANumero, TypeQuotitesStatut& AQuotites) const = 0;
-    // The T2 time of status ANumero for a T1 time of ADuree.
-    virtual int32_t T2DeT1(uint32_t ANumero, int32_t ADuree) const = 0;
     // The status whose coefficient times 10000 lies nearest AValeur (and nearer than AValeur
     // itself); 0 when none.
     virtual uint32_t StatutDeCoefficient(double AValeur) const = 0;
