@@ -1,20 +1,16 @@
 #pragma once
-// The address and mobile telephone of a person (a student, a teacher, a guardian, a staff member):
-// the place, country and province are record numbers of the reference lists.
+// The address of a person (a student, a guardian) and the mobile telephone (TypeTelephonePortable,
+// declared with the resources' teachers): the place, country and province are record numbers of
+// the reference lists.
 
 #include "foundation/types/typeinfo.h"
+#include "model/resources/ressources.h"
 
 #include <QtCore/QString>
 
 #include <cstdint>
 
 namespace zv {
-
-struct TypeTelephonePortable {
-    QString Indicatif; // the international prefix
-    QString Numero;
-};
-ZV_ARTICLE(TypeTelephonePortable, ZV_CHAMP(Indicatif), ZV_CHAMP(Numero))
 
 struct TypeAdresse {
     QString Adresse1;
