@@ -7,13 +7,14 @@
 #include "records/formatters/binaryformatter.h"
 #include "storage/basefile/testsupportnetbase.h"
 #include "storage/sql/structuretable.h"
+#include "storage/sql/testsupportsql.h"
+#include "stored/tables/testsupportexportsql.h"
 #include "storage/units/codecarticle.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 
 namespace zv {
 namespace fichierexternenet_test {
@@ -49,40 +50,12 @@ TEST(NetFichierExterne, DispositionDeLaLigne) {
     EXPECT_EQ(relu.Taille, f.Taille);
 }
 
-// The statements of the external-file table with its rows, run in sqlite3; the sizes read back.
+// The statements of the base's described tables with their rows, run in sqlite3; the sizes read back.
 QString TaillesExportees(TNetBase& ABase) {
-    TNetXi* netXi = ABase.GetNetTableParNom(QStringLiteral("FICHIEREXTERNE"));
-    auto* gestion = dynamic_cast<IGestionStructure*>(netXi);
-    if (!gestion)
-        return QStringLiteral("no SQL shape");
-    TStructureTable structure(TypeFormatSpecifiqueSQL::FSSQL_Aucun);
-    if (!gestion->DeclarerStructure({}, structure))
-        return QStringLiteral("not described");
-    QStringList instructions{InstructionCreationTable(structure)};
-    instructions.append(InstructionsCreationIndex(structure));
-    TDictionnaireStructureChamp champs;
-    champs.AddTable(structure);
-    TCardinalDynArray numeros;
-    netXi->Table()->ListeNumeros(numeros);
-    for (uint32_t numero : numeros) {
-        void* stocke = netXi->AllouerArticleStocke();
-        Ref<IErreur> erreur;
-        netXi->ConvertirVersStocke(netXi->Table()->DonneesDeNumero(numero), stocke, numero, erreur);
-        gestion->RemplirValeurs(champs, stocke);
-        netXi->LibererArticleStocke(stocke);
-        instructions.append(InstructionInsertion(structure));
-    }
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral(":memory:")});
-    if (!sqlite.waitForStarted())
-        return QStringLiteral("sqlite3 cannot be started (scripts/install-deps installs it)");
-    for (const QString& instruction : instructions)
-        sqlite.write((instruction + QStringLiteral(";\n")).toUtf8());
-    sqlite.write("SELECT GENRE, CHEMINRELATIF, TAILLE FROM ZVN_FICHIEREXTERNE ORDER BY IDENT;\n");
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished();
-    const QString erreurs = QString::fromUtf8(sqlite.readAllStandardError());
-    return erreurs.isEmpty() ? QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed() : erreurs;
+    std::vector<std::unique_ptr<TStructureTable>> tables;
+    const testsupportsql::TResultatSqlite resultat = testsupportsql::ExecuterSqlite(
+        test::ExporterSql(ABase, tables), {QStringLiteral("SELECT GENRE, CHEMINRELATIF, TAILLE FROM ZVN_FICHIEREXTERNE ORDER BY IDENT")});
+    return resultat.Erreurs.isEmpty() ? resultat.Sortie : resultat.Erreurs;
 }
 
 TEST(NetFichierExterne, UnFichierDe3GioGardeSaTailleDansLaBaseEtLExport) {
