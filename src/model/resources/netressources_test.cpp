@@ -265,3 +265,50 @@ TEST_F(FichierRessources, UneBaseRelueGardeSesRessources) {
 } // namespace
 } // namespace netressources_test
 } // namespace zv
+
+namespace zv {
+namespace netressources_test {
+namespace {
+
+TEST(LibellesObsoletes, UnLibelleDeClasseDevientLeLibelleLongDeLaPromotion) {
+    test::TBaseRessourcesEssai base;
+    TXiRessource& xi = *base.Xi().XiRessource;
+    TypeRessource promo;
+    xi.InitialiserRessourceDeGenre(promo, TypeGenreRessource::Classe);
+    promo.Nom = QStringLiteral("L1");
+    const uint32_t l1 = xi.Ajouter(promo);
+    promo.Nom = QStringLiteral("L2");
+    promo.LibelleLong = QStringLiteral("gardé");
+    const uint32_t l2 = xi.Ajouter(promo);
+    EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("LIBELLECLASSE")), nullptr);
+
+    base.Base().SetVersionFichier(TypeVersion::Create({10, 5}), true);
+    TNetXi* table = base.Base().GetNetTableParNom(QStringLiteral("LIBELLECLASSE"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(base.Base().GetNetTableParNom(QStringLiteral("LIBELLESALLE")), nullptr);
+    TOctets o;
+    o.Valeur(uint32_t(3)).Valeur(int32_t(3));
+    o.Valeur(cCanaryArticle).Valeur(uint32_t(1)).Valeur(xi.IdentDepuisNumero(l1)).Chaine("Licence première année");
+    o.Valeur(cCanaryArticle).Valeur(uint32_t(2)).Valeur(xi.IdentDepuisNumero(l2)).Chaine("");
+    o.Valeur(cCanaryArticle).Valeur(uint32_t(3)).Valeur(uint32_t(999)).Chaine("Perdu");
+    TMemoryStream flux(o.Octets);
+    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+    Ref<IErreur> erreur;
+    table->LireEntete(formateur, erreur);
+    table->LireDonnees(formateur, erreur);
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+    EXPECT_EQ(xi.ArticleExistant(l1).LibelleLong, QStringLiteral("Licence première année"));
+    EXPECT_EQ(xi.ArticleExistant(l2).LibelleLong, QStringLiteral("gardé"));
+    // Only the label of the missing promotion is reported.
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_TRUE(FormaterResultatAvecDetails(erreur.get()).contains(QStringLiteral("IDENT = 999")))
+        << FormaterResultatAvecDetails(erreur.get()).toStdString();
+    EXPECT_EQ(table->NombreArticles(), 0);
+
+    base.Base().SetVersionFichier(TypeVersion::Create({11, 0, 0}), true);
+    EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("LIBELLECLASSE")), nullptr);
+}
+
+} // namespace
+} // namespace netressources_test
+} // namespace zv

@@ -7,6 +7,7 @@
 #include "model/parameters/parametresbase.h"
 #include "model/references/listesreference.h"
 #include "model/references/netreferences.h"
+#include "model/resources/netlibelles.h"
 #include "model/resources/netressources.h"
 #include "model/resources/netsites.h"
 #include "model/users/copiesutilisateurs.h"
@@ -147,6 +148,7 @@ public:
              {&DeclarationNetCivilite(), &DeclarationNetPays(), &DeclarationNetProvince(), &DeclarationNetLieu(),
               &DeclarationNetSite(), &DeclarationNetTrajetSite(), &DeclarationNetRessource()})
             InstancierNetXiZV(this, *declaration);
+        InstancierNetLibellesRessources(this);
     }
     TypeVersion GetVersionApplication() override { return TypeVersion::Create({13, 0, 0, 0}); }
     int32_t VerifierVersion(int32_t ADetection, const TypeVersion& AVersion, Ref<IErreur>& AErreur) override {
