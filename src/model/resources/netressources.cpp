@@ -4,6 +4,7 @@
 #include "model/references/listesreference.h"
 #include "model/resources/sites.h"
 #include "model/users/copiesutilisateurs.h"
+#include "storage/basefile/netbase.h"
 
 namespace zv {
 
@@ -174,6 +175,14 @@ uint32_t Ecrire(TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire, 
     return NumeroVersIdent(ATable, ANumero, AObligatoire, AXi, AErreur, ATolerant, ADefaut);
 }
 
+// Teachers and rooms of files before 11 had their connection data.
+template <class TNet>
+void ArmerIdentifiants(TActionPLAIdentifiantsRessourceAvant11_0_0* AAction, const TNet& AArticleNet,
+                       const TypeRessource& AArticle) {
+    if (AAction && (AArticle.Genre == TypeGenreRessource::Professeur || AArticle.Genre == TypeGenreRessource::Salle))
+        AAction->SetInfos(AArticleNet.IdentifiantConnexion, AArticleNet.IdentifiantCAS, AArticleNet.MotDePasse);
+}
+
 } // namespace netressources
 
 void TNetRessource::NetVersArticle(const TypeNetRessource& AArticleNet, TypeRessource& AArticle, bool,
@@ -192,12 +201,16 @@ void TNetRessourceAvant_11_0_0::NetVersArticle(const TypeNetRessourceAvant_11_0_
                                                TypeRessource& AArticle, bool, Ref<IErreur>& AErreur) {
     netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
                                  netressources::ageAvant11, AErreur);
+    netressources::ArmerIdentifiants(FActionIdentifiants, AArticleNet, AArticle);
 }
 
 void TNetRessourceAvant_10_0_0::NetVersArticle(const TypeNetRessourceAvant_10_0_0& AArticleNet,
                                                TypeRessource& AArticle, bool, Ref<IErreur>& AErreur) {
     netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
                                  netressources::ageAvant10, AErreur);
+    netressources::ArmerIdentifiants(FActionIdentifiants, AArticleNet, AArticle);
+    if (FActionLogisticien && AArticle.Genre == TypeGenreRessource::Salle)
+        FActionLogisticien->SetInfos(AArticleNet.EmailResponsable);
 }
 
 void TNetRessource::ArticleVersNet(const TypeRessource& AArticle, TypeNetRessource& AArticleNet, uint32_t,
@@ -294,6 +307,32 @@ const TDeclarationNetXi& DeclarationNetRessource() {
          {{11, 0, 0}, FabriqueNetXi<TNetRessourceAvant_11_0_0>},
          {{12, 0, 0}, FabriqueNetXi<TNetRessourceAvant_12_0_0>}}};
     return declaration;
+}
+
+TNetXi* InstancierNetRessource(TNetBase* ABase) {
+    TNetXi* netXi = InstancierNetXiZV(ABase, DeclarationNetRessource());
+    auto* xi = netXi ? static_cast<TXiRessource*>(netXi->Table()) : nullptr;
+    IComptesAnciensRessource* comptes = xi ? xi->Tables().ComptesAnciens : nullptr;
+    if (!comptes)
+        return netXi;
+    const TypeVersion& version = ABase->VersionFichier();
+    auto identifiants = [&] {
+        auto action = std::make_unique<TActionPLAIdentifiantsRessourceAvant11_0_0>(netXi->BaseXi(), xi, comptes);
+        auto* brute = action.get();
+        netXi->AjouterActionPostLecture(std::move(action));
+        return brute;
+    };
+    if (version < TypeVersion::Create({10, 0, 0})) {
+        auto* net = static_cast<TNetRessourceAvant_10_0_0*>(netXi);
+        auto logisticien = std::make_unique<TActionPLACreationLogisticienDepuisEmailResponsableSalle>(
+            netXi->BaseXi(), comptes);
+        net->FActionLogisticien = logisticien.get();
+        netXi->AjouterActionPostLecture(std::move(logisticien));
+        net->FActionIdentifiants = identifiants();
+    } else if (version < TypeVersion::Create({11, 0, 0})) {
+        static_cast<TNetRessourceAvant_11_0_0*>(netXi)->FActionIdentifiants = identifiants();
+    }
+    return netXi;
 }
 
 } // namespace zv

@@ -2,6 +2,7 @@
 // The stored declaration of the resource table: the layout written today, the three older layouts
 // of files before 12, 11 and 10, and the conversions between them and the in-memory record.
 
+#include "model/resources/comptesanciens.h"
 #include "model/resources/ressources.h"
 #include "stored/tables/declarationnetxi.h"
 #include "stored/tables/netxizv.h"
@@ -319,6 +320,9 @@ class TNetRessourceAvant_11_0_0 : public TNetXiZVTypeAncien<TypeRessource, TypeN
 public:
     using TNetXiZVTypeAncien::TNetXiZVTypeAncien;
 
+    // Owned by the stored table; none without them.
+    TActionPLAIdentifiantsRessourceAvant11_0_0* FActionIdentifiants = nullptr;
+
 protected:
     void NetVersArticle(const TypeNetRessourceAvant_11_0_0& AArticleNet, TypeRessource& AArticle, bool,
                         Ref<IErreur>& AErreur) override;
@@ -329,11 +333,18 @@ class TNetRessourceAvant_10_0_0 : public TNetXiZVTypeAncien<TypeRessource, TypeN
 public:
     using TNetXiZVTypeAncien::TNetXiZVTypeAncien;
 
+    // Owned by the stored table; none without them.
+    TActionPLAIdentifiantsRessourceAvant11_0_0* FActionIdentifiants = nullptr;
+    TActionPLACreationLogisticienDepuisEmailResponsableSalle* FActionLogisticien = nullptr;
+
 protected:
     void NetVersArticle(const TypeNetRessourceAvant_10_0_0& AArticleNet, TypeRessource& AArticle, bool,
                         Ref<IErreur>& AErreur) override;
 };
 
 const TDeclarationNetXi& DeclarationNetRessource();
+// Registers the resource table for the file version, with the post-read actions of files before
+// 10 and 11 when the resource table has its IComptesAnciensRessource.
+TNetXi* InstancierNetRessource(TNetBase* ABase);
 
 } // namespace zv

@@ -312,3 +312,91 @@ TEST(LibellesObsoletes, UnLibelleDeClasseDevientLeLibelleLongDeLaPromotion) {
 } // namespace
 } // namespace netressources_test
 } // namespace zv
+
+namespace zv {
+namespace netressources_test {
+namespace {
+
+// Reads one row (its canary, then the record) as a file of that version does, actions included.
+uint32_t LireLigne(test::TBaseRessourcesEssai& ABase, std::vector<uint8_t> AVersion, const QByteArray& AOctets,
+                   Ref<IErreur>& AErreur) {
+    ABase.Base().SetVersionFichier(TypeVersion::Create(AVersion), true);
+    TNetXi* table = ABase.Base().GetNetTableParNom(QStringLiteral("RESSOURCE"));
+    TOctets o;
+    o.Valeur(cCanaryArticle);
+    TMemoryStream flux(o.Octets + AOctets);
+    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+    const uint32_t avant = ABase.Xi().XiRessource->ProchainNumero();
+    table->LireArticle(formateur, AErreur);
+    return ABase.Xi().XiRessource->Existe(avant) ? avant : 0;
+}
+
+TEST(ComptesAnciens, UneSalleAvant10LieTroisLogisticiens) {
+    test::TBaseRessourcesEssai base;
+    test::TComptesEssai& comptes = base.Xi().Comptes;
+    comptes.Personnels.append(QStringLiteral("b"));
+    comptes.Emails.append(QString());
+    Ref<IErreur> erreur;
+    const uint32_t salle = LireLigne(base, {9, 0}, SalleAvant10(), erreur);
+    ASSERT_NE(salle, 0u) << FormaterResultatAvecDetails(erreur.get()).toStdString();
+    EXPECT_EQ(comptes.Personnels, (QStringList{"b", "a", "c"}));
+    EXPECT_EQ(comptes.Emails.mid(1), (QStringList{"a@x", "c"}));
+    EXPECT_EQ(comptes.Logisticiens, (QList<QPair<uint32_t, uint32_t>>{{2, salle}, {1, salle}, {3, salle}}));
+    // The staff created get a web login of their own; the room one of its name.
+    ASSERT_EQ(comptes.Authentifiants.size(), 3);
+    EXPECT_EQ(comptes.Authentifiants[0].Compte, TypeCompteAncien::caPersonnel);
+    EXPECT_EQ(comptes.Authentifiants[0].Login, QStringLiteral("a"));
+    EXPECT_EQ(comptes.Authentifiants[2].Compte, TypeCompteAncien::caSalle);
+    EXPECT_EQ(comptes.Authentifiants[2].Login, QStringLiteral("B12"));
+    const QString motDePasse = TexteDepuisMotDePasseChiffre(comptes.Authentifiants[2].MotDePasse);
+    EXPECT_EQ(motDePasse.size(), 8);
+    EXPECT_TRUE(comptes.Authentifiants[2].Masque);
+}
+
+TEST(ComptesAnciens, UneAdresseRefuseeLaisseLesSuivantes) {
+    test::TBaseRessourcesEssai base;
+    test::TComptesEssai& comptes = base.Xi().Comptes;
+    comptes.Refuse = QStringLiteral("a");
+    Ref<IErreur> erreur;
+    ASSERT_NE(LireLigne(base, {9, 0}, SalleAvant10(), erreur), 0u);
+    EXPECT_EQ(comptes.Personnels, (QStringList{"b", "c"}));
+    EXPECT_EQ(erreur, nullptr);
+}
+
+TEST(ComptesAnciens, UnProfesseurAvant11RecoitSesIdentifiants) {
+    test::TBaseRessourcesEssai base;
+    test::TComptesEssai& comptes = base.Xi().Comptes;
+    comptes.Authentifiants.append({TypeCompteAncien::caProfesseur, 0, false, QStringLiteral("jdupont"), {}, false});
+    Ref<IErreur> erreur;
+    const uint32_t prof = LireLigne(base, {10, 0}, ProfesseurAvant11(), erreur);
+    ASSERT_NE(prof, 0u) << FormaterResultatAvecDetails(erreur.get()).toStdString();
+    ASSERT_EQ(comptes.Authentifiants.size(), 2);
+    const auto& web = comptes.Authentifiants[1];
+    EXPECT_EQ(web.Individu, prof);
+    EXPECT_FALSE(web.CAS);
+    EXPECT_EQ(web.Login, QStringLiteral("jdupont2"));
+    EXPECT_EQ(TexteDepuisMotDePasseChiffre(web.MotDePasse), QStringLiteral("secret"));
+    EXPECT_TRUE(web.Masque);
+    // No message of the read names the password.
+    EXPECT_FALSE(erreur && FormaterResultatAvecDetails(erreur.get()).contains(QStringLiteral("secret")));
+}
+
+TEST(ComptesAnciens, LoginsEtMotsDePasseGeneres) {
+    test::TComptesEssai comptes;
+    EXPECT_EQ(LoginUnique(comptes, TypeCompteAncien::caSalle, QStringLiteral("Salle de TP")), QStringLiteral("SalledeTP"));
+    comptes.Authentifiants.append({TypeCompteAncien::caSalle, 1, false, QStringLiteral("SalledeTP"), {}, true});
+    comptes.Authentifiants.append({TypeCompteAncien::caSalle, 2, false, QStringLiteral("SalledeTP2"), {}, true});
+    EXPECT_EQ(LoginUnique(comptes, TypeCompteAncien::caSalle, QStringLiteral("Salle de TP")), QStringLiteral("SalledeTP3"));
+    EXPECT_EQ(LoginUnique(comptes, TypeCompteAncien::caProfesseur, QStringLiteral("Salle de TP")),
+              QStringLiteral("SalledeTP"));
+    const QString mdp = MotDePasseGenere(12);
+    EXPECT_EQ(mdp.size(), 12);
+    for (QChar c : mdp)
+        EXPECT_TRUE(c.isLetterOrNumber()) << mdp.toStdString();
+    EXPECT_EQ(MotDePasseGenere(0).size(), 8);
+    EXPECT_EQ(NomsDesEmailsResponsables(QStringLiteral("a@x;;b@y; c")), (QStringList{"a", "b", "c"}));
+}
+
+} // namespace
+} // namespace netressources_test
+} // namespace zv

@@ -16,6 +16,7 @@
 
 namespace zv {
 
+class IComptesAnciensRessource;
 class TParametresNotation;
 class TXiCivilite;
 class TXiCopieUtilisateur;
@@ -174,6 +175,9 @@ struct TTablesRessource {
     TXiClientServeur_* XiStatutProfesseur = nullptr;
     // The statuses', calendars', layouts' and profiles' defaults; not owned.
     const IDefautsRessource* Defauts = nullptr;
+    // The logins and staff that files before 11 give rise to; not owned. Without it those files
+    // create none.
+    IComptesAnciensRessource* ComptesAnciens = nullptr;
 };
 
 class TXiRessource : public TXiClientServeur<TypeRessource> {
