@@ -400,3 +400,83 @@ TEST(ComptesAnciens, LoginsEtMotsDePasseGeneres) {
 } // namespace
 } // namespace netressources_test
 } // namespace zv
+
+#include "storage/sql/structuretable.h"
+
+#include <QtCore/QProcess>
+
+namespace zv {
+namespace netressources_test {
+namespace {
+
+// Every described table of the base, in registration order, and one INSERT per record, run in an
+// in-memory sqlite3 database with foreign keys enforced; its complaints, empty when all loads.
+QString ChargerDansSqlite(TNetBase& ABase, QStringList& AInstructions) {
+    std::vector<std::unique_ptr<TStructureTable>> tables;
+    TTablesDeclarees declarees;
+    for (int32_t i = 0; i < ABase.NombreNetTables(); ++i) {
+        TNetXi* netXi = ABase.GetNetTableParNum(i);
+        auto* gestion = dynamic_cast<IGestionStructure*>(netXi);
+        auto structure = std::make_unique<TStructureTable>(TypeFormatSpecifiqueSQL::FSSQL_Aucun);
+        if (!gestion || !gestion->DeclarerStructure(declarees, *structure))
+            continue;
+        declarees.insert(QString::fromLatin1(netXi->Table()->ClassType().FNom), structure.get());
+        AInstructions.append(InstructionCreationTable(*structure));
+        AInstructions.append(InstructionsCreationIndex(*structure));
+        TDictionnaireStructureChamp champs;
+        champs.AddTable(*structure);
+        TCardinalDynArray numeros;
+        netXi->Table()->ListeNumeros(numeros);
+        for (uint32_t numero : numeros) {
+            void* stocke = netXi->AllouerArticleStocke();
+            Ref<IErreur> erreur;
+            netXi->ConvertirVersStocke(netXi->Table()->DonneesDeNumero(numero), stocke, numero, erreur);
+            gestion->RemplirValeurs(champs, stocke);
+            netXi->LibererArticleStocke(stocke);
+            AInstructions.append(InstructionInsertion(*structure));
+        }
+        tables.push_back(std::move(structure));
+    }
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral(":memory:")});
+    if (!sqlite.waitForStarted())
+        return QStringLiteral("sqlite3 cannot be started (scripts/install-deps installs it)");
+    sqlite.write("PRAGMA foreign_keys = ON;\n");
+    for (const QString& instruction : std::as_const(AInstructions))
+        sqlite.write((instruction + QStringLiteral(";\n")).toUtf8());
+    sqlite.write("SELECT COUNT(*) FROM ZVN_RESSOURCE;\n");
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished();
+    const QString erreurs = QString::fromUtf8(sqlite.readAllStandardError());
+    if (sqlite.exitCode() != 0 || !erreurs.isEmpty())
+        return erreurs;
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed() == QStringLiteral("2")
+               ? QString() : QStringLiteral("rows missing");
+}
+
+TEST(NetRessourcesSql, LaDescriptionSeChargeDansSqlite) {
+    test::TBaseRessourcesEssai base;
+    TXiRessource& xi = *base.Xi().XiRessource;
+    TypeRessource r;
+    xi.InitialiserRessourceDeGenre(r, TypeGenreRessource::Salle);
+    r.Nom = QStringLiteral("L'amphi");
+    xi.Ajouter(r);
+    xi.InitialiserRessourceDeGenre(r, TypeGenreRessource::Professeur);
+    r.Nom = QStringLiteral("Martin");
+    r.NumeroCivilite = base.Xi().XiCivilite->CiviliteDeNom(QStringLiteral("M."));
+    xi.Ajouter(r);
+    QStringList instructions;
+    EXPECT_EQ(ChargerDansSqlite(base.Base(), instructions), QString())
+        << instructions.join(QStringLiteral(";\n")).toStdString();
+    EXPECT_TRUE(instructions.contains(
+        QStringLiteral("CREATE  INDEX IX_ZVN_RESSOURCE ON ZVN_RESSOURCE (GENRE, NOM, PRENOM, CODE)")));
+    const QStringList lignes = instructions.filter(QStringLiteral("INSERT INTO ZVN_RESSOURCE"));
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_TRUE(lignes[0].contains(QStringLiteral("'Salle'"))) << lignes[0].toStdString();
+    EXPECT_TRUE(lignes[0].contains(QStringLiteral("'AccesLibre'"))) << lignes[0].toStdString();
+    EXPECT_TRUE(lignes[1].contains(QStringLiteral("'Professeur'"))) << lignes[1].toStdString();
+}
+
+} // namespace
+} // namespace netressources_test
+} // namespace zv
