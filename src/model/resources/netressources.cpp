@@ -5,6 +5,8 @@
 #include "model/resources/sites.h"
 #include "model/users/copiesutilisateurs.h"
 #include "model/parameters/note.h"
+#include "model/parameters/parametrestemps.h"
+#include "foundation/time/jours.h"
 #include "storage/basefile/netbase.h"
 #include "storage/sql/structuretable.h"
 
@@ -138,6 +140,11 @@ void LireRessource(TXiRessource& AXi, const TNet& AArticleNet, TypeRessource& AA
         AArticle.JoursParAnMaximum = AArticleNet.JoursParAnMaximum;
         AArticle.JoursParSemaineMaximum = AArticleNet.JoursParSemaineMaximum;
         AArticle.DemiJoursParSemaineMaximum = AArticleNet.DemiJoursParSemaineMaximum;
+        if (tables.Temps) {
+            const int32_t jours = tables.Temps->JoursOuvres().Count();
+            AArticle.JoursParSemaineMaximum = std::min(AArticle.JoursParSemaineMaximum, jours);
+            AArticle.DemiJoursParSemaineMaximum = std::min(AArticle.DemiJoursParSemaineMaximum, 2 * jours);
+        }
         AArticle.AvecReceptionSMS = AArticleNet.AvecReceptionSMS;
         AArticle.AvecReceptionEMAIL = AArticleNet.AvecReceptionEMAIL;
     }

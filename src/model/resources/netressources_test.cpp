@@ -198,6 +198,27 @@ TEST_F(FichierRessources, SalleAvant10SurLeSiteParDefaut) {
     EXPECT_EQ(r.Couleur, cCouleurRessourceParDefaut);
 }
 
+TEST_F(FichierRessources, LesJoursParSemaineNeDepassentPasLesJoursOuvres) {
+    const int32_t jours = FBase.Xi().Temps.JoursOuvres().Count();
+    ASSERT_GT(jours, 0);
+    FBase.Base().SetVersionFichier(TypeVersion::Create({12, 0, 0}), true);
+    TNetXi* table = FBase.Base().GetNetTableParNom(QStringLiteral("RESSOURCE"));
+    TypeNetRessource stocke;
+    stocke.Ident = 5;
+    stocke.JoursParSemaineMaximum = jours + 3;
+    stocke.DemiJoursParSemaineMaximum = 2 * jours + 1;
+    TypeRessource r;
+    Ref<IErreur> erreur;
+    table->ConvertirVersMemoire(&stocke, &r, erreur, false);
+    EXPECT_EQ(r.JoursParSemaineMaximum, jours);
+    EXPECT_EQ(r.DemiJoursParSemaineMaximum, 2 * jours);
+    stocke.JoursParSemaineMaximum = 1;
+    stocke.DemiJoursParSemaineMaximum = 2;
+    table->ConvertirVersMemoire(&stocke, &r, erreur, false);
+    EXPECT_EQ(r.JoursParSemaineMaximum, 1);
+    EXPECT_EQ(r.DemiJoursParSemaineMaximum, 2);
+}
+
 TEST_F(FichierRessources, LeFormatActuelSEcritOctetPourOctet) {
     // A promotion has no reference to translate here; its row reads and writes back the same bytes.
     TOctets o;

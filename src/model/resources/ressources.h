@@ -18,6 +18,7 @@ namespace zv {
 
 class IComptesAnciensRessource;
 class TParametresNotation;
+class TParametresTemps;
 class TXiCivilite;
 class TXiCopieUtilisateur;
 class TXiLieu;
@@ -160,6 +161,8 @@ struct TTablesRessource {
     TParametresConfiguration* Configuration = nullptr;
     TParametresStatutProfesseur* StatutProfesseur = nullptr;
     TParametresNotation* Notation = nullptr;
+    // The grid's working days cap a teacher's days per week when a file is read.
+    TParametresTemps* Temps = nullptr;
     TXiClientServeur_* XiAutorisationProfesseur = nullptr;
     TXiClientServeur_* XiCalendrier = nullptr;
     TXiCivilite* XiCivilite = nullptr;
