@@ -9,8 +9,11 @@
 #include "model/parameters/testsupportparametres.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/sql/structuretable.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QProcess>
 
 namespace zv {
 namespace netressources_test {
@@ -421,10 +424,6 @@ TEST(ComptesAnciens, LoginsEtMotsDePasseGeneres) {
 } // namespace
 } // namespace netressources_test
 } // namespace zv
-
-#include "storage/sql/structuretable.h"
-
-#include <QtCore/QProcess>
 
 namespace zv {
 namespace netressources_test {
