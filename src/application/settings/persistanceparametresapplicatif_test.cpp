@@ -6,6 +6,7 @@
 #include "application/settings/recuperateurconfiguration.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/core/testsupport.h"
+#include "foundation/systeme/path.h"
 #include "platform/dossierssysteme.h"
 #include "records/formatters/xmlformateur.h"
 
@@ -333,8 +334,9 @@ TEST_F(PersistanceParametres, DeuxProcessusSurUnFichier) {
     EXPECT_TRUE(ContientSection(store.get(), QStringLiteral("Commun")));
     EXPECT_TRUE(ContientSection(store.get(), QStringLiteral("Parent")) || ContientSection(store.get(), QStringLiteral("Enfant")));
     const int verdict = VerdictXmllint(FFichier);
-    if (verdict != -1)
+    if (verdict != -1) {
         EXPECT_EQ(verdict, 0);
+    }
 }
 
 // The second process of DeuxProcessusSurUnFichier, started by it.

@@ -21,6 +21,12 @@ TXiGroupeUtilisateurs::TXiGroupeUtilisateurs(TXiQuillor* AXiQuillor)
     : FXiQuillor(AXiQuillor), FIndexNom(CreerIndex(true, {QStringLiteral("Nom")})) {
     CreerIndex(false, {QStringLiteral("Autorisations")});
     CreerIndex(false, {QStringLiteral("NumeroQuillor")});
+    AjouterHook(CreerObjet<THookEtatTableUTI<TEtat>>(
+        this, [this] { return TEtat{NumeroGroupeAdministration, FProteges}; },
+        [this](const TEtat& AEtat) {
+            NumeroGroupeAdministration = AEtat.FAdministration;
+            FProteges = AEtat.FProteges;
+        }));
 }
 
 void TXiGroupeUtilisateurs::DeclarerReferences() {
@@ -44,7 +50,13 @@ bool TXiGroupeUtilisateurs::EstGroupeAdministrateur(uint32_t AGroupe) const {
 TXiServeurDonnees::TXiServeurDonnees()
     : FIndexGUID(CreerIndex(true, {QStringLiteral("GUID")})),
       FIndexNomSysteme(CreerIndex(true, {QStringLiteral("NomSysteme")})),
-      FIndexNomPublie(CreerIndexDeclare({QStringLiteral("NomPublie")}, &baseutilisateurs::DeclarerNomPublie, nullptr)) {}
+      FIndexNomPublie(CreerIndexDeclare({QStringLiteral("NomPublie")}, &baseutilisateurs::DeclarerNomPublie, nullptr)) {
+    AjouterHook(CreerObjet<THookEtatTableUTI<uint32_t>>(this, [this] { return ServeurCourant; },
+                                                         [this](const uint32_t& AServeur) {
+                                                             if (ConserverServeurCourant)
+                                                                 ServeurCourant = AServeur;
+                                                         }));
+}
 
 void TXiServeurDonnees::Vider() {
     TXiClientServeur::Vider();
@@ -74,6 +86,13 @@ TXiUtilisateur::TXiUtilisateur(TXiQuillor* AXiQuillor)
       FIndexCAS(CreerIndex(false, {QStringLiteral("IdentifiantCAS")})) {
     CreerIndex(false, {QStringLiteral("GenreUtilisateur")});
     CreerIndex(false, {QStringLiteral("NumeroQuillor")});
+    AjouterHook(CreerObjet<THookEtatTableUTI<TEtat>>(
+        this, [this] { return TEtat{NumeroSuperviseur, NumeroInvite, FProteges}; },
+        [this](const TEtat& AEtat) {
+            NumeroSuperviseur = AEtat.FSuperviseur;
+            NumeroInvite = AEtat.FInvite;
+            FProteges = AEtat.FProteges;
+        }));
 }
 
 void TXiUtilisateur::DeclarerReferences() {
@@ -223,6 +242,96 @@ void TBaseXiUTI::DeclarerTables() {
     XiUtilisateur = AjouterTable(CreerObjet<TXiUtilisateur>(XiQuillor));
     XiAffectationUtilisateur =
         AjouterTable(CreerObjet<TXiAffectationUtilisateur>(XiGroupeUtilisateurs, XiUtilisateur, XiServeurDonnees));
+}
+
+// ---- Refreshing from another copy
+
+namespace baseutilisateurs {
+
+// The tables of a users base in the order of a refresh.
+template <class F>
+void PourChaqueTableUTI(TBaseXiUTI& ABase, F AFaire) {
+    AFaire(*ABase.XiQuillor);
+    AFaire(*ABase.XiUtilisateur);
+    AFaire(*ABase.XiGroupeUtilisateurs);
+    AFaire(*ABase.XiServeurDonnees);
+    AFaire(*ABase.XiServeurSecondaire);
+    AFaire(*ABase.XiAffectationUtilisateur);
+}
+
+template <class T>
+TCardinalDynArray NumerosTriesUTI(const TXiClientServeur<T>& AXi) {
+    TCardinalDynArray numeros;
+    AXi.ListeNumeros(numeros);
+    std::sort(numeros.begin(), numeros.end());
+    return numeros;
+}
+
+// A number of AAutre's table ASource, as the number of the record of the same Ident in ACible.
+uint32_t TraduireNumeroUTI(TXiClientServeur_& ASource, TXiClientServeur_& ACible, uint32_t ANumero) {
+    const uint32_t ident = ANumero == 0 ? 0 : ASource.IdentDepuisNumero(ANumero);
+    return ident == 0 ? 0 : ACible.NumeroDepuisIdent(ident);
+}
+
+template <class T>
+void FusionnerTableUTI(TXiClientServeur<T>& ACible, const TXiClientServeur<T>& ASource,
+                       const std::function<void(T&)>& ATraduire) {
+    int32_t dernierIdent = ACible.DernierIdent();
+    for (uint32_t numero : NumerosTriesUTI(ASource)) {
+        T article = *ASource.Donnees(numero);
+        if (ATraduire)
+            ATraduire(article);
+        const uint32_t existant = ACible.NumeroDepuisIdent(article.Ident);
+        if (existant != 0)
+            ACible.EcrireArticleLocal(existant, article);
+        else
+            ACible.AjouterArticleLocal(article);
+        dernierIdent = std::max<int32_t>(dernierIdent, int32_t(article.Ident));
+    }
+    ACible.SetDernierIdent(dernierIdent);
+}
+
+} // namespace baseutilisateurs
+
+void TBaseXiUTI::MarquerNonSynchronises() {
+    baseutilisateurs::PourChaqueTableUTI(*this, [](auto& AXi) {
+        for (uint32_t numero : baseutilisateurs::NumerosTriesUTI(AXi)) {
+            auto article = *AXi.Donnees(numero);
+            article.Synchronise = false;
+            AXi.EcrireArticleLocal(numero, article);
+        }
+    });
+}
+
+void TBaseXiUTI::FusionnerDepuis(TBaseXiUTI& AAutre) {
+    using namespace baseutilisateurs;
+    FusionnerTableUTI<TypeQuillor>(*XiQuillor, *AAutre.XiQuillor, {});
+    FusionnerTableUTI<TypeUtilisateur>(*XiUtilisateur, *AAutre.XiUtilisateur, [&](TypeUtilisateur& A) {
+        A.NumeroQuillor = TraduireNumeroUTI(*AAutre.XiQuillor, *XiQuillor, A.NumeroQuillor);
+    });
+    FusionnerTableUTI<TypeGroupeUtilisateurs>(*XiGroupeUtilisateurs, *AAutre.XiGroupeUtilisateurs, {});
+    FusionnerTableUTI<TypeServeurDonnees>(*XiServeurDonnees, *AAutre.XiServeurDonnees, {});
+    FusionnerTableUTI<TypeServeurSecondaire>(*XiServeurSecondaire, *AAutre.XiServeurSecondaire,
+                                             [&](TypeServeurSecondaire& A) {
+                                                 A.NumeroServeurDonnees = TraduireNumeroUTI(
+                                                     *AAutre.XiServeurDonnees, *XiServeurDonnees, A.NumeroServeurDonnees);
+                                             });
+    FusionnerTableUTI<TypeAffectationUtilisateur>(
+        *XiAffectationUtilisateur, *AAutre.XiAffectationUtilisateur, [&](TypeAffectationUtilisateur& A) {
+            A.NumeroGroupeUtilisateurs =
+                TraduireNumeroUTI(*AAutre.XiGroupeUtilisateurs, *XiGroupeUtilisateurs, A.NumeroGroupeUtilisateurs);
+            A.NumeroServeurDonnees =
+                TraduireNumeroUTI(*AAutre.XiServeurDonnees, *XiServeurDonnees, A.NumeroServeurDonnees);
+            A.NumeroUtilisateur = TraduireNumeroUTI(*AAutre.XiUtilisateur, *XiUtilisateur, A.NumeroUtilisateur);
+        });
+}
+
+void TBaseXiUTI::SupprimerNonSynchronises() {
+    baseutilisateurs::PourChaqueTableUTI(*this, [](auto& AXi) {
+        for (uint32_t numero : baseutilisateurs::NumerosTriesUTI(AXi))
+            if (!AXi.Donnees(numero)->Synchronise)
+                static_cast<TCustomXi&>(AXi).Supprimer(numero);
+    });
 }
 
 // ---- The users table of the connection

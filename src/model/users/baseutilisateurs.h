@@ -9,11 +9,14 @@
 #include "foundation/time/datetime.h"
 #include "model/tables/xizv.h"
 #include "records/database/basexi.h"
+#include "records/tables/hookxi.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace zv {
@@ -29,6 +32,29 @@ enum class TypeEtatServeur : uint8_t { ES_Arrete, ES_Lance, ES_EnService };
 ZV_ENUMERATION(TypeEtatServeur, ES_Arrete, ES_EnService)
 enum class TypeGenreServeurSecondaire : uint8_t { GSS_ServeurHttp, GSS_ServeurServiceWeb, GSS_Relais };
 ZV_ENUMERATION(TypeGenreServeurSecondaire, GSS_ServeurHttp, GSS_Relais)
+
+// Keeps a state of its table beside the records (current record numbers, protected sets) and
+// puts it back when a transaction of the table is cancelled.
+template <class TEtat>
+class THookEtatTableUTI : public THookXi {
+public:
+    THookEtatTableUTI(TCustomXi* AXi, std::function<TEtat()> ALire, std::function<void(const TEtat&)> ARestaurer)
+        : THookXi(AXi), FLire(std::move(ALire)), FRestaurer(std::move(ARestaurer)) {}
+    std::unique_ptr<TObject> DebuterTransaction() override {
+        auto etat = std::make_unique<TEtatSauve>();
+        etat->FEtat = FLire();
+        return etat;
+    }
+    void AnnulerTransaction(TObject* AEtat) override { FRestaurer(static_cast<TEtatSauve*>(AEtat)->FEtat); }
+    void ValiderTransaction(TObject*) override {}
+
+private:
+    struct TEtatSauve : TObject {
+        TEtat FEtat;
+    };
+    std::function<TEtat()> FLire;
+    std::function<void(const TEtat&)> FRestaurer;
+};
 
 using TypeConnexionAutoriseeGenreClientMetier = std::array<bool, 2>;
 using TypeDroitsGenreClientMetier = std::array<std::vector<uint8_t>, 2>;
@@ -171,6 +197,10 @@ public:
     uint32_t NumeroGroupeAdministration = 0;
 
 private:
+    struct TEtat {
+        uint32_t FAdministration = 0;
+        QSet<uint32_t> FProteges;
+    };
     TXiQuillor* FXiQuillor;
     TIndexComparaison_* FIndexNom;
     QSet<uint32_t> FProteges;
@@ -253,6 +283,11 @@ public:
     uint32_t NumeroInvite = 0;
 
 private:
+    struct TEtat {
+        uint32_t FSuperviseur = 0;
+        uint32_t FInvite = 0;
+        QSet<uint32_t> FProteges;
+    };
     TXiQuillor* FXiQuillor;
     TIndexComparaison_* FIndexLogin;
     TIndexComparaison_* FIndexNomPrenom;
@@ -313,6 +348,16 @@ public:
     TXiServeurSecondaire* XiServeurSecondaire = nullptr;
     TXiUtilisateur* XiUtilisateur = nullptr;
     TXiAffectationUtilisateur* XiAffectationUtilisateur = nullptr;
+    // The standalone edition: a single data server.
+    bool Monoposte() const { return FMonoposte; }
+
+    // Refreshing from another copy of the users base (the file read again): mark every record
+    // unsynchronised, take over every record of AAutre by its Ident (references translated through
+    // the Idents, so shared records keep their numbers), validate, then delete what the copy did
+    // not have. The changes are local: the copy is the file's content, nothing is written back.
+    void MarquerNonSynchronises();
+    void FusionnerDepuis(TBaseXiUTI& AAutre);
+    void SupprimerNonSynchronises();
 
 protected:
     void DeclarerTables() override;

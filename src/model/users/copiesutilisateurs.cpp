@@ -1,5 +1,10 @@
 #include "model/users/copiesutilisateurs.h"
 
+#include "foundation/text/conversiontexte.h"
+#include "foundation/text/format.h"
+#include "model/users/baseutilisateurs.h"
+#include "model/users/gestionbaseutilisateurs.h"
+
 namespace zv {
 
 TXiCopieGroupeUtilisateur::TXiCopieGroupeUtilisateur()
@@ -31,6 +36,16 @@ uint32_t TXiCopieUtilisateur::CopieParNomPrenom(const QString& ANom, const QStri
 
 uint32_t TXiCopieUtilisateur::NumeroCopieUtilisateurCourant() const {
     return NumeroCopieDeUtilisateur(FUtilisateurConnecte ? FUtilisateurConnecte() : 0);
+}
+
+QString TXiCopieUtilisateur::CiviliteNomPrenom(uint32_t ACopie) const {
+    const TypeCopieUtilisateur* copie = ArticleDeNumero(ACopie, cAbsentNil);
+    if (!copie || copie->Nom.isEmpty())
+        return {};
+    QString civilite;
+    if (const TXiUtilisateur* utilisateurs = TableUtilisateursCourante())
+        civilite = ChampDeNumero(*utilisateurs, copie->NoOriginal, &TypeUtilisateur::Civilite);
+    return Trim(QString(civilite + Format(QStringLiteral(" %s %s"), {copie->Nom, copie->Prenom})));
 }
 
 } // namespace zv

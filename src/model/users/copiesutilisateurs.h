@@ -67,6 +67,10 @@ public:
     uint32_t CopieParNomPrenom(const QString& ANom, const QString& APrenom) const;
     uint32_t NumeroCopieUtilisateurCourant() const;
     TypeModifiant ModifiantCourant() const { return {TypeGenreModifiant::dmUtilisateur, NumeroCopieUtilisateurCourant()}; }
+    // The civility of the copied user, read from the users base of the process (none when the
+    // user is not there), then the copy's name and first name, trimmed; empty for an absent copy
+    // or one without a name.
+    QString CiviliteNomPrenom(uint32_t ACopie) const;
     TCardinalDynArray CopiesDeGroupe(uint32_t ACopieGroupe) const {
         return NumerosDeCle(FIndexGroupe, &TypeCopieUtilisateur::NoCopieGroupe, ACopieGroupe);
     }

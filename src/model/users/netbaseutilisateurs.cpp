@@ -1,5 +1,6 @@
 #include "model/users/netbaseutilisateurs.h"
 
+#include "foundation/core/dictionnaireextensions.h"
 #include "foundation/text/comparaisonlocale.h"
 #include "foundation/text/encodage.h"
 #include "foundation/text/conversiontexte.h"
@@ -13,6 +14,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace zv {
 
@@ -312,6 +317,7 @@ protected:
         A.DeconnexionAuto = N.DeconnexionAuto;
         A.DelaiDeconnexion = N.DelaiDeconnexion;
         A.NumeroQuillor = IdentVersNumero(xi->XiQuillor(), N.IdentQuillor, false, xi, E, true);
+        BaseUTI()->DroitsGroupeLu(A);
     }
     void ArticleVersNet(const TypeGroupeUtilisateurs& A, TypeNetGroupeUtilisateurs& N, uint32_t, Ref<IErreur>& E) override {
         auto* xi = static_cast<TXiGroupeUtilisateurs*>(Table());
@@ -348,6 +354,7 @@ protected:
             A.Droits[int(TypeGenreClientMetier::GCM_QRX)] = N.DroitsQRX;
             A.ConnexionAutorisee = {true, true};
         }
+        BaseUTI()->DroitsGroupeLu(A);
     }
 };
 
@@ -367,6 +374,7 @@ protected:
         A.DelaiDeconnexion = N.DelaiDeconnexion;
         A.NumeroQuillor = IdentVersNumero(xi->XiQuillor(), N.IdentQuillor, false, xi, E, true);
         DroitsAnciens(BaseUTI(), A, N.Droits);
+        BaseUTI()->DroitsGroupeLu(A);
     }
 };
 
@@ -384,6 +392,7 @@ protected:
         A.DeconnexionAuto = N.DeconnexionAuto;
         A.DelaiDeconnexion = N.DelaiDeconnexion;
         DroitsAnciens(BaseUTI(), A, N.Droits);
+        BaseUTI()->DroitsGroupeLu(A);
     }
 };
 
@@ -413,16 +422,39 @@ protected:
     }
 };
 
-// Files before version 4 named server profiles, which this program does not take over: their
-// assignments are dropped.
+// Files before version 4 named a server profile, now the data server it became; an assignment
+// whose profile was dropped is dropped too.
 class TNetAffectationUtilisateurAvant_4_0_0
     : public TNetXiBaseUtilisateursType<TypeAffectationUtilisateur, TypeNetAffectationUtilisateur> {
 public:
     using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
 
 protected:
-    void NetVersArticle(const TypeNetAffectationUtilisateur&, TypeAffectationUtilisateur&, bool,
+    void NetVersArticle(const TypeNetAffectationUtilisateur& N, TypeAffectationUtilisateur& A, bool,
                         Ref<IErreur>& E) override {
+        auto* xi = static_cast<TXiAffectationUtilisateur*>(Table());
+        A.Ident = N.Ident;
+        A.NumeroServeurDonnees = BaseUTI()->ServeurDeProfil(N.IdentServeurDonnees);
+        if (A.NumeroServeurDonnees == 0) {
+            E = zv::Creer<TErreurAbandonLectureArticle>(true);
+            return;
+        }
+        A.NumeroUtilisateur = IdentVersNumero(xi->XiUtilisateurs(), N.IdentUtilisateur, true, xi, E);
+        A.NumeroGroupeUtilisateurs = IdentVersNumero(xi->XiGroupes(), N.IdentGroupeUtilisateurs, true, xi, E);
+    }
+};
+
+// ---- Server profiles of files before version 4
+
+// Read only: each profile becomes a data server, itself no record.
+class TNetProfilServeurAvant_4_0_0
+    : public TNetXiBaseUtilisateursType<TypeServeurDonnees, TypeNetProfilServeurAvant_4_0_0> {
+public:
+    using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
+
+protected:
+    void NetVersArticle(const TypeNetProfilServeurAvant_4_0_0& N, TypeServeurDonnees&, bool, Ref<IErreur>& E) override {
+        BaseUTI()->ConvertirProfilServeur(N);
         E = zv::Creer<TErreurAbandonLectureArticle>(true);
     }
 };
@@ -520,9 +552,66 @@ std::vector<const TDeclarationNetXi*> TNetBaseUTI::Declarations() const {
 
 void TNetBaseUTI::DeclarerNetDonnees() {
     TNetBaseTrans::DeclarerNetDonnees();
-    for (const TDeclarationNetXi* declaration : Declarations())
+    const std::vector<const TDeclarationNetXi*> declarations = Declarations();
+    auto* baseXi = static_cast<TBaseXiUTI*>(BaseXi());
+    for (const TDeclarationNetXi* declaration : declarations) {
+        if (declaration == &DeclarationNetServeurDonnees() && VersionFichier() < TypeVersion::Create({4, 0, 0}) &&
+            baseXi) {
+            // Older files kept server profiles, read before the data servers they become.
+            if (!FProfilsEnServeurs)
+                FProfilsEnServeurs.emplace();
+            EnregistrerNetDonnee(std::make_unique<TNetProfilServeurAvant_4_0_0>(
+                this, std::vector<uint8_t>{}, QStringLiteral("ProfilServeur"), baseXi->XiServeurDonnees, baseXi));
+        }
         InstancierNetXiZV(this, *declaration);
+    }
     EnregistrerNetDonnee(std::make_unique<TNetDonneeNotification>(this));
+}
+
+void TNetBaseUTI::DroitsGroupeLu(TypeGroupeUtilisateurs& AGroupe) {
+    if (!FInterventions)
+        return;
+    if (AGroupe.Autorisations == TypeGenreAutorisation::GA_Admin)
+        FInterventions->InitialiserDroitsGroupeAdministrateur(AGroupe);
+    else if (VersionFichier() < GetVersionApplication())
+        FInterventions->AdapterDroitsGroupe(AGroupe);
+}
+
+uint32_t TNetBaseUTI::ServeurDeProfil(uint32_t AIdentProfil) const {
+    return FProfilsEnServeurs ? FProfilsEnServeurs->value(AIdentProfil, 0) : 0;
+}
+
+void TNetBaseUTI::ConvertirProfilServeur(const TypeNetProfilServeurAvant_4_0_0& AProfil) {
+    auto* baseXi = static_cast<TBaseXiUTI*>(BaseXi());
+    if (!FProfilsEnServeurs || !baseXi)
+        return;
+    TXiServeurDonnees& serveurs = *baseXi->XiServeurDonnees;
+    uint32_t serveur = 0;
+    if (baseXi->Monoposte()) {
+        // A single server: the first profile becomes it, the others are dropped.
+        if (serveurs.NbArticles() != 0)
+            return;
+        serveur = ServeurInitialUTI(serveurs);
+    } else {
+        TypeServeurDonnees donnees;
+        serveurs.InitialiserArticle(donnees);
+        donnees.NomSysteme = AProfil.Nom;
+        donnees.NomPublie = AProfil.Nom;
+        donnees.ParametresPublication.PortTcpEcoute = AProfil.PortTcpEcoute;
+        donnees.ParametresPublication.NomMachineLocal = AProfil.PosteHote;
+        do {
+            donnees.GUID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        } while (serveurs.ServeurParGUID(donnees.GUID) != 0);
+        serveur = serveurs.Ajouter(donnees);
+    }
+    FProfilsEnServeurs->insert(AProfil.Ident, serveur);
+}
+
+void TNetBaseUTI::ApresLecture(Ref<IErreur>& AErreur) {
+    FProfilsEnServeurs.reset();
+    TNetBaseTrans::ApresLecture(AErreur);
+    if (FInterventions)
+        FInterventions->SetVersionStockee(VersionFichier());
 }
 
 int32_t TNetBaseUTI::VerifierVersion(int32_t ADetection, const TypeVersion& AVersion, Ref<IErreur>& AErreur) {
@@ -619,18 +708,22 @@ void AffectationInitiale(TXiAffectationUtilisateur& AXi, uint32_t AServeur, uint
 
 } // namespace netbaseutilisateurs
 
-void InstallerArticlesInitiauxUTI(TBaseXiUTI& ABaseXi) {
-    TXiServeurDonnees& serveurs = *ABaseXi.XiServeurDonnees;
-    uint32_t serveur = serveurs.ServeurParNomSysteme(QStringLiteral("MonoServeur"));
+uint32_t ServeurInitialUTI(TXiServeurDonnees& AServeurs) {
+    uint32_t serveur = AServeurs.ServeurParNomSysteme(QStringLiteral("MonoServeur"));
     if (serveur == 0) {
         TypeServeurDonnees donnees;
-        serveurs.InitialiserArticle(donnees);
+        AServeurs.InitialiserArticle(donnees);
         donnees.GUID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
         donnees.NomSysteme = QStringLiteral("MonoServeur");
-        serveur = CreerArticleUTI(serveurs, donnees);
+        serveur = netbaseutilisateurs::CreerArticleUTI(AServeurs, donnees);
     }
-    serveurs.ServeurCourant = serveur;
-    serveurs.ConserverServeurCourant = true;
+    AServeurs.ServeurCourant = serveur;
+    AServeurs.ConserverServeurCourant = true;
+    return serveur;
+}
+
+void InstallerArticlesInitiauxUTI(TBaseXiUTI& ABaseXi) {
+    const uint32_t serveur = ServeurInitialUTI(*ABaseXi.XiServeurDonnees);
 
     TXiGroupeUtilisateurs& groupes = *ABaseXi.XiGroupeUtilisateurs;
     const uint32_t administration =
@@ -675,17 +768,45 @@ QString MessageComplet(const Exception& AException) {
 
 } // namespace netbaseutilisateurs
 
-TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(const QString& AChemin) : FChemin(AChemin) {}
+TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(const QString& AChemin,
+                                                   IInterventionsBaseUtilisateurs* AInterventions)
+    : TImplemente(false), FChemin(AChemin), FInterventions(AInterventions) {
+    if (!FInterventions)
+        FInterventions = zv::Creer<TInterventionsBaseUtilisateurs>(std::array<uint32_t, 2>{0, 0});
+}
 
 TGestionBaseUtilisateurs::~TGestionBaseUtilisateurs() {
+    Retirer();
     Liberer();
+}
+
+void TGestionBaseUtilisateurs::Recenser() {
+    if (FRecense)
+        return;
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID,
+                                                       static_cast<IGestionBaseUtilisateurs*>(this));
+    FRecense = true;
+}
+
+void TGestionBaseUtilisateurs::Retirer() {
+    if (std::exchange(FRecense, false))
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+}
+
+TBaseUTIAutre TGestionBaseUtilisateurs::InstancierBase(int32_t APosition) const {
+    TBaseUTIAutre autre;
+    autre.BaseXi = CreerBaseXi<TBaseXiUTI>(APosition, true);
+    autre.Base = std::make_unique<TNetBaseUTI>(autre.BaseXi.get(), APosition);
+    autre.Base->SetInterventions(FInterventions.get());
+    autre.Base->InitialiserBaseVide();
+    return autre;
 }
 
 void TGestionBaseUtilisateurs::Instancier() {
     Liberer();
-    FBaseXi = CreerBaseXi<TBaseXiUTI>(0, true);
-    FBase = std::make_unique<TNetBaseUTI>(FBaseXi.get());
-    FBase->InitialiserBaseVide();
+    TBaseUTIAutre base = InstancierBase(0);
+    FBaseXi = std::move(base.BaseXi);
+    FBase = std::move(base.Base);
 }
 
 void TGestionBaseUtilisateurs::Liberer() {
@@ -762,6 +883,56 @@ int32_t TGestionBaseUtilisateurs::Ouvrir(bool AEcrireApres) {
     if (AEcrireApres && !FBase->EcrireSiPossible())
         return 6;
     return code;
+}
+
+void TGestionBaseUtilisateurs::Recharger() {
+    if (!FBaseXi)
+        Instancier();
+    TBaseUTIAutre copie = InstancierBase(1);
+    try {
+        copie.Base->LireBaseDepuisFichiersParModes(FChemin, {TypeModeOuvertureFichier::GOF_LectureSeule});
+    } catch (const Exception& e) {
+        throw Exception(Format(QStringLiteral("Lecture de la base utilisateurs %s impossible (%s)"),
+                               {QFileInfo(FChemin).fileName(), MessageComplet(e)}));
+    }
+    FBaseXi->MarquerNonSynchronises();
+    FBaseXi->FusionnerDepuis(*copie.BaseXi);
+    FBaseXi->SupprimerNonSynchronises();
+    try {
+        copie.Base->FermerBase();
+    } catch (const Exception&) {
+    }
+}
+
+bool TGestionBaseUtilisateurs::Remplacer(const QString& AChemin) {
+    QString erreurLecture;
+    // The same extension, so that the base keeps the name as given.
+    const QString provisoire = FChemin + QStringLiteral(".remplacement.") + QFileInfo(FChemin).suffix();
+    Instancier();
+    try {
+        FBase->LireBaseDepuisFichiersParModes(AChemin, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive});
+        // Written beside the users file, then put in its place in one rename: a failure leaves
+        // the users file as it was.
+        FBase->Fichier()->Fermer();
+        QFile::remove(provisoire);
+        FBase->Creer(provisoire);
+        Liberer();
+        QFile::setPermissions(provisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+        if (std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(FChemin).constData()) != 0)
+            throw Exception(Format(QStringLiteral("Remplacement du fichier %s impossible (%s)"),
+                                   {QFileInfo(FChemin).fileName(), QString::fromLocal8Bit(std::strerror(errno))}));
+    } catch (const Exception& e) {
+        erreurLecture = MessageComplet(e);
+        QFile::remove(provisoire);
+    }
+    Liberer();
+    Instancier();
+    const int32_t code = Ouvrir(false);
+    if (!erreurLecture.isEmpty())
+        throw Exception(erreurLecture);
+    if (code != 1)
+        throw Exception(QStringLiteral("Erreur relecture fichier profils suite à remplacement"));
+    return true;
 }
 
 } // namespace zv

@@ -3,13 +3,19 @@
 // its stored tables and layouts, its initial rows, and the manager that opens or creates the file.
 
 #include "model/users/baseutilisateurs.h"
+#include "model/users/gestionbaseutilisateurs.h"
+#include "model/users/interventionsbaseutilisateurs.h"
 #include "storage/basefile/netformatter.h"
 #include "storage/sessions/netbasetrans.h"
 #include "stored/tables/declarationnetxi.h"
 
 #include <QtCore/QString>
 
+#include <QtCore/QHash>
+
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -177,6 +183,23 @@ struct TypeNetGroupeUtilisateursAvant_3_0_1 {
 ZV_ARTICLE(TypeNetGroupeUtilisateursAvant_3_0_1, ZV_CHAMP(Ident), ZV_CHAMP(Nom), ZV_CHAMP(Autorisations),
            ZV_CHAMP(Droits), ZV_CHAMP(DeconnexionAuto), ZV_CHAMP(DelaiDeconnexion))
 
+// The server profiles of files before version 4; each becomes a data server.
+struct TypeNetProfilServeurAvant_4_0_0 {
+    uint32_t Ident = 0;
+    QString Nom;
+    QString PortTcpEcoute;
+    QString BaseAssociee;
+    QString PosteHote;
+    uint32_t AdresseHote = 0; // IPv4
+    std::array<uint8_t, 40> Reserve1{};
+    std::array<uint8_t, 40> Reserve2{};
+    bool Iconifier = false;
+    bool DemarrerEnService = false;
+};
+ZV_ARTICLE(TypeNetProfilServeurAvant_4_0_0, ZV_CHAMP(Ident), ZV_CHAMP(Nom), ZV_CHAMP(PortTcpEcoute),
+           ZV_CHAMP(BaseAssociee), ZV_CHAMP(PosteHote), ZV_CHAMP(AdresseHote), ZV_CHAMP(Reserve1), ZV_CHAMP(Reserve2),
+           ZV_CHAMP(Iconifier), ZV_CHAMP(DemarrerEnService))
+
 struct TypeNetAffectationUtilisateur {
     uint32_t Ident = 0;
     uint32_t IdentServeurDonnees = 0;
@@ -221,12 +244,30 @@ public:
     void SignalerChangement();
     void SetTransactionCourante(ITransactionBase* ATransaction) override;
 
+    // The rights service, told of every group read; none is allowed.
+    IInterventionsBaseUtilisateurs* Interventions() const { return FInterventions.get(); }
+    void SetInterventions(IInterventionsBaseUtilisateurs* AInterventions) { FInterventions = AInterventions; }
+    // The data server a server profile of an older file became; 0 when the profile was dropped, or
+    // when the file names no profiles (then every assignment of such a file is dropped).
+    uint32_t ServeurDeProfil(uint32_t AIdentProfil) const;
+    // A server profile read: it becomes a data server (in the standalone edition the single one,
+    // when it is still to be made; a later profile is dropped).
+    void ConvertirProfilServeur(const TypeNetProfilServeurAvant_4_0_0& AProfil);
+
+    // A group read from the file: an administrator group gets its rights initialised, another from
+    // a file of an older version has them adapted.
+    void DroitsGroupeLu(TypeGroupeUtilisateurs& AGroupe);
+
 protected:
+    void ApresLecture(Ref<IErreur>& AErreur) override;
     // The tables, in file order; tests give older layouts.
     virtual std::vector<const TDeclarationNetXi*> Declarations() const;
 
 private:
     bool FEcritureEnAttente = false;
+    Ref<IInterventionsBaseUtilisateurs> FInterventions;
+    // Server profiles of an older file → data servers, while such a file is read.
+    std::optional<QHash<uint32_t, uint32_t>> FProfilsEnServeurs;
 };
 
 // The declarations of the users base's tables.
@@ -243,25 +284,50 @@ const TDeclarationNetXi& DeclarationNetAffectationUtilisateur();
 // "Consultation", and both built-in users assigned to "Administration" on that server. The
 // built-in users and the administration group are recorded in their tables and protected.
 void InstallerArticlesInitiauxUTI(TBaseXiUTI& ABaseXi);
+// The data server "MonoServeur", made when missing, as the current server.
+uint32_t ServeurInitialUTI(TXiServeurDonnees& AServeurs);
 
 // ---- The users file
 
-class TGestionBaseUtilisateurs {
-public:
-    // AChemin: the full name of the users file.
-    explicit TGestionBaseUtilisateurs(const QString& AChemin);
-    ~TGestionBaseUtilisateurs();
+// A users base apart from the process's one, to read another users file.
+struct TBaseUTIAutre {
+    std::unique_ptr<TBaseXiUTI> BaseXi;
+    std::unique_ptr<TNetBaseUTI> Base;
+};
 
+// The manager of the users file. Its owner keeps it; Recenser makes it the process's users base
+// for GestionBaseUtilisateurs and the current-table functions, until Retirer or its destruction.
+class TGestionBaseUtilisateurs : public TImplemente<TObjetInterfacable, IGestionBaseUtilisateurs> {
+    ZV_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable)
+public:
+    // AChemin: the full name of the users file. AInterventions: the rights service given to every
+    // users base built; none gives one that knows no right.
+    explicit TGestionBaseUtilisateurs(const QString& AChemin, IInterventionsBaseUtilisateurs* AInterventions = nullptr);
+    ~TGestionBaseUtilisateurs() override;
+
+    void Recenser();
+    void Retirer();
     // Builds the database and the stored base.
     void Instancier();
     // Closes the file without writing and frees both.
     void Liberer();
+    // A separate database and stored base at APosition, with the same rights service.
+    TBaseUTIAutre InstancierBase(int32_t APosition) const;
     // 0 no file name, 1 read, 2 unreadable: kept aside under another name and a new file made,
     // 3 locked or made again in vain, 4 missing and created, 5 missing and not created, 6 read or
     // created but the write asked afterwards failed. Message() tells what went wrong.
     int32_t Ouvrir(bool AEcrireApres);
     bool EcrireSiPossible() { return FBase && FBase->EcrireSiPossible(); }
+    // Reads the users file again into a separate base and brings the users base to it: the records
+    // both hold keep their numbers. Raises with the read's message when the file cannot be read.
+    void Recharger();
+    // Takes the users file AChemin in place of the users file: it is read (raising with the
+    // read's message when it cannot be, the users file left as it was), written under the users
+    // file's name in one replacement, and the users file opened again. Raises "Erreur relecture
+    // fichier profils suite à remplacement" when that reopening does not read it.
+    bool Remplacer(const QString& AChemin);
 
+    TBaseXiUTI* GetBaseUtilisateurs() override { return FBaseXi.get(); }
     TBaseXiUTI* BaseXi() const { return FBaseXi.get(); }
     TNetBaseUTI* Base() const { return FBase.get(); }
     const QString& NomFichier() const { return FChemin; }
@@ -275,8 +341,10 @@ private:
     QString FChemin;
     QString FMessage;
     QString FFichierConserve;
+    Ref<IInterventionsBaseUtilisateurs> FInterventions;
     std::unique_ptr<TBaseXiUTI> FBaseXi;
     std::unique_ptr<TNetBaseUTI> FBase;
+    bool FRecense = false;
 };
 
 } // namespace zv

@@ -230,8 +230,9 @@ TEST_F(ClientBasNiveauSvcMaj, UneErreurDuServiceArriveAvecSonResultat) {
             EXPECT_EQ(e.Message(), c.FMessage);
             const Ref<IErreurTypeMimeNonValide> mime = Supports<IErreurTypeMimeNonValide>(const_cast<EResultat&>(e).GetResultat());
             EXPECT_EQ(bool(mime), c.FMime);
-            if (mime)
+            if (mime) {
                 EXPECT_EQ(mime->ContenuReponse(), QStringLiteral("<html>proxy</html>"));
+            }
         }
         FClient->Arreter();
     }
