@@ -2,6 +2,7 @@
 // The stored declaration of the resource table: the layout written today, the three older layouts
 // of files before 12, 11 and 10, and the conversions between them and the in-memory record.
 
+#include "model/resources/comptesanciens.h"
 #include "model/resources/ressources.h"
 #include "stored/tables/declarationnetxi.h"
 #include "stored/tables/netxizv.h"
@@ -294,6 +295,9 @@ class TNetRessource : public TNetXiZVType<TypeRessource, TypeNetRessource> {
     ZV_CLASSE(TNetRessource, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    // Foreign keys name the tables the resource table was given.
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetRessource& AArticleNet, TypeRessource& AArticle, bool,
@@ -319,6 +323,9 @@ class TNetRessourceAvant_11_0_0 : public TNetXiZVTypeAncien<TypeRessource, TypeN
 public:
     using TNetXiZVTypeAncien::TNetXiZVTypeAncien;
 
+    // Owned by the stored table; none without them.
+    TActionPLAIdentifiantsRessourceAvant11_0_0* FActionIdentifiants = nullptr;
+
 protected:
     void NetVersArticle(const TypeNetRessourceAvant_11_0_0& AArticleNet, TypeRessource& AArticle, bool,
                         Ref<IErreur>& AErreur) override;
@@ -329,11 +336,18 @@ class TNetRessourceAvant_10_0_0 : public TNetXiZVTypeAncien<TypeRessource, TypeN
 public:
     using TNetXiZVTypeAncien::TNetXiZVTypeAncien;
 
+    // Owned by the stored table; none without them.
+    TActionPLAIdentifiantsRessourceAvant11_0_0* FActionIdentifiants = nullptr;
+    TActionPLACreationLogisticienDepuisEmailResponsableSalle* FActionLogisticien = nullptr;
+
 protected:
     void NetVersArticle(const TypeNetRessourceAvant_10_0_0& AArticleNet, TypeRessource& AArticle, bool,
                         Ref<IErreur>& AErreur) override;
 };
 
 const TDeclarationNetXi& DeclarationNetRessource();
+// Registers the resource table for the file version, with the post-read actions of files before
+// 10 and 11 when the resource table has its IComptesAnciensRessource.
+TNetXi* InstancierNetRessource(TNetBase* ABase);
 
 } // namespace zv

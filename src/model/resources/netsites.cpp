@@ -124,7 +124,7 @@ public:
         site.Nom = QStringLiteral("Principal");
         site.Couleur = cCouleurBoutonSysteme;
         site.EstParDefaut = true;
-        AjouterArticleInitial(*FXi, &site);
+        FXi->Ajouter(site);
     }
 
 private:
@@ -164,7 +164,7 @@ private:
         trajet.NumeroSiteA = AA;
         trajet.NumeroSiteB = AB;
         trajet.DureeTrajet = 0;
-        AjouterArticleInitial(*FXi, &trajet);
+        FXi->Ajouter(trajet);
     }
 
     TXiTrajetSite* FXi;

@@ -16,7 +16,9 @@
 
 namespace zv {
 
+class IComptesAnciensRessource;
 class TParametresNotation;
+class TParametresTemps;
 class TXiCivilite;
 class TXiCopieUtilisateur;
 class TXiLieu;
@@ -159,6 +161,8 @@ struct TTablesRessource {
     TParametresConfiguration* Configuration = nullptr;
     TParametresStatutProfesseur* StatutProfesseur = nullptr;
     TParametresNotation* Notation = nullptr;
+    // The grid's working days cap a teacher's days per week when a file is read.
+    TParametresTemps* Temps = nullptr;
     TXiClientServeur_* XiAutorisationProfesseur = nullptr;
     TXiClientServeur_* XiCalendrier = nullptr;
     TXiCivilite* XiCivilite = nullptr;
@@ -174,6 +178,9 @@ struct TTablesRessource {
     TXiClientServeur_* XiStatutProfesseur = nullptr;
     // The statuses', calendars', layouts' and profiles' defaults; not owned.
     const IDefautsRessource* Defauts = nullptr;
+    // The logins and staff that files before 11 give rise to; not owned. Without it those files
+    // create none.
+    IComptesAnciensRessource* ComptesAnciens = nullptr;
 };
 
 class TXiRessource : public TXiClientServeur<TypeRessource> {

@@ -5,8 +5,10 @@
 
 #include "model/initialisation.h"
 #include "model/parameters/parametresbase.h"
+#include "model/parameters/parametrestemps.h"
 #include "model/references/listesreference.h"
 #include "model/references/netreferences.h"
+#include "model/resources/netlibelles.h"
 #include "model/resources/netressources.h"
 #include "model/resources/netsites.h"
 #include "model/users/copiesutilisateurs.h"
@@ -86,6 +88,51 @@ public:
     uint32_t FProfil = 0;
 };
 
+// The logins and staff of the test: what the conversion of older files created, in order.
+class TComptesEssai : public IComptesAnciensRessource {
+public:
+    struct TAuthentifiant {
+        TypeCompteAncien Compte;
+        uint32_t Individu;
+        bool CAS;
+        QString Login;
+        TypeMotDePasseChiffre MotDePasse;
+        bool Masque;
+    };
+    bool LoginUtilise(TypeCompteAncien ACompte, const QString& ALogin) const override {
+        for (const TAuthentifiant& a : Authentifiants)
+            if (a.Compte == ACompte && a.Login.compare(ALogin, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+    uint32_t CreerAuthentifiant(TypeCompteAncien ACompte, uint32_t AIndividu, bool ACAS, const TypeLoginChiffre& ALogin,
+                                const TypeMotDePasseChiffre& AMotDePasse, bool AMasquer) override {
+        Authentifiants.append({ACompte, AIndividu, ACAS, ALogin.GetLoginEnClair(), AMotDePasse, AMasquer});
+        return uint32_t(Authentifiants.size());
+    }
+    int32_t LongueurMotDePasse() const override { return Longueur; }
+    uint32_t PersonnelDeNom(const QString& ANom) const override {
+        return uint32_t(Personnels.indexOf(ANom) + 1);
+    }
+    uint32_t CreerPersonnel(const QString& ANom, const QString& AEmail) override {
+        if (ANom == Refuse)
+            throw Exception(QStringLiteral("refusé"));
+        Personnels.append(ANom);
+        Emails.append(AEmail);
+        return uint32_t(Personnels.size());
+    }
+    void AjouterLogisticienSalle(uint32_t APersonnel, uint32_t ASalle) override {
+        Logisticiens.append({APersonnel, ASalle});
+    }
+
+    QList<TAuthentifiant> Authentifiants;
+    QStringList Personnels;
+    QStringList Emails;
+    QList<QPair<uint32_t, uint32_t>> Logisticiens;
+    int32_t Longueur = 0;
+    QString Refuse;
+};
+
 class TBaseXiRessources : public TBaseXi {
     ZV_CLASSE(TBaseXiRessources, TBaseXi)
 public:
@@ -103,7 +150,9 @@ public:
     TParametresConfiguration Configuration;
     TParametresStatutProfesseur StatutProfesseur;
     TParametresNotation Notation;
+    TParametresTemps Temps;
     std::unique_ptr<TDefautsEssai> Defauts;
+    TComptesEssai Comptes;
     uint32_t UtilisateurConnecte = 0;
 
 protected:
@@ -123,6 +172,7 @@ protected:
         tables.Configuration = &Configuration;
         tables.StatutProfesseur = &StatutProfesseur;
         tables.Notation = &Notation;
+        tables.Temps = &Temps;
         tables.XiCivilite = XiCivilite;
         tables.XiCopieUtilisateur = XiCopieUtilisateur;
         tables.XiLieu = XiLieu;
@@ -131,6 +181,7 @@ protected:
         tables.XiSite = XiSite;
         tables.XiStatutProfesseur = XiStatut;
         tables.Defauts = Defauts.get();
+        tables.ComptesAnciens = &Comptes;
         XiRessource = AjouterTable(CreerObjet<TXiRessource>(tables));
     }
 };
@@ -145,8 +196,10 @@ public:
         TNetBase::DeclarerNetDonnees();
         for (const TDeclarationNetXi* declaration :
              {&DeclarationNetCivilite(), &DeclarationNetPays(), &DeclarationNetProvince(), &DeclarationNetLieu(),
-              &DeclarationNetSite(), &DeclarationNetTrajetSite(), &DeclarationNetRessource()})
+              &DeclarationNetSite(), &DeclarationNetTrajetSite()})
             InstancierNetXiZV(this, *declaration);
+        InstancierNetRessource(this);
+        InstancierNetLibellesRessources(this);
     }
     TypeVersion GetVersionApplication() override { return TypeVersion::Create({13, 0, 0, 0}); }
     int32_t VerifierVersion(int32_t ADetection, const TypeVersion& AVersion, Ref<IErreur>& AErreur) override {
