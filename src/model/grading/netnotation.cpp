@@ -48,6 +48,15 @@ TStructureChamp* AjouterReference(TStructureTable& AStructure, const TTablesDecl
     return champ;
 }
 
+// The owner's number (reading) or identifier (writing), optional; 0 for a table without owners.
+uint32_t Proprietaire(const TXiClientServeur_* AXi, TXiCopieUtilisateur* ACopies, uint32_t AValeur, bool ALecture,
+                      Ref<IErreur>& AErreur) {
+    if (!ACopies)
+        return 0;
+    return ALecture ? IdentVersNumero(ACopies, AValeur, false, AXi, AErreur)
+                    : NumeroVersIdent(ACopies, AValeur, false, AXi, AErreur);
+}
+
 } // namespace netnotation
 
 
@@ -58,7 +67,7 @@ void TNetCalendrierNotation::NetVersArticle(const TypeNetCalendrierNotation& AAr
     auto* xi = netnotation::Xi<TXiCalendrierNotation>(this);
     AArticle.Ident = AArticleNet.Ident;
     AArticle.Libelle = AArticleNet.Libelle;
-    AArticle.Proprietaire = IdentVersNumero(xi->Copies(), AArticleNet.IdentProprietaire, false, xi, AErreur);
+    AArticle.Proprietaire = netnotation::Proprietaire(xi, xi->Copies(), AArticleNet.IdentProprietaire, true, AErreur);
 }
 
 void TNetCalendrierNotation::ArticleVersNet(const TypeCalendrierNotation& AArticle, TypeNetCalendrierNotation& AArticleNet,
@@ -66,7 +75,7 @@ void TNetCalendrierNotation::ArticleVersNet(const TypeCalendrierNotation& AArtic
     auto* xi = netnotation::Xi<TXiCalendrierNotation>(this);
     AArticleNet.Ident = AArticle.Ident;
     AArticleNet.Libelle = AArticle.Libelle;
-    AArticleNet.IdentProprietaire = NumeroVersIdent(xi->Copies(), AArticle.Proprietaire, false, xi, AErreur);
+    AArticleNet.IdentProprietaire = netnotation::Proprietaire(xi, xi->Copies(), AArticle.Proprietaire, false, AErreur);
 }
 
 void TNetCalendrierNotationAvant12_0_0::NetVersArticle(const TypeNetCalendrierNotationAvant12_0_0& AArticleNet,
@@ -122,7 +131,7 @@ void TNetPeriodeNotation::NetVersArticle(const TypeNetPeriodeNotation& AArticleN
             xi->XiCalendriers()->ArticleDeNumero(AArticle.NumeroCalendrierNotation, cAbsentNil))
         AArticle.Proprietaire = calendrier->Proprietaire;
     else
-        AArticle.Proprietaire = IdentVersNumero(xi->XiCopies(), AArticleNet.IdentProprietaire, false, xi, AErreur);
+        AArticle.Proprietaire = netnotation::Proprietaire(xi, xi->XiCopies(), AArticleNet.IdentProprietaire, true, AErreur);
 }
 
 void TNetPeriodeNotation::ArticleVersNet(const TypePeriodeNotation& AArticle, TypeNetPeriodeNotation& AArticleNet,
@@ -134,7 +143,7 @@ void TNetPeriodeNotation::ArticleVersNet(const TypePeriodeNotation& AArticle, Ty
         NumeroVersIdent(xi->XiCalendriers(), AArticle.NumeroCalendrierNotation, false, xi, AErreur);
     AArticleNet.DateDebut = AArticle.DateDebut;
     AArticleNet.DateFin = AArticle.DateFin;
-    AArticleNet.IdentProprietaire = NumeroVersIdent(xi->XiCopies(), AArticle.Proprietaire, false, xi, AErreur);
+    AArticleNet.IdentProprietaire = netnotation::Proprietaire(xi, xi->XiCopies(), AArticle.Proprietaire, false, AErreur);
     AArticleNet.Couleur = AArticle.Couleur;
     AArticleNet.Abrev = AArticle.Abrev;
 }
@@ -144,14 +153,14 @@ void TNetPeriodeNotationAvant12_0_0::NetVersArticle(const TypeNetPeriodeNotation
     auto* xi = netnotation::Xi<TXiPeriodeNotation>(this);
     netnotation::PeriodeVersArticle(xi, AArticleNet, AArticle, AErreur);
     AArticle.Abrev = AArticleNet.Abrev;
-    AArticle.Proprietaire = IdentVersNumero(xi->XiCopies(), AArticleNet.IdentProprietaire, false, xi, AErreur);
+    AArticle.Proprietaire = netnotation::Proprietaire(xi, xi->XiCopies(), AArticleNet.IdentProprietaire, true, AErreur);
 }
 
 void TNetPeriodeNotationAvant11_0_4::NetVersArticle(const TypeNetPeriodeNotationAvant11_0_4& AArticleNet,
                                                     TypePeriodeNotation& AArticle, bool, Ref<IErreur>& AErreur) {
     auto* xi = netnotation::Xi<TXiPeriodeNotation>(this);
     netnotation::PeriodeVersArticle(xi, AArticleNet, AArticle, AErreur);
-    AArticle.Proprietaire = IdentVersNumero(xi->XiCopies(), AArticleNet.IdentProprietaire, false, xi, AErreur);
+    AArticle.Proprietaire = netnotation::Proprietaire(xi, xi->XiCopies(), AArticleNet.IdentProprietaire, true, AErreur);
     AArticle.Abrev = TXiPeriodeNotation::AbreviationParDefaut(AArticle.Libelle);
 }
 

@@ -4,6 +4,7 @@
 // the inner loops of the placement and the grids: GenreDeRessource and EstDeGenres read the
 // record in place.
 
+#include "model/people/adresse.h"
 #include "foundation/domains/domaine.h"
 #include "foundation/time/datetime.h"
 #include "model/parameters/parametresconfiguration.h"
@@ -58,12 +59,6 @@ struct TypeAdresseRessource {
 };
 ZV_ARTICLE(TypeAdresseRessource, ZV_CHAMP(Adresse1), ZV_CHAMP(Adresse2), ZV_CHAMP(Adresse3), ZV_CHAMP(Adresse4),
            ZV_CHAMP(CodePostal), ZV_CHAMP(Ville), ZV_CHAMP(NumeroPays), ZV_CHAMP(NumeroProvince))
-
-struct TypeTelephonePortable {
-    QString Indicatif;
-    QString Numero;
-};
-ZV_ARTICLE(TypeTelephonePortable, ZV_CHAMP(Indicatif), ZV_CHAMP(Numero))
 
 struct TypeTelephoneProfesseur {
     QString Fixe;
