@@ -763,7 +763,7 @@ public:
             genre.Libelle = QString::fromUtf8(g.FLibelle);
             genre.Abreviation = QString::fromUtf8(g.FAbreviation);
             genre.Couleur = g.FCouleur;
-            AjouterArticleInitial(*FXi, &genre);
+            FXi->Ajouter(genre);
         }
     }
 
