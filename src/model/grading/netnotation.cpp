@@ -654,7 +654,9 @@ void TNetRelationRessourcePeriodeNotation::NetVersArticle(const TypeNetRelationR
     auto* xi = netnotation::Xi<TXiRelationRessourcePeriodeNotation>(this);
     AArticle.Ident = AArticleNet.Ident;
     AArticle.NumeroRessource = IdentVersNumero(xi->Ressources()->XiRessources(), AArticleNet.IdentRessource, false, xi, AErreur);
-    AArticle.NumeroPeriodeNotation = IdentVersNumero(xi->XiPeriodes(), AArticleNet.IdentPeriodeNotation, false, xi, AErreur);
+    // A period deleted since is read as none, without error.
+    AArticle.NumeroPeriodeNotation =
+        IdentVersNumero(xi->XiPeriodes(), AArticleNet.IdentPeriodeNotation, false, xi, AErreur, true, 0);
     AArticle.NumeroCalendrierNotation = xi->XiPeriodes()->CalendrierNotationDePeriode(AArticle.NumeroPeriodeNotation);
     AArticle.DateDebut = AArticleNet.DateDebut;
     AArticle.DateFin = AArticleNet.DateFin;

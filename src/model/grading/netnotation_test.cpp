@@ -138,6 +138,23 @@ TEST(NetNotation, UneAbreviationEstDonneeAuxPeriodesDesFichiersAvant11_0_4) {
     }
 }
 
+TEST(NetNotation, UnePeriodeDisparueDUneRessourceEstLueSansErreur) {
+    test::TBaseNotationEssai base;
+    TNetXi* table = base.Base().GetNetTableParNom(QStringLiteral("RELATIONRESSOURCEPERIODENOTATION"));
+    ASSERT_NE(table, nullptr);
+    TypeNetRelationRessourcePeriodeNotation stocke;
+    stocke.Ident = 1;
+    stocke.IdentPeriodeNotation = 999;
+    stocke.Coefficient = 512;
+    TypeRelationRessourcePeriodeNotation relation;
+    Ref<IErreur> erreur;
+    table->ConvertirVersMemoire(&stocke, &relation, erreur, false);
+    EXPECT_EQ(erreur, nullptr);
+    EXPECT_EQ(relation.NumeroPeriodeNotation, 0u);
+    EXPECT_EQ(relation.NumeroCalendrierNotation, 0u);
+    EXPECT_EQ(relation.Coefficient, 512);
+}
+
 TEST(NetNotation, UnModuleHistoriqueDUnEleveNAPasDeRessource) {
     test::TBaseNotationEssai base;
     TNetXi* table = base.Base().GetNetTableParNom(QStringLiteral("MODULENOTATIONHISTORIQUE"));
