@@ -2,6 +2,8 @@
 
 #include "model/resources/ressources.h"
 
+#include <algorithm>
+
 namespace zv {
 
 // ---- Partitions

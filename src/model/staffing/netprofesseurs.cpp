@@ -25,6 +25,14 @@ TStructureChampCardinal* AjouterIdentProfesseurs(TStructureTable& AStructure, co
 
 // ---- Weekly quotas
 
+void LireQuotitesProfesseur(TXiQuotitesProfesseur* AXi, const TypeNetQuotitesProfesseur& AArticleNet,
+                            TypeQuotitesProfesseur& AArticle, Ref<IErreur>& AErreur, int32_t (*AConvertir)(int32_t)) {
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.NumeroProfesseur = IdentVersNumero(AXi->XiRessource(), AArticleNet.IdentProfesseur, true, AXi, AErreur);
+    for (TypeIntervalleDomaineHebdomadaire semaine = 1; semaine <= 52; ++semaine)
+        AArticle.Quotites.SetValeurHebdomadaire(semaine, AConvertir(AArticleNet.Quotites[semaine - 1]));
+}
+
 void TNetQuotitesProfesseur::NetVersArticle(const TypeNetQuotitesProfesseur& AArticleNet,
                                             TypeQuotitesProfesseur& AArticle, bool, Ref<IErreur>& AErreur) {
     LireQuotites(AArticleNet, AArticle, AErreur, netprofesseurs::MinutesInchangees);

@@ -38,7 +38,11 @@ struct TypeNetRelationProfesseurDiplome {
 ZV_ARTICLE(TypeNetRelationProfesseurDiplome, ZV_CHAMP(Ident), ZV_CHAMP(IdentNumeroProfesseur),
            ZV_CHAMP(IdentNumeroDiplome))
 
-// Both layouts of the quotas: the same row, each weekly value through AConvertir.
+// A stored quota row into the record of AXi, each weekly value through AConvertir.
+void LireQuotitesProfesseur(TXiQuotitesProfesseur* AXi, const TypeNetQuotitesProfesseur& AArticleNet,
+                            TypeQuotitesProfesseur& AArticle, Ref<IErreur>& AErreur, int32_t (*AConvertir)(int32_t));
+
+// Both layouts of the quotas: the same row, in minutes or in hundredths of an hour.
 template <class TBase>
 class TNetQuotitesProfesseur_Base : public TBase {
 public:
@@ -47,11 +51,8 @@ public:
 protected:
     void LireQuotites(const TypeNetQuotitesProfesseur& AArticleNet, TypeQuotitesProfesseur& AArticle,
                       Ref<IErreur>& AErreur, int32_t (*AConvertir)(int32_t)) {
-        auto* xi = static_cast<TXiQuotitesProfesseur*>(this->Table());
-        AArticle.Ident = AArticleNet.Ident;
-        AArticle.NumeroProfesseur = IdentVersNumero(xi->XiRessource(), AArticleNet.IdentProfesseur, true, xi, AErreur);
-        for (TypeIntervalleDomaineHebdomadaire semaine = 1; semaine <= 52; ++semaine)
-            AArticle.Quotites.SetValeurHebdomadaire(semaine, AConvertir(AArticleNet.Quotites[semaine - 1]));
+        LireQuotitesProfesseur(static_cast<TXiQuotitesProfesseur*>(this->Table()), AArticleNet, AArticle, AErreur,
+                               AConvertir);
     }
 };
 

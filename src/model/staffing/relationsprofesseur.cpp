@@ -3,6 +3,8 @@
 #include "model/resources/ressources.h"
 #include "model/statuses/statutsprofesseur.h"
 
+#include <algorithm>
+
 namespace zv {
 
 // ---- Costs of teachers

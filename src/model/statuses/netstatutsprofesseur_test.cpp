@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
 namespace zv {
 namespace netstatutsprofesseur_test {
 namespace {

@@ -8,6 +8,8 @@
 
 #include <QtCore/QSet>
 
+#include <algorithm>
+
 namespace zv {
 
 // ---- Typologies
