@@ -1,0 +1,338 @@
+#include "model/resources/netressources.h"
+
+#include "foundation/time/customtime.h"
+#include "model/references/listesreference.h"
+#include "model/resources/sites.h"
+#include "model/users/copiesutilisateurs.h"
+#include "storage/basefile/netbase.h"
+
+namespace zv {
+
+namespace netressources {
+
+// The grade every grouping, promotion, TD group and option of an older file gets as its catch-up
+// threshold: 10.00.
+constexpr uint16_t cSeuilRattrapageAncien = 2560;
+
+// The layouts older than 12 and 11 differ from the current one by these.
+enum TypeAge : uint8_t { ageActuel, ageAvant12, ageAvant11, ageAvant10 };
+
+// An optional reference read: 0 stays 0, an unknown identifier gives ADefaut.
+uint32_t Lire(TXiClientServeur_* ATable, uint32_t AIdent, const TXiRessource* AXi, Ref<IErreur>& AErreur,
+              uint32_t ADefaut = 0) {
+    return IdentVersNumero(ATable, AIdent, false, AXi, AErreur, true, ADefaut);
+}
+
+bool EstPartition(TypeGenreRessource AGenre) {
+    return AGenre == TypeGenreRessource::Groupe || AGenre == TypeGenreRessource::Classe ||
+           AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option;
+}
+
+int32_t Minutes(int32_t ACentiemes, TypeAge AAge) {
+    return AAge >= ageAvant11 ? TCustomTime::CentihourToMinute(ACentiemes) : ACentiemes;
+}
+
+// What every layout holds, converted the same way. The fields a layout lacks are set by the caller.
+template <class TNet>
+void LireRessource(TXiRessource& AXi, const TNet& AArticleNet, TypeRessource& AArticle, TypeAge AAge,
+                   Ref<IErreur>& AErreur) {
+    const TTablesRessource& tables = AXi.Tables();
+    const IDefautsRessource* defauts = tables.Defauts;
+    const auto genre = TypeGenreRessource(uint8_t(AArticleNet.Genre));
+    AXi.InitialiserRessourceDeGenre(AArticle, genre);
+    const uint32_t couleurNouvelle = AArticle.Couleur;
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.Nom = AArticleNet.Nom;
+    if constexpr (requires { AArticleNet.LibelleLong; })
+        AArticle.LibelleLong = AArticleNet.LibelleLong;
+    AArticle.Identifiant = AArticleNet.Identifiant;
+    AArticle.Code = AArticleNet.Code;
+    AArticle.EffectifSaisi = AArticleNet.EffectifSaisi;
+    AArticle.EstPublie = AArticleNet.EstPublie;
+    AArticle.MaxHeuresJour = AArticleNet.MaxHeuresJour;
+    AArticle.MaxHeuresHebdo = AArticleNet.MaxHeuresHebdo;
+    AArticle.DomaineModifie = AArticleNet.DomaineModifie;
+    AArticle.Email = AArticleNet.Email;
+    AArticle.NumeroCalendrier = 0;
+    AArticle.Protection = TypeProtectionAcces::AccesLibre;
+    AArticle.Proprietaire = Lire(tables.XiCopieUtilisateur, AArticleNet.IdentProprietaire, &AXi, AErreur);
+
+    if (genre == TypeGenreRessource::Salle) {
+        AArticle.Prenom = AArticleNet.Prenom;
+        AArticle.Telephone.Fixe = AArticleNet.TelephoneFixe;
+        AArticle.NombreSalles = int32_t(AArticleNet.NombreSalles);
+        AArticle.Protection = TypeProtectionAcces(uint8_t(AArticleNet.Protection));
+        AArticle.AccessibleALAReservation = AArticleNet.AccessibleALaReservation;
+        AArticle.NumeroSite = Lire(tables.XiSite, AArticleNet.IdentSite, &AXi, AErreur,
+                                   tables.XiSite ? tables.XiSite->SiteParDefaut(usSalle) : 0);
+    } else if (EstPartition(genre)) {
+        AArticle.Prenom = AArticleNet.Prenom;
+        AArticle.LiensSelonEleves = AArticleNet.LiensSelonEleves;
+        if constexpr (requires { AArticleNet.Couleur; })
+            AArticle.Couleur = AArticleNet.Couleur;
+        else
+            AArticle.Couleur = couleurNouvelle;
+        if constexpr (requires { AArticleNet.ECTSNoteSeuilRattrapage; }) {
+            AArticle.ECTSAttributionParModule = AArticleNet.ECTSAttributionParModule;
+            AArticle.ECTSAvecRattrapage = AArticleNet.ECTSAvecRattrapage;
+            AArticle.ECTSNoteSeuilRattrapage = AArticleNet.ECTSNoteSeuilRattrapage;
+        } else {
+            AArticle.ECTSAttributionParModule = true;
+            AArticle.ECTSAvecRattrapage = false;
+            AArticle.ECTSNoteSeuilRattrapage = cSeuilRattrapageAncien;
+        }
+        AArticle.NumeroCalendrier = Lire(tables.XiCalendrier, AArticleNet.IdentCalendrier, &AXi, AErreur,
+                                         defauts ? defauts->CalendrierParDefaut() : 0);
+    } else if (genre == TypeGenreRessource::Professeur) {
+        AArticle.Prenom = AArticleNet.Prenom;
+        AArticle.NomJF = AArticleNet.NomJF;
+        const TypeNetAdresseRessource& adresse = AArticleNet.Adresse;
+        AArticle.Adresse.Adresse1 = adresse.Adresse1;
+        AArticle.Adresse.Adresse2 = adresse.Adresse2;
+        AArticle.Adresse.Adresse3 = adresse.Adresse3;
+        AArticle.Adresse.Adresse4 = adresse.Adresse4;
+        AArticle.Adresse.CodePostal = adresse.CodePostal;
+        AArticle.Adresse.Ville = Lire(tables.XiLieu, adresse.IdentLieu, &AXi, AErreur);
+        AArticle.Adresse.NumeroPays = Lire(tables.XiPays, adresse.IdentPays, &AXi, AErreur);
+        AArticle.Adresse.NumeroProvince = Lire(tables.XiProvince, adresse.IdentProvince, &AXi, AErreur);
+        AArticle.Telephone.Fixe = AArticleNet.TelephoneFixe;
+        QString indicatif = AArticleNet.TelephonePortableIndicatif;
+        if (indicatif.startsWith(QLatin1Char('+')))
+            indicatif.remove(0, 1);
+        AArticle.Telephone.Portable.Indicatif = indicatif;
+        AArticle.Telephone.Portable.Numero = AArticleNet.TelephonePortableNumero;
+        if constexpr (requires { AArticleNet.TelephoneBureau; })
+            AArticle.Telephone.Bureau = AArticleNet.TelephoneBureau;
+        AArticle.InfoNaissance.Date = AArticleNet.InfoNaissanceDate;
+        if constexpr (requires { AArticleNet.InfoNaissanceIdentLieu; })
+            AArticle.InfoNaissance.NumeroLieu =
+                Lire(tables.XiLieu, uint32_t(AArticleNet.InfoNaissanceIdentLieu), &AXi, AErreur);
+        else
+            AArticle.InfoNaissance.NumeroLieu = 0;
+        AArticle.NumeroCivilite = Lire(tables.XiCivilite, AArticleNet.IdentCivilite, &AXi, AErreur);
+        // An absent or dangling status: the one whose coefficient is nearest 0.4887.
+        const uint32_t statut =
+            AArticleNet.IdentStatut != 0 && tables.XiStatutProfesseur
+                ? tables.XiStatutProfesseur->NumeroDepuisIdent(AArticleNet.IdentStatut) : 0;
+        AArticle.NumeroStatut = statut != 0 ? statut : defauts ? defauts->StatutDeCoefficient(4887) : 0;
+        const uint32_t profil = defauts ? defauts->ProfilPredefini() : 0;
+        if constexpr (requires { AArticleNet.IdentAutorisation; }) {
+            AArticle.NumeroPhoto = Lire(tables.XiFichierExterne, AArticleNet.IdentPhoto, &AXi, AErreur);
+            AArticle.NumeroAutorisation =
+                Lire(tables.XiAutorisationProfesseur, AArticleNet.IdentAutorisation, &AXi, AErreur, profil);
+        } else {
+            AArticle.NumeroPhoto = 0;
+            AArticle.NumeroAutorisation = profil;
+        }
+        AArticle.QuotiteService = Minutes(AArticleNet.QuotiteService, AAge);
+        AArticle.QuotiteT1 = Minutes(AArticleNet.QuotiteT1, AAge);
+        AArticle.QuotiteT1MaxHebdo = Minutes(AArticleNet.QuotiteT1MaxHebdo, AAge);
+        AArticle.QuotiteT1MaxCycle = Minutes(AArticleNet.QuotiteT1MaxCycle, AAge);
+        AArticle.QuotiteT2 = Minutes(AArticleNet.QuotiteT2, AAge);
+        AArticle.QuotiteT3 = Minutes(AArticleNet.QuotiteT3, AAge);
+        AArticle.NombreMoisDeTravail = AArticleNet.NombreMoisDeTravail;
+        AArticle.QuotiteMensuelle = Minutes(AArticleNet.QuotiteMensuelle, AAge);
+        AArticle.ModeCalculHS = TypeModeCalculHS(uint8_t(AArticleNet.ModeCalculHS));
+        AArticle.JoursParAnMaximum = AArticleNet.JoursParAnMaximum;
+        AArticle.JoursParSemaineMaximum = AArticleNet.JoursParSemaineMaximum;
+        AArticle.DemiJoursParSemaineMaximum = AArticleNet.DemiJoursParSemaineMaximum;
+        AArticle.AvecReceptionSMS = AArticleNet.AvecReceptionSMS;
+        AArticle.AvecReceptionEMAIL = AArticleNet.AvecReceptionEMAIL;
+    }
+
+    if constexpr (requires { AArticleNet.CoutHoraire; })
+        AArticle.CoutHoraire = Lire(tables.XiCoutHoraire, AArticleNet.CoutHoraire, &AXi, AErreur);
+    else
+        AArticle.CoutHoraire = 0;
+    if constexpr (requires { AArticleNet.Memo; }) {
+        AArticle.PeriodeQRXDeporte = TypePeriodeQRXDeporte(uint8_t(AArticleNet.PeriodeQRXDeporte));
+        AArticle.Memo = AArticleNet.Memo;
+    } else {
+        AArticle.PeriodeQRXDeporte = TypePeriodeQRXDeporte::pesd_Jour;
+        AArticle.Memo.clear();
+    }
+    if constexpr (requires { AArticleNet.CodeFiscal; })
+        AArticle.CodeFiscal = AArticleNet.CodeFiscal;
+    else
+        AArticle.CodeFiscal.clear();
+    if (genre == TypeGenreRessource::Classe) {
+        if constexpr (requires { AArticleNet.IdentMaquetteReleve; }) {
+            AArticle.NumeroMaquetteReleve = Lire(tables.XiMaquetteReleve, AArticleNet.IdentMaquetteReleve, &AXi, AErreur);
+            AArticle.NumeroMaquetteBulletin =
+                Lire(tables.XiMaquetteBulletin, AArticleNet.IdentMaquetteBulletin, &AXi, AErreur);
+        } else {
+            AArticle.NumeroMaquetteReleve = defauts ? defauts->MaquetteReleveParDefaut() : 0;
+            AArticle.NumeroMaquetteBulletin = defauts ? defauts->MaquetteBulletinParDefaut() : 0;
+        }
+    }
+}
+
+// A reference written: 0 for a table the base has not given.
+uint32_t Ecrire(TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire, const TXiRessource* AXi,
+                Ref<IErreur>& AErreur, bool ATolerant = false, uint32_t ADefaut = 0) {
+    if (!ATable)
+        return 0;
+    return NumeroVersIdent(ATable, ANumero, AObligatoire, AXi, AErreur, ATolerant, ADefaut);
+}
+
+// Teachers and rooms of files before 11 had their connection data.
+template <class TNet>
+void ArmerIdentifiants(TActionPLAIdentifiantsRessourceAvant11_0_0* AAction, const TNet& AArticleNet,
+                       const TypeRessource& AArticle) {
+    if (AAction && (AArticle.Genre == TypeGenreRessource::Professeur || AArticle.Genre == TypeGenreRessource::Salle))
+        AAction->SetInfos(AArticleNet.IdentifiantConnexion, AArticleNet.IdentifiantCAS, AArticleNet.MotDePasse);
+}
+
+} // namespace netressources
+
+void TNetRessource::NetVersArticle(const TypeNetRessource& AArticleNet, TypeRessource& AArticle, bool,
+                                   Ref<IErreur>& AErreur) {
+    netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
+                                 netressources::ageActuel, AErreur);
+}
+
+void TNetRessourceAvant_12_0_0::NetVersArticle(const TypeNetRessourceAvant_12_0_0& AArticleNet,
+                                               TypeRessource& AArticle, bool, Ref<IErreur>& AErreur) {
+    netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
+                                 netressources::ageAvant12, AErreur);
+}
+
+void TNetRessourceAvant_11_0_0::NetVersArticle(const TypeNetRessourceAvant_11_0_0& AArticleNet,
+                                               TypeRessource& AArticle, bool, Ref<IErreur>& AErreur) {
+    netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
+                                 netressources::ageAvant11, AErreur);
+    netressources::ArmerIdentifiants(FActionIdentifiants, AArticleNet, AArticle);
+}
+
+void TNetRessourceAvant_10_0_0::NetVersArticle(const TypeNetRessourceAvant_10_0_0& AArticleNet,
+                                               TypeRessource& AArticle, bool, Ref<IErreur>& AErreur) {
+    netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
+                                 netressources::ageAvant10, AErreur);
+    netressources::ArmerIdentifiants(FActionIdentifiants, AArticleNet, AArticle);
+    if (FActionLogisticien && AArticle.Genre == TypeGenreRessource::Salle)
+        FActionLogisticien->SetInfos(AArticleNet.EmailResponsable);
+}
+
+void TNetRessource::ArticleVersNet(const TypeRessource& AArticle, TypeNetRessource& AArticleNet, uint32_t,
+                                   Ref<IErreur>& AErreur) {
+    using netressources::Ecrire;
+    auto* xi = static_cast<TXiRessource*>(Table());
+    const TTablesRessource& tables = xi->Tables();
+    AArticleNet.Ident = AArticle.Ident;
+    AArticleNet.Nom = AArticle.Nom;
+    AArticleNet.LibelleLong = AArticle.LibelleLong;
+    AArticleNet.Identifiant = AArticle.Identifiant;
+    AArticleNet.Code = AArticle.Code;
+    AArticleNet.EffectifSaisi = AArticle.EffectifSaisi;
+    AArticleNet.Genre = uint32_t(AArticle.Genre);
+    AArticleNet.EstPublie = AArticle.EstPublie;
+    AArticleNet.MaxHeuresJour = AArticle.MaxHeuresJour;
+    AArticleNet.MaxHeuresHebdo = AArticle.MaxHeuresHebdo;
+    AArticleNet.DomaineModifie = AArticle.DomaineModifie;
+    AArticleNet.Email = AArticle.Email;
+    AArticleNet.Protection = 0;
+    AArticleNet.IdentProprietaire = Ecrire(tables.XiCopieUtilisateur, AArticle.Proprietaire, false, xi, AErreur);
+
+    if (AArticle.Genre == TypeGenreRessource::Salle) {
+        AArticleNet.NombreSalles = uint32_t(AArticle.NombreSalles);
+        AArticleNet.Protection = uint32_t(AArticle.Protection);
+        AArticleNet.AccessibleALaReservation = AArticle.AccessibleALAReservation;
+        AArticleNet.TelephoneFixe = AArticle.Telephone.Fixe;
+        AArticleNet.IdentSite = Ecrire(tables.XiSite, AArticle.NumeroSite, false, xi, AErreur, true,
+                                       tables.XiSite ? tables.XiSite->IdentDepuisNumero(
+                                                           tables.XiSite->SiteParDefaut(usSalle)) : 0);
+    } else if (netressources::EstPartition(AArticle.Genre)) {
+        AArticleNet.IdentCalendrier = Ecrire(tables.XiCalendrier, AArticle.NumeroCalendrier, false, xi, AErreur);
+        AArticleNet.LiensSelonEleves = AArticle.LiensSelonEleves;
+        AArticleNet.Couleur = AArticle.Couleur;
+        AArticleNet.ECTSAttributionParModule = AArticle.ECTSAttributionParModule;
+        AArticleNet.ECTSAvecRattrapage = AArticle.ECTSAvecRattrapage;
+        AArticleNet.ECTSNoteSeuilRattrapage = AArticle.ECTSNoteSeuilRattrapage;
+    } else if (AArticle.Genre == TypeGenreRessource::Professeur) {
+        AArticleNet.QuotiteService = AArticle.QuotiteService;
+        AArticleNet.QuotiteT1 = AArticle.QuotiteT1;
+        AArticleNet.QuotiteT1MaxHebdo = AArticle.QuotiteT1MaxHebdo;
+        AArticleNet.QuotiteT1MaxCycle = AArticle.QuotiteT1MaxCycle;
+        AArticleNet.QuotiteT2 = AArticle.QuotiteT2;
+        AArticleNet.QuotiteT3 = AArticle.QuotiteT3;
+        AArticleNet.NombreMoisDeTravail = AArticle.NombreMoisDeTravail;
+        AArticleNet.QuotiteMensuelle = AArticle.QuotiteMensuelle;
+        AArticleNet.ModeCalculHS = uint32_t(AArticle.ModeCalculHS);
+        AArticleNet.Prenom = AArticle.Prenom;
+        AArticleNet.NomJF = AArticle.NomJF;
+        AArticleNet.InfoNaissanceDate = AArticle.InfoNaissance.Date;
+        TypeNetAdresseRessource& adresse = AArticleNet.Adresse;
+        adresse.Adresse1 = AArticle.Adresse.Adresse1;
+        adresse.Adresse2 = AArticle.Adresse.Adresse2;
+        adresse.Adresse3 = AArticle.Adresse.Adresse3;
+        adresse.Adresse4 = AArticle.Adresse.Adresse4;
+        adresse.CodePostal = AArticle.Adresse.CodePostal;
+        adresse.IdentLieu = Ecrire(tables.XiLieu, AArticle.Adresse.Ville, false, xi, AErreur);
+        adresse.IdentPays = Ecrire(tables.XiPays, AArticle.Adresse.NumeroPays, false, xi, AErreur);
+        adresse.IdentProvince = Ecrire(tables.XiProvince, AArticle.Adresse.NumeroProvince, false, xi, AErreur);
+        AArticleNet.TelephoneFixe = AArticle.Telephone.Fixe;
+        AArticleNet.TelephonePortableIndicatif = AArticle.Telephone.Portable.Indicatif;
+        AArticleNet.TelephonePortableNumero = AArticle.Telephone.Portable.Numero;
+        AArticleNet.TelephoneBureau = AArticle.Telephone.Bureau;
+        AArticleNet.JoursParAnMaximum = AArticle.JoursParAnMaximum;
+        AArticleNet.JoursParSemaineMaximum = AArticle.JoursParSemaineMaximum;
+        AArticleNet.DemiJoursParSemaineMaximum = AArticle.DemiJoursParSemaineMaximum;
+        AArticleNet.AvecReceptionSMS = AArticle.AvecReceptionSMS;
+        AArticleNet.AvecReceptionEMAIL = AArticle.AvecReceptionEMAIL;
+        AArticleNet.IdentCivilite = Ecrire(tables.XiCivilite, AArticle.NumeroCivilite, false, xi, AErreur);
+        AArticleNet.IdentStatut = Ecrire(tables.XiStatutProfesseur, AArticle.NumeroStatut, false, xi, AErreur);
+        AArticleNet.InfoNaissanceIdentLieu =
+            int32_t(Ecrire(tables.XiLieu, AArticle.InfoNaissance.NumeroLieu, false, xi, AErreur));
+        AArticleNet.IdentPhoto = Ecrire(tables.XiFichierExterne, AArticle.NumeroPhoto, false, xi, AErreur);
+        AArticleNet.IdentAutorisation =
+            Ecrire(tables.XiAutorisationProfesseur, AArticle.NumeroAutorisation, true, xi, AErreur);
+    }
+
+    AArticleNet.CoutHoraire = Ecrire(tables.XiCoutHoraire, AArticle.CoutHoraire, false, xi, AErreur);
+    AArticleNet.PeriodeQRXDeporte = uint32_t(AArticle.PeriodeQRXDeporte);
+    AArticleNet.Memo = AArticle.Memo;
+    AArticleNet.CodeFiscal = AArticle.CodeFiscal;
+    if (AArticle.Genre == TypeGenreRessource::Classe) {
+        AArticleNet.IdentMaquetteReleve =
+            Ecrire(tables.XiMaquetteReleve, AArticle.NumeroMaquetteReleve, false, xi, AErreur);
+        AArticleNet.IdentMaquetteBulletin =
+            Ecrire(tables.XiMaquetteBulletin, AArticle.NumeroMaquetteBulletin, false, xi, AErreur);
+    }
+}
+
+const TDeclarationNetXi& DeclarationNetRessource() {
+    static const TDeclarationNetXi declaration{
+        &TXiRessource::Classe(), QStringLiteral("RESSOURCE"), {}, FabriqueNetXi<TNetRessource>,
+        {{{10, 0, 0}, FabriqueNetXi<TNetRessourceAvant_10_0_0>},
+         {{11, 0, 0}, FabriqueNetXi<TNetRessourceAvant_11_0_0>},
+         {{12, 0, 0}, FabriqueNetXi<TNetRessourceAvant_12_0_0>}}};
+    return declaration;
+}
+
+TNetXi* InstancierNetRessource(TNetBase* ABase) {
+    TNetXi* netXi = InstancierNetXiZV(ABase, DeclarationNetRessource());
+    auto* xi = netXi ? static_cast<TXiRessource*>(netXi->Table()) : nullptr;
+    IComptesAnciensRessource* comptes = xi ? xi->Tables().ComptesAnciens : nullptr;
+    if (!comptes)
+        return netXi;
+    const TypeVersion& version = ABase->VersionFichier();
+    auto identifiants = [&] {
+        auto action = std::make_unique<TActionPLAIdentifiantsRessourceAvant11_0_0>(netXi->BaseXi(), xi, comptes);
+        auto* brute = action.get();
+        netXi->AjouterActionPostLecture(std::move(action));
+        return brute;
+    };
+    if (version < TypeVersion::Create({10, 0, 0})) {
+        auto* net = static_cast<TNetRessourceAvant_10_0_0*>(netXi);
+        auto logisticien = std::make_unique<TActionPLACreationLogisticienDepuisEmailResponsableSalle>(
+            netXi->BaseXi(), comptes);
+        net->FActionLogisticien = logisticien.get();
+        netXi->AjouterActionPostLecture(std::move(logisticien));
+        net->FActionIdentifiants = identifiants();
+    } else if (version < TypeVersion::Create({11, 0, 0})) {
+        static_cast<TNetRessourceAvant_11_0_0*>(netXi)->FActionIdentifiants = identifiants();
+    }
+    return netXi;
+}
+
+} // namespace zv
