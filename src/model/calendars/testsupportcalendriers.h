@@ -1,0 +1,228 @@
+#pragma once
+// Test helper (header only; tests include it, the program never): a database of the calendars,
+// holidays, teacher statuses and families with the user copies and the configuration they read,
+// a room table standing for the resources filed in families, and the stored base that keeps them.
+
+#include "model/calendars/calendriers.h"
+#include "model/calendars/netcalendriers.h"
+#include "model/families/familles.h"
+#include "model/families/netfamilles.h"
+#include "model/initialisation.h"
+#include "model/parameters/parametresconfiguration.h"
+#include "model/statuses/statutsprofesseur.h"
+#include "model/users/copiesutilisateurs.h"
+#include "records/database/assocpargenrevaleuretable.h"
+#include "records/database/basexi.h"
+#include "storage/basefile/formateurszv.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
+#include "records/formatters/binaryformatter.h"
+#include "storage/basefile/netbase.h"
+#include "storage/sql/structuretable.h"
+#include "storage/units/netxi.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+namespace zv::test {
+
+struct TypeSalleEssai {
+    uint32_t Ident = 0;
+    QString Nom;
+};
+ZV_ARTICLE(TypeSalleEssai, ZV_CHAMP(Ident), ZV_CHAMP(Nom))
+
+class TXiSalleEssai : public TXiClientServeur<TypeSalleEssai> {
+    ZV_CLASSE(TXiSalleEssai, TXiClientServeur<TypeSalleEssai>)
+};
+
+// A record pointing to a period, as a grading period does.
+struct TypeUtilisePeriodeEssai {
+    uint32_t Ident = 0;
+    uint32_t NumeroPeriode = 0;
+};
+ZV_ARTICLE(TypeUtilisePeriodeEssai, ZV_CHAMP(Ident), ZV_CHAMP(NumeroPeriode))
+
+class TXiUtilisePeriodeEssai : public TXiClientServeur<TypeUtilisePeriodeEssai> {
+    ZV_CLASSE(TXiUtilisePeriodeEssai, TXiClientServeur<TypeUtilisePeriodeEssai>)
+public:
+    explicit TXiUtilisePeriodeEssai(TXiPeriode* APeriodes) : FPeriodes(APeriodes) {}
+    void DeclarerReferences() override { DeclarerReference(QStringLiteral("NumeroPeriode"), FPeriodes, true); }
+
+private:
+    TXiPeriode* FPeriodes;
+};
+
+class TBaseXiCalendriers : public TBaseXi {
+    ZV_CLASSE(TBaseXiCalendriers, TBaseXi)
+public:
+    using TBaseXi::TBaseXi;
+
+    uint32_t FConnecte = 0;
+    TParametresConfiguration FConfiguration;
+    TXiCopieGroupeUtilisateur* XiCopieGroupe = nullptr;
+    TXiCopieUtilisateur* XiCopieUtilisateur = nullptr;
+    TXiCalendrier* XiCalendrier = nullptr;
+    TXiPeriode* XiPeriode = nullptr;
+    TXiJourFerie* XiJourFerie = nullptr;
+    TXiStatutProfesseur* XiStatutProfesseur = nullptr;
+    TXiCoutHoraire* XiCoutHoraire = nullptr;
+    TXiFamille* XiFamille = nullptr;
+    TXiSousFamille* XiSousFamille = nullptr;
+    TXiRelationFamille* XiRelationFamille = nullptr;
+    TXiSalleEssai* XiSalle = nullptr;
+    TXiUtilisePeriodeEssai* XiUtilisePeriode = nullptr;
+
+protected:
+    void DeclarerTables() override {
+        XiCopieGroupe = AjouterTable(CreerObjet<TXiCopieGroupeUtilisateur>());
+        XiCopieUtilisateur = AjouterTable(CreerObjet<TXiCopieUtilisateur>([this] { return FConnecte; }));
+        XiCalendrier = AjouterTable(CreerObjet<TXiCalendrier>(XiCopieUtilisateur));
+        XiPeriode = AjouterTable(CreerObjet<TXiPeriode>(XiCalendrier));
+        XiJourFerie = AjouterTable(CreerObjet<TXiJourFerie>());
+        XiStatutProfesseur = AjouterTable(CreerObjet<TXiStatutProfesseur>());
+        XiCoutHoraire = AjouterTable(CreerObjet<TXiCoutHoraire>());
+        XiFamille = AjouterTable(CreerObjet<TXiFamille>(&FConfiguration, XiCopieUtilisateur));
+        XiSousFamille = AjouterTable(CreerObjet<TXiSousFamille>(&FConfiguration, XiFamille));
+        XiSalle = AjouterTable(CreerObjet<TXiSalleEssai>());
+        XiRelationFamille = AjouterTable(CreerObjet<TXiRelationFamille>(XiFamille, XiSousFamille));
+        XiUtilisePeriode = AjouterTable(CreerObjet<TXiUtilisePeriodeEssai>(XiPeriode));
+    }
+    void DeclarerGenres() override {
+        AssocGenres()->Ajouter(TypeGenreFamilles::GF_Salles, XiSalle);
+        AssocGenres()->Ajouter(TypeGenreFamilles::GF_Calendriers, XiCalendrier);
+    }
+};
+
+class TNetBaseCalendriers : public TNetBase {
+    ZV_CLASSE(TNetBaseCalendriers, TNetBase)
+public:
+    explicit TNetBaseCalendriers(TBaseXiCalendriers* ABaseXi)
+        : TNetBase(0, ABaseXi, CreerListeNetFormatterClassZV().get(), 0) {}
+
+    void DeclarerNetDonnees() override {
+        TNetBase::DeclarerNetDonnees();
+        for (const TDeclarationNetXi* declaration :
+             {&DeclarationNetCalendrier(), &DeclarationNetPeriode(), &DeclarationNetJourFerie(),
+              &DeclarationNetFamille(), &DeclarationNetRelationFamille()})
+            InstancierNetXiZV(this, *declaration);
+    }
+    // A version later than every layout of these tables.
+    TypeVersion GetVersionApplication() override { return TypeVersion::Create({13, 0, 0, 0}); }
+    int32_t VerifierVersion(int32_t ADetection, const TypeVersion& AVersion, Ref<IErreur>& AErreur) override {
+        const int32_t verdict = TNetBase::VerifierVersion(ADetection, AVersion, AErreur);
+        return verdict == 0 && ADetection == 1 ? 1 : verdict;
+    }
+};
+
+// A new base of the program's version, in a temporary folder.
+struct TBaseCalendriersEssai {
+    explicit TBaseCalendriersEssai(bool ACFAActive = false) {
+        InitialiserModele();
+        FBaseXi = CreerBaseXi<TBaseXiCalendriers>(0);
+        FBaseXi->FConfiguration.SetCFAActive(ACFAActive);
+        FBase = std::make_unique<TNetBaseCalendriers>(FBaseXi.get());
+        FBase->InitialiserBaseVide();
+    }
+    ~TBaseCalendriersEssai() {
+        FBase.reset();
+        FBaseXi.reset();
+    }
+    TNetBaseCalendriers& Base() const { return *FBase; }
+    TBaseXiCalendriers& Xi() const { return *FBaseXi; }
+    QString Chemin(const QString& ANom) const { return FDossier.path() + QLatin1Char('/') + ANom; }
+
+    QTemporaryDir FDossier;
+    std::unique_ptr<TBaseXiCalendriers> FBaseXi;
+    std::unique_ptr<TNetBaseCalendriers> FBase;
+};
+
+// One stored row of record ANumero as the table writes it: the row mark, then the fields.
+inline QByteArray EcrireLigne(TNetXi& ATable, uint32_t ANumero, Ref<IErreur>& AErreur) {
+    TMemoryStream flux;
+    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+    ATable.EcrireArticle(formateur, ANumero, AErreur);
+    return flux.Octets();
+}
+
+// Reads one stored row into the table.
+inline void LireLigne(TNetXi& ATable, const QByteArray& AOctets, Ref<IErreur>& AErreur) {
+    TMemoryStream flux(AOctets);
+    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+    ATable.LireArticle(formateur, AErreur);
+}
+
+// Little-endian bytes built by hand, starting with the mark of a written row.
+struct TLigne {
+    QByteArray Octets = QByteArray::fromHex("41725469");
+    TLigne& Cardinal(uint32_t AValeur) { return Brut(&AValeur, 4); }
+    TLigne& Octet(uint8_t AValeur) { return Brut(&AValeur, 1); }
+    TLigne& Double(double AValeur) { return Brut(&AValeur, 8); }
+    TLigne& Hex(const char* AHex) {
+        Octets += QByteArray::fromHex(AHex);
+        return *this;
+    }
+    // An Integer byte count, then the UTF-8 bytes.
+    TLigne& Chaine(const QString& ATexte) {
+        const QByteArray utf8 = ATexte.toUtf8();
+        Cardinal(uint32_t(utf8.size()));
+        Octets += utf8;
+        return *this;
+    }
+    TLigne& Brut(const void* AValeur, int ATaille) {
+        Octets.append(static_cast<const char*>(AValeur), ATaille);
+        return *this;
+    }
+};
+
+// What the SQL export writes of ABase: every described table in registration order, its indexes and
+// one INSERT per record.
+inline QStringList ExporterSql(TNetBase& ABase, std::vector<std::unique_ptr<TStructureTable>>& ATables) {
+    QStringList instructions;
+    TTablesDeclarees declarees;
+    for (int32_t i = 0; i < ABase.NombreNetTables(); ++i) {
+        TNetXi* netXi = ABase.GetNetTableParNum(i);
+        auto* gestion = dynamic_cast<IGestionStructure*>(netXi);
+        auto structure = std::make_unique<TStructureTable>(TypeFormatSpecifiqueSQL::FSSQL_Aucun);
+        if (!gestion || !gestion->DeclarerStructure(declarees, *structure))
+            continue;
+        declarees.insert(QString::fromLatin1(netXi->Table()->ClassType().FNom), structure.get());
+        instructions.append(InstructionCreationTable(*structure));
+        instructions.append(InstructionsCreationIndex(*structure));
+        TDictionnaireStructureChamp champs;
+        champs.AddTable(*structure);
+        TCardinalDynArray numeros;
+        netXi->Table()->ListeNumeros(numeros);
+        for (uint32_t numero : std::as_const(numeros)) {
+            void* stocke = netXi->AllouerArticleStocke();
+            Ref<IErreur> erreur;
+            netXi->ConvertirVersStocke(netXi->Table()->DonneesDeNumero(numero), stocke, numero, erreur);
+            gestion->RemplirValeurs(champs, stocke);
+            netXi->LibererArticleStocke(stocke);
+            instructions.append(InstructionInsertion(*structure));
+        }
+        ATables.push_back(std::move(structure));
+    }
+    return instructions;
+}
+
+// Runs the statements, then AQuestion, in an in-memory sqlite3 database with foreign keys
+// enforced; its output, or its complaints after "ERREUR".
+inline QString ExecuterSqlite(const QStringList& AInstructions, const QString& AQuestion) {
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral(":memory:")});
+    if (!sqlite.waitForStarted())
+        return QStringLiteral("ERREUR sqlite3 cannot be started (scripts/install-deps installs it)");
+    sqlite.write("PRAGMA foreign_keys = ON;\n");
+    for (const QString& instruction : AInstructions)
+        sqlite.write((instruction + QStringLiteral(";\n")).toUtf8());
+    sqlite.write((AQuestion + QStringLiteral(";\n")).toUtf8());
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished();
+    const QString erreurs = QString::fromUtf8(sqlite.readAllStandardError());
+    if (sqlite.exitCode() != 0 || !erreurs.isEmpty())
+        return QStringLiteral("ERREUR ") + erreurs;
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+} // namespace zv::test
