@@ -1,6 +1,7 @@
 #include "model/parameters/netparametresgrille.h"
 
 #include "foundation/text/encodage.h"
+#include "model/parameters/conversiongrillehoraire.h"
 #include "model/parameters/parametreslibelles.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/errors/exceptionsnet.h"
@@ -62,6 +63,13 @@ void EcrireInfosHeure(TBinaryFormatter& AFormateur, const QString& AStrHeure,
     AFormateur.EcrireChaine(AStrHeure);
     for (bool visible : AVisible)
         AFormateur.EcrireByte(visible ? 1 : 0);
+}
+
+// The old grid's places per day and per hour; 0 without a conversion (or an unusable old grid).
+std::pair<int32_t, int32_t> GrilleAConvertir(const TGestionConversionGrilleHoraire* AConversion) {
+    if (!AConversion || AConversion->PlacesParJourAConvertir() <= 0 || AConversion->PlacesParHeureAConvertir() <= 0)
+        return {0, 0};
+    return {AConversion->PlacesParJourAConvertir(), AConversion->PlacesParHeureAConvertir()};
 }
 
 QString NormaliserLibelle(const QString& ALibelle) {
@@ -142,7 +150,8 @@ void TNetParametresLibelleHeure::Lire(TBinaryFormatter& AFormateur) {
             FLibelles->SetVisible(TypeVisibiliteLibelle(genre), APosition, APlace, AInfos.Visible[genre]);
     };
 
-    if (FGrilleAConvertir.PlacesParJour <= 0 || FGrilleAConvertir.PlacesParHeure <= 0) {
+    const auto [anciennesPlaces, anciennesParHeure] = GrilleAConvertir(FConversion);
+    if (anciennesPlaces == 0) {
         for (int32_t place = 0; place <= derniere; ++place) {
             affecter(TypePositionPlage::H_Debut, place, LireInfosHeure(AFormateur, disposition));
             affecter(TypePositionPlage::H_Fin, place, LireInfosHeure(AFormateur, disposition));
@@ -151,8 +160,6 @@ void TNetParametresLibelleHeure::Lire(TBinaryFormatter& AFormateur) {
         return;
     }
 
-    const int32_t anciennesPlaces = FGrilleAConvertir.PlacesParJour;
-    const int32_t anciennesParHeure = FGrilleAConvertir.PlacesParHeure;
     const int32_t placesParJour = temps->GetPlacesParJour();
     const int32_t placesParHeure = temps->PlacesParHeure();
     std::vector<std::pair<TypeInfosHeure, TypeInfosHeure>> anciennes;
@@ -232,9 +239,9 @@ void TNetParametresLibelleSequence::Lire(TBinaryFormatter& AFormateur) {
     TNetParametresBase::Lire(AFormateur);
     const TypeDispositionLibelle disposition =
         VersionInferieureA(12, 0, 0) ? TypeDispositionLibelle::Court18 : TypeDispositionLibelle::Courant;
-    const bool conversion = FGrilleAConvertir.PlacesParJour > 0 && FGrilleAConvertir.PlacesParHeure > 0;
-    const int32_t nombre = conversion ? FGrilleAConvertir.PlacesParJour / FGrilleAConvertir.PlacesParHeure
-                                      : FLibelles->ParametresTemps()->GetHeuresParJour();
+    const auto [anciennesPlaces, anciennesParHeure] = GrilleAConvertir(FConversion);
+    const int32_t nombre = anciennesPlaces > 0 ? anciennesPlaces / anciennesParHeure
+                                               : FLibelles->ParametresTemps()->GetHeuresParJour();
     for (int32_t heure = 0; heure < nombre; ++heure) {
         const TypeInfosHeure infos = LireInfosHeure(AFormateur, disposition);
         if (heure >= cNombrePlacesLibelleSequence)

@@ -9,6 +9,7 @@ namespace zv {
 class TParametresTemps;
 class TParametresLibelleHeure;
 class TParametresLibelleSequence;
+class TGestionConversionGrilleHoraire;
 
 // The largest day the hour labels hold.
 constexpr int32_t cPlacesParJourMax = 144;
@@ -27,12 +28,6 @@ private:
     TParametresTemps* FTemps;
 };
 
-// The grid a base is being converted from, while its blocks are read.
-struct TypeGrilleAConvertir {
-    int32_t PlacesParJour = 0;
-    int32_t PlacesParHeure = 0;
-};
-
 class TNetParametresLibelleHeure : public TNetParametresBaseZV {
     ZV_CLASSE(TNetParametresLibelleHeure, TNetParametresBaseZV)
 public:
@@ -43,13 +38,13 @@ public:
     void Lire(TBinaryFormatter& AFormateur) override;
     void Ecrire(TBinaryFormatter& AFormateur) override;
 
-    // Reading then keeps the old grid's labels on the hours and half hours and regenerates the
-    // hours the old day lacked.
-    void SetGrilleAConvertir(const TypeGrilleAConvertir& AGrille) { FGrilleAConvertir = AGrille; }
+    // Under a grid conversion (none: not owned), reading keeps the old grid's labels on the hours
+    // and half hours and regenerates the hours the old day lacked.
+    void SetConversion(const TGestionConversionGrilleHoraire* AConversion) { FConversion = AConversion; }
 
 private:
     TParametresLibelleHeure* FLibelles;
-    TypeGrilleAConvertir FGrilleAConvertir;
+    const TGestionConversionGrilleHoraire* FConversion = nullptr;
 };
 
 class TNetParametresLibelleSequence : public TNetParametresBaseZV {
@@ -59,11 +54,12 @@ public:
 
     void Lire(TBinaryFormatter& AFormateur) override;
     void Ecrire(TBinaryFormatter& AFormateur) override;
-    void SetGrilleAConvertir(const TypeGrilleAConvertir& AGrille) { FGrilleAConvertir = AGrille; }
+    // Under a grid conversion, reading takes the old day's hours.
+    void SetConversion(const TGestionConversionGrilleHoraire* AConversion) { FConversion = AConversion; }
 
 private:
     TParametresLibelleSequence* FLibelles;
-    TypeGrilleAConvertir FGrilleAConvertir;
+    const TGestionConversionGrilleHoraire* FConversion = nullptr;
 };
 
 } // namespace zv

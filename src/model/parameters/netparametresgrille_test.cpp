@@ -2,6 +2,7 @@
 
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
+#include "model/parameters/conversiongrillehoraire.h"
 #include "model/parameters/parametreslibelles.h"
 #include "model/parameters/testsupportparametres.h"
 #include "records/formatters/binaryformatter.h"
@@ -147,13 +148,15 @@ TEST(NetParametresGrille, HourLabelsOfAFinerGridKeepTheOldHoursAndHalfHours) {
     // New grid: 2 hours of 4 places; old: 1 hour of 2 places from 07h00.
     TParametresTemps temps;
     TypeValeursTemps valeurs;
-    valeurs.PlacesParHeure = 4;
-    valeurs.HeuresParJour = 2;
+    valeurs.HeuresParJour = 1;
     temps.InitialiserTemps(valeurs);
+    TGestionConversionGrilleHoraire conversion(&temps, temps.JoursOuvres().GetValeur(), 2, 8);
+    conversion.AffecterDonneesLues();
+    conversion.AffecterDonneesChoisies();
     TParametresLibelleHeure libelles(&temps);
     libelles.InitialiserNouvelleBase();
     TNetParametresLibelleHeure bloc(nullptr, &libelles);
-    bloc.SetGrilleAConvertir({2, 2});
+    bloc.SetConversion(&conversion);
     Lire(bloc, TOctets()
                    .Chaine("LIBH")
                    .Chaine("07h00").Octet(1).Octet(1).Octet(1).Octet(1)

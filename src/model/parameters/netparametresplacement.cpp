@@ -1,9 +1,11 @@
 #include "model/parameters/netparametresplacement.h"
 
+#include "model/parameters/conversiongrillehoraire.h"
 #include "model/parameters/parametresplacement.h"
 #include "records/formatters/binaryformatter.h"
 
 #include <algorithm>
+#include <set>
 
 namespace zv {
 
@@ -19,6 +21,21 @@ int32_t LireCardinalSigne(TBinaryFormatter& AFormateur) {
     uint32_t valeur = 0;
     AFormateur.LireCardinal(valeur);
     return int32_t(valeur);
+}
+
+// The sorted places of APlaces moved to the new grid.
+TIntegerDynArray ConvertirPlacesIndispo(const std::set<int32_t>& APlaces, const TGestionConversionGrilleHoraire& AConversion) {
+    std::set<int32_t> nouvelles;
+    for (int32_t place : APlaces) {
+        int32_t debut = place, fin = place + 1;
+        if (APlaces.count(place + 1) && AConversion.ConvertirPlaceDebutEtPlaceFin(debut, fin) && debut <= fin) {
+            for (int32_t p = debut; p <= fin; ++p)
+                nouvelles.insert(p);
+        } else if (int32_t nouvelle = 0; AConversion.ConvertirPlace(place, 1, nouvelle)) {
+            nouvelles.insert(nouvelle);
+        }
+    }
+    return TIntegerDynArray(nouvelles.begin(), nouvelles.end());
 }
 
 } // namespace netparametresplacement
@@ -64,7 +81,7 @@ void TNetParametresDemiPension::Lire(TBinaryFormatter& AFormateur) {
         fin = dp.FinParDefaut();
     dp.SetFin(fin);
     dp.SetDuree(duree);
-    dp.SetGenresRessources(genres);
+    dp.SetGenresRessources(TMethodesGenresRessources::CardinalEnGenresRessourcesEx(genres));
     dp.SetRegroupementAutourDP(regroupement);
     dp.SetEspacementMinimumProfesseur(espacementProfesseur);
     dp.SetEspacementMinimumClasse(espacementClasse);
@@ -91,7 +108,7 @@ void TNetParametresDemiPension::Ecrire(TBinaryFormatter& AFormateur) {
     AFormateur.EcrireCardinal(uint32_t(dp.GetDebut()));
     AFormateur.EcrireCardinal(uint32_t(dp.GetFin()));
     AFormateur.EcrireCardinal(uint32_t(dp.GetDuree()));
-    AFormateur.EcrireCardinal(dp.GetGenresRessources());
+    AFormateur.EcrireCardinal(TMethodesGenresRessources::GenresRessourcesExEnCardinal(dp.GetGenresRessources()));
     AFormateur.EcrireByte(dp.GetRegroupementAutourDP() ? 1 : 0);
     AFormateur.EcrireCardinal(uint32_t(dp.GetEspacementMinimumProfesseur()));
     AFormateur.EcrireCardinal(uint32_t(dp.GetEspacementMinimumClasse()));
@@ -152,9 +169,10 @@ void TNetParametresIndispoParDefaut::Ecrire(TBinaryFormatter& AFormateur) {
 void TNetParametresIndispoParDefaut::CompleterDonnees() {
     for (int i = 0; i < TParametresIndispoParDefaut::cNombreTableaux; ++i) {
         const auto genre = TParametresIndispoParDefaut::TypeIndispoParDefaut(i);
-        TIntegerDynArray places = FIndispo->GetTableau(genre);
-        std::sort(places.begin(), places.end());
-        places.erase(std::unique(places.begin(), places.end()), places.end());
+        const TIntegerDynArray lues = FIndispo->GetTableau(genre);
+        const std::set<int32_t> ensemble(lues.begin(), lues.end());
+        const TIntegerDynArray places = FConversion ? ConvertirPlacesIndispo(ensemble, *FConversion)
+                                                    : TIntegerDynArray(ensemble.begin(), ensemble.end());
         if (places != FIndispo->GetTableau(genre))
             FIndispo->SetTableau(genre, places);
     }

@@ -9,6 +9,7 @@ namespace zv {
 class TParametresDemiPension;
 class TParametresSite;
 class TParametresIndispoParDefaut;
+class TGestionConversionGrilleHoraire;
 
 class TNetParametresDemiPension : public TNetParametresBaseZV {
     ZV_CLASSE(TNetParametresDemiPension, TNetParametresBaseZV)
@@ -44,11 +45,16 @@ public:
 
     void Lire(TBinaryFormatter& AFormateur) override;
     void Ecrire(TBinaryFormatter& AFormateur) override;
-    // After every read, the block present or not: each array sorted without duplicates.
+    // After every read, the block present or not: each array sorted without duplicates, and under
+    // a grid conversion moved to the new grid (two neighbouring places as an interval, a place
+    // alone by itself; what has no place in the new grid is dropped).
     void CompleterDonnees();
+    // The conversion in progress while the base is read, none otherwise; not owned.
+    void SetConversion(const TGestionConversionGrilleHoraire* AConversion) { FConversion = AConversion; }
 
 private:
     TParametresIndispoParDefaut* FIndispo;
+    const TGestionConversionGrilleHoraire* FConversion = nullptr;
 };
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "application/identity/informationapplication.h"
 #include "foundation/serialisation/serialisation.h"
+#include "storage/sql/structuretable.h"
 
 namespace zv {
 
@@ -189,6 +190,45 @@ QString TexteSansPlusInitial(const QString& ATexte) {
     if (texte.startsWith(QLatin1Char('+')))
         texte.remove(0, 1);
     return texte;
+}
+
+// ---- SQL descriptions
+
+namespace parametresbase {
+
+const char* const cColonnesAffichage[TParametresNotation::cNombreAffichages] = {
+    "PROFSERVICE", "MOYENNEMATIERE", "AVECSOUSSERVICE", "MOYENNESOUSSERVICE", "APPRECIATIONSOUSSERVICE",
+    "PROFSOUSSERVICE", "MATIERESOUSSERVICE"};
+
+} // namespace parametresbase
+
+bool TParametresNotation::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_NOTATION");
+    AStructure.Ajouter<TStructureChampInteger>("BAREMENOTATION");
+    for (const char* nom : parametresbase::cColonnesAffichage)
+        AStructure.Ajouter<TStructureChampBoolean>(nom);
+    AStructure.Ajouter<TStructureChampChaine>("HINTRATTRAPAGE", 255);
+    return true;
+}
+
+void TParametresNotation::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne > NombreLignes())
+        return;
+    AChamps.Remplir("BAREMENOTATION", FBaremeNotation);
+    for (int i = 0; i < cNombreAffichages; ++i)
+        AChamps.Remplir(parametresbase::cColonnesAffichage[i], FAffichages[i]);
+    AChamps.Remplir("HINTRATTRAPAGE", FHintRattrapage);
+}
+
+bool TParametresModificationTraduction::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_MODIFTRADUC");
+    AStructure.Ajouter<TStructureChampBoolean>("AVECREMPLACEMENT");
+    return true;
+}
+
+void TParametresModificationTraduction::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne <= NombreLignes())
+        AChamps.Remplir("AVECREMPLACEMENT", FAvecRemplacement);
 }
 
 } // namespace zv

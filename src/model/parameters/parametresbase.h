@@ -31,6 +31,8 @@ public:
     void Deserialiser(IFormatter* AFormateur) override;
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
 private:
     int32_t FBaremeNotation = 0;
@@ -58,6 +60,7 @@ public:
     // Undoable, never recorded.
     void SetDateDerniereModification(TDateTime AValeur);
     void SetCarteIdentite(const QString& AValeur);
+    // No SQL table: the identity card is not exported.
 
     void Serialiser(IFormatter* AFormateur) override;
     void Deserialiser(IFormatter* AFormateur) override;
@@ -87,6 +90,8 @@ public:
     void Deserialiser(IFormatter* AFormateur) override;
     void InitialiserNouvelleBase() override { FAvecRemplacement = true; }
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
 private:
     bool FAvecRemplacement = false;

@@ -16,7 +16,9 @@ namespace zv {
 
 class IPersistanceParametresBase;
 class TBinaryFormatter;
+class TDictionnaireStructureChamp;
 class TMemoryStream;
+class TStructureTable;
 
 class TParametresBaseZV : public TParametresBase {
     ZV_CLASSE(TParametresBaseZV, TParametresBase)
@@ -39,6 +41,14 @@ public:
     // Replays operation ANumeroOperation through its write accessor; an unknown number does nothing.
     // A missing argument raises EExceptionLectureFichier before anything changes.
     virtual void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) = 0;
+
+    // The block as rows of an SQL table, for the export. DeclarerStructure names the empty
+    // AStructure and adds its columns, false leaving the block out (the default); RemplirLigne
+    // gives the columns of AChamps the values of row ALigne, counted from 1, and sets nothing for a
+    // row beyond NombreLignes.
+    virtual bool DeclarerStructure(TStructureTable&) { return false; }
+    virtual int32_t NombreLignes() const { return 1; }
+    virtual void RemplirLigne(TDictionnaireStructureChamp&, int32_t) {}
 
     void MemoriserPourRollback();
     // True without a recorder.

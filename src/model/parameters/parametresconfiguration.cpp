@@ -5,6 +5,7 @@
 #include "foundation/text/formatsettings.h"
 #include "platform/dossierssysteme.h"
 #include "storage/sessions/netparametresbase.h"
+#include "storage/sql/structuretable.h"
 
 #include <QtCore/QFileInfo>
 
@@ -304,6 +305,66 @@ void TParametresStatutProfesseur::AffecterDepuisDictionnaire(int32_t ANumeroOper
     if (indice < 0 || indice >= cNombreValeursStatut)
         return;
     SetValeur(TypeValeurStatut(indice), ADictionnaire.GetInteger(QString::fromLatin1(cNomsStatut[indice])));
+}
+
+// ---- SQL descriptions
+
+bool TParametresConfiguration::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_CONFIG");
+    for (const char* nom : {"LIENSELONAUTRESCLASSES", "MODULESETCURSUSACTIVES", "SUIVIMODIFICATIONPAGEHTML", "ACTIVATIONCFA"})
+        AStructure.Ajouter<TStructureChampBoolean>(nom);
+    AStructure.Ajouter<TStructureChampChaine>("NOMETABLISSEMENTSPR", 255);
+    AStructure.Ajouter<TStructureChampChaine>("NOMFICHIERCOMPLETHTML", 255);
+    AStructure.Ajouter<TStructureChampBoolean>("CONSERVERTRACE");
+    AStructure.Ajouter<TStructureChampCardinal>("JOURSCONSERVATIONJOURNAUX");
+    for (const char* nom : {"OLDEFFECTIFDESCOURSCALCULE", "GESTIONPARELEVES", "GESTIONEFFECTIFSAISI"})
+        AStructure.Ajouter<TStructureChampBoolean>(nom);
+    AStructure.Ajouter<TStructureChampChaine>("INDICATIFSMSDEFAUT", 50);
+    AStructure.Ajouter<TStructureChampBoolean>("GESTIONDESSTAGES");
+    AStructure.Ajouter<TStructureChampChaine>("DEVISECOUTHORAIRE", 50);
+    AStructure.Ajouter<TStructureChampChaine>("GENRELIBELLEGRILLE", 50);
+    return true;
+}
+
+void TParametresConfiguration::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne > NombreLignes())
+        return;
+    AChamps.Remplir("LIENSELONAUTRESCLASSES", FLienSelonElevesAutresClasses);
+    AChamps.Remplir("MODULESETCURSUSACTIVES", FModulesEtCursusActives);
+    AChamps.Remplir("SUIVIMODIFICATIONPAGEHTML", FSuiviModificationPageHTML);
+    AChamps.Remplir("ACTIVATIONCFA", FCFAActive);
+    AChamps.Remplir("NOMETABLISSEMENTSPR", FNomEtablissementSPR);
+    AChamps.Remplir("NOMFICHIERCOMPLETHTML", FNomFichierHTML);
+    AChamps.Remplir("CONSERVERTRACE", FConserverTrace);
+    AChamps.Remplir("JOURSCONSERVATIONJOURNAUX", FJoursConservationJournaux);
+    AChamps.Remplir("OLDEFFECTIFDESCOURSCALCULE", FOldEffectifDesCoursCalcule);
+    AChamps.Remplir("GESTIONPARELEVES", FGestionParEleves);
+    AChamps.Remplir("GESTIONEFFECTIFSAISI", FGestionEffectif);
+    AChamps.Remplir("INDICATIFSMSDEFAUT", FIndicatifSMSDefaut);
+    AChamps.Remplir("GESTIONDESSTAGES", FGestionDesStages);
+    AChamps.Remplir("DEVISECOUTHORAIRE", SymboleDevise(FDeviseCoutHoraire));
+    AChamps.Remplir("GENRELIBELLEGRILLE", LibelleGenreLibelleGrille(FGenreLibelleGrille));
+}
+
+namespace parametresconfiguration {
+
+const char* const cColonnesStatut[TParametresStatutProfesseur::cNombreValeursStatut] = {
+    "NBMOISPARDEFAUT", "T3MIN", "CYCLET1", "SEUILHSS", "MAXHSS", "SEUILHSA", "MAXHSA"};
+
+} // namespace parametresconfiguration
+
+bool TParametresStatutProfesseur::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_STATUTENS");
+    for (const char* nom : parametresconfiguration::cColonnesStatut)
+        AStructure.Ajouter<TStructureChampInteger>(nom);
+    return true;
+}
+
+void TParametresStatutProfesseur::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne > NombreLignes())
+        return;
+    for (int i = 0; i < cNombreValeursStatut; ++i)
+        AChamps.Remplir(parametresconfiguration::cColonnesStatut[i], FValeurs[i]);
 }
 
 } // namespace zv

@@ -73,6 +73,8 @@ public:
     // The SMS prefix follows the distribution country; the HTML page lies in the program's folder.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
 private:
     bool FLienSelonElevesAutresClasses = false;
@@ -130,6 +132,8 @@ public:
     void DeserialiserRollback(IFormatter* AFormateur) override;
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
 private:
     std::array<int32_t, cNombreValeursStatut> FValeurs{};

@@ -1,6 +1,7 @@
 #include "model/parameters/parametresimportexport.h"
 
 #include "foundation/serialisation/serialisation.h"
+#include "storage/sql/structuretable.h"
 
 #include <span>
 
@@ -526,6 +527,180 @@ void TParametresImportTexte::AffecterDepuisDictionnaire(int32_t ANumeroOperation
     case opIntervalle: SetIntervalle(t, ADictionnaire.GetInteger(argument)); break;
     default: break;
     }
+}
+
+// ---- SQL descriptions
+
+namespace parametresimportexport {
+
+// The name of an enumeration value; empty outside the enumeration.
+template <size_t N>
+QString NomValeur(const char* const (&ANoms)[N], int AValeur) {
+    return AValeur >= 0 && AValeur < int(N) ? QString::fromLatin1(ANoms[AValeur]) : QString();
+}
+
+const char* const cNomsFrequence[] = {"FE_Fermeture", "FE_Enregistrement", "FE_HeureFixe", "FE_IntervalleRegulier"};
+const char* const cNomsGestionGroupe[] = {"GGEP_Suppression", "GGEP_ConservationDansListeGroupe"};
+const char* const cNomsFormatSQL[] = {"FSSQL_Aucun", "FSSQL_MySQL", "FSSQL_Oracle"};
+const char* const cNomsGenresRessourceImp[cNombreGenresRessourceImp] = {
+    "ProfesseurImp", "GroupeImp",        "ClasseImp",     "TDImp",           "OptionImp",      "PartieImp",
+    "SalleImp",      "EleveImp",         "ParentImp",     "PersonnelImp",    "RespEntrepriseImp", "MaitreDeStageImp",
+    "ParticipantConseilImp", "ResponsableImp", "PresidentImp", "AutreImp",    "MatiereImp",     "PartitionImp",
+    "AucunImp"};
+
+// When and how often: "ACTIF", "FREQUENCE" (the value's name), "HEURE", "INTERVALLE".
+void AjouterPlanification(TStructureTable& AStructure) {
+    AStructure.Ajouter<TStructureChampBoolean>("ACTIF");
+    AStructure.Ajouter<TStructureChampChaine>("FREQUENCE", 50);
+    AStructure.Ajouter<TStructureChampDate>("HEURE");
+    AStructure.Ajouter<TStructureChampInteger>("INTERVALLE");
+}
+
+template <class TValeurs>
+void RemplirPlanification(TDictionnaireStructureChamp& AChamps, const TValeurs& AValeurs) {
+    AChamps.Remplir("ACTIF", AValeurs.Actif);
+    AChamps.Remplir("FREQUENCE", NomValeur(cNomsFrequence, int(AValeurs.Frequence)));
+    AChamps.Remplir("HEURE", AValeurs.Heure.Valeur);
+    AChamps.Remplir("INTERVALLE", AValeurs.Intervalle);
+}
+
+// Row ALigne of a block of ANombre rows: its index, or -1 beyond.
+int IndiceLigne(int32_t ALigne, int ANombre) {
+    return ALigne >= 1 && ALigne <= ANombre ? ALigne - 1 : -1;
+}
+
+} // namespace parametresimportexport
+
+bool TParametresExportSQL::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASE_EXPORT_SQL");
+    AStructure.Ajouter<TStructureChampChaine>("REPERTOIRE", 255);
+    AjouterPlanification(AStructure);
+    AStructure.Ajouter<TStructureChampChaine>("FORMAT", 50);
+    AStructure.Ajouter<TStructureChampChaine>("NOMFICHIER", 255);
+    // Declared, never given a value.
+    AStructure.Ajouter<TStructureChampChaine>("EXTENTION", 255);
+    return true;
+}
+
+void TParametresExportSQL::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (IndiceLigne(ALigne, NombreLignes()) < 0)
+        return;
+    AChamps.Remplir("REPERTOIRE", FValeurs.Repertoire);
+    RemplirPlanification(AChamps, FValeurs);
+    AChamps.Remplir("FORMAT", NomValeur(cNomsFormatSQL, int(FValeurs.Format)));
+    AChamps.Remplir("NOMFICHIER", FValeurs.NomFichier);
+}
+
+bool TParametresExportTirosco::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASE_EXPORT_TIROSCO");
+    AStructure.Ajouter<TStructureChampChaine>("REPERTOIRE", 255);
+    AjouterPlanification(AStructure);
+    AStructure.Ajouter<TStructureChampChaine>("GESTIONGP", 50);
+    return true;
+}
+
+void TParametresExportTirosco::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (IndiceLigne(ALigne, NombreLignes()) < 0)
+        return;
+    AChamps.Remplir("REPERTOIRE", FValeurs.Repertoire);
+    RemplirPlanification(AChamps, FValeurs);
+    AChamps.Remplir("GESTIONGP", NomValeur(cNomsGestionGroupe, int(FValeurs.GestionGroupe)));
+}
+
+bool TParametresExportICAL::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASE_EXPORT_ICAL");
+    for (const char* nom : {"TYPE", "REPERTOIRE", "NOMFICHIER", "EXTENSION"})
+        AStructure.Ajouter<TStructureChampChaine>(nom, 255);
+    AjouterPlanification(AStructure);
+    AStructure.Ajouter<TStructureChampBoolean>("NOMFICHIERAVECUID");
+    AStructure.Ajouter<TStructureChampBoolean>("NOMFICHIERAVECCLEUNIQUE");
+    return true;
+}
+
+int32_t TParametresExportICAL::NombreLignes() const {
+    return cNombreGenresRessourceImp;
+}
+
+void TParametresExportICAL::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    const int genre = IndiceLigne(ALigne, NombreLignes());
+    if (genre < 0)
+        return;
+    const TParametresExportAutoICAL& valeurs = FValeurs[genre];
+    AChamps.Remplir("TYPE", NomValeur(cNomsGenresRessourceImp, genre));
+    AChamps.Remplir("REPERTOIRE", valeurs.Repertoire);
+    AChamps.Remplir("NOMFICHIER", valeurs.NomFichier);
+    AChamps.Remplir("EXTENSION", valeurs.Extension);
+    RemplirPlanification(AChamps, valeurs);
+    AChamps.Remplir("NOMFICHIERAVECUID", valeurs.NomFichierAvecUID);
+    AChamps.Remplir("NOMFICHIERAVECCLEUNIQUE", valeurs.NomFichierAvecCleUnique);
+}
+
+bool TParametresExportTexte::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASE_EXPORT_TEXTE");
+    for (const char* nom : {"TYPE", "FORMAT", "REPERTOIRE", "NOMFICHIER", "EXTENSION"})
+        AStructure.Ajouter<TStructureChampChaine>(nom, 255);
+    AjouterPlanification(AStructure);
+    return true;
+}
+
+int32_t TParametresExportTexte::NombreLignes() const {
+    return cNombreExportsAscii;
+}
+
+void TParametresExportTexte::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    const int genre = IndiceLigne(ALigne, NombreLignes());
+    if (genre < 0)
+        return;
+    const TParametresExportAutoASCII& valeurs = FValeurs[genre];
+    AChamps.Remplir("TYPE", NomExportAscii(TypeExportAsciiAutomatique(genre)));
+    AChamps.Remplir("FORMAT", valeurs.NomFormat);
+    AChamps.Remplir("REPERTOIRE", valeurs.Repertoire);
+    AChamps.Remplir("NOMFICHIER", valeurs.NomFichier);
+    AChamps.Remplir("EXTENSION", valeurs.Extension);
+    RemplirPlanification(AChamps, valeurs);
+}
+
+bool TParametresImportSQL::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASE_IMPORT_SQL");
+    AStructure.Ajouter<TStructureChampChaine>("TYPE", 255);
+    AStructure.Ajouter<TStructureChampChaine>("FORMAT", 255);
+    AjouterPlanification(AStructure);
+    return true;
+}
+
+int32_t TParametresImportSQL::NombreLignes() const {
+    return cNombreImportsAscii;
+}
+
+void TParametresImportSQL::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    const int genre = IndiceLigne(ALigne, NombreLignes());
+    if (genre < 0)
+        return;
+    AChamps.Remplir("TYPE", NomImportAscii(TypeImportAsciiAutomatique(genre)));
+    AChamps.Remplir("FORMAT", FValeurs[genre].NomFormat);
+    RemplirPlanification(AChamps, FValeurs[genre]);
+}
+
+bool TParametresImportTexte::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASE_IMPORT_TEXTE");
+    for (const char* nom : {"TYPE", "FORMAT", "REPERTOIRE"})
+        AStructure.Ajouter<TStructureChampChaine>(nom, 255);
+    AjouterPlanification(AStructure);
+    return true;
+}
+
+int32_t TParametresImportTexte::NombreLignes() const {
+    return cNombreImportsAscii;
+}
+
+void TParametresImportTexte::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    const int genre = IndiceLigne(ALigne, NombreLignes());
+    if (genre < 0)
+        return;
+    AChamps.Remplir("TYPE", NomImportAscii(TypeImportAsciiAutomatique(genre)));
+    AChamps.Remplir("FORMAT", FValeurs[genre].NomFormat);
+    AChamps.Remplir("REPERTOIRE", FValeurs[genre].Repertoire);
+    RemplirPlanification(AChamps, FValeurs[genre]);
 }
 
 } // namespace zv

@@ -113,6 +113,8 @@ public:
     void Deserialiser(IFormatter* AFormateur) override;
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
     void AffecterValeurs(const TParametresExportAutoSQL& AValeurs) { FValeurs = AValeurs; }
 
 private:
@@ -138,6 +140,8 @@ public:
     void Deserialiser(IFormatter* AFormateur) override;
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
     void AffecterValeurs(const TParametresExportAutoTirosco& AValeurs) { FValeurs = AValeurs; }
 
 private:
@@ -163,6 +167,10 @@ public:
     // "ImportAutoSQL.xml", inactive, on closing, 18:00, 12.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    // One row per kind.
+    int32_t NombreLignes() const override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
 private:
     std::array<TParametresImportAutoSQL, cNombreImportsAscii> FValeurs;
@@ -196,6 +204,10 @@ public:
     // "C:\ICAL", ".ics", inactive, on closing, 18:00, 12, with a unique key.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    // One row per kind.
+    int32_t NombreLignes() const override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
     void AffecterValeurs(TypeGenreRessourceImp AType, const TParametresExportAutoICAL& AValeurs) {
         FValeurs[AType] = AValeurs;
     }
@@ -226,6 +238,10 @@ public:
     // "ExportAuto.xml", "EXPAUTO_" and the kind's name, ".txt", inactive, on closing, 18:00, 12.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    // One row per kind.
+    int32_t NombreLignes() const override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
     void AffecterValeurs(TypeExportAsciiAutomatique AType, const TParametresExportAutoASCII& AValeurs) {
         FValeurs[AType] = AValeurs;
     }
@@ -253,6 +269,10 @@ public:
     // "ImportAuto.xml", inactive, on closing, 18:00, 12.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    // One row per kind.
+    int32_t NombreLignes() const override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
     void AffecterValeurs(TypeImportAsciiAutomatique AType, const TParametresImportAutoASCII& AValeurs) {
         FValeurs[AType] = AValeurs;
     }

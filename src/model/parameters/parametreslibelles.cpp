@@ -2,6 +2,9 @@
 
 #include "foundation/serialisation/serialisation.h"
 #include "foundation/time/duree.h"
+#include "storage/sql/structuretable.h"
+
+#include <algorithm>
 
 namespace zv {
 
@@ -211,6 +214,67 @@ void TParametresLibelleSequence::AffecterDepuisDictionnaire(int32_t ANumeroOpera
         const int32_t heure = ADictionnaire.GetInteger(QStringLiteral("AHeure") + nom);
         SetVisible(genre, heure, ADictionnaire.GetBooleen(QStringLiteral("A") + nom));
     }
+}
+
+bool TParametresLibelleHeure::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_LIBELHEURE");
+    AStructure.Ajouter<TStructureChampInteger>("H_PLACE");
+    for (const char* position : {"H_DEBUT", "H_FIN"}) {
+        const QString nom = QString::fromLatin1(position);
+        AStructure.AjouterChamp(std::make_unique<TStructureChampChaine>(nom, 6));
+        for (const char* suffixe : {"_VISIBLEECRAN", "_VISIBLEIMPRESSION", "_VISIBLEECRANPLAN", "_VISIBLEIMPRESSIONPLAN"})
+            AStructure.AjouterChamp(std::make_unique<TStructureChampBoolean>(nom + QLatin1String(suffixe)));
+    }
+    return true;
+}
+
+int32_t TParametresLibelleHeure::NombreLignes() const {
+    return std::min(FParametresTemps->GetPlacesParJour(), cNombrePlacesLibelleHeure);
+}
+
+void TParametresLibelleHeure::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne < 1 || ALigne > NombreLignes())
+        return;
+    const int32_t place = ALigne - 1;
+    AChamps.Remplir("H_PLACE", place);
+    static const char* const cColonnes[2][1 + cNombreVisibilitesLibelle] = {
+        {"H_DEBUT", "H_DEBUT_VISIBLEECRAN", "H_DEBUT_VISIBLEIMPRESSION", "H_DEBUT_VISIBLEECRANPLAN",
+         "H_DEBUT_VISIBLEIMPRESSIONPLAN"},
+        {"H_FIN", "H_FIN_VISIBLEECRAN", "H_FIN_VISIBLEIMPRESSION", "H_FIN_VISIBLEECRANPLAN", "H_FIN_VISIBLEIMPRESSIONPLAN"}};
+    for (TypePositionPlage position : {TypePositionPlage::H_Debut, TypePositionPlage::H_Fin}) {
+        AChamps.Remplir(cColonnes[Ord(position)][0], GetHoraire(position, place));
+        for (int genre = 0; genre < cNombreVisibilitesLibelle; ++genre)
+            AChamps.Remplir(cColonnes[Ord(position)][1 + genre], GetVisible(TypeVisibiliteLibelle(genre), position, place));
+    }
+}
+
+namespace parametreslibelles {
+const char* const cColonnesSequence[1 + cNombreVisibilitesLibelle] = {
+    "H_SEQUENCE", "H_SEQUENCE_VISIBLEECRAN", "H_SEQUENCE_VISIBLEIMPR", "H_SEQUENCE_VISIBLEECRANPLAN",
+    "H_SEQUENCE_VISIBLEIMPRPLAN"};
+} // namespace parametreslibelles
+
+bool TParametresLibelleSequence::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_LIBELSEQ");
+    AStructure.Ajouter<TStructureChampInteger>("H_NUMEROSEQUENCE");
+    AStructure.Ajouter<TStructureChampChaine>(parametreslibelles::cColonnesSequence[0], 6);
+    for (int genre = 0; genre < cNombreVisibilitesLibelle; ++genre)
+        AStructure.Ajouter<TStructureChampBoolean>(parametreslibelles::cColonnesSequence[1 + genre]);
+    return true;
+}
+
+int32_t TParametresLibelleSequence::NombreLignes() const {
+    return std::min(FParametresTemps->GetHeuresParJour(), cNombrePlacesLibelleSequence);
+}
+
+void TParametresLibelleSequence::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne < 1 || ALigne > NombreLignes())
+        return;
+    const int32_t heure = ALigne - 1;
+    AChamps.Remplir("H_NUMEROSEQUENCE", heure);
+    AChamps.Remplir(parametreslibelles::cColonnesSequence[0], FHoraire[heure]);
+    for (int genre = 0; genre < cNombreVisibilitesLibelle; ++genre)
+        AChamps.Remplir(parametreslibelles::cColonnesSequence[1 + genre], FVisible[genre][heure]);
 }
 
 } // namespace zv

@@ -63,6 +63,10 @@ public:
     // From 08h00 on.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    // PlacesParJour rows, place N - 1 in row N.
+    int32_t NombreLignes() const override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
     TParametresTemps* ParametresTemps() const { return FParametresTemps; }
 
@@ -95,6 +99,10 @@ public:
     // "1", "2"... for the hours of the day, all shown.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    // HeuresParJour rows.
+    int32_t NombreLignes() const override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
     TParametresTemps* ParametresTemps() const { return FParametresTemps; }
 

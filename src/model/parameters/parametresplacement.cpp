@@ -1,8 +1,10 @@
 #include "model/parameters/parametresplacement.h"
 
 #include "foundation/serialisation/serialisation.h"
+#include "storage/sql/structuretable.h"
 
 #include <algorithm>
+#include <set>
 
 namespace zv {
 
@@ -40,9 +42,10 @@ void TParametresDemiPension::SetFin(int32_t AValeur) {
 void TParametresDemiPension::SetDuree(int32_t AValeur) {
     EcrireParametre(FDuree, AValeur, opDuree, [&] { return Entier(AValeur, "ADuree"); });
 }
-void TParametresDemiPension::SetGenresRessources(uint32_t AValeur) {
+void TParametresDemiPension::SetGenresRessources(const TypeGenresRessourcesEx& AValeur) {
     EcrireParametre(FGenresRessources, AValeur, opGenresRessources, [&] {
-        return TypeArgumentsParametres{CreerParametreCardinal(AValeur, QStringLiteral("AGenresRessources"))};
+        return TypeArgumentsParametres{CreerParametreCardinal(TMethodesGenresRessources::GenresRessourcesExEnCardinal(AValeur),
+                                                              QStringLiteral("AGenresRessources"))};
     }, QStringLiteral("GENRERESS"));
 }
 void TParametresDemiPension::SetRegroupementAutourDP(bool AValeur) {
@@ -143,7 +146,7 @@ void TParametresDemiPension::Serialiser(IFormatter* AFormateur) {
     AFormateur->EcrireInteger(FDebut);
     AFormateur->EcrireInteger(FFin);
     AFormateur->EcrireInteger(FDuree);
-    AFormateur->EcrireCardinal(FGenresRessources);
+    AFormateur->EcrireCardinal(TMethodesGenresRessources::GenresRessourcesExEnCardinal(FGenresRessources));
     AFormateur->EcrireBooleen(FRegroupementAutourDP);
     AFormateur->EcrireInteger(FEspacementMinimumClasse);
     AFormateur->EcrireInteger(FEspacementMinimumProfesseur);
@@ -159,7 +162,9 @@ void TParametresDemiPension::Deserialiser(IFormatter* AFormateur) {
     AFormateur->LireInteger(FDebut);
     AFormateur->LireInteger(FFin);
     AFormateur->LireInteger(FDuree);
-    AFormateur->LireCardinal(FGenresRessources);
+    uint32_t genres = 0;
+    AFormateur->LireCardinal(genres);
+    FGenresRessources = TMethodesGenresRessources::CardinalEnGenresRessourcesEx(genres);
     AFormateur->LireBooleen(FRegroupementAutourDP);
     AFormateur->LireInteger(FEspacementMinimumClasse);
     AFormateur->LireInteger(FEspacementMinimumProfesseur);
@@ -191,7 +196,10 @@ void TParametresDemiPension::AffecterDepuisDictionnaire(int32_t ANumeroOperation
     case opDebut: SetDebut(entier("ADebut")); break;
     case opFin: SetFin(entier("AFin")); break;
     case opDuree: SetDuree(entier("ADuree")); break;
-    case opGenresRessources: SetGenresRessources(ADictionnaire.GetCardinal(QStringLiteral("AGenresRessources"))); break;
+    case opGenresRessources:
+        SetGenresRessources(
+            TMethodesGenresRessources::CardinalEnGenresRessourcesEx(ADictionnaire.GetCardinal(QStringLiteral("AGenresRessources"))));
+        break;
     case opRegroupementAutourDP: SetRegroupementAutourDP(ADictionnaire.GetBooleen(QStringLiteral("ARegroupementAutourDP"))); break;
     case opEspacementMinimumClasse: SetEspacementMinimumClasse(entier("AEspacementMinimumClasse")); break;
     case opEspacementMinimumProfesseur: SetEspacementMinimumProfesseur(entier("AEspacementMinimumProfesseur")); break;
@@ -243,6 +251,17 @@ void TParametresSite::SetMaxChangements(TypeGenreRessourceSite AGenre, int32_t A
 void TParametresSite::SetMaxChangementsHebdo(TypeGenreRessourceSite AGenre, int32_t AValeur) {
     EcrireParametre(FMaxChangementsHebdo[AGenre], AValeur, opMaxChangementsHebdo,
                     [&] { return EntierPosition(AGenre, "AGenreMaxChangementsHebdo", AValeur, "AMaxChangementsHebdo"); });
+}
+
+int32_t TParametresSite::MaxChangementsDeGenre(TypeGenreRessource AGenre) const {
+    switch (AGenre) {
+    case TypeGenreRessource::Professeur: return FMaxChangements[grsProfesseur];
+    case TypeGenreRessource::Groupe:
+    case TypeGenreRessource::Classe:
+    case TypeGenreRessource::TD:
+    case TypeGenreRessource::Option: return FMaxChangements[grsEleve];
+    default: return FParametresTemps->GetPlacesParJour();
+    }
 }
 
 void TParametresSite::Serialiser(IFormatter* AFormateur) {
@@ -336,6 +355,106 @@ void TParametresIndispoParDefaut::AffecterDepuisDictionnaire(int32_t ANumeroOper
     if (ANumeroOperation < 0 || ANumeroOperation >= cNombreTableaux)
         return;
     SetTableau(TypeIndispoParDefaut(ANumeroOperation), ADictionnaire.GetIntegerArray(QString::fromLatin1(cNomsIndispo[ANumeroOperation])));
+}
+
+// ---- SQL descriptions
+
+bool TParametresDemiPension::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_DEMIPENS");
+    AStructure.Ajouter<TStructureChampBoolean>("ACTIVATION");
+    for (const char* nom : {"DEBUT", "FIN", "DUREE"})
+        AStructure.Ajouter<TStructureChampInteger>(nom);
+    AStructure.Ajouter<TStructureChampChaine>("GENRESRESSOURCES", 100);
+    AStructure.Ajouter<TStructureChampBoolean>("REGROUPEMENTAUTOURDP");
+    for (const char* nom : {"ESPACEMENTMINIMUMCLASSE", "ESPACEMENTMINIMUMPROFESSEUR", "PLACEDEMIJOURNEE"})
+        AStructure.Ajouter<TStructureChampInteger>(nom);
+    for (int pause = 1; pause <= cNombrePauses; ++pause) {
+        AStructure.AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("PAUSEACTIVE%1").arg(pause)));
+        AStructure.AjouterChamp(std::make_unique<TStructureChampInteger>(QStringLiteral("PAUSEPLACE%1").arg(pause)));
+    }
+    return true;
+}
+
+void TParametresDemiPension::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne > NombreLignes())
+        return;
+    AChamps.Remplir("ACTIVATION", FActivation);
+    AChamps.Remplir("DEBUT", FDebut);
+    AChamps.Remplir("FIN", FFin);
+    AChamps.Remplir("DUREE", FDuree);
+    AChamps.Remplir("GENRESRESSOURCES", TexteDeGenresRessourcesEx(FGenresRessources));
+    AChamps.Remplir("REGROUPEMENTAUTOURDP", FRegroupementAutourDP);
+    AChamps.Remplir("ESPACEMENTMINIMUMCLASSE", FEspacementMinimumClasse);
+    AChamps.Remplir("ESPACEMENTMINIMUMPROFESSEUR", FEspacementMinimumProfesseur);
+    AChamps.Remplir("PLACEDEMIJOURNEE", FPlaceDemiJournee);
+    for (int pause = 1; pause <= cNombrePauses; ++pause) {
+        if (TStructureChamp* active = AChamps.GetItem(QStringLiteral("PAUSEACTIVE%1").arg(pause)))
+            active->SetValeur(FPauseActive[pause - 1]);
+        if (TStructureChamp* place = AChamps.GetItem(QStringLiteral("PAUSEPLACE%1").arg(pause)))
+            place->SetValeur(FPausePlace[pause - 1]);
+    }
+}
+
+bool TParametresSite::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_SITE");
+    AStructure.Ajouter<TStructureChampChaine>("ACTIVATION", 50);
+    for (const char* pause : {"PAUSE1", "PAUSE2", "PAUSE3"}) {
+        AStructure.AjouterChamp(std::make_unique<TStructureChampBoolean>(QLatin1String(pause) + QLatin1String("ACTIVATION")));
+        AStructure.AjouterChamp(std::make_unique<TStructureChampInteger>(QLatin1String(pause) + QLatin1String("POSITION")));
+    }
+    AStructure.Ajouter<TStructureChampInteger>("MAXCHANGEMENTPROF");
+    AStructure.Ajouter<TStructureChampInteger>("MAXCHANGEMENTELEVES");
+    return true;
+}
+
+void TParametresSite::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne > NombreLignes())
+        return;
+    AChamps.Remplir("ACTIVATION", TexteGenreActivation(FGenreActivation));
+    static const char* const cColonnesPauses[3][2] = {
+        {"PAUSE1ACTIVATION", "PAUSE1POSITION"}, {"PAUSE2ACTIVATION", "PAUSE2POSITION"}, {"PAUSE3ACTIVATION", "PAUSE3POSITION"}};
+    for (int pause = gpsPause1; pause <= gpsPause3; ++pause) {
+        AChamps.Remplir(cColonnesPauses[pause][0], FActivationPause[pause]);
+        AChamps.Remplir(cColonnesPauses[pause][1], FPositionPause[pause]);
+    }
+    AChamps.Remplir("MAXCHANGEMENTPROF", FMaxChangements[grsProfesseur]);
+    AChamps.Remplir("MAXCHANGEMENTELEVES", FMaxChangements[grsEleve]);
+}
+
+namespace parametresplacement {
+
+const char* const cColonnesIndispo[TParametresIndispoParDefaut::cNombreTableaux] = {
+    "ENSEIGNANT_INDISPO", "ENSEIGNANT_VOEU", "PROMOTION_INDISPO", "PROMOTION_VOEU"};
+
+} // namespace parametresplacement
+
+bool TParametresIndispoParDefaut::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_INDISPODEFAUT");
+    auto* place = AStructure.Ajouter<TStructureChampInteger>("PLACE");
+    for (const char* colonne : cColonnesIndispo)
+        AStructure.Ajouter<TStructureChampBoolean>(colonne);
+    AStructure.SetContraintePK({QStringLiteral("PK_ZVN_PB_INDISPODEFAUT"), {place}});
+    return true;
+}
+
+int32_t TParametresIndispoParDefaut::NombreLignes() const {
+    std::set<int32_t> places;
+    for (const TIntegerDynArray& tableau : FTableaux)
+        places.insert(tableau.begin(), tableau.end());
+    return int32_t(places.size());
+}
+
+void TParametresIndispoParDefaut::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    std::set<int32_t> places;
+    for (const TIntegerDynArray& tableau : FTableaux)
+        places.insert(tableau.begin(), tableau.end());
+    const int32_t indice = std::max(ALigne, 1) - 1;
+    if (indice >= int32_t(places.size()))
+        return;
+    const int32_t place = *std::next(places.begin(), indice);
+    AChamps.Remplir("PLACE", place);
+    for (int i = 0; i < cNombreTableaux; ++i)
+        AChamps.Remplir(cColonnesIndispo[i], FTableaux[i].contains(place));
 }
 
 } // namespace zv

@@ -4,6 +4,7 @@
 // and promotions.
 
 #include "model/parameters/parametreslibelles.h"
+#include "model/tables/genresressource.h"
 
 namespace zv {
 
@@ -16,8 +17,10 @@ public:
         opEspacementMinimumProfesseur, opPlaceDemiJournee, opPauseActive, opPausePlace
     };
     static constexpr int cNombrePauses = 4;
-    // Teachers, groups, classes, parts and students; no rooms.
-    static constexpr uint32_t cGenresRessourcesParDefaut = 47;
+    // Teachers, groups, classes, parts and students (47 stored); no rooms.
+    static constexpr TypeGenresRessourcesEx cGenresRessourcesParDefaut{
+        TypeGenreRessourceEx::ProfesseurEx, TypeGenreRessourceEx::GroupeEx, TypeGenreRessourceEx::ClasseEx,
+        TypeGenreRessourceEx::PartieEx, TypeGenreRessourceEx::EleveEx};
 
     // Neither is owned.
     TParametresDemiPension(TParametresTemps* AParametresTemps, TParametresLibelleHeure* ALibellesHeure)
@@ -27,8 +30,8 @@ public:
     int32_t GetDebut() const { return FDebut; }
     int32_t GetFin() const { return FFin; }
     int32_t GetDuree() const { return FDuree; }
-    // A set of extended resource kinds: bit n for kind n.
-    uint32_t GetGenresRessources() const { return FGenresRessources; }
+    // The kinds the lunch break concerns; stored and recorded as a Cardinal, bit n for kind n.
+    TypeGenresRessourcesEx GetGenresRessources() const { return FGenresRessources; }
     bool GetRegroupementAutourDP() const { return FRegroupementAutourDP; }
     int32_t GetEspacementMinimumClasse() const { return FEspacementMinimumClasse; }
     int32_t GetEspacementMinimumProfesseur() const { return FEspacementMinimumProfesseur; }
@@ -41,7 +44,7 @@ public:
     void SetDebut(int32_t AValeur);
     void SetFin(int32_t AValeur);
     void SetDuree(int32_t AValeur);
-    void SetGenresRessources(uint32_t AValeur);
+    void SetGenresRessources(const TypeGenresRessourcesEx& AValeur);
     void SetRegroupementAutourDP(bool AValeur);
     void SetEspacementMinimumClasse(int32_t AValeur);
     void SetEspacementMinimumProfesseur(int32_t AValeur);
@@ -63,6 +66,8 @@ public:
     // After the time block and the hour labels.
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
     TParametresTemps* ParametresTemps() const { return FParametresTemps; }
 
@@ -73,7 +78,7 @@ private:
     int32_t FDebut = 0;
     int32_t FFin = 0;
     int32_t FDuree = 0;
-    uint32_t FGenresRessources = 0;
+    TypeGenresRessourcesEx FGenresRessources;
     bool FRegroupementAutourDP = false;
     int32_t FEspacementMinimumClasse = 0;
     int32_t FEspacementMinimumProfesseur = 0;
@@ -108,11 +113,16 @@ public:
 
     bool EstActive() const { return FGenreActivation != TypeGenreActivation::Aucune; }
     bool ActivationSurPauses() const { return FGenreActivation == TypeGenreActivation::SurPauses; }
+    // The daily maximum of teachers for Professeur, of students for the groups, classes, tutorials
+    // and options; the places of a day (no limit) for the other kinds, rooms included.
+    int32_t MaxChangementsDeGenre(TypeGenreRessource AGenre) const;
 
     void Serialiser(IFormatter* AFormateur) override;
     void Deserialiser(IFormatter* AFormateur) override;
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
 private:
     TParametresTemps* FParametresTemps;
@@ -139,6 +149,10 @@ public:
     void Deserialiser(IFormatter* AFormateur) override;
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    // One row per place found in any of the four arrays, in increasing order.
+    int32_t NombreLignes() const override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
 private:
     std::array<TIntegerDynArray, cNombreTableaux> FTableaux;

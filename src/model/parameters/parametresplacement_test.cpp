@@ -32,7 +32,9 @@ TEST(ParametresDemiPension, NewBaseDefaultsFollowTheGrid) {
     EXPECT_EQ(grille.DemiPension.GetFin(), 12);
     EXPECT_EQ(grille.DemiPension.GetDuree(), 2);
     EXPECT_EQ(grille.DemiPension.GetPlaceDemiJournee(), 8);
-    EXPECT_EQ(grille.DemiPension.GetGenresRessources(), 47u);
+    EXPECT_EQ(TMethodesGenresRessources::GenresRessourcesExEnCardinal(grille.DemiPension.GetGenresRessources()), 47u);
+    EXPECT_TRUE(grille.DemiPension.GetGenresRessources().Contient(TypeGenreRessourceEx::EleveEx));
+    EXPECT_FALSE(grille.DemiPension.GetGenresRessources().Contient(TypeGenreRessourceEx::SalleEx));
 
     TGrille courte(4, 2);
     EXPECT_EQ(courte.DemiPension.GetDebut(), 4);
@@ -74,6 +76,7 @@ TEST(ParametresDemiPension, StoredBytesAndPlacesBeyondTheDayRepaired) {
     EXPECT_EQ(relue.DemiPension.GetFin(), 12);
     EXPECT_EQ(relue.DemiPension.GetEspacementMinimumProfesseur(), 1);
     EXPECT_EQ(relue.DemiPension.GetEspacementMinimumClasse(), 2);
+    EXPECT_EQ(relue.DemiPension.GetGenresRessources(), TypeGenresRessourcesEx{TypeGenreRessourceEx::ProfesseurEx});
     for (int pause = 1; pause <= 4; ++pause) {
         EXPECT_FALSE(relue.DemiPension.GetPauseActive(pause));
         EXPECT_EQ(relue.DemiPension.GetPausePlace(pause), 0);
@@ -117,6 +120,14 @@ TEST(ParametresSite, NewBasePausesBytesAndRecordedArguments) {
     Lire(blocRelu, attendu);
     EXPECT_EQ(Ecrire(blocRelu), attendu);
     EXPECT_EQ(TexteGenreActivation(TypeGenreActivation::SurPauses), QStringLiteral("SurPauses"));
+
+    grille.Site.SetMaxChangements(grsProfesseur, 2);
+    grille.Site.SetMaxChangements(grsEleve, 4);
+    const std::pair<TypeGenreRessource, int32_t> maxima[] = {
+        {TypeGenreRessource::Professeur, 2}, {TypeGenreRessource::Groupe, 4}, {TypeGenreRessource::Classe, 4},
+        {TypeGenreRessource::TD, 4},         {TypeGenreRessource::Option, 4}, {TypeGenreRessource::Salle, 20}};
+    for (const auto& [genre, maximum] : maxima)
+        EXPECT_EQ(grille.Site.MaxChangementsDeGenre(genre), maximum) << int(genre);
 }
 
 TEST(ParametresIndispoParDefaut, ArraysAreChangesUnlessTheSameArrayAndAreSortedAfterReading) {

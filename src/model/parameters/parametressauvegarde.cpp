@@ -2,6 +2,7 @@
 
 #include "foundation/serialisation/serialisation.h"
 #include "storage/sessions/netparametresbase.h"
+#include "storage/sql/structuretable.h"
 
 #include <QtCore/QDir>
 
@@ -201,6 +202,61 @@ void TParametresSauvegarde::AffecterDepuisDictionnaire(int32_t ANumeroOperation,
         break;
     default: break;
     }
+}
+
+// ---- SQL descriptions
+
+bool TParametresArchivage::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASE_ARCHIVAGE");
+    AStructure.Ajouter<TStructureChampBoolean>("ARCHIVAGEACTIF");
+    AStructure.Ajouter<TStructureChampCardinal>("OPTIONS");
+    AStructure.Ajouter<TStructureChampDate>("HEUREARCHIVAGE");
+    AStructure.Ajouter<TStructureChampInteger>("NOMBREARCHIVESMAX");
+    AStructure.Ajouter<TStructureChampChaine>("REPERTOIREARCH", 255);
+    AStructure.Ajouter<TStructureChampDate>("DATEPROCHAINARCH");
+    for (const char* nom : {"AVECPHOTO", "AVECDOCJOINT", "AVECLETTRETYPE"})
+        AStructure.Ajouter<TStructureChampBoolean>(nom);
+    return true;
+}
+
+void TParametresArchivage::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne > NombreLignes())
+        return;
+    AChamps.Remplir("ARCHIVAGEACTIF", FValeurs.ArchivageActif);
+    AChamps.Remplir("OPTIONS", uint32_t(FValeurs.OptionsArchivage));
+    AChamps.Remplir("HEUREARCHIVAGE", FValeurs.HeureArchivage.Valeur);
+    AChamps.Remplir("NOMBREARCHIVESMAX", FValeurs.NombreArchivesMax);
+    AChamps.Remplir("REPERTOIREARCH", FValeurs.RepertoireArchivage);
+    AChamps.Remplir("DATEPROCHAINARCH", FValeurs.DateProchainArchivage.Valeur);
+    AChamps.Remplir("AVECPHOTO", FValeurs.AvecPhoto);
+    AChamps.Remplir("AVECDOCJOINT", FValeurs.AvecDocJoint);
+    AChamps.Remplir("AVECLETTRETYPE", FValeurs.AvecLettreType);
+}
+
+bool TParametresSauvegarde::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASE_SAUVEGARDE");
+    AStructure.Ajouter<TStructureChampBoolean>("SAUVEGARDEACTIVE");
+    AStructure.Ajouter<TStructureChampInteger>("FREQUENCESAUV");
+    AStructure.Ajouter<TStructureChampChaine>("REPERTOIRESAUV", 255);
+    AStructure.Ajouter<TStructureChampInteger>("COMPTEURSAUV");
+    AStructure.Ajouter<TStructureChampDate>("DATEDERNIERESAUV");
+    return true;
+}
+
+void TParametresSauvegarde::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne > NombreLignes())
+        return;
+    AChamps.Remplir("SAUVEGARDEACTIVE", FValeurs.SauvegardeActive);
+    AChamps.Remplir("FREQUENCESAUV", FValeurs.FrequenceSauvegarde);
+    AChamps.Remplir("REPERTOIRESAUV", FValeurs.RepertoireSauvegarde);
+    AChamps.Remplir("COMPTEURSAUV", FValeurs.CompteurDerniereSauvegarde);
+    AChamps.Remplir("DATEDERNIERESAUV", FValeurs.DateDerniereSauvegarde.Valeur);
+}
+
+bool TParametresSauvegardeMonoposte::DeclarerStructure(TStructureTable& AStructure) {
+    TParametresSauvegarde::DeclarerStructure(AStructure);
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASE_SAUVEGARDE_MONOPOSTE");
+    return true;
 }
 
 } // namespace zv

@@ -63,6 +63,8 @@ public:
     void Deserialiser(IFormatter* AFormateur) override;
     void InitialiserNouvelleBase() override;
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
     // Direct assignment, for the older file layouts.
     void AffecterValeurs(const TypeParametresArchivage& AValeurs) { FValeurs = AValeurs; }
 
@@ -99,6 +101,8 @@ public:
     void Deserialiser(IFormatter* AFormateur) override;
     void InitialiserNouvelleBase() override { FValeurs = ValeursParDefaut(); }
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
     void AffecterValeurs(const TypeParametresSauvegarde& AValeurs) { FValeurs = AValeurs; }
 
 private:
@@ -110,6 +114,7 @@ class TParametresSauvegardeMonoposte : public TParametresSauvegarde {
     ZV_CLASSE(TParametresSauvegardeMonoposte, TParametresSauvegarde)
 public:
     TParametresSauvegardeMonoposte() : TParametresSauvegarde(QStringLiteral("SauvegardesMonoposte")) {}
+    bool DeclarerStructure(TStructureTable& AStructure) override;
 };
 
 } // namespace zv

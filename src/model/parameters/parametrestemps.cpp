@@ -2,6 +2,7 @@
 
 #include "foundation/serialisation/serialisation.h"
 #include "foundation/time/calendrier.h"
+#include "storage/sql/structuretable.h"
 
 namespace zv {
 
@@ -147,6 +148,30 @@ int32_t TRequetesParametresTemps::NombrePlacesDeMinutes(int32_t AMinutes) const 
     if (placesParHeure < 1 || placesParHeure > 60)
         return 0;
     return AMinutes / (60 / placesParHeure);
+}
+
+bool TParametresTemps::DeclarerStructure(TStructureTable& AStructure) {
+    AStructure.FNomTable = QStringLiteral("ZVN_PARAM_BASES_TEMPS");
+    AStructure.Ajouter<TStructureChampDate>("PREMIEREDATE");
+    AStructure.Ajouter<TStructureChampDomaine>("DOMAINEVERROUILLAGE");
+    AStructure.Ajouter<TStructureChampBoolean>("CLOTUREAUTOMATIQUE");
+    AStructure.Ajouter<TStructureChampChaine>("JOURSOUVRES", 84);
+    AStructure.Ajouter<TStructureChampDate>("DATEMAJSMS");
+    AStructure.Ajouter<TStructureChampInteger>("PLACESPARJOUR");
+    AStructure.Ajouter<TStructureChampInteger>("HEURESPARJOUR");
+    return true;
+}
+
+void TParametresTemps::RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) {
+    if (ALigne > NombreLignes())
+        return;
+    AChamps.Remplir("PREMIEREDATE", FPremiereDate.Valeur);
+    AChamps.Remplir("DOMAINEVERROUILLAGE", FDomaineVerrouillage);
+    AChamps.Remplir("CLOTUREAUTOMATIQUE", FClotureAutomatique);
+    AChamps.Remplir("JOURSOUVRES", FJoursOuvres->JoursEnChaine());
+    AChamps.Remplir("DATEMAJSMS", FDateMajSMS.Valeur);
+    AChamps.Remplir("PLACESPARJOUR", FPlacesParJour);
+    AChamps.Remplir("HEURESPARJOUR", FHeuresParJour);
 }
 
 } // namespace zv

@@ -77,6 +77,8 @@ public:
     // Nothing: InitialiserTemps gives a new base its values.
     void InitialiserNouvelleBase() override {}
     void AffecterDepuisDictionnaire(int32_t ANumeroOperation, const TDictionnaireParametres& ADictionnaire) override;
+    bool DeclarerStructure(TStructureTable& AStructure) override;
+    void RemplirLigne(TDictionnaireStructureChamp& AChamps, int32_t ALigne) override;
 
 private:
     TDateTime FPremiereDate;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -193,6 +194,11 @@ public:
         AjouterChampPossede(std::move(AChamp));
         return champ;
     }
+    // A column of class TChamp named ANom, built with the other arguments after the name.
+    template <class TChamp, class... A>
+    TChamp* Ajouter(const char* ANom, A&&... AArguments) {
+        return AjouterChamp(std::make_unique<TChamp>(QString::fromLatin1(ANom), std::forward<A>(AArguments)...));
+    }
     void AjouterIndex(TStructureIndex AIndex) { FIndex.push_back(std::move(AIndex)); }
     void AjouterContrainteFK(TStructureContrainteFK AContrainte) { FContraintesFK.push_back(std::move(AContrainte)); }
     void AjouterContrainteAlterFK(TStructureContrainteFK AContrainte) {
@@ -226,6 +232,13 @@ public:
     // Every column of ATable.
     void AddTable(const TStructureTable& ATable);
     TStructureChamp* GetItem(const QString& ANom) const { return FAssoc.value(ANom); }
+    // Gives the column ANom the value, which it ignores when of another kind; nothing when there is
+    // no such column.
+    template <class T>
+    void Remplir(const char* ANom, const T& AValeur) const {
+        if (TStructureChamp* champ = GetItem(QString::fromLatin1(ANom)))
+            champ->SetValeur(AValeur);
+    }
 
 private:
     QHash<QString, TStructureChamp*> FAssoc;
