@@ -235,6 +235,8 @@ class TNetCours : public TNetCours_Base<TypeNetCours> {
     ZV_CLASSE(TNetCours, TNetXiZV)
 public:
     using TNetCours_Base::TNetCours_Base;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 };
 
 class TNetCoursAvant12_0_0 : public TNetCours_Base<TypeNetCoursAvant12_0_0> {
@@ -269,6 +271,8 @@ class TNetRegroupementCours : public TNetXiZVType<TypeRegroupementCours, TypeNet
     ZV_CLASSE(TNetRegroupementCours, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetRegroupementCours& AArticleNet, TypeRegroupementCours& AArticle, bool,
@@ -292,6 +296,8 @@ class TNetRelationCours : public TNetXiZVType<TypeRelationCours, TypeNetRelation
     ZV_CLASSE(TNetRelationCours, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetRelationCours& AArticleNet, TypeRelationCours& AArticle, bool,
@@ -321,6 +327,8 @@ class TNetRelationParenteCours : public TNetXiZVType<TypeRelationParenteCours, T
     ZV_CLASSE(TNetRelationParenteCours, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetRelationParenteCours& AArticleNet, TypeRelationParenteCours& AArticle, bool,

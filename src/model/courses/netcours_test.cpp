@@ -4,6 +4,8 @@
 
 #include "model/courses/testsupportcours.h"
 
+#include "model/calendars/testsupportcalendriers.h"
+
 #include "foundation/errors/resultat.h"
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
@@ -446,6 +448,55 @@ TEST_F(FichierCours, AdministresStockes) {
     EXPECT_EQ(pr.GenreRessource, TypeGenreRessource::Salle);
     EXPECT_EQ(pr.NumeroRessource, salle);
     EXPECT_EQ(Ecrire(ressources, pr, erreur).toHex(), r.Octets.toHex());
+}
+
+// ---- SQL export
+
+TEST_F(FichierCours, ExportSql) {
+    test::TBaseXiCours& b = FBase.Xi();
+    TypeSite site;
+    b.XiSite->InitialiserArticle(site);
+    site.Nom = QStringLiteral("Nord");
+    const uint32_t nord = b.XiSite->Ajouter(site);
+    const uint32_t pere = FBase.AjouterCours([&](TypeCours& c) {
+        c.ParenteCours = TypeParenteCours::CoursPere;
+        c.Etat = TypeEtatCours::TjsPose;
+        c.NumeroSite = nord;
+        c.Compactabilite = {TypeGenreCompactabilite::NonIdentique, TypeGenreCompactabilite::NonEvaluable};
+    });
+    const uint32_t fils = FBase.AjouterCours([](TypeCours& c) { c.ParenteCours = TypeParenteCours::CoursFils; });
+    b.XiRelationParenteCours->Ajouter({0, pere, fils});
+    const uint32_t groupe = b.XiCopieGroupeUtilisateur->Ajouter({0, 7, QStringLiteral("Profs")});
+    for (const TypeAdministre& administre : {TypeAdministre{TypeGenreAdministre::User, FCopie},
+                                             TypeAdministre{TypeGenreAdministre::Grp, groupe}})
+        b.XiProtectionCours->Ajouter({0, pere, administre});
+    b.XiProtectionCours->Ajouter({0, fils, {TypeGenreAdministre::User, FCopie}});
+    const uint32_t modele = b.XiModeleCours->Ajouter([&] {
+        TypeModeleCours m;
+        b.XiModeleCours->InitialiserArticle(m);
+        m.Nom = QStringLiteral("TP");
+        m.IndispoParDefaut = {3, 5};
+        return m;
+    }());
+    b.XiProtectionModeleCours->Ajouter({0, modele, {TypeGenreAdministre::Grp, groupe}});
+
+    std::vector<std::unique_ptr<TStructureTable>> tables;
+    const QStringList instructions = test::ExporterSql(FBase.Base(), tables);
+    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT ETAT, PARENTECOURS, COMPACTABILITE, IDENTSITE IS "
+                                                                "NULL FROM ZVN_COURS ORDER BY IDENT")),
+              QStringLiteral("Toujours posé|CoursPere|NonIdentique, NonEvaluable|0\nAPoser|CoursFils||1"));
+    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT GENREADMINISTRE, IDENTUTILISATEUR IS NULL, "
+                                                                "IDENTGROUPE IS NULL FROM ZVN_PROTECTIONCOURS ORDER BY IDENT")),
+              QStringLiteral("Utilisateur|0|1\nGroupe utilisateur|1|0\nUtilisateur|0|1"));
+    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT NOM, DUREE, instr(INDISPOSPARDEFAUT, '5') > 0 "
+                                                                "FROM ZVN_MODELECOURS")),
+              QStringLiteral("TP|4|1"));
+    // The parent-child link is refused by sqlite when the child appears twice.
+    QStringList doublon = instructions;
+    doublon.append(QStringLiteral("INSERT INTO ZVN_REL_PARENTECOURS VALUES (99, %1, %2)")
+                       .arg(b.XiCours->IdentDepuisNumero(pere))
+                       .arg(b.XiCours->IdentDepuisNumero(fils)));
+    EXPECT_TRUE(test::ExecuterSqlite(doublon, QStringLiteral("SELECT 1")).startsWith(QStringLiteral("ERREUR")));
 }
 
 } // namespace

@@ -147,6 +147,8 @@ class TNetProtectionCours : public TNetXiZVType<TypeProtectionCours, TypeNetProt
     ZV_CLASSE(TNetProtectionCours, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetProtectionCours& AArticleNet, TypeProtectionCours& AArticle, bool,
@@ -159,6 +161,8 @@ class TNetProtectionModeleCours : public TNetXiZVType<TypeProtectionModeleCours,
     ZV_CLASSE(TNetProtectionModeleCours, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetProtectionModeleCours& AArticleNet, TypeProtectionModeleCours& AArticle, bool,
@@ -171,6 +175,8 @@ class TNetProtectionRessource : public TNetXiZVType<TypeProtectionRessource, Typ
     ZV_CLASSE(TNetProtectionRessource, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetProtectionRessource& AArticleNet, TypeProtectionRessource& AArticle, bool,
@@ -193,6 +199,8 @@ class TNetModeleCours : public TNetModeleCours_Base<TypeNetModeleCours> {
     ZV_CLASSE(TNetModeleCours, TNetXiZV)
 public:
     using TNetModeleCours_Base::TNetModeleCours_Base;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 };
 
 class TNetModeleCoursAvant12_0_0 : public TNetModeleCours_Base<TypeNetModeleCoursAvant12_0_0> {
@@ -218,6 +226,8 @@ class TNetRelationModeleCoursFamille
     ZV_CLASSE(TNetRelationModeleCoursFamille, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetRelationModeleCoursFamille& AArticleNet, TypeRelationModeleCoursFamille& AArticle,
