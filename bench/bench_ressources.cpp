@@ -79,9 +79,9 @@ void Mesurer(benchmark::State& AState, F&& AAppel) {
         allocations += GAllocations.load(std::memory_order_relaxed) - avant;
     }
     AState.counters["allocations"] = double(allocations);
-    AState.counters["ns_par_appel"] =
-        benchmark::Counter(double(cAppels) * double(AState.iterations()) * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The time of one call.
+    AState.counters["par_appel"] = benchmark::Counter(double(cAppels) * double(AState.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_GenreDeRessource(benchmark::State& AState) {

@@ -1,5 +1,6 @@
 #include "model/initialisation.h"
 
+#include "model/documents/fichierexterne.h"
 #include "model/parameters/parametretype.h"
 #include "stored/initialisation.h"
 
@@ -8,6 +9,7 @@ namespace zv {
 void InitialiserModele() {
     InitialiserDeclarationsStockees();
     InitialiserParametresTypes();
+    InitialiserFichiersExternes();
 }
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "foundation/core/metainfo.h"
 #include "proxies/proxygeneriqueserviceinvocable.h"
+#include "proxies/proxyservicelocal.h"
 #include "proxies/servicegestionproxies.h"
 #include "records/initialisation.h"
 
@@ -10,6 +11,7 @@ namespace zv {
 void InitialiserProxies() {
     InitialiserEnregistrements();
     DeclarerMetaInfoClasse(TProxyGeneriqueServiceInvocable::Classe());
+    DeclarerMetaInfoClasse(TProxyServiceLocal::Classe());
     DeclarerServiceInvocable<IServiceGestionProxies, TRelaisServiceGestionProxies>();
 }
 

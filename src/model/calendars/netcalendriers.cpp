@@ -1,7 +1,7 @@
 #include "model/calendars/netcalendriers.h"
 
 #include "foundation/text/chaineressource.h"
-#include "model/calendars/colonnessql.h"
+#include "stored/tables/colonnessql.h"
 #include "model/calendars/nomcopie.h"
 #include "model/calendars/servicescalendriers.h"
 #include "model/users/copiesutilisateurs.h"

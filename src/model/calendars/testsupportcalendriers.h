@@ -20,8 +20,9 @@
 #include "storage/basefile/netbase.h"
 #include "storage/sql/structuretable.h"
 #include "storage/units/netxi.h"
+#include "storage/sql/testsupportsql.h"
+#include "stored/tables/testsupportexportsql.h"
 
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 namespace zv::test {
@@ -174,55 +175,5 @@ struct TLigne {
         return *this;
     }
 };
-
-// What the SQL export writes of ABase: every described table in registration order, its indexes and
-// one INSERT per record.
-inline QStringList ExporterSql(TNetBase& ABase, std::vector<std::unique_ptr<TStructureTable>>& ATables) {
-    QStringList instructions;
-    TTablesDeclarees declarees;
-    for (int32_t i = 0; i < ABase.NombreNetTables(); ++i) {
-        TNetXi* netXi = ABase.GetNetTableParNum(i);
-        auto* gestion = dynamic_cast<IGestionStructure*>(netXi);
-        auto structure = std::make_unique<TStructureTable>(TypeFormatSpecifiqueSQL::FSSQL_Aucun);
-        if (!gestion || !gestion->DeclarerStructure(declarees, *structure))
-            continue;
-        declarees.insert(QString::fromLatin1(netXi->Table()->ClassType().FNom), structure.get());
-        instructions.append(InstructionCreationTable(*structure));
-        instructions.append(InstructionsCreationIndex(*structure));
-        TDictionnaireStructureChamp champs;
-        champs.AddTable(*structure);
-        TCardinalDynArray numeros;
-        netXi->Table()->ListeNumeros(numeros);
-        for (uint32_t numero : std::as_const(numeros)) {
-            void* stocke = netXi->AllouerArticleStocke();
-            Ref<IErreur> erreur;
-            netXi->ConvertirVersStocke(netXi->Table()->DonneesDeNumero(numero), stocke, numero, erreur);
-            gestion->RemplirValeurs(champs, stocke);
-            netXi->LibererArticleStocke(stocke);
-            instructions.append(InstructionInsertion(*structure));
-        }
-        ATables.push_back(std::move(structure));
-    }
-    return instructions;
-}
-
-// Runs the statements, then AQuestion, in an in-memory sqlite3 database with foreign keys
-// enforced; its output, or its complaints after "ERREUR".
-inline QString ExecuterSqlite(const QStringList& AInstructions, const QString& AQuestion) {
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral(":memory:")});
-    if (!sqlite.waitForStarted())
-        return QStringLiteral("ERREUR sqlite3 cannot be started (scripts/install-deps installs it)");
-    sqlite.write("PRAGMA foreign_keys = ON;\n");
-    for (const QString& instruction : AInstructions)
-        sqlite.write((instruction + QStringLiteral(";\n")).toUtf8());
-    sqlite.write((AQuestion + QStringLiteral(";\n")).toUtf8());
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished();
-    const QString erreurs = QString::fromUtf8(sqlite.readAllStandardError());
-    if (sqlite.exitCode() != 0 || !erreurs.isEmpty())
-        return QStringLiteral("ERREUR ") + erreurs;
-    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
-}
 
 } // namespace zv::test

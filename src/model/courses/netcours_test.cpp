@@ -4,7 +4,8 @@
 
 #include "model/courses/testsupportcours.h"
 
-#include "model/calendars/testsupportcalendriers.h"
+#include "storage/sql/testsupportsql.h"
+#include "stored/tables/testsupportexportsql.h"
 
 #include "foundation/errors/resultat.h"
 #include "foundation/serialisation/flux.h"
@@ -453,6 +454,12 @@ TEST_F(FichierCours, AdministresStockes) {
 
 // ---- SQL export
 
+// sqlite3's answer to AQuestion after the statements; its complaints after "ERREUR".
+QString Sqlite(const QStringList& AInstructions, const QString& AQuestion) {
+    const testsupportsql::TResultatSqlite resultat = testsupportsql::ExecuterSqlite(AInstructions, {AQuestion});
+    return resultat.Erreurs.isEmpty() ? resultat.Sortie : QStringLiteral("ERREUR ") + resultat.Erreurs;
+}
+
 TEST_F(FichierCours, ExportSql) {
     test::TBaseXiCours& b = FBase.Xi();
     TypeSite site;
@@ -483,13 +490,13 @@ TEST_F(FichierCours, ExportSql) {
 
     std::vector<std::unique_ptr<TStructureTable>> tables;
     const QStringList instructions = test::ExporterSql(FBase.Base(), tables);
-    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT ETAT, PARENTECOURS, COMPACTABILITE, IDENTSITE IS "
+    EXPECT_EQ(Sqlite(instructions, QStringLiteral("SELECT ETAT, PARENTECOURS, COMPACTABILITE, IDENTSITE IS "
                                                                 "NULL FROM ZVN_COURS ORDER BY IDENT")),
               QStringLiteral("Toujours posé|CoursPere|NonIdentique, NonEvaluable|0\nAPoser|CoursFils||1"));
-    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT GENREADMINISTRE, IDENTUTILISATEUR IS NULL, "
+    EXPECT_EQ(Sqlite(instructions, QStringLiteral("SELECT GENREADMINISTRE, IDENTUTILISATEUR IS NULL, "
                                                                 "IDENTGROUPE IS NULL FROM ZVN_PROTECTIONCOURS ORDER BY IDENT")),
               QStringLiteral("Utilisateur|0|1\nGroupe utilisateur|1|0\nUtilisateur|0|1"));
-    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT NOM, DUREE, instr(INDISPOSPARDEFAUT, '5') > 0 "
+    EXPECT_EQ(Sqlite(instructions, QStringLiteral("SELECT NOM, DUREE, instr(INDISPOSPARDEFAUT, '5') > 0 "
                                                                 "FROM ZVN_MODELECOURS")),
               QStringLiteral("TP|4|1"));
     // The parent-child link is refused by sqlite when the child appears twice.
@@ -497,7 +504,7 @@ TEST_F(FichierCours, ExportSql) {
     doublon.append(QStringLiteral("INSERT INTO ZVN_REL_PARENTECOURS VALUES (99, %1, %2)")
                        .arg(b.XiCours->IdentDepuisNumero(pere))
                        .arg(b.XiCours->IdentDepuisNumero(fils)));
-    EXPECT_TRUE(test::ExecuterSqlite(doublon, QStringLiteral("SELECT 1")).startsWith(QStringLiteral("ERREUR")));
+    EXPECT_TRUE(Sqlite(doublon, QStringLiteral("SELECT 1")).startsWith(QStringLiteral("ERREUR")));
 }
 
 } // namespace

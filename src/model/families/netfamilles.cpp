@@ -1,6 +1,6 @@
 #include "model/families/netfamilles.h"
 
-#include "model/calendars/colonnessql.h"
+#include "stored/tables/colonnessql.h"
 #include "model/families/servicesfamilles.h"
 #include "model/parameters/parametresconfiguration.h"
 #include "model/users/copiesutilisateurs.h"

@@ -187,13 +187,13 @@ TEST(NetFamilles, LaDescriptionSqlSeChargeDansSqlite) {
 
     std::vector<std::unique_ptr<TStructureTable>> tables;
     const QStringList instructions = test::ExporterSql(base.Base(), tables);
-    EXPECT_EQ(test::ExecuterSqlite(instructions,
-                                   QStringLiteral("SELECT F.NOM, F.GENRES, R.GENREFAMILLE, P.LIBELLE, C.LIBELLE FROM "
-                                                  "ZVN_REL_FAMILLE R JOIN ZVN_FAMILLE F ON F.IDENT = R.IDENTFAMILLE "
-                                                  "JOIN ZVN_CALENDRIER C ON C.IDENT = R.IDENTELEMENT JOIN ZVN_PERIODE P "
-                                                  "ON P.IDENTCALENDRIER = C.IDENT")),
-              QStringLiteral("L'étage|GF_Salles, GF_Calendriers|GF_Calendriers|S1|Licence"))
-        << instructions.join(QStringLiteral(";\n")).toStdString();
+    const QString question = QStringLiteral("SELECT F.NOM, F.GENRES, R.GENREFAMILLE, P.LIBELLE, C.LIBELLE FROM "
+                                            "ZVN_REL_FAMILLE R JOIN ZVN_FAMILLE F ON F.IDENT = R.IDENTFAMILLE "
+                                            "JOIN ZVN_CALENDRIER C ON C.IDENT = R.IDENTELEMENT JOIN ZVN_PERIODE P "
+                                            "ON P.IDENTCALENDRIER = C.IDENT");
+    const testsupportsql::TResultatSqlite resultat = testsupportsql::ExecuterSqlite(instructions, {question});
+    EXPECT_EQ(resultat.Erreurs, QString()) << instructions.join(QStringLiteral(";\n")).toStdString();
+    EXPECT_EQ(resultat.Sortie, QStringLiteral("L'étage|GF_Salles, GF_Calendriers|GF_Calendriers|S1|Licence"));
     const QString tout = instructions.join(QLatin1Char('\n'));
     for (const char* attendu :
          {"CREATE UNIQUE INDEX IX_ZVN_PERIODELIBELLE ON ZVN_PERIODE (IDENTCALENDRIER, LIBELLE)",

@@ -335,6 +335,22 @@ void TParametresIndispoParDefaut::SetTableau(TypeIndispoParDefaut ATableau, cons
         EnregistrerModification(ATableau, {CreerParametreIntegerArray(AValeur, QString::fromLatin1(cNomsIndispo[ATableau]))});
 }
 
+TIntegerDynArray TParametresIndispoParDefaut::GetIndispoParDefaut(TypeGenreRessourceEx AGenreRessource) const {
+    switch (AGenreRessource) {
+    case TypeGenreRessourceEx::ProfesseurEx: return FTableaux[opIndispoParDefautProfesseur];
+    case TypeGenreRessourceEx::ClasseEx: return FTableaux[opIndispoParDefautClasse];
+    default: return {};
+    }
+}
+
+TIntegerDynArray TParametresIndispoParDefaut::GetVoeuParDefaut(TypeGenreRessourceEx AGenreRessource) const {
+    switch (AGenreRessource) {
+    case TypeGenreRessourceEx::ProfesseurEx: return FTableaux[opVoeuParDefautProfesseur];
+    case TypeGenreRessourceEx::ClasseEx: return FTableaux[opVoeuParDefautClasse];
+    default: return {};
+    }
+}
+
 void TParametresIndispoParDefaut::Serialiser(IFormatter* AFormateur) {
     for (const TIntegerDynArray& tableau : FTableaux)
         TMethodesIntegerArray::Serialiser(tableau, AFormateur, nullptr);

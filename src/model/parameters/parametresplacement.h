@@ -144,6 +144,9 @@ public:
 
     TIntegerDynArray GetTableau(TypeIndispoParDefaut ATableau) const { return FTableaux[ATableau]; }
     void SetTableau(TypeIndispoParDefaut ATableau, const TIntegerDynArray& AValeur);
+    // The teachers' array for ProfesseurEx, the promotions' for ClasseEx; empty for the other kinds.
+    TIntegerDynArray GetIndispoParDefaut(TypeGenreRessourceEx AGenreRessource) const;
+    TIntegerDynArray GetVoeuParDefaut(TypeGenreRessourceEx AGenreRessource) const;
 
     void Serialiser(IFormatter* AFormateur) override;
     void Deserialiser(IFormatter* AFormateur) override;

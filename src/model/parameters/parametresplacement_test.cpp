@@ -159,6 +159,14 @@ TEST(ParametresIndispoParDefaut, ArraysAreChangesUnlessTheSameArrayAndAreSortedA
     blocRelu.CompleterDonnees();
     EXPECT_EQ(relu.GetTableau(TParametresIndispoParDefaut::opIndispoParDefautProfesseur), (TIntegerDynArray{4, 5, 9}));
     EXPECT_EQ(relu.GetTableau(TParametresIndispoParDefaut::opVoeuParDefautClasse), TIntegerDynArray{8});
+
+    EXPECT_EQ(relu.GetIndispoParDefaut(TypeGenreRessourceEx::ProfesseurEx), (TIntegerDynArray{4, 5, 9}));
+    EXPECT_EQ(relu.GetVoeuParDefaut(TypeGenreRessourceEx::ClasseEx), TIntegerDynArray{8});
+    for (TypeGenreRessourceEx genre : {TypeGenreRessourceEx::SalleEx, TypeGenreRessourceEx::EleveEx}) {
+        EXPECT_TRUE(relu.GetIndispoParDefaut(genre).isEmpty());
+        EXPECT_TRUE(relu.GetVoeuParDefaut(genre).isEmpty());
+    }
+    EXPECT_TRUE(relu.GetIndispoParDefaut(TypeGenreRessourceEx::ClasseEx).isEmpty());
 }
 
 } // namespace parametresplacement_test

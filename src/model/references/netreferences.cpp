@@ -5,6 +5,7 @@
 #include "records/database/basexi.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
 #include "storage/sql/structuretable.h"
+#include "stored/tables/colonnessql.h"
 
 namespace zv {
 
@@ -98,44 +99,14 @@ void TNetEtablissement::ArticleVersNet(const TypeEtablissement& AArticle, TypeNe
 
 // ---- SQL shapes
 
-namespace netreferences {
-
-TStructureChampCardinal* AjouterIdent(TStructureTable& AStructure) {
-    auto* ident = AStructure.AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("IDENT")));
-    ident->FNullInterdit = true;
-    AStructure.SetContraintePK({QStringLiteral("PK_") + AStructure.FNomTable, {ident}});
-    return ident;
-}
-
-TStructureChampChaine* AjouterChaine(TStructureTable& AStructure, const char* ANom, int32_t ATaille,
-                                     bool ANullInterdit = false) {
-    auto* champ = AStructure.AjouterChamp(std::make_unique<TStructureChampChaine>(QString::fromLatin1(ANom), ATaille));
-    champ->FNullInterdit = ANullInterdit;
-    return champ;
-}
-
-// A reference column and its foreign key to the table declared for AClasseCible.
-void AjouterReference(TStructureTable& AStructure, const TTablesDeclarees& ATablesDeclarees, const char* ANom,
-                      const char* ANomContrainte, const TClasse& AClasseCible) {
-    auto* champ = AStructure.AjouterChamp(std::make_unique<TStructureChampReference>(QString::fromLatin1(ANom)));
-    TStructureTable* cible = nullptr;
-    if (TStructureChamp* identCible = ChampIdentDeclare(ATablesDeclarees, AClasseCible, cible))
-        AStructure.AjouterContrainteFK({QString::fromLatin1(ANomContrainte), champ, cible, identCible});
-}
-
-void Remplir(TDictionnaireStructureChamp& AChamps, const char* ANom, const auto& AValeur) {
-    AChamps.GetItem(QString::fromLatin1(ANom))->SetValeur(AValeur);
-}
-
-} // namespace netreferences
 
 
 bool TNetPays::DeclarerStructure(const TTablesDeclarees&, TStructureTable& AStructure) {
     AStructure.FNomTable = QStringLiteral("ZVN_PAYS");
-    netreferences::AjouterIdent(AStructure);
-    netreferences::AjouterChaine(AStructure, "CODE", 3, true);
-    auto* nom = netreferences::AjouterChaine(AStructure, "NOM", 30, true);
-    auto* nationalite = netreferences::AjouterChaine(AStructure, "NATIONALITE", 30, true);
+    colonnessql::AjouterIdent(AStructure);
+    colonnessql::AjouterChaine(AStructure, "CODE", 3, true);
+    auto* nom = colonnessql::AjouterChaine(AStructure, "NOM", 30, true);
+    auto* nationalite = colonnessql::AjouterChaine(AStructure, "NATIONALITE", 30, true);
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_PAYS_NOM"), {nom}, true});
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_PAYS_NATIONALITE"), {nationalite}, true});
     return true;
@@ -143,66 +114,66 @@ bool TNetPays::DeclarerStructure(const TTablesDeclarees&, TStructureTable& AStru
 
 void TNetPays::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
     const auto& pays = *static_cast<const TypeNetPays*>(AArticleNet);
-    netreferences::Remplir(AChamps, "IDENT", pays.Ident);
-    netreferences::Remplir(AChamps, "CODE", pays.Code);
-    netreferences::Remplir(AChamps, "NOM", pays.Nom);
-    netreferences::Remplir(AChamps, "NATIONALITE", pays.Nationalite);
+    colonnessql::Remplir(AChamps, "IDENT", pays.Ident);
+    colonnessql::Remplir(AChamps, "CODE", pays.Code);
+    colonnessql::Remplir(AChamps, "NOM", pays.Nom);
+    colonnessql::Remplir(AChamps, "NATIONALITE", pays.Nationalite);
 }
 
 bool TNetLieu::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
     AStructure.FNomTable = QStringLiteral("ZVN_LIEU");
-    netreferences::AjouterIdent(AStructure);
-    auto* libelle = netreferences::AjouterChaine(AStructure, "LIBELLE", 30, true);
-    netreferences::AjouterReference(AStructure, ATablesDeclarees, "IDENTPAYS", "FK_LIEUPAYS", TXiPays::Classe());
+    colonnessql::AjouterIdent(AStructure);
+    auto* libelle = colonnessql::AjouterChaine(AStructure, "LIBELLE", 30, true);
+    colonnessql::AjouterReference(AStructure, ATablesDeclarees, "IDENTPAYS", "FK_LIEUPAYS", TXiPays::Classe());
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_LIEU"), {libelle}, true});
     return true;
 }
 
 void TNetLieu::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
     const auto& lieu = *static_cast<const TypeNetLieu*>(AArticleNet);
-    netreferences::Remplir(AChamps, "IDENT", lieu.Ident);
-    netreferences::Remplir(AChamps, "LIBELLE", lieu.Libelle);
-    netreferences::Remplir(AChamps, "IDENTPAYS", lieu.IdentPays);
+    colonnessql::Remplir(AChamps, "IDENT", lieu.Ident);
+    colonnessql::Remplir(AChamps, "LIBELLE", lieu.Libelle);
+    colonnessql::Remplir(AChamps, "IDENTPAYS", lieu.IdentPays);
 }
 
 bool TNetEtablissement::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
     AStructure.FNomTable = QStringLiteral("ZVN_ETABLISSEMENT");
-    netreferences::AjouterIdent(AStructure);
-    netreferences::AjouterChaine(AStructure, "NOM", 255);
-    netreferences::AjouterChaine(AStructure, "RANGETABLISSEMENT", 50);
-    netreferences::AjouterChaine(AStructure, "ADRESSE", 255);
-    netreferences::AjouterReference(AStructure, ATablesDeclarees, "IDENTGENREETABLISSEMENT", "FK_ETABLISSEMENTGENREETABL",
+    colonnessql::AjouterIdent(AStructure);
+    colonnessql::AjouterChaine(AStructure, "NOM", 255);
+    colonnessql::AjouterChaine(AStructure, "RANGETABLISSEMENT", 50);
+    colonnessql::AjouterChaine(AStructure, "ADRESSE", 255);
+    colonnessql::AjouterReference(AStructure, ATablesDeclarees, "IDENTGENREETABLISSEMENT", "FK_ETABLISSEMENTGENREETABL",
                      TXiGenreEtablissement::Classe());
-    auto* rne = netreferences::AjouterChaine(AStructure, "NUMERORNE", 8);
-    netreferences::AjouterChaine(AStructure, "CP", 8);
-    netreferences::AjouterChaine(AStructure, "VILLE", 30);
-    netreferences::AjouterChaine(AStructure, "TELSECRETARIAT", 20);
-    netreferences::AjouterChaine(AStructure, "FAX", 20);
+    auto* rne = colonnessql::AjouterChaine(AStructure, "NUMERORNE", 8);
+    colonnessql::AjouterChaine(AStructure, "CP", 8);
+    colonnessql::AjouterChaine(AStructure, "VILLE", 30);
+    colonnessql::AjouterChaine(AStructure, "TELSECRETARIAT", 20);
+    colonnessql::AjouterChaine(AStructure, "FAX", 20);
     AStructure.AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("SENSIBLE")));
-    netreferences::AjouterChaine(AStructure, "ORIGINECONSTRUCTION", 50);
-    netreferences::AjouterChaine(AStructure, "CHEMINEXPORTATIONTIROSCO", 255);
-    netreferences::AjouterChaine(AStructure, "NUMEROHEBERGEMENT", 255);
+    colonnessql::AjouterChaine(AStructure, "ORIGINECONSTRUCTION", 50);
+    colonnessql::AjouterChaine(AStructure, "CHEMINEXPORTATIONTIROSCO", 255);
+    colonnessql::AjouterChaine(AStructure, "NUMEROHEBERGEMENT", 255);
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_NUMERORNE"), {rne}, true});
     return true;
 }
 
 void TNetEtablissement::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
     const auto& e = *static_cast<const TypeNetEtablissement*>(AArticleNet);
-    netreferences::Remplir(AChamps, "IDENT", e.Ident);
-    netreferences::Remplir(AChamps, "NOM", e.Nom);
-    netreferences::Remplir(AChamps, "RANGETABLISSEMENT", TexteRangEtablissement(e.RangEtablissement));
-    netreferences::Remplir(AChamps, "ADRESSE", e.Adresse);
-    netreferences::Remplir(AChamps, "IDENTGENREETABLISSEMENT", e.IdentGenreEtablissement);
-    netreferences::Remplir(AChamps, "NUMERORNE", e.NumeroRNE);
-    netreferences::Remplir(AChamps, "CP", e.CP);
-    netreferences::Remplir(AChamps, "VILLE", e.Ville);
-    netreferences::Remplir(AChamps, "TELSECRETARIAT", e.TelSecretariat);
-    netreferences::Remplir(AChamps, "FAX", e.Fax);
-    netreferences::Remplir(AChamps, "SENSIBLE", e.Sensible);
-    netreferences::Remplir(AChamps, "ORIGINECONSTRUCTION",
+    colonnessql::Remplir(AChamps, "IDENT", e.Ident);
+    colonnessql::Remplir(AChamps, "NOM", e.Nom);
+    colonnessql::Remplir(AChamps, "RANGETABLISSEMENT", TexteRangEtablissement(e.RangEtablissement));
+    colonnessql::Remplir(AChamps, "ADRESSE", e.Adresse);
+    colonnessql::Remplir(AChamps, "IDENTGENREETABLISSEMENT", e.IdentGenreEtablissement);
+    colonnessql::Remplir(AChamps, "NUMERORNE", e.NumeroRNE);
+    colonnessql::Remplir(AChamps, "CP", e.CP);
+    colonnessql::Remplir(AChamps, "VILLE", e.Ville);
+    colonnessql::Remplir(AChamps, "TELSECRETARIAT", e.TelSecretariat);
+    colonnessql::Remplir(AChamps, "FAX", e.Fax);
+    colonnessql::Remplir(AChamps, "SENSIBLE", e.Sensible);
+    colonnessql::Remplir(AChamps, "ORIGINECONSTRUCTION",
             TexteOrigineConstruction(TypeOrigineConstruction(uint8_t(e.OrigineConstruction))));
-    netreferences::Remplir(AChamps, "CHEMINEXPORTATIONTIROSCO", e.CheminExportationTirosco);
-    netreferences::Remplir(AChamps, "NUMEROHEBERGEMENT", e.NumeroHebergement);
+    colonnessql::Remplir(AChamps, "CHEMINEXPORTATIONTIROSCO", e.CheminExportationTirosco);
+    colonnessql::Remplir(AChamps, "NUMEROHEBERGEMENT", e.NumeroHebergement);
 }
 
 // ---- Initial records

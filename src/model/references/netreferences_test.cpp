@@ -9,10 +9,11 @@
 #include "storage/errors/exceptionsnet.h"
 
 #include "storage/sql/structuretable.h"
+#include "storage/sql/testsupportsql.h"
+#include "stored/tables/testsupportexportsql.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 
 namespace zv {
 namespace netreferences_test {
@@ -200,55 +201,6 @@ TEST(NetReferences, UneDispositionAncienneLitLesChainesCourtesEtNeSEcritPas) {
     EXPECT_THROW(table->ConvertirVersStocke(&civilite, &stocke, 1, erreur), EExceptionSerialisationArticle);
 }
 
-// What the SQL export writes: every described table in registration order, its indexes and one
-// INSERT per record.
-QStringList ExporterSql(TNetBase& ABase, TypeFormatSpecifiqueSQL AFormat,
-                        std::vector<std::unique_ptr<TStructureTable>>& ATables) {
-    QStringList instructions;
-    TTablesDeclarees declarees;
-    for (int32_t i = 0; i < ABase.NombreNetTables(); ++i) {
-        TNetXi* netXi = ABase.GetNetTableParNum(i);
-        auto* gestion = dynamic_cast<IGestionStructure*>(netXi);
-        auto structure = std::make_unique<TStructureTable>(AFormat);
-        if (!gestion || !gestion->DeclarerStructure(declarees, *structure))
-            continue;
-        declarees.insert(QString::fromLatin1(netXi->Table()->ClassType().FNom), structure.get());
-        instructions.append(InstructionCreationTable(*structure));
-        instructions.append(InstructionsCreationIndex(*structure));
-        TDictionnaireStructureChamp champs;
-        champs.AddTable(*structure);
-        for (uint32_t numero : Numeros(*netXi->Table())) {
-            void* stocke = netXi->AllouerArticleStocke();
-            Ref<IErreur> erreur;
-            netXi->ConvertirVersStocke(netXi->Table()->DonneesDeNumero(numero), stocke, numero, erreur);
-            gestion->RemplirValeurs(champs, stocke);
-            netXi->LibererArticleStocke(stocke);
-            instructions.append(InstructionInsertion(*structure));
-        }
-        ATables.push_back(std::move(structure));
-    }
-    return instructions;
-}
-
-// Runs the statements in an in-memory sqlite3 database, foreign keys enforced; its complaints.
-QString ExecuterSqlite(const QStringList& AInstructions) {
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral(":memory:")});
-    if (!sqlite.waitForStarted())
-        return QStringLiteral("sqlite3 cannot be started (scripts/install-deps installs it)");
-    sqlite.write(QStringLiteral("PRAGMA foreign_keys = ON;\n").toUtf8());
-    for (const QString& instruction : AInstructions)
-        sqlite.write((instruction + QStringLiteral(";\n")).toUtf8());
-    sqlite.write("SELECT 'lignes', COUNT(*) FROM ZVN_CIVILITE;\n");
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished();
-    const QString erreurs = QString::fromUtf8(sqlite.readAllStandardError());
-    const QString sortie = QString::fromUtf8(sqlite.readAllStandardOutput());
-    if (sqlite.exitCode() != 0 || !erreurs.isEmpty())
-        return erreurs.isEmpty() ? QStringLiteral("exit code %1").arg(sqlite.exitCode()) : erreurs;
-    return sortie.trimmed() == QStringLiteral("lignes|3") ? QString() : sortie;
-}
-
 TEST(NetReferences, LaDescriptionSqlSeChargeDansSqlite) {
     test::TBaseReferencesEssai base;
     test::TBaseXiReferences& xi = base.Xi();
@@ -268,8 +220,11 @@ TEST(NetReferences, LaDescriptionSqlSeChargeDansSqlite) {
     xi.XiEtablissement->Ajouter(e);
 
     std::vector<std::unique_ptr<TStructureTable>> tables;
-    const QStringList instructions = ExporterSql(base.Base(), TypeFormatSpecifiqueSQL::FSSQL_Aucun, tables);
-    EXPECT_EQ(ExecuterSqlite(instructions), QString()) << instructions.join(QStringLiteral(";\n")).toStdString();
+    const QStringList instructions = test::ExporterSql(base.Base(), tables);
+    const testsupportsql::TResultatSqlite resultat =
+        testsupportsql::ExecuterSqlite(instructions, {QStringLiteral("SELECT 'lignes', COUNT(*) FROM ZVN_CIVILITE")});
+    EXPECT_EQ(resultat.Erreurs, QString()) << instructions.join(QStringLiteral(";\n")).toStdString();
+    EXPECT_EQ(resultat.Sortie, QStringLiteral("lignes|3"));
 
     EXPECT_TRUE(instructions.contains(QStringLiteral(
         "CREATE TABLE ZVN_CIVILITE (\r\n   IDENT INTEGER NOT NULL,\r\n   NOM VARCHAR (25),\r\n"

@@ -4,7 +4,11 @@
 #include "model/references/listesreference.h"
 #include "model/resources/sites.h"
 #include "model/users/copiesutilisateurs.h"
+#include "model/parameters/note.h"
+#include "model/parameters/parametrestemps.h"
+#include "foundation/time/jours.h"
 #include "storage/basefile/netbase.h"
+#include "storage/sql/structuretable.h"
 
 namespace zv {
 
@@ -136,6 +140,11 @@ void LireRessource(TXiRessource& AXi, const TNet& AArticleNet, TypeRessource& AA
         AArticle.JoursParAnMaximum = AArticleNet.JoursParAnMaximum;
         AArticle.JoursParSemaineMaximum = AArticleNet.JoursParSemaineMaximum;
         AArticle.DemiJoursParSemaineMaximum = AArticleNet.DemiJoursParSemaineMaximum;
+        if (tables.Temps) {
+            const int32_t jours = tables.Temps->JoursOuvres().Count();
+            AArticle.JoursParSemaineMaximum = std::min(AArticle.JoursParSemaineMaximum, jours);
+            AArticle.DemiJoursParSemaineMaximum = std::min(AArticle.DemiJoursParSemaineMaximum, 2 * jours);
+        }
         AArticle.AvecReceptionSMS = AArticleNet.AvecReceptionSMS;
         AArticle.AvecReceptionEMAIL = AArticleNet.AvecReceptionEMAIL;
     }
@@ -307,6 +316,192 @@ const TDeclarationNetXi& DeclarationNetRessource() {
          {{11, 0, 0}, FabriqueNetXi<TNetRessourceAvant_11_0_0>},
          {{12, 0, 0}, FabriqueNetXi<TNetRessourceAvant_12_0_0>}}};
     return declaration;
+}
+
+// ---- SQL description
+
+namespace netressources {
+
+struct TColonneSql {
+    enum TypeColonne : uint8_t { Cardinal, Chaine, Entier, Booleen, Domaine, Reference, Date, Couleur, Reel };
+    const char* FNom;
+    TypeColonne FType;
+    int32_t FTaille = 0;
+};
+
+// The columns in order; for a reference, the foreign key and the table it points to.
+struct TReferenceSql {
+    const char* FColonne;
+    const char* FContrainte;
+    TXiClientServeur_* (*FTable)(const TTablesRessource&);
+};
+
+std::unique_ptr<TStructureChamp> CreerColonne(const TColonneSql& AColonne) {
+    const QString nom = QString::fromLatin1(AColonne.FNom);
+    switch (AColonne.FType) {
+    case TColonneSql::Cardinal:
+        return std::make_unique<TStructureChampCardinal>(nom);
+    case TColonneSql::Chaine:
+        return std::make_unique<TStructureChampChaine>(nom, AColonne.FTaille);
+    case TColonneSql::Entier:
+        return std::make_unique<TStructureChampInteger>(nom);
+    case TColonneSql::Booleen:
+        return std::make_unique<TStructureChampBoolean>(nom);
+    case TColonneSql::Domaine:
+        return std::make_unique<TStructureChampDomaine>(nom);
+    case TColonneSql::Reference:
+        return std::make_unique<TStructureChampReference>(nom);
+    case TColonneSql::Date:
+        return std::make_unique<TStructureChampDate>(nom);
+    case TColonneSql::Couleur:
+        return std::make_unique<TStructureChampCouleur>(nom);
+    case TColonneSql::Reel:
+        return std::make_unique<TStructureChampDouble>(nom);
+    }
+    return nullptr;
+}
+
+} // namespace netressources
+
+bool TNetRessource::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
+    using C = netressources::TColonneSql;
+    static const C colonnes[] = {
+        {"IDENT", C::Cardinal}, {"IDENTIFIANTCONNEXION", C::Chaine, 80}, {"IDENTIFIANT", C::Chaine, 80},
+        {"IDENTIFIANTCAS", C::Chaine, 80}, {"NOM", C::Chaine, 50}, {"LIBELLELONG", C::Chaine, 73},
+        {"CODE", C::Chaine, 16}, {"EFFECTIFSAISI", C::Entier}, {"ESTPUBLIE", C::Booleen},
+        {"MAXHEURESJOUR", C::Entier}, {"MAXHEURESHEBDO", C::Entier}, {"DOMAINEMODIFIE", C::Domaine},
+        {"IDENTPROPRIETAIRE", C::Reference}, {"GENRE", C::Chaine, 50}, {"QUOTITESERVICE", C::Entier},
+        {"QUOTITET1", C::Entier}, {"QUOTITET1MAXHEBDO", C::Entier}, {"QUOTITET1MAXCYCLE", C::Entier},
+        {"QUOTITET2", C::Entier}, {"QUOTITET3", C::Entier}, {"NOMBREMOISDETRAVAIL", C::Entier},
+        {"QUOTITEMENSUELLE", C::Entier}, {"MODECALCULHS", C::Chaine, 50}, {"IDENTCIVILITE", C::Reference},
+        {"IDENTSTATUT", C::Reference}, {"PRENOM", C::Chaine, 30}, {"EMAIL", C::Chaine, 100},
+        {"NOMJF", C::Chaine, 50}, {"ADRESSE1", C::Chaine, 60}, {"ADRESSE2", C::Chaine, 60},
+        {"ADRESSE3", C::Chaine, 60}, {"ADRESSE4", C::Chaine, 60}, {"CODEPOSTAL", C::Chaine, 8},
+        {"IDENTLIEU", C::Reference}, {"IDENTPAYS", C::Reference}, {"IDENTPROVINCE", C::Reference},
+        {"TELEPHONEFIXE", C::Chaine, 20}, {"TELEPHONEPORTABLEINDICATIF", C::Chaine, 20},
+        {"TELEPHONEPORTABLENUMERO", C::Chaine, 20}, {"TELEPHONEBUREAU", C::Chaine, 20},
+        {"INFONAISSANCEDATE", C::Date}, {"IDENTNAISSLIEU", C::Reference}, {"IDENTCALENDRIER", C::Reference},
+        {"LIENSSELONELEVES", C::Booleen}, {"NOMBRESALLES", C::Cardinal}, {"PROTECTION", C::Chaine, 50},
+        {"IDENTSITE", C::Reference}, {"JOURSPARANMAXIMUM", C::Entier}, {"JOURSPARSEMAINEMAXIMUM", C::Entier},
+        {"DEMIJOURSPARSEMAINEMAXIMUM", C::Entier}, {"AVECRECEPTIONSMS", C::Booleen},
+        {"AVECRECEPTIONEMAIL", C::Booleen}, {"ACCESSIBLEALARESERVATION", C::Booleen}, {"COULEUR", C::Couleur},
+        {"IDENTCOUTHORAIRE", C::Reference}, {"PERIODEQRXDEPORTESALLE", C::Chaine, 50}, {"MEMO", C::Chaine, 255},
+        {"CODEFISCAL", C::Chaine, 16}, {"IDENTMAQRELEVE", C::Reference}, {"IDENTMAQBULLETIN", C::Reference},
+        {"IDENTPHOTO", C::Reference}, {"IDENTAUTORISATION", C::Reference}, {"ECTSATTRIBUTIONMODULE", C::Booleen},
+        {"ECTSAVECRATTRAPAGE", C::Booleen}, {"ECTSNOTESEUILRATTRAPAGE", C::Reel},
+    };
+    using T = TTablesRessource;
+    static const netressources::TReferenceSql references[] = {
+        {"IDENTCIVILITE", "FK_RESSOURCECIVILITE", [](const T& A) -> TXiClientServeur_* { return A.XiCivilite; }},
+        {"IDENTSTATUT", "FK_RESSOURCESTATUT", [](const T& A) -> TXiClientServeur_* { return A.XiStatutProfesseur; }},
+        {"IDENTLIEU", "FK_RESSOURCELIEU", [](const T& A) -> TXiClientServeur_* { return A.XiLieu; }},
+        {"IDENTPAYS", "FK_RESSOURCEPAYS", [](const T& A) -> TXiClientServeur_* { return A.XiPays; }},
+        {"IDENTPROVINCE", "FK_RESSOURCEPROVINCE", [](const T& A) -> TXiClientServeur_* { return A.XiProvince; }},
+        {"IDENTNAISSLIEU", "FK_RESSOURCELIEUNAISS", [](const T& A) -> TXiClientServeur_* { return A.XiLieu; }},
+        {"IDENTCALENDRIER", "FK_RESSOURCECALENDRIER", [](const T& A) -> TXiClientServeur_* { return A.XiCalendrier; }},
+        {"IDENTSITE", "FK_RESSOURCESITE", [](const T& A) -> TXiClientServeur_* { return A.XiSite; }},
+        {"IDENTPROPRIETAIRE", "FK_RESSOURCEPROPRIETAIRE", [](const T& A) -> TXiClientServeur_* { return A.XiCopieUtilisateur; }},
+        {"IDENTCOUTHORAIRE", "FK_RESSOURCECOUTHORAIRE", [](const T& A) -> TXiClientServeur_* { return A.XiCoutHoraire; }},
+        {"IDENTMAQBULLETIN", "FK_RESSOURCEMAQBULLETIN", [](const T& A) -> TXiClientServeur_* { return A.XiMaquetteBulletin; }},
+        {"IDENTMAQRELEVE", "FK_RESSOURCEMAQRELEVE", [](const T& A) -> TXiClientServeur_* { return A.XiMaquetteReleve; }},
+        {"IDENTPHOTO", "FK_RESSOURCEPHOTO", [](const T& A) -> TXiClientServeur_* { return A.XiFichierExterne; }},
+        {"IDENTAUTORISATION", "FK_RESSOURCEAUTORISATION", [](const T& A) -> TXiClientServeur_* { return A.XiAutorisationProfesseur; }},
+    };
+    AStructure.FNomTable = QStringLiteral("ZVN_RESSOURCE");
+    for (const C& colonne : colonnes)
+        AStructure.AjouterChamp(netressources::CreerColonne(colonne));
+    TStructureChamp* ident = AStructure.GetChampDepuisNom(QStringLiteral("IDENT"));
+    ident->FNullInterdit = true;
+    AStructure.SetContraintePK({QStringLiteral("PK_ZVN_RESSOURCE"), {ident}});
+    const TTablesRessource& tables = static_cast<TXiRessource*>(Table())->Tables();
+    for (const netressources::TReferenceSql& reference : references) {
+        const TXiClientServeur_* cible = reference.FTable(tables);
+        TStructureTable* tableCible = nullptr;
+        TStructureChamp* identCible = cible ? ChampIdentDeclare(ATablesDeclarees, cible->ClassType(), tableCible) : nullptr;
+        if (identCible)
+            AStructure.AjouterContrainteFK({QString::fromLatin1(reference.FContrainte),
+                                            AStructure.GetChampDepuisNom(QString::fromLatin1(reference.FColonne)),
+                                            tableCible, identCible});
+    }
+    QList<TStructureChamp*> index;
+    for (const char* nom : {"GENRE", "NOM", "PRENOM", "CODE"})
+        index.append(AStructure.GetChampDepuisNom(QString::fromLatin1(nom)));
+    AStructure.AjouterIndex({QStringLiteral("IX_ZVN_RESSOURCE"), index, false});
+    return true;
+}
+
+void TNetRessource::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) {
+    const auto& r = *static_cast<const TypeNetRessource*>(AArticleNet);
+    const auto remplir = [&AChamps](const char* ANom, const auto& AValeur) {
+        AChamps.GetItem(QString::fromLatin1(ANom))->SetValeur(AValeur);
+    };
+    QString genre;
+    IdentifiantDeGenreRessource(TypeGenreRessource(uint8_t(r.Genre)), genre);
+    QString modeCalcul;
+    TexteModeCalculHS(TypeModeCalculHS(uint8_t(r.ModeCalculHS)), modeCalcul);
+    remplir("IDENT", r.Ident);
+    remplir("IDENTIFIANT", r.Identifiant);
+    remplir("NOM", r.Nom);
+    remplir("LIBELLELONG", r.LibelleLong);
+    remplir("CODE", r.Code);
+    remplir("EFFECTIFSAISI", r.EffectifSaisi);
+    remplir("ESTPUBLIE", r.EstPublie);
+    remplir("MAXHEURESJOUR", r.MaxHeuresJour);
+    remplir("MAXHEURESHEBDO", r.MaxHeuresHebdo);
+    remplir("DOMAINEMODIFIE", r.DomaineModifie);
+    remplir("IDENTPROPRIETAIRE", r.IdentProprietaire);
+    remplir("GENRE", genre);
+    remplir("QUOTITESERVICE", r.QuotiteService);
+    remplir("QUOTITET1", r.QuotiteT1);
+    remplir("QUOTITET1MAXHEBDO", r.QuotiteT1MaxHebdo);
+    remplir("QUOTITET1MAXCYCLE", r.QuotiteT1MaxCycle);
+    remplir("QUOTITET2", r.QuotiteT2);
+    remplir("QUOTITET3", r.QuotiteT3);
+    remplir("NOMBREMOISDETRAVAIL", r.NombreMoisDeTravail);
+    remplir("QUOTITEMENSUELLE", r.QuotiteMensuelle);
+    remplir("MODECALCULHS", modeCalcul);
+    remplir("IDENTCIVILITE", r.IdentCivilite);
+    remplir("IDENTSTATUT", r.IdentStatut);
+    remplir("PRENOM", r.Prenom);
+    remplir("EMAIL", r.Email);
+    remplir("NOMJF", r.NomJF);
+    remplir("ADRESSE1", r.Adresse.Adresse1);
+    remplir("ADRESSE2", r.Adresse.Adresse2);
+    remplir("ADRESSE3", r.Adresse.Adresse3);
+    remplir("ADRESSE4", r.Adresse.Adresse4);
+    remplir("CODEPOSTAL", r.Adresse.CodePostal);
+    remplir("IDENTLIEU", r.Adresse.IdentLieu);
+    remplir("IDENTPAYS", r.Adresse.IdentPays);
+    remplir("IDENTPROVINCE", r.Adresse.IdentProvince);
+    remplir("TELEPHONEFIXE", r.TelephoneFixe);
+    remplir("TELEPHONEPORTABLEINDICATIF", r.TelephonePortableIndicatif);
+    remplir("TELEPHONEPORTABLENUMERO", r.TelephonePortableNumero);
+    remplir("TELEPHONEBUREAU", r.TelephoneBureau);
+    remplir("INFONAISSANCEDATE", r.InfoNaissanceDate.Valeur);
+    remplir("IDENTNAISSLIEU", uint32_t(r.InfoNaissanceIdentLieu));
+    remplir("IDENTCALENDRIER", r.IdentCalendrier);
+    remplir("LIENSSELONELEVES", r.LiensSelonEleves);
+    remplir("NOMBRESALLES", r.NombreSalles);
+    remplir("PROTECTION", TexteProtectionAcces(TypeProtectionAcces(uint8_t(r.Protection))));
+    remplir("IDENTSITE", r.IdentSite);
+    remplir("JOURSPARANMAXIMUM", r.JoursParAnMaximum);
+    remplir("JOURSPARSEMAINEMAXIMUM", r.JoursParSemaineMaximum);
+    remplir("DEMIJOURSPARSEMAINEMAXIMUM", r.DemiJoursParSemaineMaximum);
+    remplir("AVECRECEPTIONSMS", r.AvecReceptionSMS);
+    remplir("AVECRECEPTIONEMAIL", r.AvecReceptionEMAIL);
+    remplir("ACCESSIBLEALARESERVATION", r.AccessibleALaReservation);
+    remplir("COULEUR", int32_t(r.Couleur));
+    remplir("IDENTCOUTHORAIRE", r.CoutHoraire);
+    remplir("PERIODEQRXDEPORTESALLE", TextePeriodeQRXDeporte(TypePeriodeQRXDeporte(uint8_t(r.PeriodeQRXDeporte))));
+    remplir("MEMO", r.Memo);
+    remplir("CODEFISCAL", r.CodeFiscal);
+    remplir("IDENTMAQRELEVE", r.IdentMaquetteReleve);
+    remplir("IDENTMAQBULLETIN", r.IdentMaquetteBulletin);
+    remplir("IDENTPHOTO", r.IdentPhoto);
+    remplir("IDENTAUTORISATION", r.IdentAutorisation);
+    remplir("ECTSATTRIBUTIONMODULE", r.ECTSAttributionParModule);
+    remplir("ECTSAVECRATTRAPAGE", r.ECTSAvecRattrapage);
+    remplir("ECTSNOTESEUILRATTRAPAGE", NoteVersReel(r.ECTSNoteSeuilRattrapage));
 }
 
 TNetXi* InstancierNetRessource(TNetBase* ABase) {

@@ -295,6 +295,9 @@ class TNetRessource : public TNetXiZVType<TypeRessource, TypeNetRessource> {
     ZV_CLASSE(TNetRessource, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;
+    // Foreign keys name the tables the resource table was given.
+    bool DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) override;
+    void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
     void NetVersArticle(const TypeNetRessource& AArticleNet, TypeRessource& AArticle, bool,

@@ -9,8 +9,11 @@
 #include "model/parameters/testsupportparametres.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/sql/structuretable.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QProcess>
 
 namespace zv {
 namespace netressources_test {
@@ -196,6 +199,27 @@ TEST_F(FichierRessources, SalleAvant10SurLeSiteParDefaut) {
     EXPECT_TRUE(r.AccessibleALAReservation);
     EXPECT_EQ(r.Telephone.Fixe, QStringLiteral("0478"));
     EXPECT_EQ(r.Couleur, cCouleurRessourceParDefaut);
+}
+
+TEST_F(FichierRessources, LesJoursParSemaineNeDepassentPasLesJoursOuvres) {
+    const int32_t jours = FBase.Xi().Temps.JoursOuvres().Count();
+    ASSERT_GT(jours, 0);
+    FBase.Base().SetVersionFichier(TypeVersion::Create({12, 0, 0}), true);
+    TNetXi* table = FBase.Base().GetNetTableParNom(QStringLiteral("RESSOURCE"));
+    TypeNetRessource stocke;
+    stocke.Ident = 5;
+    stocke.JoursParSemaineMaximum = jours + 3;
+    stocke.DemiJoursParSemaineMaximum = 2 * jours + 1;
+    TypeRessource r;
+    Ref<IErreur> erreur;
+    table->ConvertirVersMemoire(&stocke, &r, erreur, false);
+    EXPECT_EQ(r.JoursParSemaineMaximum, jours);
+    EXPECT_EQ(r.DemiJoursParSemaineMaximum, 2 * jours);
+    stocke.JoursParSemaineMaximum = 1;
+    stocke.DemiJoursParSemaineMaximum = 2;
+    table->ConvertirVersMemoire(&stocke, &r, erreur, false);
+    EXPECT_EQ(r.JoursParSemaineMaximum, 1);
+    EXPECT_EQ(r.DemiJoursParSemaineMaximum, 2);
 }
 
 TEST_F(FichierRessources, LeFormatActuelSEcritOctetPourOctet) {
@@ -395,6 +419,82 @@ TEST(ComptesAnciens, LoginsEtMotsDePasseGeneres) {
         EXPECT_TRUE(c.isLetterOrNumber()) << mdp.toStdString();
     EXPECT_EQ(MotDePasseGenere(0).size(), 8);
     EXPECT_EQ(NomsDesEmailsResponsables(QStringLiteral("a@x;;b@y; c")), (QStringList{"a", "b", "c"}));
+}
+
+} // namespace
+} // namespace netressources_test
+} // namespace zv
+
+namespace zv {
+namespace netressources_test {
+namespace {
+
+// Every described table of the base, in registration order, and one INSERT per record, run in an
+// in-memory sqlite3 database with foreign keys enforced; its complaints, empty when all loads.
+QString ChargerDansSqlite(TNetBase& ABase, QStringList& AInstructions) {
+    std::vector<std::unique_ptr<TStructureTable>> tables;
+    TTablesDeclarees declarees;
+    for (int32_t i = 0; i < ABase.NombreNetTables(); ++i) {
+        TNetXi* netXi = ABase.GetNetTableParNum(i);
+        auto* gestion = dynamic_cast<IGestionStructure*>(netXi);
+        auto structure = std::make_unique<TStructureTable>(TypeFormatSpecifiqueSQL::FSSQL_Aucun);
+        if (!gestion || !gestion->DeclarerStructure(declarees, *structure))
+            continue;
+        declarees.insert(QString::fromLatin1(netXi->Table()->ClassType().FNom), structure.get());
+        AInstructions.append(InstructionCreationTable(*structure));
+        AInstructions.append(InstructionsCreationIndex(*structure));
+        TDictionnaireStructureChamp champs;
+        champs.AddTable(*structure);
+        TCardinalDynArray numeros;
+        netXi->Table()->ListeNumeros(numeros);
+        for (uint32_t numero : numeros) {
+            void* stocke = netXi->AllouerArticleStocke();
+            Ref<IErreur> erreur;
+            netXi->ConvertirVersStocke(netXi->Table()->DonneesDeNumero(numero), stocke, numero, erreur);
+            gestion->RemplirValeurs(champs, stocke);
+            netXi->LibererArticleStocke(stocke);
+            AInstructions.append(InstructionInsertion(*structure));
+        }
+        tables.push_back(std::move(structure));
+    }
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral(":memory:")});
+    if (!sqlite.waitForStarted())
+        return QStringLiteral("sqlite3 cannot be started (scripts/install-deps installs it)");
+    sqlite.write("PRAGMA foreign_keys = ON;\n");
+    for (const QString& instruction : std::as_const(AInstructions))
+        sqlite.write((instruction + QStringLiteral(";\n")).toUtf8());
+    sqlite.write("SELECT COUNT(*) FROM ZVN_RESSOURCE;\n");
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished();
+    const QString erreurs = QString::fromUtf8(sqlite.readAllStandardError());
+    if (sqlite.exitCode() != 0 || !erreurs.isEmpty())
+        return erreurs;
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed() == QStringLiteral("2")
+               ? QString() : QStringLiteral("rows missing");
+}
+
+TEST(NetRessourcesSql, LaDescriptionSeChargeDansSqlite) {
+    test::TBaseRessourcesEssai base;
+    TXiRessource& xi = *base.Xi().XiRessource;
+    TypeRessource r;
+    xi.InitialiserRessourceDeGenre(r, TypeGenreRessource::Salle);
+    r.Nom = QStringLiteral("L'amphi");
+    xi.Ajouter(r);
+    xi.InitialiserRessourceDeGenre(r, TypeGenreRessource::Professeur);
+    r.Nom = QStringLiteral("Martin");
+    r.NumeroCivilite = base.Xi().XiCivilite->CiviliteDeNom(QStringLiteral("M."));
+    xi.Ajouter(r);
+    QStringList instructions;
+    EXPECT_EQ(ChargerDansSqlite(base.Base(), instructions), QString())
+        << instructions.join(QStringLiteral(";\n")).toStdString();
+    EXPECT_TRUE(instructions.contains(
+        QStringLiteral("CREATE  INDEX IX_ZVN_RESSOURCE ON ZVN_RESSOURCE (GENRE, NOM, PRENOM, CODE)")));
+    const QStringList lignes = instructions.filter(QStringLiteral("INSERT INTO ZVN_RESSOURCE"));
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_TRUE(lignes[0].contains(QStringLiteral("'Salle'"))) << lignes[0].toStdString();
+    EXPECT_TRUE(lignes[0].contains(QStringLiteral("'AccesLibre'"))) << lignes[0].toStdString();
+    EXPECT_TRUE(lignes[1].contains(QStringLiteral("'Professeur'"))) << lignes[1].toStdString();
 }
 
 } // namespace

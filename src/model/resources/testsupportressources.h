@@ -5,6 +5,7 @@
 
 #include "model/initialisation.h"
 #include "model/parameters/parametresbase.h"
+#include "model/parameters/parametrestemps.h"
 #include "model/references/listesreference.h"
 #include "model/references/netreferences.h"
 #include "model/resources/netlibelles.h"
@@ -149,6 +150,7 @@ public:
     TParametresConfiguration Configuration;
     TParametresStatutProfesseur StatutProfesseur;
     TParametresNotation Notation;
+    TParametresTemps Temps;
     std::unique_ptr<TDefautsEssai> Defauts;
     TComptesEssai Comptes;
     uint32_t UtilisateurConnecte = 0;
@@ -170,6 +172,7 @@ protected:
         tables.Configuration = &Configuration;
         tables.StatutProfesseur = &StatutProfesseur;
         tables.Notation = &Notation;
+        tables.Temps = &Temps;
         tables.XiCivilite = XiCivilite;
         tables.XiCopieUtilisateur = XiCopieUtilisateur;
         tables.XiLieu = XiLieu;

@@ -359,11 +359,13 @@ void TNetXi::AjouterArticlesLus(TBinaryFormatter& AFormateur, int32_t ANombre, R
             AjouterErreurMessage(e.Message(), erreur, titreConversion);
         }
         if (erreur) {
-            memoires.removeLast();
-            FTable->LibererBuffer(memoire, true);
-            if (!erreur.As<IAbandonLectureArticle>())
-                AjouterErreur(erreur.get(), AErreur, ATitre);
-            continue;
+            if (erreur.As<IAbandonLectureArticle>()) {
+                memoires.removeLast();
+                FTable->LibererBuffer(memoire, true);
+                continue;
+            }
+            // The row is kept: a reference that did not translate reads 0.
+            AjouterErreur(erreur.get(), AErreur, ATitre);
         }
         const uint32_t ident = FTable->IdentDeDonnees(memoire);
         if (FTable->IndexIdent() && ident == 0) {

@@ -126,6 +126,46 @@ TEST(NetXi, UnIdentEnDoubleEstRefuseParLaTableEtSignale) {
     EXPECT_EQ(essai.Xi().FCours->Donnees(1)->Nom, QStringLiteral("A"));
 }
 
+// A conversion that fails on "perdu" (a reference that did not translate) and drops "abandon".
+class TNetCoursConversion : public TNetXi {
+public:
+    TNetCoursConversion(TNetBase* ABase, TBaseXi* ABaseXi, TXiClientServeur_* ATable)
+        : TNetXi(ABase, {1, 0, 0}, QStringLiteral("COURS"), ATable, ABaseXi, TArticle<TypeCoursNet>::Classe()) {}
+    void DeserialiserArticle(const void* AArticleNet, void* AArticle, bool AModification, Ref<IErreur>& AErreur) override {
+        TNetXi::DeserialiserArticle(AArticleNet, AArticle, AModification, AErreur);
+        auto* cours = static_cast<TypeCoursNet*>(AArticle);
+        if (cours->Nom == QStringLiteral("perdu")) {
+            cours->Duree = 0;
+            AjouterErreurDeserialisation(AErreur, QStringLiteral("Article inexistant TXiSallesNet - IDENT = 9"));
+        } else if (cours->Nom == QStringLiteral("abandon")) {
+            AErreur = ::zv::Creer<TErreurAbandonLectureArticle>();
+        }
+    }
+};
+
+TEST(NetXi, UneConversionEnErreurGardeLaLigneEtUneConversionAbandonneeLaSaute) {
+    test::TBaseNetEssai essai;
+    TNetCoursConversion unite(&essai.Base(), &essai.Xi(), essai.Xi().FCours);
+    TOctets bloc;
+    bloc.Cardinal(3).Integer(3);
+    LigneCours(bloc, 1, QStringLiteral("perdu"), 5);
+    LigneCours(bloc, 2, QStringLiteral("abandon"), 6);
+    LigneCours(bloc, 3, QStringLiteral("C"), 7);
+    try {
+        LireBloc(unite, bloc.Valeur());
+        ADD_FAILURE() << "the failed conversion is not reported";
+    } catch (const EExceptionDeserializationNetDonnee& e) {
+        const QString details = FormaterResultatAvecDetails(const_cast<EExceptionDeserializationNetDonnee&>(e).GetResultat().get());
+        EXPECT_TRUE(details.contains(QStringLiteral("IDENT = 9"))) << details.toStdString();
+        EXPECT_FALSE(details.contains(QStringLiteral("abandon"))) << details.toStdString();
+    }
+    TXiCoursNet& cours = *essai.Xi().FCours;
+    ASSERT_EQ(cours.NbArticles(), 2);
+    EXPECT_EQ(cours.Donnees(1)->Nom, QStringLiteral("perdu"));
+    EXPECT_EQ(cours.Donnees(1)->Duree, 0);
+    EXPECT_EQ(cours.Donnees(2)->Nom, QStringLiteral("C"));
+}
+
 TEST(NetXi, UnNombreDeLignesImpossibleEstRefuseAvantToutAjout) {
     test::TBaseNetEssai essai;
     TOctets bloc;

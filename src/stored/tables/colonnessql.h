@@ -1,5 +1,6 @@
 #pragma once
-// Columns of the SQL descriptions of the calendar and family tables.
+// Columns of the SQL descriptions of the stored tables: identifier, plain columns, references with
+// their foreign keys, and the values of a row.
 
 #include "stored/tables/netxizv.h"
 #include "storage/sql/structuretable.h"
@@ -19,6 +20,12 @@ TChamp* AjouterColonne(TStructureTable& AStructure, const char* ANom, bool ANull
     auto* champ = AStructure.AjouterChamp(std::make_unique<TChamp>(QString::fromLatin1(ANom), AArgs...));
     champ->FNullInterdit = ANullInterdit;
     return champ;
+}
+
+// A string column of ATaille characters.
+inline TStructureChampChaine* AjouterChaine(TStructureTable& AStructure, const char* ANom, int32_t ATaille,
+                                            bool ANullInterdit = false) {
+    return AjouterColonne<TStructureChampChaine>(AStructure, ANom, ANullInterdit, ATaille);
 }
 
 // A reference column and its foreign key to the table declared for AClasseCible.

@@ -1,0 +1,97 @@
+#include "model/documents/servicesdocuments.h"
+
+#include "model/documents/entetes.h"
+#include "model/documents/maquettes.h"
+#include "records/transactions/transactionportee.h"
+
+namespace zv {
+
+namespace servicesdocuments {
+
+class TServiceEnteteMinimal : public TImplemente<TObjetInterfacable, IServiceEnteteCP> {
+    ZV_CLASSE(TServiceEnteteMinimal, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TServiceEnteteMinimal(TXiEntete* AXi) : TImplemente(true), FXi(AXi) {}
+
+    uint32_t CreerSurModele(const TypeEnteteCP& AEntete) override {
+        TypeEnteteCP entete = AEntete;
+        entete.Ident = 0;
+        TTransactionPortee transaction(*FXi);
+        const uint32_t numero = FXi->Ajouter(entete);
+        transaction.Valider();
+        return numero;
+    }
+    void ModifierSurModele(uint32_t ANumeroEntete, const TypeEnteteCP& AEntete) override {
+        TypeEnteteCP entete = AEntete;
+        entete.Ident = FXi->ArticleExistant(ANumeroEntete).Ident;
+        TTransactionPortee transaction(*FXi);
+        FXi->ModifierArticle(ANumeroEntete, entete);
+        transaction.Valider();
+    }
+
+private:
+    TXiEntete* FXi;
+};
+
+template <class TXi, class T, class TInterface>
+class TServiceMaquetteMinimal : public TImplemente<TObjetInterfacable, TInterface> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TServiceMaquetteMinimal(TXi* AXi) : TImplemente<TObjetInterfacable, TInterface>(true), FXi(AXi) {}
+
+    uint32_t Creer(const QString& ALibelle) override {
+        T maquette;
+        FXi->InitialiserArticle(maquette);
+        maquette.Libelle = ALibelle;
+        TTransactionPortee transaction(*FXi);
+        const uint32_t numero = FXi->Ajouter(maquette);
+        transaction.Valider();
+        return numero;
+    }
+    void ModifierEstParDefaut(uint32_t ANumero) override {
+        T maquette = FXi->ArticleExistant(ANumero);
+        TTransactionPortee transaction(*FXi);
+        for (uint32_t autre; (autre = FXi->MaquetteParDefaut()) != 0 && autre != ANumero;) {
+            T ancienne = FXi->ArticleExistant(autre);
+            ancienne.EstParDefaut = false;
+            FXi->ModifierArticle(autre, ancienne);
+        }
+        maquette.EstParDefaut = true;
+        FXi->ModifierArticle(ANumero, maquette);
+        transaction.Valider();
+    }
+
+private:
+    TXi* FXi;
+};
+
+class TServiceMaquetteBulletinMinimal
+    : public TServiceMaquetteMinimal<TXiMaquetteBulletin, TypeMaquetteBulletin, IServiceMaquetteBulletin> {
+    ZV_CLASSE(TServiceMaquetteBulletinMinimal, TObjetInterfacable)
+public:
+    using TServiceMaquetteMinimal::TServiceMaquetteMinimal;
+};
+
+class TServiceMaquetteReleveMinimal
+    : public TServiceMaquetteMinimal<TXiMaquetteReleve, TypeMaquetteReleve, IServiceMaquetteReleve> {
+    ZV_CLASSE(TServiceMaquetteReleveMinimal, TObjetInterfacable)
+public:
+    using TServiceMaquetteMinimal::TServiceMaquetteMinimal;
+};
+
+} // namespace servicesdocuments
+
+Ref<IServiceEnteteCP> CreerServiceEntete(TXiEntete* AXi) {
+    return Creer<servicesdocuments::TServiceEnteteMinimal>(AXi);
+}
+
+Ref<IServiceMaquetteBulletin> CreerServiceMaquetteBulletin(TXiMaquetteBulletin* AXi) {
+    return Creer<servicesdocuments::TServiceMaquetteBulletinMinimal>(AXi);
+}
+
+Ref<IServiceMaquetteReleve> CreerServiceMaquetteReleve(TXiMaquetteReleve* AXi) {
+    return Creer<servicesdocuments::TServiceMaquetteReleveMinimal>(AXi);
+}
+
+} // namespace zv
