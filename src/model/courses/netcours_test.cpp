@@ -452,6 +452,47 @@ TEST_F(FichierCours, AdministresStockes) {
     EXPECT_EQ(Ecrire(ressources, pr, erreur).toHex(), r.Octets.toHex());
 }
 
+TEST_F(FichierCours, RangementsEtProtectionsDesModeles) {
+    test::TBaseXiCours& b = FBase.Xi();
+    const uint32_t modele = b.XiModeleCours->Ajouter([&] {
+        TypeModeleCours m;
+        b.XiModeleCours->InitialiserArticle(m);
+        m.Nom = QStringLiteral("TP");
+        return m;
+    }());
+    TypeFamille famille;
+    b.XiFamille->InitialiserArticle(famille);
+    famille.Nom = QStringLiteral("Niveaux");
+    const uint32_t sousFamille = b.XiSousFamille->Ajouter({0, b.XiFamille->Ajouter(famille), QStringLiteral("L1")});
+    const uint32_t groupe = b.XiCopieGroupeUtilisateur->Ajouter({0, 7, QStringLiteral("Profs")});
+    const uint32_t identModele = b.XiModeleCours->IdentDepuisNumero(modele);
+
+    TNetXi* rangements = Table({12, 0, 0}, QStringLiteral("RELATIONMODELECOURSFAMILLE"), "TNetRelationModeleCoursFamille");
+    TOctets r;
+    r.Valeur(uint32_t(60)).Valeur(identModele).Valeur(b.XiSousFamille->IdentDepuisNumero(sousFamille));
+    Ref<IErreur> erreur;
+    const TypeRelationModeleCoursFamille rangement = Lire<TypeRelationModeleCoursFamille>(rangements, r.Octets, erreur);
+    EXPECT_EQ(rangement.NumeroModeleCours, modele);
+    EXPECT_EQ(rangement.NumeroSousFamille, sousFamille);
+    EXPECT_EQ(Ecrire(rangements, rangement, erreur).toHex(), r.Octets.toHex());
+
+    TNetXi* protections = FBase.Base().GetNetTableParNom(QStringLiteral("PROTECTIONMODELECOURS"));
+    TOctets p;
+    p.Valeur(uint32_t(61)).Valeur(identModele).Octet(0).Valeur(b.XiCopieGroupeUtilisateur->IdentDepuisNumero(groupe));
+    const TypeProtectionModeleCours protection = Lire<TypeProtectionModeleCours>(protections, p.Octets, erreur);
+    EXPECT_EQ(protection.NumeroModeleCours, modele);
+    EXPECT_EQ(protection.Administre, (TypeAdministre{TypeGenreAdministre::Grp, groupe}));
+    EXPECT_EQ(Ecrire(protections, protection, erreur).toHex(), p.Octets.toHex());
+
+    TNetXi* regroupements = FBase.Base().GetNetTableParNom(QStringLiteral("REGROUPEMENTCOURS"));
+    TOctets g;
+    g.Valeur(uint32_t(62)).Chaine("G1");
+    const TypeRegroupementCours regroupement = Lire<TypeRegroupementCours>(regroupements, g.Octets, erreur);
+    EXPECT_EQ(regroupement.Nom, QStringLiteral("G1"));
+    EXPECT_EQ(Ecrire(regroupements, regroupement, erreur).toHex(), g.Octets.toHex());
+    EXPECT_EQ(erreur, nullptr) << FormaterResultatAvecDetails(erreur.get()).toStdString();
+}
+
 // ---- SQL export
 
 // sqlite3's answer to AQuestion after the statements; its complaints after "ERREUR".
