@@ -490,6 +490,25 @@ TEST(NetMessages, UnModeleHorsDeSonDossierNEstPasLu) {
     EXPECT_EQ(m.Modele(GI_Etudiant), 0u);
 }
 
+TEST(NetMessages, UneLettreTypeRefuseeNeLaissePasSonFichier) {
+    TModelesEssai m;
+    const Ref<IServiceLettreType> service = CreerServiceLettreType(m.FBase.Xi().XiLettreType, &m.FBase.Xi());
+    TMemoryStream contenu(QByteArray("doc"));
+    const auto creer = [&](const char* ANomFichier) {
+        return service->Creer(QString::fromLatin1(ANomFichier), &contenu, TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                              QStringLiteral("Même"), TypeCategorieMessage::CM_Divers, TDateTime(1), GI_Parent,
+                              GI_Etudiant, {});
+    };
+    const uint32_t premiere = creer("A.COU");
+    ASSERT_NE(premiere, 0u);
+    EXPECT_EQ(m.Contenu(premiere), QByteArray("doc"));
+    // Same name, kind and products: refused, and its file with it.
+    EXPECT_THROW(creer("B.COU"), Exception);
+    TXiFichierExterne& fichiers = *m.FBase.Xi().XiFichiers;
+    EXPECT_EQ(fichiers.NbArticles(), 1);
+    EXPECT_FALSE(QFile::exists(m.FDossierLettres + QStringLiteral("/B.COU")));
+}
+
 // ---- SQL
 
 TEST(NetMessages, LExportSql) {
