@@ -250,7 +250,7 @@ const TDeclarationNetXi& DeclarationNetLettreEnvoyee() {
 
 const TDeclarationNetXi& DeclarationNetSMSEnvoye() {
     static const TDeclarationNetXi declaration{&TXiSMSEnvoye::Classe(), QStringLiteral("SMSENVOYE"), {7, 0, 0, 0},
-                                               FabriqueNetXi<TNetSMSEnvoye>};
+                                               FabriqueNetXi<TNetSMSEnvoye>, {}};
     return declaration;
 }
 

@@ -37,7 +37,7 @@ void TNetSignature::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const v
 
 const TDeclarationNetXi& DeclarationNetSignature() {
     static const TDeclarationNetXi declaration{&TXiSignature::Classe(), QStringLiteral("SIGNATURE"), {11, 0, 0, 0},
-                                               FabriqueNetXi<TNetSignature>};
+                                               FabriqueNetXi<TNetSignature>, {}};
     return declaration;
 }
 

@@ -124,7 +124,7 @@ public:
 
 template <class TXi, class TNet>
 const TDeclarationNetXi& DeclarationNetPersonneEssai(const char* ATag) {
-    static const TDeclarationNetXi declaration{&TXi::Classe(), QString::fromLatin1(ATag), {}, FabriqueNetXi<TNet>};
+    static const TDeclarationNetXi declaration{&TXi::Classe(), QString::fromLatin1(ATag), {}, FabriqueNetXi<TNet>, {}};
     return declaration;
 }
 
