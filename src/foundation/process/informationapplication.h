@@ -4,6 +4,7 @@
 // it is registered first of all in the dictionary of extensions.
 
 #include "foundation/core/interface.h"
+#include "foundation/types/typeinfo.h"
 #include "foundation/types/version.h"
 
 #include <QtCore/QString>
@@ -43,6 +44,7 @@ enum class TypeProduitMaravel : uint8_t {
     PMV_UTILITAIRE,
     PMV_OUTIL
 };
+ZV_ENUMERATION(TypeProduitMaravel, PMV_NONASSIGNE, PMV_OUTIL)
 
 // Options of the version texts (bits): no product name, or the name with the edition.
 constexpr uint32_t KVersionSansNom = 1;

@@ -181,13 +181,18 @@ TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const 
     ChoisirIndexRecherche({AChampGenre, AChamp});
 }
 
-uint8_t TReferencementParGenre::Genre(const void* AArticle) const {
-    return static_cast<const uint8_t*>(AArticle)[FChampGenre->FOffset];
+int32_t TReferencementParGenre::Genre(const void* AArticle) const {
+    const auto* champ = static_cast<const uint8_t*>(AArticle) + FChampGenre->FOffset;
+    if (FChampGenre->FSize == 1)
+        return *champ;
+    int32_t genre = 0;
+    std::memcpy(&genre, champ, sizeof genre);
+    return genre;
 }
 
 TXiClientServeur_* TReferencementParGenre::TableCible(const void* AArticle) const {
-    const uint8_t genre = Genre(AArticle);
-    return genre < FMaxValGenre ? FTables[genre] : nullptr;
+    const int32_t genre = Genre(AArticle);
+    return genre >= 0 && genre < FMaxValGenre ? FTables[genre] : nullptr;
 }
 
 bool TReferencementParGenre::EstAutoReference() const {
@@ -226,7 +231,11 @@ TypeListeCardinal TReferencementParGenre::ListeNumerosReferencant(TXiClientServe
     for (int32_t genre = 0; genre < FMaxValGenre; ++genre) {
         if (FTables[genre] != ATableDest)
             continue;
-        static_cast<uint8_t*>(buffer.Donnees())[FChampGenre->FOffset] = uint8_t(genre);
+        auto* champ = static_cast<uint8_t*>(buffer.Donnees()) + FChampGenre->FOffset;
+        if (FChampGenre->FSize == 1)
+            *champ = uint8_t(genre);
+        else
+            std::memcpy(champ, &genre, sizeof genre);
         AjouterReferencants(buffer.Donnees(), exclu, resultat);
     }
     return resultat;

@@ -120,9 +120,9 @@ public:
     TReferencementParGenre(TXiClientServeur_* AOwner, const TTypeInfo* AInfos, TInfoChamp* AChamp,
                            TInfoChamp* AChampGenre, bool ANullAutorise);
 
-    // The genre byte of the record.
-    uint8_t Genre(const void* AArticle) const;
-    // The table at the record's genre; none at a genre of FMaxValGenre or more.
+    // The genre of the record: its one-byte field, or its Integer field holding the ordinal.
+    int32_t Genre(const void* AArticle) const;
+    // The table at the record's genre; none at a negative genre or one of FMaxValGenre or more.
     TXiClientServeur_* TableCible(const void* AArticle) const override;
     bool EstAutoReference() const override;
     // Once with each distinct table.

@@ -317,7 +317,7 @@ void TXiClientServeur_::DeclarerReferenceParGenre(const TTypeInfo* AInfosGenre, 
     if (!infos)
         return;
     TInfoChamp* champGenre = infos->GetInfoChamp(ANomChampGenre);
-    if (!EstOrdinalDeTaille(champGenre, 1))
+    if (!EstOrdinalDeTaille(champGenre, 1) && !EstOrdinalDeTaille(champGenre, 4))
         return;
     for (TInfoChamp* champ : infos->GetChamps(ANomChamp)) {
         if (!EstOrdinalDeTaille(champ, 4))

@@ -222,7 +222,7 @@ public:
     void DeclarerReference(const QString& ANomChamp, TXiClientServeur_* ATableDest, bool ANullAutorise);
     void DeclarerReferenceParIdent(const QString& ANomChamp, TXiClientServeur_* ATableDest, bool ANullAutorise);
     // The target table is the one registered in AssocGenres for the value of the genre field (a
-    // one-byte enumeration of type AInfosGenre).
+    // one-byte enumeration of type AInfosGenre, or an Integer holding its ordinal).
     void DeclarerReferenceParGenre(const TTypeInfo* AInfosGenre, bool AParIdent, bool ANullAutorise,
                                    const QString& ANomChampGenre, const QString& ANomChamp);
 

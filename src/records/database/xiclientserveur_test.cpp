@@ -613,6 +613,40 @@ TEST_F(XiClientServeur, AccesTypes) {
     EXPECT_EQ(numeros, (TCardinalDynArray{2, 1, 3}));
 }
 
+// A genre held as an Integer ordinal: its whole value chooses the table, so that 256 + grProf is
+// no professor and a negative value no table.
+struct TypeAffectation {
+    uint32_t Ident = 0;
+    int32_t _Genre = 0;
+    uint32_t Ressource = 0;
+};
+ZV_ARTICLE(TypeAffectation, ZV_CHAMP(Ident), ZV_CHAMP(_Genre), ZV_CHAMP(Ressource))
+
+class TXiAffectations : public TXiClientServeur<TypeAffectation> {
+    ZV_CLASSE(TXiAffectations, TXiClientServeur<TypeAffectation>)
+public:
+    void DeclarerReferences() override {
+        DeclarerReferenceParGenre(TypeInfo<TGenreRes>(), false, false, QStringLiteral("_Genre"),
+                                  QStringLiteral("Ressource"));
+    }
+};
+
+TEST_F(XiClientServeur, GenreEntierDUneReference) {
+    TXiAffectations affectations;
+    affectations.SetAssocGenres(&FAssoc);
+    affectations.DeclarerReferences();
+    ASSERT_EQ(affectations.Referencements().size(), 1);
+    const int32_t prof = int32_t(TGenreRes::grProf);
+    EXPECT_NE(affectations.Ajouter(TypeAffectation{0, prof, 2}), 0u);
+    EXPECT_THROW(affectations.Ajouter(TypeAffectation{0, prof, 3}), EExceptionReferencementInvalide);
+    // No table at these genres: nothing to check.
+    EXPECT_NE(affectations.Ajouter(TypeAffectation{0, 0x100 + prof, 3}), 0u);
+    EXPECT_NE(affectations.Ajouter(TypeAffectation{0, -1, 3}), 0u);
+    EXPECT_EQ(FProfs.NumerosReferencants(2, &affectations).Count(), 1);
+    EXPECT_TRUE(FProfs.EstReference(2));
+    EXPECT_FALSE(FProfs.EstReference(1));
+}
+
 TEST(AssocParGenreValeurEtTable, TablesParValeur) {
     TAssocParGenreValeurEtTable assoc;
     TTablesParGenre tables;
