@@ -4,6 +4,8 @@
 #include "model/subjects/matieres.h"
 #include "stored/tables/colonnessql.h"
 
+#include <type_traits>
+
 namespace zv {
 
 // ---- Programmes

@@ -17,6 +17,7 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 namespace zv::test {
 
 class TBaseXiCursus : public TBaseXiCours {

@@ -10,6 +10,8 @@
 #include "records/tables/gestionnairearticlesinitiaux.h"
 #include "stored/tables/colonnessql.h"
 
+#include <type_traits>
+
 namespace zv {
 
 namespace netstages {
