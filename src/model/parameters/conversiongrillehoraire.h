@@ -24,6 +24,8 @@ public:
     // The chosen grid goes into the time block: places per day, hours per day, working days.
     void AffecterDonneesChoisies();
 
+    // The time block of the base being filled: the new grid once the chosen one is set.
+    const TParametresTemps* Temps() const { return FTemps; }
     const TJoursOuvres& JoursOuvresAConvertir() const { return FJoursOuvresAConvertir; }
     // The old grid's places per week, the value of no place.
     int32_t NonPlaceAConvertir() const { return FNonPlaceAConvertir; }

@@ -7,6 +7,7 @@
 namespace zv {
 
 enum class TypeDevise : uint8_t { DCH_Euro, DCH_Dollar, DCH_LivreSterling, DCH_EuroEnLettres, DCH_FrancSuisse };
+ZV_ENUMERATION_NOMS(TypeDevise, DCH_Euro, DCH_Dollar, DCH_LivreSterling, DCH_EuroEnLettres, DCH_FrancSuisse)
 
 QString SymboleDevise(TypeDevise ADevise);
 QString SymboleDevisePluriel(TypeDevise ADevise);
