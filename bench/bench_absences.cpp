@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 using namespace zv;
@@ -49,8 +50,12 @@ std::unique_ptr<TBaseAbsencesBench> BaseAbsences(int64_t ANombre) {
             absences.push_back(a);
         }
     std::shuffle(absences.begin(), absences.end(), alea);
-    for (const TypeAbsenceEleve& a : absences)
-        base->XiAbsenceEleve->AjouterArticleLocal(a);
+    uint32_t ident = 0;
+    for (TypeAbsenceEleve& a : absences) {
+        a.Ident = ++ident;
+        if (base->XiAbsenceEleve->AjouterArticleLocal(a) == 0)
+            throw std::runtime_error("absence refused");
+    }
     return base;
 }
 

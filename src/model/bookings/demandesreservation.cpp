@@ -9,6 +9,8 @@
 #include "model/subjects/matieres.h"
 #include "records/indexes/indexcomparaison.h"
 
+#include <utility>
+
 namespace zv {
 
 namespace demandesreservation {

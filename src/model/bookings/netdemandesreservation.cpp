@@ -14,6 +14,7 @@
 #include "storage/basefile/netbase.h"
 #include "stored/tables/colonnessql.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace zv {
