@@ -39,8 +39,9 @@ struct FichierAbsences : ::testing::Test {
         FBase.Base().SetVersionFichier(TypeVersion::Create(AVersion), true);
         TNetXi* table = FBase.Base().GetNetTableParNom(ATag);
         EXPECT_NE(table, nullptr);
-        if (table)
+        if (table) {
             EXPECT_EQ(QString::fromLatin1(table->ClassType().FNom), QString::fromLatin1(AClasse));
+        }
         return table;
     }
     // The base was read with Monday to Saturday, 10 hours of 2 places; the chosen grid keeps 10
