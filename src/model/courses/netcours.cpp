@@ -301,7 +301,7 @@ void InstancierNetMemoCours(TNetBase* ABase) {
     if (!convertisseurs || !(ABase->VersionFichier() < TypeVersion::Create({12, 0, 0})))
         return;
     ABase->EnregistrerNetDonnee(FabriqueNetXi<TNetMemoCours>(ABase, {}, QStringLiteral("MEMOCOURS"), nullptr));
-    const auto convertisseur = Creer<TSuppressionTableMemoCoursAvant12_0_0>(BaseXiDe(ABase));
+    const auto convertisseur = Creer<TSuppressionTableMemoCoursAvant12_0_0>();
     convertisseurs->AjouterConvertisseur(cNomConvertisseurMemosCours, convertisseur.get());
 }
 

@@ -206,14 +206,13 @@ class TSuppressionTableMemoCoursAvant12_0_0
     ZV_CLASSE(TSuppressionTableMemoCoursAvant12_0_0, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
-    explicit TSuppressionTableMemoCoursAvant12_0_0(TBaseXi* ABaseXi) : TImplemente(true), FBaseXi(ABaseXi) {}
+    TSuppressionTableMemoCoursAvant12_0_0() : TImplemente(true) {}
 
     Ref<IErreur> ExecuterPostTable(TClassXiCS) override { return nullptr; }
     void AjouterMemo(uint32_t AIdent, const QString& ATexte) override { FTextes.insert(AIdent, ATexte); }
     bool TexteMemo(uint32_t AIdent, QString& ATexte) const override;
 
 private:
-    TBaseXi* FBaseXi;
     QHash<uint32_t, QString> FTextes;
 };
 

@@ -3,6 +3,7 @@
 // (hour labels) or one label per hour (sequence labels), each with four visibility flags (timetable
 // screen, printed timetable, planning screen, printed planning). No label is published.
 
+#include "foundation/time/semaineetplace.h"
 #include "model/parameters/parametrestemps.h"
 
 #include <QtCore/QStringList>
@@ -11,7 +12,6 @@
 
 namespace zv {
 
-enum class TypePositionPlage : uint8_t { H_Debut, H_Fin };
 enum class TypeGenreLibelleGrille : uint8_t { glg_Horaire, glg_Sequence };
 
 // Places 0 to 144: one entry more than the largest grid, for the end of the day.
