@@ -1,0 +1,126 @@
+// The stored staff: the row of each layout, and the logins a staff member of a file before 11.0.0
+// held, which become logins of the logins table.
+
+#include "model/links/testsupportliens.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace netpersonnel_test {
+namespace {
+
+using test::TLigne;
+
+TLigne LigneAvant11(uint32_t AIdent, const QString& ANom, const QString& ACAS, const QString& ALogin,
+                    const QString& AMotDePasse) {
+    return TLigne()
+        .Cardinal(AIdent)
+        .Octet(0)
+        .Cardinal(0)
+        .Octet(2)
+        .Cardinal(0)
+        .Chaine(ANom)
+        .Chaine(QStringLiteral("Jo"))
+        .Chaine(QString())
+        .Chaine(QString())
+        .Chaine(QString())
+        .Chaine(QString())
+        .Chaine(ACAS)
+        .Chaine(ALogin)
+        .Chaine(AMotDePasse);
+}
+
+TEST(NetPersonnel, LigneDeChaqueDisposition) {
+    test::TBaseLiensEssai base;
+    test::TBaseXiLiens& xi = base.Xi();
+    const uint32_t madame = xi.XiCivilite->Ajouter(TypeCivilite{0, QStringLiteral("Mme")});
+    TypePersonnel p;
+    p.Genre = TypeGenrePersonnel::GP_Appariteur;
+    p.EspacePNet = TypeEspacePointNet::EPN_Appariteur;
+    p.NumeroCivilite = madame;
+    p.Nom = QStringLiteral("Léa");
+    p.Prenoms = QStringLiteral("B");
+    p.Email = QStringLiteral("l@x");
+    p.TelephoneFixe = QStringLiteral("01");
+    p.TelephonePortable = {QStringLiteral("+33"), QStringLiteral("6")};
+    const uint32_t numero = xi.XiPersonnel->Ajouter(p);
+    Ref<IErreur> erreur;
+    EXPECT_EQ(test::EcrireLigne(base.Table("PERSONNEL"), numero, erreur).toHex(),
+              TLigne()
+                  .Cardinal(1)
+                  .Octet(0)
+                  .Cardinal(0)
+                  .Octet(2)
+                  .Cardinal(1)
+                  .Chaine(QStringLiteral("Léa"))
+                  .Chaine(QStringLiteral("B"))
+                  .Chaine(QStringLiteral("l@x"))
+                  .Chaine(QStringLiteral("01"))
+                  .Chaine(QStringLiteral("+33"))
+                  .Chaine(QStringLiteral("6"))
+                  .Octets.toHex());
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
+
+    // A civility missing from the file is reported.
+    test::LireLigne(base.Table("PERSONNEL"),
+                    TLigne().Cardinal(7).Octet(1).Cardinal(0).Octet(1).Cardinal(9).Chaine(QStringLiteral("Zoé"))
+                        .Chaine({}).Chaine({}).Chaine({}).Chaine({}).Chaine({}).Octets,
+                    erreur);
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 9")));
+    erreur = {};
+    test::LireLigne(base.Table("PERSONNEL"),
+                    TLigne().Cardinal(8).Octet(1).Cardinal(0).Octet(1).Cardinal(1).Chaine(QStringLiteral("Zoé"))
+                        .Chaine({}).Chaine({}).Chaine({}).Chaine({}).Chaine({}).Octets,
+                    erreur);
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
+    const uint32_t zoe = xi.XiPersonnel->PersonnelDeNom(QStringLiteral("Zoé"), QString());
+    ASSERT_NE(zoe, 0u);
+    EXPECT_EQ(xi.XiPersonnel->ArticleExistant(zoe).NumeroCivilite, madame);
+    EXPECT_EQ(xi.XiPersonnel->ArticleExistant(zoe).Genre, TypeGenrePersonnel::GP_CopieUtilisateur);
+    EXPECT_EQ(xi.XiPersonnel->ArticleExistant(zoe).EspacePNet, TypeEspacePointNet::EPN_Secretariat);
+
+    // Before 10.0.0 there was no staff in the files.
+    base.Version({9, 0, 0, 0});
+    EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("PERSONNEL")), nullptr);
+}
+
+TEST(NetPersonnel, LesIdentifiantsAvant11DeviennentDesAuthentifiants) {
+    test::TBaseLiensEssai base;
+    test::TBaseXiLiens& xi = base.Xi();
+    base.Version({10, 5, 0, 0});
+    TNetXi& table = base.Table("PERSONNEL");
+    EXPECT_STREQ(table.ClassType().FNom, "TNetPersonnelAvant11_0_0");
+    Ref<IErreur> erreur;
+    test::LireLigne(table, LigneAvant11(1, QStringLiteral("Gardien"), QStringLiteral("cas1"), QStringLiteral("jdupont"),
+                                        QStringLiteral("secret")).Octets, erreur);
+    test::LireLigne(table, LigneAvant11(2, QStringLiteral("De La Tour"), {}, {}, QStringLiteral("x")).Octets, erreur);
+    // A stored login already taken among the staff is made unique.
+    test::LireLigne(table, LigneAvant11(3, QStringLiteral("Autre"), {}, QStringLiteral("JDupont"), {}).Octets, erreur);
+    test::LireLigne(table, LigneAvant11(4, QString(), {}, {}, {}).Octets, erreur);
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
+
+    const TXiAuthentifiant& logins = *xi.XiAuthentifiant;
+    const auto login = [&](uint32_t AIdent, TypeGenreAuthentifiant AGenre) -> const TypeAuthentifiant* {
+        const uint32_t personnel = xi.XiPersonnel->NumeroDepuisIdent(AIdent);
+        const uint32_t numero = logins.AuthentifiantDeIndividu(personnel, AGenre, TypeGenreConnexion::GConnex_Personnel);
+        return numero ? &logins.ArticleExistant(numero) : nullptr;
+    };
+    const TypeAuthentifiant* gardien = login(1, TypeGenreAuthentifiant::GAut_Net);
+    ASSERT_NE(gardien, nullptr);
+    EXPECT_EQ(gardien->Login.GetLoginEnClair(), QStringLiteral("jdupont"));
+    EXPECT_EQ(TexteDepuisMotDePasseChiffre(gardien->MotDePasse), QStringLiteral("secret"));
+    EXPECT_TRUE(gardien->MasquerMDP);
+    const TypeAuthentifiant* cas = login(1, TypeGenreAuthentifiant::GAut_CAS);
+    ASSERT_NE(cas, nullptr);
+    EXPECT_EQ(cas->Login.GetLoginEnClair(), QStringLiteral("cas1"));
+    ASSERT_NE(login(2, TypeGenreAuthentifiant::GAut_Net), nullptr);
+    EXPECT_EQ(login(2, TypeGenreAuthentifiant::GAut_Net)->Login.GetLoginEnClair(), QStringLiteral("DeLaTour"));
+    EXPECT_EQ(login(2, TypeGenreAuthentifiant::GAut_CAS), nullptr);
+    ASSERT_NE(login(3, TypeGenreAuthentifiant::GAut_Net), nullptr);
+    EXPECT_EQ(login(3, TypeGenreAuthentifiant::GAut_Net)->Login.GetLoginEnClair(), QStringLiteral("JDupont2"));
+    EXPECT_EQ(login(4, TypeGenreAuthentifiant::GAut_Net), nullptr);
+}
+
+} // namespace
+} // namespace netpersonnel_test
+} // namespace zv
