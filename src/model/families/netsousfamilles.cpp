@@ -81,8 +81,11 @@ Ref<IGestionnaireArticlesInitiaux> CreerGestionnaireSousFamille(TBaseXi* ABaseXi
 } // namespace netsousfamilles
 
 const TDeclarationNetXi& DeclarationNetSousFamille() {
-    static const TDeclarationNetXi declaration{&TXiSousFamille::Classe(), QStringLiteral("SOUSFAMILLE"), {},
-                                               FabriqueNetXi<TNetSousFamille>, {},
+    static const TDeclarationNetXi declaration{&TXiSousFamille::Classe(),
+                                               QStringLiteral("SOUSFAMILLE"),
+                                               {},
+                                               FabriqueNetXi<TNetSousFamille>,
+                                               {},
                                                netsousfamilles::CreerGestionnaireSousFamille};
     return declaration;
 }

@@ -42,8 +42,8 @@ TEST(NetSousFamilles, LesSousFamillesDuCFA) {
     QStringList noms;
     for (uint32_t numero : sousFamilles.SousFamillesDeFamille(cfa))
         noms.append(sousFamilles.ArticleExistant(numero).Nom);
-    EXPECT_EQ(noms, (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("T1"),
-                                 QStringLiteral("T2"), QStringLiteral("T3")}));
+    EXPECT_EQ(noms, (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("T1"), QStringLiteral("T2"),
+                                 QStringLiteral("T3")}));
     EXPECT_NE(sousFamilles.SousFamilleCFAT2(), 0u);
 
     // A missing one comes back, unless no default records are wanted.

@@ -14,8 +14,9 @@ void TXiDisponibiliteRessource::DeclarerReferences() {
     DeclarerReference(QStringLiteral("NumeroRessource"), FXiRessource, false);
 }
 
-TypeListeCardinal TXiDisponibiliteRessource::DisponibilitesDeRessourceSurDomaine(
-    uint32_t ANumeroRessource, const TypeDomaine& ADomaine, const TypeGenresDisponibilite& AGenres) const {
+TypeListeCardinal
+TXiDisponibiliteRessource::DisponibilitesDeRessourceSurDomaine(uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                                                               const TypeGenresDisponibilite& AGenres) const {
     TypeListeCardinal numeros;
     for (uint32_t numero : DisponibilitesDeRessource(ANumeroRessource)) {
         const TypeDisponibiliteRessource& d = *Donnees(numero);

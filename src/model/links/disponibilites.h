@@ -5,15 +5,15 @@
 #include "foundation/containers/ensemble.h"
 #include "foundation/containers/liste.h"
 #include "foundation/domains/domaine.h"
+#include "model/courses/relationscours.h"
 #include "model/tables/xizv.h"
 
 namespace zv {
 
 class TXiRessource;
 
-enum class TypeGenreDisponibilite : uint8_t { GRVoeu, GRDisponibilite };
-ZV_ENUMERATION(TypeGenreDisponibilite, GRVoeu, GRDisponibilite)
-// One byte: bit 0 a wish, bit 1 an unavailability.
+// A set of kinds (TypeGenreDisponibilite, shared with the courses' unavailabilities) in one byte: bit 0 a wish, bit 1
+// an unavailability.
 using TypeGenresDisponibilite = TEnsemble<TypeGenreDisponibilite::GRVoeu, TypeGenreDisponibilite::GRDisponibilite>;
 
 // Places run from 0 to the places of a week minus 1; a valid range has PlaceDebut <= PlaceFin.

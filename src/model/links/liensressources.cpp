@@ -10,7 +10,7 @@ namespace zv {
 
 namespace liensressources {
 
-QStringList ChampsIndex(std::initializer_list<const char*> ANoms) {
+QStringList Champs(std::initializer_list<const char*> ANoms) {
     QStringList champs;
     for (const char* nom : ANoms)
         champs.append(QString::fromLatin1(nom));
@@ -25,19 +25,18 @@ TCardinalDynArray Trier(TCardinalDynArray ANumeros) {
 
 } // namespace liensressources
 
-using liensressources::ChampsIndex;
-
 // ---- Members of groupings
 
 TXiRelationRessources::TXiRelationRessources(TXiRessource* AXiRessource)
     : FXiRessource(AXiRessource),
-      FIndexRessources(
-          CreerIndex(true, ChampsIndex({"GenreRessource1", "NumeroRessource1", "GenreRessource2", "NumeroRessource2"}))),
-      FIndexGenre2(
-          CreerIndex(false, ChampsIndex({"GenreRessource2", "NumeroRessource2", "GenreRessource1", "NumeroRessource1"}))) {
-    CreerIndex(false, ChampsIndex({"GenreRessource1", "NomRessource1", "GenreRessource2", "NomRessource2"}));
-    FIndexRessource1 = CreerIndex(false, ChampsIndex({"NumeroRessource1"}));
-    CreerIndex(false, ChampsIndex({"NumeroRessource2"}));
+      FIndexRessources(CreerIndex(true, liensressources::Champs({"GenreRessource1", "NumeroRessource1",
+                                                                 "GenreRessource2", "NumeroRessource2"}))),
+      FIndexGenre2(CreerIndex(false, liensressources::Champs({"GenreRessource2", "NumeroRessource2", "GenreRessource1",
+                                                              "NumeroRessource1"}))) {
+    CreerIndex(false,
+               liensressources::Champs({"GenreRessource1", "NomRessource1", "GenreRessource2", "NomRessource2"}));
+    FIndexRessource1 = CreerIndex(false, liensressources::Champs({"NumeroRessource1"}));
+    CreerIndex(false, liensressources::Champs({"NumeroRessource2"}));
 }
 
 void TXiRelationRessources::DeclarerReferences() {
@@ -80,8 +79,9 @@ TRessourceExDynArray TXiRelationRessources::RessourcesEx2DeRelations(const TCard
 // ---- Links
 
 TXiLiensPartie::TXiLiensPartie(TXiRessource* AXiRessource)
-    : FXiRessource(AXiRessource), FIndex12(CreerIndex(true, ChampsIndex({"NumeroRessource1", "NumeroRessource2"}))),
-      FIndex21(CreerIndex(false, ChampsIndex({"NumeroRessource2", "NumeroRessource1"}))) {}
+    : FXiRessource(AXiRessource),
+      FIndex12(CreerIndex(true, liensressources::Champs({"NumeroRessource1", "NumeroRessource2"}))),
+      FIndex21(CreerIndex(false, liensressources::Champs({"NumeroRessource2", "NumeroRessource1"}))) {}
 
 void TXiLiensPartie::DeclarerReferences() {
     TXiClientServeur::DeclarerReferences();
@@ -115,8 +115,8 @@ TCardinalDynArray TXiLiensPartie::RessourcesLiees(uint32_t ANumero) const {
 
 TXiRelationLogisticienSalle::TXiRelationLogisticienSalle(TXiPersonnel_Base* AXiPersonnel, TXiRessource* AXiRessource)
     : FXiPersonnel(AXiPersonnel), FXiRessource(AXiRessource),
-      FIndexLogisticien(CreerIndex(true, ChampsIndex({"NumeroLogisticien", "NumeroSalle"}))),
-      FIndexSalle(CreerIndex(false, ChampsIndex({"NumeroSalle", "NumeroLogisticien"}))) {}
+      FIndexLogisticien(CreerIndex(true, liensressources::Champs({"NumeroLogisticien", "NumeroSalle"}))),
+      FIndexSalle(CreerIndex(false, liensressources::Champs({"NumeroSalle", "NumeroLogisticien"}))) {}
 
 void TXiRelationLogisticienSalle::DeclarerReferences() {
     TXiClientServeur::DeclarerReferences();
@@ -134,8 +134,8 @@ uint32_t TXiRelationLogisticienSalle::RelationDeLogisticienEtSalle(uint32_t ANum
 
 TypeListeCardinal TXiRelationLogisticienSalle::SallesDeLogisticien(uint32_t ANumeroLogisticien) const {
     TypeListeCardinal salles;
-    for (uint32_t relation : NumerosDeCle(FIndexLogisticien, &TypeRelationLogisticienSalle::NumeroLogisticien,
-                                          ANumeroLogisticien))
+    for (uint32_t relation :
+         NumerosDeCle(FIndexLogisticien, &TypeRelationLogisticienSalle::NumeroLogisticien, ANumeroLogisticien))
         salles.Append(Donnees(relation)->NumeroSalle);
     return salles;
 }
@@ -150,9 +150,9 @@ TypeListeCardinal TXiRelationLogisticienSalle::LogisticiensDeSalle(uint32_t ANum
 // ---- Coordinators
 
 TXiRelationCoordinateurPromotion::TXiRelationCoordinateurPromotion(TXiRessource* AXiRessource)
-    : FXiRessource(AXiRessource), FIndexPromotion(CreerIndex(true, ChampsIndex({"NumeroPromotion"}))),
-      FIndexCoordinateur(CreerIndex(false, ChampsIndex({"NumeroCoordinateur", "NumeroPromotion"}))) {
-    CreerIndex(false, ChampsIndex({"NumeroPromotion", "NumeroCoordinateur"}));
+    : FXiRessource(AXiRessource), FIndexPromotion(CreerIndex(true, liensressources::Champs({"NumeroPromotion"}))),
+      FIndexCoordinateur(CreerIndex(false, liensressources::Champs({"NumeroCoordinateur", "NumeroPromotion"}))) {
+    CreerIndex(false, liensressources::Champs({"NumeroPromotion", "NumeroCoordinateur"}));
 }
 
 void TXiRelationCoordinateurPromotion::DeclarerReferences() {
@@ -172,11 +172,13 @@ TCardinalDynArray TXiRelationCoordinateurPromotion::PromotionsDeCoordinateur(uin
 
 TXiRelationRessourceMatiere::TXiRelationRessourceMatiere(TXiRessource* AXiRessource, TXiMatiere* AXiMatiere)
     : FXiRessource(AXiRessource), FXiMatiere(AXiMatiere),
-      FIndexRessourceMatiere(CreerIndex(true, ChampsIndex({"GenreRessource", "NumeroRessource", "NumeroMatiere"}))),
-      FIndexMatiere(CreerIndex(false, ChampsIndex({"NumeroMatiere", "GenreRessource", "NumeroRessource"}))) {
-    CreerIndex(false, ChampsIndex({"GenreRessource", "NumeroMatiere"}));
-    CreerIndex(false, ChampsIndex({"NumeroMatierePerso", "GenreRessource", "NumeroRessource"}));
-    FIndexRessource = CreerIndex(false, ChampsIndex({"NumeroRessource"}));
+      FIndexRessourceMatiere(
+          CreerIndex(true, liensressources::Champs({"GenreRessource", "NumeroRessource", "NumeroMatiere"}))),
+      FIndexMatiere(
+          CreerIndex(false, liensressources::Champs({"NumeroMatiere", "GenreRessource", "NumeroRessource"}))) {
+    CreerIndex(false, liensressources::Champs({"GenreRessource", "NumeroMatiere"}));
+    CreerIndex(false, liensressources::Champs({"NumeroMatierePerso", "GenreRessource", "NumeroRessource"}));
+    FIndexRessource = CreerIndex(false, liensressources::Champs({"NumeroRessource"}));
 }
 
 void TXiRelationRessourceMatiere::DeclarerReferences() {
@@ -186,8 +188,7 @@ void TXiRelationRessourceMatiere::DeclarerReferences() {
     DeclarerReference(QStringLiteral("NumeroRessource"), FXiRessource, false);
 }
 
-uint32_t TXiRelationRessourceMatiere::RelationDeRessourceEtMatiere(TypeGenreRessource AGenre,
-                                                                   uint32_t ANumeroRessource,
+uint32_t TXiRelationRessourceMatiere::RelationDeRessourceEtMatiere(TypeGenreRessource AGenre, uint32_t ANumeroRessource,
                                                                    uint32_t ANumeroMatiere) const {
     TypeRelationRessourceMatiere cle;
     cle.GenreRessource = AGenre;

@@ -54,8 +54,7 @@ struct TypeRelationCoordinateurPromotion {
     uint32_t NumeroCoordinateur = 0; // a teacher
     uint32_t NumeroPromotion = 0;
 };
-ZV_ARTICLE(TypeRelationCoordinateurPromotion, ZV_CHAMP(Ident), ZV_CHAMP(NumeroCoordinateur),
-           ZV_CHAMP(NumeroPromotion))
+ZV_ARTICLE(TypeRelationCoordinateurPromotion, ZV_CHAMP(Ident), ZV_CHAMP(NumeroCoordinateur), ZV_CHAMP(NumeroPromotion))
 
 struct TypeRelationRessourceMatiere {
     uint32_t Ident = 0;

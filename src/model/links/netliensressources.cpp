@@ -29,8 +29,7 @@ void TNetRelationCoordinateurPromotion::ArticleVersNet(const TypeRelationCoordin
 // ---- Caretakers
 
 void TNetRelationLogisticienSalle::NetVersArticle(const TypeNetRelationLogisticienSalle& AArticleNet,
-                                                  TypeRelationLogisticienSalle& AArticle, bool,
-                                                  Ref<IErreur>& AErreur) {
+                                                  TypeRelationLogisticienSalle& AArticle, bool, Ref<IErreur>& AErreur) {
     auto* xi = static_cast<TXiRelationLogisticienSalle*>(Table());
     AArticle.Ident = AArticleNet.Ident;
     AArticle.NumeroLogisticien = IdentVersNumero(xi->XiPersonnel(), AArticleNet.IdentLogisticien, true, xi, AErreur);
@@ -55,8 +54,7 @@ bool TNetRelationLogisticienSalle::DeclarerStructure(const TTablesDeclarees& ATa
     AStructure.SetContraintePK({QStringLiteral("PK_ZVN_APPARITEURSALLE"), {ident}});
     AjouterReference(AStructure, ATablesDeclarees, "IDENTAPPARITEUR", "FK_REL_APPARITEURSALLEAPP",
                      TXiPersonnel::Classe());
-    AjouterReference(AStructure, ATablesDeclarees, "IDENTSALLE", "FK_REL_APPARITEURSALLESALLE",
-                     TXiRessource::Classe());
+    AjouterReference(AStructure, ATablesDeclarees, "IDENTSALLE", "FK_REL_APPARITEURSALLESALLE", TXiRessource::Classe());
     return true;
 }
 
@@ -69,14 +67,16 @@ void TNetRelationLogisticienSalle::RemplirValeurs(TDictionnaireStructureChamp& A
 
 const TDeclarationNetXi& DeclarationNetRelationCoordinateurPromotion() {
     static const TDeclarationNetXi declaration{&TXiRelationCoordinateurPromotion::Classe(),
-                                               QStringLiteral("RELATIONCOORDINATEURPROMOTION"), {12, 0, 0, 0},
+                                               QStringLiteral("RELATIONCOORDINATEURPROMOTION"),
+                                               {12, 0, 0, 0},
                                                FabriqueNetXi<TNetRelationCoordinateurPromotion>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetRelationLogisticienSalle() {
     static const TDeclarationNetXi declaration{&TXiRelationLogisticienSalle::Classe(),
-                                               QStringLiteral("RELATIONLOGISTICIENSALLE"), {10, 0, 0, 0},
+                                               QStringLiteral("RELATIONLOGISTICIENSALLE"),
+                                               {10, 0, 0, 0},
                                                FabriqueNetXi<TNetRelationLogisticienSalle>};
     return declaration;
 }

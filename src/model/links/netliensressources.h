@@ -12,8 +12,7 @@ struct TypeNetRelationCoordinateurPromotion {
     uint32_t IdentCoordinateur = 0;
     uint32_t IdentPromotion = 0;
 };
-ZV_ARTICLE(TypeNetRelationCoordinateurPromotion, ZV_CHAMP(Ident), ZV_CHAMP(IdentCoordinateur),
-           ZV_CHAMP(IdentPromotion))
+ZV_ARTICLE(TypeNetRelationCoordinateurPromotion, ZV_CHAMP(Ident), ZV_CHAMP(IdentCoordinateur), ZV_CHAMP(IdentPromotion))
 
 struct TypeNetRelationLogisticienSalle {
     uint32_t Ident = 0;

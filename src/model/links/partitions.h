@@ -67,7 +67,8 @@ public:
         return NumerosDeCle(FIndexPartition, &TypeRelationRessourcePartition::NumeroPartition, ANumeroPartition);
     }
     uint32_t PartitionDeRessource(uint32_t ANumeroRessource) const {
-        return ChampDeNumero(*this, RelationDeRessource(ANumeroRessource), &TypeRelationRessourcePartition::NumeroPartition);
+        return ChampDeNumero(*this, RelationDeRessource(ANumeroRessource),
+                             &TypeRelationRessourcePartition::NumeroPartition);
     }
     // The promotion of the part's partition; 0 when the part is in none.
     uint32_t ClasseDeRelation(uint32_t ANumeroRessource) const;

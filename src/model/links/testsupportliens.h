@@ -1,12 +1,13 @@
 #pragma once
 // Test helper (header only; tests include it, the program never): a database of the resources
 // with what the links, availabilities, teacher quotas, costs and diplomas refer to (statuses and
-// hourly costs, staff and logins, subjects and typologies, families), those tables, and the stored
-// base that keeps the tables stored with them. Tables without a stored table number their records
-// themselves.
+// hourly costs, staff and logins, subjects and typologies, families, course templates), those
+// tables, and the stored base that keeps the tables stored with them. Tables without a stored table
+// number their records themselves.
 
 #include "foundation/errors/resultat.h"
 #include "model/calendars/testsupportcalendriers.h"
+#include "model/courses/modelescours.h"
 #include "model/families/netsousfamilles.h"
 #include "model/links/disponibilites.h"
 #include "model/links/liensressources.h"
@@ -14,6 +15,7 @@
 #include "model/links/partitions.h"
 #include "model/people/authentifiants.h"
 #include "model/people/personnel.h"
+#include "model/parameters/parametrestemps.h"
 #include "model/references/listesreference.h"
 #include "model/resources/ressources.h"
 #include "model/staffing/netpersonnel.h"
@@ -31,6 +33,7 @@ public:
 
     uint32_t FConnecte = 0;
     TParametresConfiguration FConfiguration;
+    TParametresTemps FTemps;
     TXiCivilite* XiCivilite = nullptr;
     TXiCopieGroupeUtilisateur* XiCopieGroupe = nullptr;
     TXiCopieUtilisateur* XiCopieUtilisateur = nullptr;
@@ -54,6 +57,7 @@ public:
     TXiQuotitesProfesseur* XiQuotitesProfesseur = nullptr;
     TXiRelationCoutProfesseur* XiRelationCoutProfesseur = nullptr;
     TXiRelationProfesseurDiplome* XiRelationProfesseurDiplome = nullptr;
+    TXiModeleCours* XiModeleCours = nullptr;
 
     uint32_t Ressource(TypeGenreRessource AGenre, const QString& ANom, const QString& ACode = {}) {
         TypeRessource r;
@@ -65,16 +69,14 @@ public:
     }
 
 protected:
-    template <class T>
-    T* SansStockage(T* AXi) {
+    template <class T> T* SansStockage(T* AXi) {
         AXi->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(AXi).get());
         return AXi;
     }
     void DeclarerTables() override {
         XiCivilite = SansStockage(AjouterTable(CreerObjet<TXiCivilite>()));
         XiCopieGroupe = SansStockage(AjouterTable(CreerObjet<TXiCopieGroupeUtilisateur>()));
-        XiCopieUtilisateur =
-            SansStockage(AjouterTable(CreerObjet<TXiCopieUtilisateur>([this] { return FConnecte; })));
+        XiCopieUtilisateur = SansStockage(AjouterTable(CreerObjet<TXiCopieUtilisateur>([this] { return FConnecte; })));
         XiStatutProfesseur = AjouterTable(CreerObjet<TXiStatutProfesseur>());
         XiCoutHoraire = AjouterTable(CreerObjet<TXiCoutHoraire>());
         TTablesRessource tables;
@@ -104,10 +106,12 @@ protected:
             AjouterTable(CreerObjet<TXiQuotitesProfesseur>(&FConfiguration, XiRessource, XiStatutProfesseur));
         XiRelationCoutProfesseur = AjouterTable(CreerObjet<TXiRelationCoutProfesseur>(XiRessource, XiCoutHoraire));
         XiRelationProfesseurDiplome = AjouterTable(CreerObjet<TXiRelationProfesseurDiplome>(XiRessource));
+        TTablesModeleCours modeles;
+        modeles.Temps = &FTemps;
+        modeles.XiTypologieCours = XiTypologieCours;
+        XiModeleCours = SansStockage(AjouterTable(CreerObjet<TXiModeleCours>(modeles)));
     }
-    void DeclarerGenres() override {
-        AssocGenres()->Ajouter(TypeGenreConnexion::GConnex_Personnel, XiPersonnel);
-    }
+    void DeclarerGenres() override { AssocGenres()->Ajouter(TypeGenreConnexion::GConnex_Personnel, XiPersonnel); }
 };
 
 class TNetBaseLiens : public TNetBase {
@@ -125,7 +129,7 @@ public:
             InstancierNetXiZV(this, *declaration);
         InstancierNetPersonnel(this);
         InstancierNetXiZV(this, DeclarationNetRelationLogisticienSalle());
-        InstancierNetTypologieCours(this, FModeles);
+        InstancierNetTypologieCours(this);
     }
     // A version later than every layout of these tables.
     TypeVersion GetVersionApplication() override { return TypeVersion::Create({13, 0, 0, 0}); }
@@ -133,19 +137,15 @@ public:
         const int32_t verdict = TNetBase::VerifierVersion(ADetection, AVersion, AErreur);
         return verdict == 0 && ADetection == 1 ? 1 : verdict;
     }
-
-    // The course templates the typologies of older files move onto; none by default.
-    IModelesCoursTypologie* FModeles = nullptr;
 };
 
 // A new base of the program's version.
 struct TBaseLiensEssai {
-    explicit TBaseLiensEssai(bool ACFAActive = false, IModelesCoursTypologie* AModeles = nullptr) {
+    explicit TBaseLiensEssai(bool ACFAActive = false) {
         InitialiserModele();
         FBaseXi = CreerBaseXi<TBaseXiLiens>(0);
         FBaseXi->FConfiguration.SetCFAActive(ACFAActive);
         FBase = std::make_unique<TNetBaseLiens>(FBaseXi.get());
-        FBase->FModeles = AModeles;
         FBase->InitialiserBaseVide();
     }
     ~TBaseLiensEssai() {

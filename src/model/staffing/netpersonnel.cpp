@@ -10,13 +10,9 @@
 
 namespace zv {
 
-TXiClientServeur_* XiCopiesDePersonnel(TXiPersonnel_Base* AXi) {
-    return AXi->XiCopieUtilisateur();
-}
+TXiClientServeur_* XiCopiesDePersonnel(TXiPersonnel_Base* AXi) { return AXi->XiCopieUtilisateur(); }
 
-TXiClientServeur_* XiCivilitesDePersonnel(TXiPersonnel_Base* AXi) {
-    return AXi->XiCivilite();
-}
+TXiClientServeur_* XiCivilitesDePersonnel(TXiPersonnel_Base* AXi) { return AXi->XiCivilite(); }
 
 // ---- Logins of files before 11.0.0
 
@@ -56,9 +52,11 @@ void TNetPersonnel::ArticleVersNet(const TypePersonnel& AArticle, TypeNetPersonn
     auto* xi = static_cast<TXiPersonnel_Base*>(Table());
     AArticleNet.Ident = AArticle.Ident;
     AArticleNet.Genre = AArticle.Genre;
-    AArticleNet.IdentTableExterne = NumeroVersIdent(XiCopiesDePersonnel(xi), AArticle.NoTableExterne, false, xi, AErreur);
+    AArticleNet.IdentTableExterne =
+        NumeroVersIdent(XiCopiesDePersonnel(xi), AArticle.NoTableExterne, false, xi, AErreur);
     AArticleNet.EspacePNet = AArticle.EspacePNet;
-    AArticleNet.IdentCivilite = NumeroVersIdent(XiCivilitesDePersonnel(xi), AArticle.NumeroCivilite, false, xi, AErreur);
+    AArticleNet.IdentCivilite =
+        NumeroVersIdent(XiCivilitesDePersonnel(xi), AArticle.NumeroCivilite, false, xi, AErreur);
     AArticleNet.Nom = AArticle.Nom;
     AArticleNet.Prenoms = AArticle.Prenoms;
     AArticleNet.Email = AArticle.Email;
@@ -108,7 +106,9 @@ void TNetPersonnelAvant11_0_0::NetVersArticle(const TypeNetPersonnelAvant11_0_0&
 }
 
 const TDeclarationNetXi& DeclarationNetPersonnel() {
-    static const TDeclarationNetXi declaration{&TXiPersonnel::Classe(), QStringLiteral("PERSONNEL"), {10, 0, 0, 0},
+    static const TDeclarationNetXi declaration{&TXiPersonnel::Classe(),
+                                               QStringLiteral("PERSONNEL"),
+                                               {10, 0, 0, 0},
                                                FabriqueNetXi<TNetPersonnel>,
                                                {{{11, 0, 0}, FabriqueNetXi<TNetPersonnelAvant11_0_0>}}};
     return declaration;
@@ -118,7 +118,8 @@ TNetXi* InstancierNetPersonnel(TNetBase* ABase) {
     TNetXi* netXi = InstancierNetXiZV(ABase, DeclarationNetPersonnel());
     if (!netXi || !(ABase->VersionFichier() < TypeVersion::Create({11, 0, 0})))
         return netXi;
-    auto* authentifiants = static_cast<TXiAuthentifiant_Base*>(netXi->BaseXi()->GetTableFromType(&TXiAuthentifiant::Classe()));
+    auto* authentifiants =
+        static_cast<TXiAuthentifiant_Base*>(netXi->BaseXi()->GetTableFromType(&TXiAuthentifiant::Classe()));
     if (!authentifiants)
         return netXi;
     auto action = std::make_unique<TActionPLAIdentifiantsPersonnelAvant11_0_0>(

@@ -75,8 +75,7 @@ TXiClientServeur_* XiCopiesDePersonnel(TXiPersonnel_Base* AXi);
 TXiClientServeur_* XiCivilitesDePersonnel(TXiPersonnel_Base* AXi);
 
 // Both layouts: the references are optional, a missing record an error.
-template <class TNet, class TBase>
-class TNetPersonnel_Base : public TBase {
+template <class TNet, class TBase> class TNetPersonnel_Base : public TBase {
 public:
     using TBase::TBase;
 
@@ -88,7 +87,8 @@ protected:
         AArticle.NoTableExterne =
             IdentVersNumero(XiCopiesDePersonnel(xi), AArticleNet.IdentTableExterne, false, xi, AErreur);
         AArticle.EspacePNet = AArticleNet.EspacePNet;
-        AArticle.NumeroCivilite = IdentVersNumero(XiCivilitesDePersonnel(xi), AArticleNet.IdentCivilite, false, xi, AErreur);
+        AArticle.NumeroCivilite =
+            IdentVersNumero(XiCivilitesDePersonnel(xi), AArticleNet.IdentCivilite, false, xi, AErreur);
         AArticle.Nom = AArticleNet.Nom;
         AArticle.Prenoms = AArticleNet.Prenoms;
         AArticle.Email = AArticleNet.Email;

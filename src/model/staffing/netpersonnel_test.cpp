@@ -11,23 +11,22 @@ namespace {
 
 using test::TLigne;
 
+// A row of the current layout: the identifier, the kind, no user copy, the web space, the civility,
+// then the six texts.
+TLigne LigneActuelle(uint32_t AIdent, uint8_t AGenre, uint8_t AEspace, uint32_t ACivilite, const QStringList& ATextes) {
+    TLigne ligne;
+    ligne.Cardinal(AIdent).Octet(AGenre).Cardinal(0).Octet(AEspace).Cardinal(ACivilite);
+    for (const QString& texte : ATextes)
+        ligne.Chaine(texte);
+    return ligne;
+}
+
+// Before 11.0.0 the row went on with the central-authentication login, the login and the password.
 TLigne LigneAvant11(uint32_t AIdent, const QString& ANom, const QString& ACAS, const QString& ALogin,
                     const QString& AMotDePasse) {
-    return TLigne()
-        .Cardinal(AIdent)
-        .Octet(0)
-        .Cardinal(0)
-        .Octet(2)
-        .Cardinal(0)
-        .Chaine(ANom)
-        .Chaine(QStringLiteral("Jo"))
-        .Chaine(QString())
-        .Chaine(QString())
-        .Chaine(QString())
-        .Chaine(QString())
-        .Chaine(ACAS)
-        .Chaine(ALogin)
-        .Chaine(AMotDePasse);
+    TLigne ligne = LigneActuelle(AIdent, 0, 2, 0, {ANom, QStringLiteral("Jo"), {}, {}, {}, {}});
+    ligne.Chaine(ACAS).Chaine(ALogin).Chaine(AMotDePasse);
+    return ligne;
 }
 
 TEST(NetPersonnel, LigneDeChaqueDisposition) {
@@ -45,33 +44,18 @@ TEST(NetPersonnel, LigneDeChaqueDisposition) {
     p.TelephonePortable = {QStringLiteral("+33"), QStringLiteral("6")};
     const uint32_t numero = xi.XiPersonnel->Ajouter(p);
     Ref<IErreur> erreur;
+    const QStringList textes{QStringLiteral("Léa"), QStringLiteral("B"),   QStringLiteral("l@x"),
+                             QStringLiteral("01"),  QStringLiteral("+33"), QStringLiteral("6")};
     EXPECT_EQ(test::EcrireLigne(base.Table("PERSONNEL"), numero, erreur).toHex(),
-              TLigne()
-                  .Cardinal(1)
-                  .Octet(0)
-                  .Cardinal(0)
-                  .Octet(2)
-                  .Cardinal(1)
-                  .Chaine(QStringLiteral("Léa"))
-                  .Chaine(QStringLiteral("B"))
-                  .Chaine(QStringLiteral("l@x"))
-                  .Chaine(QStringLiteral("01"))
-                  .Chaine(QStringLiteral("+33"))
-                  .Chaine(QStringLiteral("6"))
-                  .Octets.toHex());
+              LigneActuelle(1, 0, 2, 1, textes).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // A civility missing from the file is reported.
-    test::LireLigne(base.Table("PERSONNEL"),
-                    TLigne().Cardinal(7).Octet(1).Cardinal(0).Octet(1).Cardinal(9).Chaine(QStringLiteral("Zoé"))
-                        .Chaine({}).Chaine({}).Chaine({}).Chaine({}).Chaine({}).Octets,
-                    erreur);
+    const QStringList zoe6{QStringLiteral("Zoé"), {}, {}, {}, {}, {}};
+    test::LireLigne(base.Table("PERSONNEL"), LigneActuelle(7, 1, 1, 9, zoe6).Octets, erreur);
     EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 9")));
     erreur = {};
-    test::LireLigne(base.Table("PERSONNEL"),
-                    TLigne().Cardinal(8).Octet(1).Cardinal(0).Octet(1).Cardinal(1).Chaine(QStringLiteral("Zoé"))
-                        .Chaine({}).Chaine({}).Chaine({}).Chaine({}).Chaine({}).Octets,
-                    erreur);
+    test::LireLigne(base.Table("PERSONNEL"), LigneActuelle(8, 1, 1, 1, zoe6).Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t zoe = xi.XiPersonnel->PersonnelDeNom(QStringLiteral("Zoé"), QString());
     ASSERT_NE(zoe, 0u);
@@ -91,8 +75,11 @@ TEST(NetPersonnel, LesIdentifiantsAvant11DeviennentDesAuthentifiants) {
     TNetXi& table = base.Table("PERSONNEL");
     EXPECT_STREQ(table.ClassType().FNom, "TNetPersonnelAvant11_0_0");
     Ref<IErreur> erreur;
-    test::LireLigne(table, LigneAvant11(1, QStringLiteral("Gardien"), QStringLiteral("cas1"), QStringLiteral("jdupont"),
-                                        QStringLiteral("secret")).Octets, erreur);
+    test::LireLigne(table,
+                    LigneAvant11(1, QStringLiteral("Gardien"), QStringLiteral("cas1"), QStringLiteral("jdupont"),
+                                 QStringLiteral("secret"))
+                        .Octets,
+                    erreur);
     test::LireLigne(table, LigneAvant11(2, QStringLiteral("De La Tour"), {}, {}, QStringLiteral("x")).Octets, erreur);
     // A stored login already taken among the staff is made unique.
     test::LireLigne(table, LigneAvant11(3, QStringLiteral("Autre"), {}, QStringLiteral("JDupont"), {}).Octets, erreur);
@@ -102,7 +89,8 @@ TEST(NetPersonnel, LesIdentifiantsAvant11DeviennentDesAuthentifiants) {
     const TXiAuthentifiant& logins = *xi.XiAuthentifiant;
     const auto login = [&](uint32_t AIdent, TypeGenreAuthentifiant AGenre) -> const TypeAuthentifiant* {
         const uint32_t personnel = xi.XiPersonnel->NumeroDepuisIdent(AIdent);
-        const uint32_t numero = logins.AuthentifiantDeIndividu(personnel, AGenre, TypeGenreConnexion::GConnex_Personnel);
+        const uint32_t numero =
+            logins.AuthentifiantDeIndividu(personnel, AGenre, TypeGenreConnexion::GConnex_Personnel);
         return numero ? &logins.ArticleExistant(numero) : nullptr;
     };
     const TypeAuthentifiant* gardien = login(1, TypeGenreAuthentifiant::GAut_Net);

@@ -9,9 +9,7 @@ namespace zv {
 
 namespace netprofesseurs {
 
-int32_t MinutesInchangees(int32_t AValeur) {
-    return AValeur;
-}
+int32_t MinutesInchangees(int32_t AValeur) { return AValeur; }
 
 // "IDENT", not null, and the primary key APk on it.
 TStructureChampCardinal* AjouterIdentProfesseurs(TStructureTable& AStructure, const char* APk) {
@@ -30,7 +28,7 @@ void LireQuotitesProfesseur(TXiQuotitesProfesseur* AXi, const TypeNetQuotitesPro
     AArticle.Ident = AArticleNet.Ident;
     AArticle.NumeroProfesseur = IdentVersNumero(AXi->XiRessource(), AArticleNet.IdentProfesseur, true, AXi, AErreur);
     for (TypeIntervalleDomaineHebdomadaire semaine = 1; semaine <= 52; ++semaine)
-        AArticle.Quotites.SetValeurHebdomadaire(semaine, AConvertir(AArticleNet.Quotites[semaine - 1]));
+        AArticle.Quotites.SetValeur(semaine, AConvertir(AArticleNet.Quotites[semaine - 1]));
 }
 
 void TNetQuotitesProfesseur::NetVersArticle(const TypeNetQuotitesProfesseur& AArticleNet,
@@ -44,11 +42,10 @@ void TNetQuotitesProfesseur::ArticleVersNet(const TypeQuotitesProfesseur& AArtic
     AArticleNet.Ident = AArticle.Ident;
     AArticleNet.IdentProfesseur = NumeroVersIdent(xi->XiRessource(), AArticle.NumeroProfesseur, true, xi, AErreur);
     for (TypeIntervalleDomaineHebdomadaire semaine = 1; semaine <= 52; ++semaine)
-        AArticleNet.Quotites[semaine - 1] = AArticle.Quotites.GetValeurHebdomadaire(semaine);
+        AArticleNet.Quotites[semaine - 1] = AArticle.Quotites.GetValeur(semaine);
 }
 
-bool TNetQuotitesProfesseur::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees,
-                                               TStructureTable& AStructure) {
+bool TNetQuotitesProfesseur::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
     using namespace colonnessql;
     AStructure.FNomTable = QStringLiteral("ZVN_QUOTITESPROFESSEUR");
     AjouterIdent(AStructure);
@@ -102,7 +99,8 @@ bool TNetRelationCoutProfesseur::DeclarerStructure(const TTablesDeclarees& ATabl
     netprofesseurs::AjouterIdentProfesseurs(AStructure, "PK_ZVN_REL_COUTPROFESSEUR");
     AjouterReference(AStructure, ATablesDeclarees, "IDENTPROFESSEUR", "FK_REL_CoutProfProfesseur",
                      TXiRessource::Classe(), true);
-    AjouterReference(AStructure, ATablesDeclarees, "IDENTPROMOTION", "FK_REL_COUTProfPromotion", TXiRessource::Classe());
+    AjouterReference(AStructure, ATablesDeclarees, "IDENTPROMOTION", "FK_REL_COUTProfPromotion",
+                     TXiRessource::Classe());
     AjouterReference(AStructure, ATablesDeclarees, "IDENTCOUT", "FK_REL_COUTProfCOUTHORAIRE", TXiCoutHoraire::Classe(),
                      true);
     return true;
@@ -161,7 +159,9 @@ void TNetRelationProfesseurDiplome::RemplirValeurs(TDictionnaireStructureChamp& 
 // ---- Registrations
 
 const TDeclarationNetXi& DeclarationNetQuotitesProfesseur() {
-    static const TDeclarationNetXi declaration{&TXiQuotitesProfesseur::Classe(), QStringLiteral("QUOTITEPROF"), {},
+    static const TDeclarationNetXi declaration{&TXiQuotitesProfesseur::Classe(),
+                                               QStringLiteral("QUOTITEPROF"),
+                                               {},
                                                FabriqueNetXi<TNetQuotitesProfesseur>,
                                                {{{11, 0, 0}, FabriqueNetXi<TNetQuotitesProfesseurAvant11_0_0>}}};
     return declaration;
@@ -169,14 +169,16 @@ const TDeclarationNetXi& DeclarationNetQuotitesProfesseur() {
 
 const TDeclarationNetXi& DeclarationNetRelationCoutProfesseur() {
     static const TDeclarationNetXi declaration{&TXiRelationCoutProfesseur::Classe(),
-                                               QStringLiteral("RELATIONCOUTPROFESSEUR"), {10, 0, 0, 0},
+                                               QStringLiteral("RELATIONCOUTPROFESSEUR"),
+                                               {10, 0, 0, 0},
                                                FabriqueNetXi<TNetRelationCoutProfesseur>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetRelationProfesseurDiplome() {
     static const TDeclarationNetXi declaration{&TXiRelationProfesseurDiplome::Classe(),
-                                               QStringLiteral("RELPROFDIPLOME"), {7, 0, 0, 0},
+                                               QStringLiteral("RELPROFDIPLOME"),
+                                               {7, 0, 0, 0},
                                                FabriqueNetXi<TNetRelationProfesseurDiplome>};
     return declaration;
 }

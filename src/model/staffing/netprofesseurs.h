@@ -43,8 +43,7 @@ void LireQuotitesProfesseur(TXiQuotitesProfesseur* AXi, const TypeNetQuotitesPro
                             TypeQuotitesProfesseur& AArticle, Ref<IErreur>& AErreur, int32_t (*AConvertir)(int32_t));
 
 // Both layouts of the quotas: the same row, in minutes or in hundredths of an hour.
-template <class TBase>
-class TNetQuotitesProfesseur_Base : public TBase {
+template <class TBase> class TNetQuotitesProfesseur_Base : public TBase {
 public:
     using TBase::TBase;
 

@@ -12,9 +12,7 @@ namespace {
 using G = TypeGenreRessource;
 using test::TLigne;
 
-TLigne& Entier(TLigne& ALigne, int32_t AValeur) {
-    return ALigne.Cardinal(uint32_t(AValeur));
-}
+TLigne& Entier(TLigne& ALigne, int32_t AValeur) { return ALigne.Cardinal(uint32_t(AValeur)); }
 
 struct NetProfesseurs : ::testing::Test {
     NetProfesseurs() : FXi(FBase.Xi()) {
@@ -42,8 +40,8 @@ struct NetProfesseurs : ::testing::Test {
 TEST_F(NetProfesseurs, QuotitesEnMinutesEtEnCentiemesAvant11) {
     TypeQuotitesProfesseur q;
     q.NumeroProfesseur = FProf;
-    q.Quotites.SetValeurHebdomadaire(1, 90);
-    q.Quotites.SetValeurHebdomadaire(52, -80);
+    q.Quotites.SetValeur(1, 90);
+    q.Quotites.SetValeur(52, -80);
     const uint32_t numero = FXi.XiQuotitesProfesseur->Ajouter(q);
     TLigne attendue;
     attendue.Cardinal(1).Cardinal(1);
@@ -69,11 +67,12 @@ TEST_F(NetProfesseurs, QuotitesEnMinutesEtEnCentiemesAvant11) {
     const TypeFixedArrayOfValeurHebdomadaire& valeurs = FXi.XiQuotitesProfesseur->ArticleExistant(lue).Quotites;
     const int32_t attendues[] = {90, -80, 1, 1, 2, 60};
     for (int semaine = 1; semaine <= 6; ++semaine)
-        EXPECT_EQ(valeurs.GetValeurHebdomadaire(semaine), attendues[semaine - 1]) << semaine;
-    EXPECT_EQ(valeurs.GetValeurHebdomadaire(52), 60);
+        EXPECT_EQ(valeurs.GetValeur(semaine), attendues[semaine - 1]) << semaine;
+    EXPECT_EQ(valeurs.GetValeur(52), 60);
 
     // A teacher missing from the file is reported.
-    const Ref<IErreur> erreur = Lire("QUOTITEPROF", TLigne().Cardinal(6).Cardinal(9).Brut(QByteArray(208, 0).data(), 208));
+    const Ref<IErreur> erreur =
+        Lire("QUOTITEPROF", TLigne().Cardinal(6).Cardinal(9).Brut(QByteArray(208, 0).data(), 208));
     EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 9")));
 }
 
@@ -119,7 +118,7 @@ TEST_F(NetProfesseurs, LaDescriptionSqlSeChargeDansSqlite) {
     TypeQuotitesProfesseur q;
     q.NumeroProfesseur = FProf;
     q.Quotites.Remplir(200, TypeDomaine::Complet());
-    q.Quotites.SetValeurHebdomadaire(52, 7);
+    q.Quotites.SetValeur(52, 7);
     FXi.XiQuotitesProfesseur->Ajouter(q);
     const uint32_t cout = FXi.XiCoutHoraire->Ajouter(TypeCoutHoraire{0, 42.5});
     FXi.XiRelationCoutProfesseur->Ajouter(TypeRelationCoutProfesseur{0, FProf, 0, cout});
@@ -134,20 +133,21 @@ TEST_F(NetProfesseurs, LaDescriptionSqlSeChargeDansSqlite) {
     std::vector<std::unique_ptr<TStructureTable>> tables;
     const QStringList instructions = test::ExporterSql(FBase.Base(), tables);
     const QString tout = instructions.join(QStringLiteral(";\n"));
-    EXPECT_EQ(test::ExecuterSqlite(instructions,
-                                   QStringLiteral("SELECT QUOTITES1, QUOTITES52, (SELECT COUNT(*) FROM "
-                                                  "ZVN_Rel_CoutProfesseur WHERE IDENTPROMOTION IS NULL), "
-                                                  "(SELECT GENRE || ESPACEPNET || TELPORTINDICATIF FROM ZVN_PERSONNEL), "
-                                                  "(SELECT COUNT(*) FROM ZVN_REL_PROFESSEURDIPLOME) FROM "
-                                                  "ZVN_QUOTITESPROFESSEUR")),
+    EXPECT_EQ(test::ExecuterSqlite(
+                  instructions, QStringLiteral("SELECT QUOTITES1, QUOTITES52, (SELECT COUNT(*) FROM "
+                                               "ZVN_Rel_CoutProfesseur WHERE IDENTPROMOTION IS NULL), "
+                                               "(SELECT GENRE || ESPACEPNET || TELPORTINDICATIF FROM ZVN_PERSONNEL), "
+                                               "(SELECT COUNT(*) FROM ZVN_REL_PROFESSEURDIPLOME) FROM "
+                                               "ZVN_QUOTITESPROFESSEUR")),
               QStringLiteral("200|7|1|UtilisateurSecrétariat+33|1"))
         << tout.toStdString();
-    for (const char* attendu : {"CREATE UNIQUE INDEX IX_ZVN_QUOTITESPROFESSEUR ON ZVN_QUOTITESPROFESSEUR (IDENTPROFESSEUR)",
-                                "CONSTRAINT PK_ZVN_REL_COUTPROFESSEUR PRIMARY KEY (IDENT)",
-                                "CREATE UNIQUE INDEX IX_ZVN_REL_PROFESSEURDIPL ON ZVN_REL_PROFESSEURDIPLOME "
-                                "(IDENTNUMEROPROFESSEUR, IDENTNUMERODIPLOME)",
-                                "CREATE  INDEX IX_ZVN_PERSONNEL ON ZVN_PERSONNEL (NOM, PRENOMS)",
-                                "CREATE UNIQUE INDEX IX_ZVN_COUTHORAIRE ON ZVN_CoutHoraire (VALEUR)"})
+    for (const char* attendu :
+         {"CREATE UNIQUE INDEX IX_ZVN_QUOTITESPROFESSEUR ON ZVN_QUOTITESPROFESSEUR (IDENTPROFESSEUR)",
+          "CONSTRAINT PK_ZVN_REL_COUTPROFESSEUR PRIMARY KEY (IDENT)",
+          "CREATE UNIQUE INDEX IX_ZVN_REL_PROFESSEURDIPL ON ZVN_REL_PROFESSEURDIPLOME "
+          "(IDENTNUMEROPROFESSEUR, IDENTNUMERODIPLOME)",
+          "CREATE  INDEX IX_ZVN_PERSONNEL ON ZVN_PERSONNEL (NOM, PRENOMS)",
+          "CREATE UNIQUE INDEX IX_ZVN_COUTHORAIRE ON ZVN_CoutHoraire (VALEUR)"})
         EXPECT_TRUE(tout.contains(QString::fromLatin1(attendu))) << attendu;
 }
 

@@ -6,8 +6,7 @@
 
 namespace zv {
 
-TXiQuotitesProfesseur::TXiQuotitesProfesseur(const TParametresConfiguration* AConfiguration,
-                                             TXiRessource* AXiRessource,
+TXiQuotitesProfesseur::TXiQuotitesProfesseur(const TParametresConfiguration* AConfiguration, TXiRessource* AXiRessource,
                                              const TXiStatutProfesseur* AXiStatutProfesseur)
     : FConfiguration(AConfiguration), FXiRessource(AXiRessource), FXiStatutProfesseur(AXiStatutProfesseur),
       FIndexProfesseur(CreerIndex(true, {QStringLiteral("NumeroProfesseur")})) {}
@@ -33,8 +32,9 @@ void TXiQuotitesProfesseur::InitialiserQuotites(uint32_t ANumeroProfesseur, Type
         }
         // A teacher without an existing status keeps the default status's service and weeks.
         const TypeStatutProfesseur* sien =
-            professeur && FXiStatutProfesseur ? FXiStatutProfesseur->ArticleDeNumero(professeur->NumeroStatut, cAbsentNil)
-                                              : nullptr;
+            professeur && FXiStatutProfesseur
+                ? FXiStatutProfesseur->ArticleDeNumero(professeur->NumeroStatut, cAbsentNil)
+                : nullptr;
         if (sien) {
             service = professeur->QuotiteService;
             domaine = sien->DomaineApplication;

@@ -1,7 +1,7 @@
 #pragma once
 // Each teacher's quota week by week, in minutes: one record per teacher at most.
 
-#include "model/staffing/valeurhebdomadaire.h"
+#include "model/courses/valeurshebdomadaires.h"
 #include "model/tables/xizv.h"
 
 namespace zv {
@@ -9,6 +9,9 @@ namespace zv {
 class TParametresConfiguration;
 class TXiRessource;
 class TXiStatutProfesseur;
+
+// The weekly values as a field of a stored record.
+ZV_ARTICLE(TypeFixedArrayOfValeurHebdomadaire, ZV_CHAMP(FValeurs))
 
 struct TypeQuotitesProfesseur {
     uint32_t Ident = 0;

@@ -82,10 +82,10 @@ TEST_F(QuotitesProfesseur, ServiceAnnuelReparti) {
     EXPECT_EQ(Quotites(pSansStatut), Attendu(0, {}));
 
     TypeFixedArrayOfValeurHebdomadaire valeurs;
-    EXPECT_ANY_THROW(valeurs.GetValeurHebdomadaire(0));
-    EXPECT_ANY_THROW(valeurs.SetValeurHebdomadaire(53, 1));
-    valeurs.SetValeurHebdomadaire(52, 7);
-    EXPECT_EQ(valeurs.FValeurs.FValeurs[51], 7);
+    EXPECT_ANY_THROW(valeurs.GetValeur(0));
+    EXPECT_ANY_THROW(valeurs.SetValeur(53, 1));
+    valeurs.SetValeur(52, 7);
+    EXPECT_EQ(valeurs.FValeurs[51], 7);
 }
 
 TEST_F(QuotitesProfesseur, CoutsEtDiplomes) {

@@ -11,7 +11,8 @@ namespace zv {
 
 TXiRelationCoutProfesseur::TXiRelationCoutProfesseur(TXiRessource* AXiRessource, TXiCoutHoraire* AXiCoutHoraire)
     : FXiRessource(AXiRessource), FXiCoutHoraire(AXiCoutHoraire),
-      FIndexProfesseurPromotion(CreerIndex(true, {QStringLiteral("NumeroProfesseur"), QStringLiteral("NumeroPromotion")})) {
+      FIndexProfesseurPromotion(
+          CreerIndex(true, {QStringLiteral("NumeroProfesseur"), QStringLiteral("NumeroPromotion")})) {
     CreerIndex(false, {QStringLiteral("NumeroCout")});
     FIndexPromotion = CreerIndex(false, {QStringLiteral("NumeroPromotion")});
 }

@@ -184,16 +184,18 @@ Ref<IGestionnaireArticlesInitiaux> CreerGestionnaireStatutProfesseur(TBaseXi* AB
 } // namespace netstatutsprofesseur
 
 const TDeclarationNetXi& DeclarationNetStatutProfesseur() {
-    static const TDeclarationNetXi declaration{
-        &TXiStatutProfesseur::Classe(), QStringLiteral("STATUTPROFESSEUR"), {}, FabriqueNetXi<TNetStatutProfesseur>,
-        {{{11, 0, 0}, FabriqueNetXi<TNetStatutProfesseurAvant11_0_0>}},
-        netstatutsprofesseur::CreerGestionnaireStatutProfesseur};
+    static const TDeclarationNetXi declaration{&TXiStatutProfesseur::Classe(),
+                                               QStringLiteral("STATUTPROFESSEUR"),
+                                               {},
+                                               FabriqueNetXi<TNetStatutProfesseur>,
+                                               {{{11, 0, 0}, FabriqueNetXi<TNetStatutProfesseurAvant11_0_0>}},
+                                               netstatutsprofesseur::CreerGestionnaireStatutProfesseur};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetCoutHoraire() {
-    static const TDeclarationNetXi declaration{&TXiCoutHoraire::Classe(), QStringLiteral("COUTHORAIRE"), {10, 0, 0, 0},
-                                               FabriqueNetXi<TNetCoutHoraire>};
+    static const TDeclarationNetXi declaration{
+        &TXiCoutHoraire::Classe(), QStringLiteral("COUTHORAIRE"), {10, 0, 0, 0}, FabriqueNetXi<TNetCoutHoraire>};
     return declaration;
 }
 

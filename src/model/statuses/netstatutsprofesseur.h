@@ -84,8 +84,7 @@ public:
     void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
-    void NetVersArticle(const TypeNetCoutHoraire& AArticleNet, TypeCoutHoraire& AArticle, bool,
-                        Ref<IErreur>&) override;
+    void NetVersArticle(const TypeNetCoutHoraire& AArticleNet, TypeCoutHoraire& AArticle, bool, Ref<IErreur>&) override;
     void ArticleVersNet(const TypeCoutHoraire& AArticle, TypeNetCoutHoraire& AArticleNet, uint32_t,
                         Ref<IErreur>&) override;
 };

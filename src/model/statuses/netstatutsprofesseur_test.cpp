@@ -80,16 +80,16 @@ TEST(NetStatutsProfesseur, LigneDeChaqueDisposition) {
               TypeDomaine{3});
 
     // A stored length above 30 stops the row.
-    EXPECT_ANY_THROW(test::LireLigne(ancienne, LigneAvant11(22, QStringLiteral("X"), 31, "0800000000000000").Octets,
-                                     erreur));
+    EXPECT_ANY_THROW(
+        test::LireLigne(ancienne, LigneAvant11(22, QStringLiteral("X"), 31, "0800000000000000").Octets, erreur));
 }
 
 TEST(NetStatutsProfesseur, LesStatutsInitiauxEtLeStatutParDefaut) {
     test::TBaseLiensEssai base;
     TXiStatutProfesseur& statuts = *base.Xi().XiStatutProfesseur;
-    const QStringList noms{QStringLiteral("PEG"), QStringLiteral("PETT"), QStringLiteral("PEPTP électricité"),
-                           QStringLiteral("PEPTP autre"), QStringLiteral("Formateur EPS"),
-                           QStringLiteral("Educateur sportif")};
+    const QStringList noms{
+        QStringLiteral("PEG"),         QStringLiteral("PETT"),          QStringLiteral("PEPTP électricité"),
+        QStringLiteral("PEPTP autre"), QStringLiteral("Formateur EPS"), QStringLiteral("Educateur sportif")};
     for (const QString& nom : noms) {
         const uint32_t numero = statuts.StatutDeNom(nom);
         ASSERT_NE(numero, 0u) << nom.toStdString();

@@ -1,6 +1,8 @@
 #include "model/subjects/nettypologiescours.h"
 
 #include "model/calendars/colonnessql.h"
+#include "model/courses/modelescours.h"
+#include "model/courses/servicesmodelecours.h"
 #include "model/subjects/servicestypologiecours.h"
 #include "records/database/basexi.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
@@ -57,16 +59,19 @@ void TNetTypologieCoursAvant12_0_0::NetVersArticle(const TypeNetTypologieCoursAv
 // ---- Durations moved onto the course templates
 
 Ref<IErreur> TReportDureeEtPresenceObligDeTypologieSurModeleCours::ExecuterPostTable(TClassXiCS) {
-    const TCardinalDynArray modeles = FModeles->Modeles();
+    const Ref<IServiceModeleCours> service = CreerServiceModeleCours(FXiModeleCours);
+    TCardinalDynArray modeles;
+    FXiModeleCours->ListeNumeros(modeles);
+    std::sort(modeles.begin(), modeles.end());
     QSet<uint32_t> utilisees;
-    for (uint32_t modele : modeles) {
-        const uint32_t typologie = FModeles->TypologieDeModele(modele);
+    for (uint32_t modele : std::as_const(modeles)) {
+        const uint32_t typologie = FXiModeleCours->Donnees(modele)->NumeroTypologie;
         utilisees.insert(typologie);
         const auto duree = FDurees.constFind(FXiTypologie->IdentDepuisNumero(typologie));
         if (typologie == 0 || duree == FDurees.cend())
             continue;
         try {
-            FModeles->ModifierDuree(modele, *duree);
+            service->ModifierDuree(modele, *duree);
         } catch (const Exception&) {
         }
     }
@@ -81,14 +86,14 @@ Ref<IErreur> TReportDureeEtPresenceObligDeTypologieSurModeleCours::ExecuterPostT
             int rang = 1;
             do
                 nom = QStringLiteral("Modèle") + QString::number(rang++);
-            while (FModeles->ExisteModeleDeNom(nom));
-            const uint32_t modele = FModeles->Creer(nom);
-            FModeles->ModifierTypologieCours(modele, typologie);
+            while (FXiModeleCours->ModeleDeNom(nom) != 0);
+            const uint32_t modele = service->Creer(nom);
+            service->ModifierTypologieCours(modele, typologie);
             const uint32_t ident = FXiTypologie->IdentDepuisNumero(typologie);
             if (FDurees.contains(ident))
-                FModeles->ModifierDuree(modele, FDurees.value(ident));
+                service->ModifierDuree(modele, FDurees.value(ident));
             if (FAppels.value(ident) == TypeAppelObligTypologieCoursAvant12_0_0::aotcOui)
-                FModeles->ModifierPresenceObligatoire(modele, true);
+                service->ModifierPresenceObligatoire(modele, true);
         } catch (const Exception&) {
         }
     }
@@ -139,23 +144,28 @@ Ref<IGestionnaireArticlesInitiaux> CreerGestionnaireTypologieCours(TBaseXi* ABas
 } // namespace nettypologiescours
 
 const TDeclarationNetXi& DeclarationNetTypologieCours() {
-    static const TDeclarationNetXi declaration{
-        &TXiTypologieCours::Classe(), QStringLiteral("TYPOLOGIECOURS"), {}, FabriqueNetXi<TNetTypologieCours>,
-        {{{12, 0, 0}, FabriqueNetXi<TNetTypologieCoursAvant12_0_0>}},
-        nettypologiescours::CreerGestionnaireTypologieCours};
+    static const TDeclarationNetXi declaration{&TXiTypologieCours::Classe(),
+                                               QStringLiteral("TYPOLOGIECOURS"),
+                                               {},
+                                               FabriqueNetXi<TNetTypologieCours>,
+                                               {{{12, 0, 0}, FabriqueNetXi<TNetTypologieCoursAvant12_0_0>}},
+                                               nettypologiescours::CreerGestionnaireTypologieCours};
     return declaration;
 }
 
-TNetXi* InstancierNetTypologieCours(TNetBase* ABase, IModelesCoursTypologie* AModeles) {
+TNetXi* InstancierNetTypologieCours(TNetBase* ABase) {
     TNetXi* netXi = InstancierNetXiZV(ABase, DeclarationNetTypologieCours());
     TDictionnaireConvertisseurs* convertisseurs = ABase->Convertisseurs();
-    if (!netXi || !AModeles || !convertisseurs || !(ABase->VersionFichier() < TypeVersion::Create({12, 0, 0})))
+    if (!netXi || !convertisseurs || !(ABase->VersionFichier() < TypeVersion::Create({12, 0, 0})))
+        return netXi;
+    auto* modeles = static_cast<TXiModeleCours*>(netXi->BaseXi()->GetTableFromType(&TXiModeleCours::Classe()));
+    if (!modeles)
         return netXi;
     const auto report = Creer<TReportDureeEtPresenceObligDeTypologieSurModeleCours>(
-        static_cast<TXiTypologieCours*>(netXi->Table()), AModeles);
+        static_cast<TXiTypologieCours*>(netXi->Table()), modeles);
     static_cast<TNetTypologieCoursAvant12_0_0*>(netXi)->FReport = report.get();
     convertisseurs->AjouterConvertisseurPostTable(QStringLiteral("ReporterDureeDeTypologieSurModeleAvant12_0_0"),
-                                                  report.get(), {AModeles->ClasseTableModeles()});
+                                                  report.get(), {&TXiModeleCours::Classe()});
     return netXi;
 }
 

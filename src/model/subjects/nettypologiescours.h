@@ -11,6 +11,8 @@
 
 namespace zv {
 
+class TXiModeleCours;
+
 enum class TypeAppelObligTypologieCoursAvant12_0_0 : uint8_t { aotcNonRenseignee, aotcOui, aotcNon };
 ZV_ENUMERATION(TypeAppelObligTypologieCoursAvant12_0_0, aotcNonRenseignee, aotcNon)
 
@@ -26,29 +28,11 @@ struct TypeNetTypologieCoursAvant12_0_0 {
     TypeCouleurMatiere Couleur = 0;
     QString Nom;
     int32_t Duree = 0;
-    TypeAppelObligTypologieCoursAvant12_0_0 AppelObligatoire = TypeAppelObligTypologieCoursAvant12_0_0::aotcNonRenseignee;
+    TypeAppelObligTypologieCoursAvant12_0_0 AppelObligatoire =
+        TypeAppelObligTypologieCoursAvant12_0_0::aotcNonRenseignee;
 };
 ZV_ARTICLE(TypeNetTypologieCoursAvant12_0_0, ZV_CHAMP(Ident), ZV_CHAMP(Couleur), ZV_CHAMP(Nom), ZV_CHAMP(Duree),
            ZV_CHAMP(AppelObligatoire))
-
-// What the typology converter asks of the course templates: their table, read in record order,
-// and the changes of the templates' service.
-class IModelesCoursTypologie {
-public:
-    virtual ~IModelesCoursTypologie() = default;
-
-    // The in-memory table of the templates, after whose reading the converter runs.
-    virtual TClassXiCS ClasseTableModeles() const = 0;
-    // Ascending.
-    virtual TCardinalDynArray Modeles() const = 0;
-    virtual uint32_t TypologieDeModele(uint32_t ANumeroModele) const = 0;
-    virtual bool ExisteModeleDeNom(const QString& ANom) const = 0;
-    // The new template's number; the changes raise when the service refuses them.
-    virtual uint32_t Creer(const QString& ANom) = 0;
-    virtual void ModifierDuree(uint32_t ANumeroModele, int32_t ADuree) = 0;
-    virtual void ModifierTypologieCours(uint32_t ANumeroModele, uint32_t ANumeroTypologie) = 0;
-    virtual void ModifierPresenceObligatoire(uint32_t ANumeroModele, bool APresenceObligatoire) = 0;
-};
 
 // Run once after the course templates of a file before 12.0.0: each template takes the duration of
 // its typology; each typology that no template uses gets a template "Modèle<n>" (the first n free
@@ -60,8 +44,8 @@ class TReportDureeEtPresenceObligDeTypologieSurModeleCours
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     TReportDureeEtPresenceObligDeTypologieSurModeleCours(TXiTypologieCours* AXiTypologie,
-                                                         IModelesCoursTypologie* AModeles)
-        : TImplemente(true), FXiTypologie(AXiTypologie), FModeles(AModeles) {}
+                                                         TXiModeleCours* AXiModeleCours)
+        : TImplemente(true), FXiTypologie(AXiTypologie), FXiModeleCours(AXiModeleCours) {}
 
     // Under the typology's identifier, as read.
     void Enregistrer(uint32_t AIdentTypologie, int32_t ADuree, TypeAppelObligTypologieCoursAvant12_0_0 AAppel) {
@@ -72,7 +56,7 @@ public:
 
 private:
     TXiTypologieCours* FXiTypologie;
-    IModelesCoursTypologie* FModeles;
+    TXiModeleCours* FXiModeleCours;
     QHash<uint32_t, int32_t> FDurees;
     QHash<uint32_t, TypeAppelObligTypologieCoursAvant12_0_0> FAppels;
 };
@@ -106,8 +90,9 @@ protected:
 
 const TDeclarationNetXi& DeclarationNetTypologieCours();
 
-// The typologies' stored table for the file version of ABase; below 12.0.0, with AModeles, the
-// converter of their durations then runs after the course templates' table. The stored table.
-TNetXi* InstancierNetTypologieCours(TNetBase* ABase, IModelesCoursTypologie* AModeles);
+// The typologies' stored table for the file version of ABase; below 12.0.0, when the base has course
+// templates, the converter of their durations then runs after the templates' table. The stored
+// table.
+TNetXi* InstancierNetTypologieCours(TNetBase* ABase);
 
 } // namespace zv

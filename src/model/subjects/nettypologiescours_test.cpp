@@ -14,57 +14,13 @@ namespace {
 using test::TLigne;
 using A = TypeAppelObligTypologieCoursAvant12_0_0;
 
-struct TypeModeleEssai {
-    uint32_t Ident = 0;
-    QString Nom;
-    uint32_t NumeroTypologie = 0;
-    int32_t Duree = 8;
-    bool PresenceObligatoire = false;
-};
-ZV_ARTICLE(TypeModeleEssai, ZV_CHAMP(Ident), ZV_CHAMP(Nom), ZV_CHAMP(NumeroTypologie), ZV_CHAMP(Duree),
-           ZV_CHAMP(PresenceObligatoire))
-
-// Only its class: the table after which the converter runs.
-class TXiModeleEssai : public TXiClientServeur<TypeModeleEssai> {
-    ZV_CLASSE(TXiModeleEssai, TXiClientServeur<TypeModeleEssai>)
-};
-
-// Course templates numbered from 1 in a list; a name taken is refused.
-class TModelesEssai : public IModelesCoursTypologie {
-public:
-    TClassXiCS ClasseTableModeles() const override { return &TXiModeleEssai::Classe(); }
-    TCardinalDynArray Modeles() const override {
-        TCardinalDynArray numeros;
-        for (int i = 1; i <= Modeles_.size(); ++i)
-            numeros.append(uint32_t(i));
-        return numeros;
-    }
-    uint32_t TypologieDeModele(uint32_t ANumero) const override { return Modeles_[ANumero - 1].NumeroTypologie; }
-    bool ExisteModeleDeNom(const QString& ANom) const override {
-        return std::any_of(Modeles_.cbegin(), Modeles_.cend(), [&](const TypeModeleEssai& AModele) {
-            return AModele.Nom.compare(ANom, Qt::CaseInsensitive) == 0;
-        });
-    }
-    uint32_t Creer(const QString& ANom) override {
-        if (ExisteModeleDeNom(ANom) || ANom == Refuse)
-            throw Exception(QStringLiteral("refusé"));
-        Modeles_.append(TypeModeleEssai{0, ANom, 0, 8, false});
-        return uint32_t(Modeles_.size());
-    }
-    void ModifierDuree(uint32_t ANumero, int32_t ADuree) override { Modeles_[ANumero - 1].Duree = ADuree; }
-    void ModifierTypologieCours(uint32_t ANumero, uint32_t ATypologie) override {
-        Modeles_[ANumero - 1].NumeroTypologie = ATypologie;
-    }
-    void ModifierPresenceObligatoire(uint32_t ANumero, bool APresence) override {
-        Modeles_[ANumero - 1].PresenceObligatoire = APresence;
-    }
-
-    QList<TypeModeleEssai> Modeles_;
-    QString Refuse;
-};
-
 TLigne LigneAvant12(uint32_t AIdent, const QString& ANom, int32_t ADuree, A AAppel) {
-    return TLigne().Cardinal(AIdent).Cardinal(0xFF00000F).Chaine(ANom).Cardinal(uint32_t(ADuree)).Octet(uint8_t(AAppel));
+    return TLigne()
+        .Cardinal(AIdent)
+        .Cardinal(0xFF00000F)
+        .Chaine(ANom)
+        .Cardinal(uint32_t(ADuree))
+        .Octet(uint8_t(AAppel));
 }
 
 TEST(NetTypologiesCours, LigneEtTypologiesInitiales) {
@@ -94,53 +50,64 @@ TEST(NetTypologiesCours, LigneEtTypologiesInitiales) {
     EXPECT_EQ(sans.NbArticles(), 1);
 }
 
+uint32_t Modele(TXiModeleCours& AXi, const QString& ANom, uint32_t ATypologie) {
+    TypeModeleCours m;
+    AXi.InitialiserArticle(m);
+    m.Nom = ANom;
+    m.NumeroTypologie = ATypologie;
+    return AXi.Ajouter(m);
+}
+
 TEST(NetTypologiesCours, LesDureesAvant12PassentSurLesModeles) {
-    TModelesEssai modeles;
-    test::TBaseLiensEssai base(false, &modeles);
+    test::TBaseLiensEssai base;
     base.Version({11, 5, 0, 0});
     TXiTypologieCours& typologies = *base.Xi().XiTypologieCours;
+    TXiModeleCours& modeles = *base.Xi().XiModeleCours;
     typologies.Vider();
     TNetXi& table = base.Table("TYPOLOGIECOURS");
     EXPECT_STREQ(table.ClassType().FNom, "TNetTypologieCoursAvant12_0_0");
     Ref<IErreur> erreur;
-    test::LireLigne(table, LigneAvant12(1, QStringLiteral("Aucun"), 0, A::aotcNonRenseignee).Octets, erreur);
+    test::LireLigne(table, LigneAvant12(1, QStringLiteral("Aucun"), 3, A::aotcNonRenseignee).Octets, erreur);
     test::LireLigne(table, LigneAvant12(3, QStringLiteral("TD"), 6, A::aotcOui).Octets, erreur);
     test::LireLigne(table, LigneAvant12(10, QStringLiteral("Amphi"), 12, A::aotcOui).Octets, erreur);
     test::LireLigne(table, LigneAvant12(11, QStringLiteral("Libre"), 4, A::aotcNon).Octets, erreur);
-    test::LireLigne(table, LigneAvant12(12, QStringLiteral("TP"), 2, A::aotcNon).Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
-    // Templates named 1 and 2 exist, one of them of typology "TD".
-    modeles.Modeles_ = {{0, QStringLiteral("Modèle1"), typologies.TypologieDeNom(QStringLiteral("TD")), 8, false},
-                        {0, QStringLiteral("modèle2"), 0, 8, false}};
-    modeles.Refuse = QStringLiteral("Modèle5");
+    typologies.SetTypologieParDefaut(typologies.TypologieDeNom(QStringLiteral("Aucun")));
+    // Templates named 1 and 2 exist, of typologies "TD" and "Aucun".
+    const uint32_t td = Modele(modeles, QStringLiteral("Modèle1"), typologies.TypologieDeNom(QStringLiteral("TD")));
+    const uint32_t aucun = Modele(modeles, QStringLiteral("modèle2"), typologies.TypologieParDefaut());
     ASSERT_NE(base.Base().Convertisseurs(), nullptr);
-    ASSERT_TRUE(base.Base().Convertisseurs()->ContainsKey(QStringLiteral("ReporterDureeDeTypologieSurModeleAvant12_0_0")));
-    base.Base().Convertisseurs()->TraiterPostTable(&TXiModeleEssai::Classe(), erreur);
+    ASSERT_TRUE(
+        base.Base().Convertisseurs()->ContainsKey(QStringLiteral("ReporterDureeDeTypologieSurModeleAvant12_0_0")));
+    base.Base().Convertisseurs()->TraiterPostTable(&TXiModeleCours::Classe(), erreur);
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
-    // The template of "TD" takes its duration (its presence stays as it was); each typology without
-    // a template gets one named after the first free number, in the typologies' order, with the
-    // duration and a mandatory presence when it had one. "Modèle5" is refused: "Libre" and "TP"
-    // get none, and nothing stops.
-    EXPECT_EQ(modeles.Modeles_[0].Duree, 6);
-    EXPECT_FALSE(modeles.Modeles_[0].PresenceObligatoire);
-    EXPECT_EQ(modeles.Modeles_[1].Duree, 8);
+    // The templates take the durations of their typologies ("TD" keeps its presence as it was); each
+    // typology without a template gets one named after the first free number, in the typologies'
+    // order, with the duration and a mandatory presence when it had one.
+    EXPECT_EQ(modeles.ArticleExistant(td).Duree, 6);
+    EXPECT_FALSE(modeles.ArticleExistant(td).PresenceObligatoire);
+    EXPECT_EQ(modeles.ArticleExistant(aucun).Duree, 3);
     QStringList obtenus;
-    for (int i = 2; i < modeles.Modeles_.size(); ++i) {
-        const TypeModeleEssai& m = modeles.Modeles_[i];
-        obtenus.append(m.Nom + QLatin1Char('=') + typologies.ArticleExistant(m.NumeroTypologie).Nom +
-                       QLatin1Char('/') + QString::number(m.Duree) + (m.PresenceObligatoire ? "!" : ""));
+    TCardinalDynArray numeros;
+    modeles.ListeNumeros(numeros);
+    std::sort(numeros.begin(), numeros.end());
+    for (uint32_t numero : std::as_const(numeros)) {
+        const TypeModeleCours& m = modeles.ArticleExistant(numero);
+        if (numero != td && numero != aucun)
+            obtenus.append(m.Nom + QLatin1Char('=') + typologies.ArticleExistant(m.NumeroTypologie).Nom +
+                           QLatin1Char('/') + QString::number(m.Duree) + (m.PresenceObligatoire ? "!" : ""));
     }
-    EXPECT_EQ(obtenus, (QStringList{QStringLiteral("Modèle3=Aucun/0"), QStringLiteral("Modèle4=Amphi/12!")}));
+    EXPECT_EQ(obtenus, (QStringList{QStringLiteral("Modèle3=Amphi/12!"), QStringLiteral("Modèle4=Libre/4")}));
 }
 
 TEST(NetTypologiesCours, AucunConvertisseurDes12) {
-    TModelesEssai modeles;
-    test::TBaseLiensEssai base(false, &modeles);
+    test::TBaseLiensEssai base;
     base.Version({12, 0, 0, 0});
     EXPECT_STREQ(base.Table("TYPOLOGIECOURS").ClassType().FNom, "TNetTypologieCours");
     ASSERT_NE(base.Base().Convertisseurs(), nullptr);
-    EXPECT_FALSE(base.Base().Convertisseurs()->ContainsKey(QStringLiteral("ReporterDureeDeTypologieSurModeleAvant12_0_0")));
+    EXPECT_FALSE(
+        base.Base().Convertisseurs()->ContainsKey(QStringLiteral("ReporterDureeDeTypologieSurModeleAvant12_0_0")));
 }
 
 } // namespace
