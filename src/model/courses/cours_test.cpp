@@ -115,6 +115,15 @@ TEST_F(TablesCours, RelationsDeRessources) {
     EXPECT_EQ(b.XiRelationCours->RelationsDeCoursParGenresSurDomaine(cours, genres, {}).Count(), 0);
     EXPECT_EQ(b.XiRelationCours->RelationsDeRessourceSurDomaine(prof, {1}), TCardinalDynArray{p1});
     EXPECT_EQ(b.XiRelationCours->CoursNonPeresDeRessource(prof).Count(), 2) << "listed once per relation";
+    TypeDisponibiliteCours voeu;
+    b.XiDisponibiliteCours->InitialiserArticle(voeu);
+    voeu.NumeroCours = cours;
+    const uint32_t v = b.XiDisponibiliteCours->Ajouter(voeu);
+    voeu.Genre = TypeGenreDisponibilite::GRDisponibilite;
+    const uint32_t d = b.XiDisponibiliteCours->Ajouter(voeu);
+    EXPECT_EQ(b.XiDisponibiliteCours->DisponibilitesDeCours(cours), (TCardinalDynArray{v, d}));
+    EXPECT_EQ(b.XiDisponibiliteCours->DisponibilitesDeCoursParGenre(cours, TypeGenreDisponibilite::GRDisponibilite),
+              TCardinalDynArray{d});
 }
 
 TEST_F(TablesCours, DomaineDesCoursFreres) {

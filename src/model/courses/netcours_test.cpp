@@ -71,8 +71,9 @@ struct FichierCours : ::testing::Test {
         FBase.Base().SetVersionFichier(TypeVersion::Create(AVersion), true);
         TNetXi* table = FBase.Base().GetNetTableParNom(ATag);
         EXPECT_NE(table, nullptr);
-        if (table)
+        if (table) {
             EXPECT_EQ(QString::fromLatin1(table->ClassType().FNom), QString::fromLatin1(AClasse));
+        }
         return table;
     }
 
