@@ -1,7 +1,7 @@
 // The SQL descriptions of the course tables and the values of their rows: enumerations as their
 // texts, references as identifiers (0 giving NULL).
 
-#include "model/calendars/colonnessql.h"
+#include "stored/tables/colonnessql.h"
 #include "model/courses/netcours.h"
 #include "model/courses/netmodelescours.h"
 #include "model/families/familles.h"

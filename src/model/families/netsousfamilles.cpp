@@ -1,6 +1,6 @@
 #include "model/families/netsousfamilles.h"
 
-#include "model/calendars/colonnessql.h"
+#include "stored/tables/colonnessql.h"
 #include "model/families/servicessousfamille.h"
 #include "model/parameters/parametresconfiguration.h"
 #include "records/database/basexi.h"

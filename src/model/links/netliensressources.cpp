@@ -1,6 +1,6 @@
 #include "model/links/netliensressources.h"
 
-#include "model/calendars/colonnessql.h"
+#include "stored/tables/colonnessql.h"
 #include "model/people/personnel.h"
 #include "model/resources/ressources.h"
 

@@ -1,6 +1,6 @@
 #include "model/staffing/netpersonnel.h"
 
-#include "model/calendars/colonnessql.h"
+#include "stored/tables/colonnessql.h"
 #include "model/people/authentifiants.h"
 #include "model/people/servicesauthentifiant.h"
 #include "model/references/listesreference.h"

@@ -50,10 +50,14 @@ TEST(NetPersonnel, LigneDeChaqueDisposition) {
               LigneActuelle(1, 0, 2, 1, textes).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
-    // A civility missing from the file is reported.
+    // A civility missing from the file is reported; the row is kept without it.
     const QStringList zoe6{QStringLiteral("Zoé"), {}, {}, {}, {}, {}};
-    test::LireLigne(base.Table("PERSONNEL"), LigneActuelle(7, 1, 1, 9, zoe6).Octets, erreur);
+    test::LireLigne(base.Table("PERSONNEL"), LigneActuelle(7, 0, 1, 9, {QStringLiteral("Ana"), {}, {}, {}, {}, {}}).Octets,
+                    erreur);
     EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 9")));
+    const uint32_t ana = xi.XiPersonnel->PersonnelDeNom(QStringLiteral("Ana"), QString());
+    ASSERT_NE(ana, 0u);
+    EXPECT_EQ(xi.XiPersonnel->ArticleExistant(ana).NumeroCivilite, 0u);
     erreur = {};
     test::LireLigne(base.Table("PERSONNEL"), LigneActuelle(8, 1, 1, 1, zoe6).Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();

@@ -1,7 +1,7 @@
 #include "model/staffing/netprofesseurs.h"
 
 #include "foundation/time/customtime.h"
-#include "model/calendars/colonnessql.h"
+#include "stored/tables/colonnessql.h"
 #include "model/resources/ressources.h"
 #include "model/statuses/statutsprofesseur.h"
 

@@ -1,7 +1,7 @@
 #include "model/statuses/netstatutsprofesseur.h"
 
 #include "foundation/time/customtime.h"
-#include "model/calendars/colonnessql.h"
+#include "stored/tables/colonnessql.h"
 #include "model/statuses/servicesstatutprofesseur.h"
 #include "records/database/basexi.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"

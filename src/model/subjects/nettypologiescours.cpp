@@ -1,6 +1,6 @@
 #include "model/subjects/nettypologiescours.h"
 
-#include "model/calendars/colonnessql.h"
+#include "stored/tables/colonnessql.h"
 #include "model/courses/modelescours.h"
 #include "model/courses/servicesmodelecours.h"
 #include "model/subjects/servicestypologiecours.h"
