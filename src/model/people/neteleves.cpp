@@ -2,7 +2,13 @@
 
 #include "foundation/text/conversiontexte.h"
 #include "model/people/authentifiants.h"
+#include "model/documents/fichierexterne.h"
+#include "model/people/serviceseleve.h"
 #include "model/people/servicesauthentifiant.h"
+#include "storage/basefile/netbase.h"
+#include "storage/errors/exceptionsnet.h"
+
+#include <QtCore/QDir>
 #include "model/resources/ressources.h"
 #include "model/users/copiesutilisateurs.h"
 #include "records/database/basexi.h"
@@ -445,6 +451,55 @@ void TNetRelationRessourceEleve::RemplirValeurs(TDictionnaireStructureChamp& ACh
     Remplir(AChamps, "IDENTELEVE", r.IdentEleve);
     Remplir(AChamps, "DATEENTREE", r.DateEntree.Valeur);
     Remplir(AChamps, "DATESORTIE", r.DateSortie.Valeur);
+}
+
+// ---- Photos of files 10
+
+void TNetPhoto::NetVersArticle(const TypeNetPhoto& AArticleNet, TypePhoto&, bool, Ref<IErreur>& AErreur) {
+    using neteleves::TableDeBase;
+    auto* fichiers = TableDeBase<TXiFichierExterne>(BaseXi());
+    if (!FDossierRenomme && fichiers) {
+        FDossierRenomme = true;
+        // The move's result is not checked: with no folder "Photos", or a "PHOTO" already, nothing moves.
+        const QString racine = fichiers->RepertoireRacineDuGenre(genres_fichier_externe::Photo);
+        if (!racine.isEmpty()) {
+            const QDir dossier(racine);
+            if (dossier.exists(QStringLiteral("Photos")) && !dossier.exists(QStringLiteral("PHOTO")))
+                QDir().rename(dossier.absoluteFilePath(QStringLiteral("Photos")),
+                              dossier.absoluteFilePath(QStringLiteral("PHOTO")));
+        }
+    }
+    auto* eleves = TableDeBase<TXiEleve>(BaseXi());
+    const uint32_t eleve = IdentVersNumero(eleves, AArticleNet.IdentEleve, false, eleves, AErreur);
+    const uint32_t fichier = IdentVersNumero(fichiers, AArticleNet.IdentFichierExterne, false, eleves, AErreur);
+    if (eleve != 0) {
+        try {
+            CreerServiceEleve(eleves)->AffecterPhoto(eleve, fichier);
+        } catch (const Exception& e) {
+            AjouterErreurMessage(e.Message(), AErreur, QStringLiteral("Photo"));
+        }
+    }
+    // A conversion error is reported; otherwise the row goes without a word.
+    if (!AErreur)
+        AErreur = zv::Creer<TErreurAbandonLectureArticle>(true);
+}
+
+TNetXi* InstancierNetPhoto(TNetBase* ABase) {
+    if (!(ABase->VersionFichier() < TypeVersion::Create({11, 0, 0})) ||
+        ABase->VersionFichier() < TypeVersion::Create({10, 0, 0, 0}))
+        return nullptr;
+    TBaseXi* baseXi = BaseXiDe(ABase);
+    if (!baseXi)
+        return nullptr;
+    auto* photos = baseXi->GetObjet<TXiPhoto>();
+    if (!photos) {
+        photos = CreerObjet<TXiPhoto>();
+        baseXi->AjouterObjet(photos, true);
+    }
+    auto table = FabriqueNetXi<TNetPhoto>(ABase, {10, 0, 0, 0}, QStringLiteral("PHO"), photos);
+    TNetXi* resultat = table.get();
+    ABase->EnregistrerNetDonnee(std::move(table));
+    return resultat;
 }
 
 // ---- Registrations

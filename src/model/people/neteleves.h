@@ -279,6 +279,46 @@ protected:
                         uint32_t, Ref<IErreur>& AErreur) override;
 };
 
+// The photos of files 10: each row makes its file the photo of its student and is not kept. The
+// rows go through a table of their own, outside the database.
+struct TypePhoto {
+    uint32_t Ident = 0;
+};
+ZV_ARTICLE(TypePhoto, ZV_CHAMP(Ident))
+
+struct TypeNetPhoto {
+    uint32_t Ident = 0;
+    uint32_t IdentEleve = 0;
+    uint32_t IdentFichierExterne = 0;
+    QString PathOriginalSurClient; // not used
+};
+ZV_ARTICLE(TypeNetPhoto, ZV_CHAMP(Ident), ZV_CHAMP(IdentEleve), ZV_CHAMP(IdentFichierExterne),
+           ZV_CHAMP(PathOriginalSurClient))
+
+class TXiPhoto : public TXiClientServeur<TypePhoto> {
+    ZV_CLASSE(TXiPhoto, TXiClientServeur<TypePhoto>)
+public:
+    TXiPhoto() = default;
+};
+
+class TNetPhoto : public TNetXiZVTypeAncien<TypePhoto, TypeNetPhoto> {
+    ZV_CLASSE(TNetPhoto, TNetXiZV)
+public:
+    using TNetXiZVTypeAncien::TNetXiZVTypeAncien;
+
+protected:
+    // The folder "Photos" of the photos' root becomes "PHOTO" (by absolute paths; the process's
+    // current folder is left alone), then the student gets the file. AErreur receives the
+    // abandon of the row, after the conversion error of a student or file that does not exist.
+    void NetVersArticle(const TypeNetPhoto& AArticleNet, TypePhoto&, bool, Ref<IErreur>& AErreur) override;
+
+private:
+    bool FDossierRenomme = false;
+};
+
+// Registers "PHO" while a file older than 11.0.0 is read. The stored table, or none.
+TNetXi* InstancierNetPhoto(TNetBase* ABase);
+
 // The mobile prefix as read: blanks and control characters around it and one leading "+" removed.
 QString IndicatifPortableLu(const QString& AIndicatif);
 

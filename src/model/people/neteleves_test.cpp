@@ -5,6 +5,9 @@
 #include "storage/sql/testsupportsql.h"
 #include "stored/tables/testsupportexportsql.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace zv {
@@ -241,6 +244,49 @@ TEST(NetEleves, LesElevesDe11NeRecoiventAucunIdentifiantEtLHistoriqueNExistePas)
     EXPECT_EQ(base.Xi().XiAuthentifiant->NbArticles(), 0);
     for (const char* tag : {"ELEVEHISTORIQUE", "RELATIONHISTORIQUERESSOURCEELEVE", "PHO"})
         EXPECT_EQ(base.Base().GetNetTableParNom(QString::fromLatin1(tag)), nullptr) << tag;
+}
+
+TEST(NetEleves, LesPhotosDe10RenommentLeDossierEtDonnentSaPhotoALEleve) {
+    test::TBaseStockesEssai base;
+    test::TBaseXiStockes& xi = base.Xi();
+    QTemporaryDir dossier;
+    xi.XiFichierExterne->DefinirCheminBase(dossier.path() + QStringLiteral("/Lycee.zvn"));
+    const QString racine = xi.XiFichierExterne->RepertoireRacineDuGenre(genres_fichier_externe::Photo);
+    ASSERT_FALSE(racine.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(racine + QStringLiteral("/Photos")));
+    TypeEleve e;
+    xi.XiEleve->InitialiserArticle(e);
+    e.Nom = QStringLiteral("Roux");
+    const uint32_t eleve = xi.XiEleve->Ajouter(e);
+    TypeFichierExterne f;
+    f.Genre = genres_fichier_externe::Photo;
+    f.CheminRelatif = QStringLiteral("roux.jpg");
+    const uint32_t fichier = xi.XiFichierExterne->Ajouter(f);
+    const QString courant = QDir::currentPath();
+
+    base.Version({10, 5, 0});
+    TNetXi& photos = base.Table("PHO");
+    TOctetsStockes o;
+    o.Ligne().Cardinal(1).Cardinal(xi.XiEleve->IdentDepuisNumero(eleve));
+    o.Cardinal(xi.XiFichierExterne->IdentDepuisNumero(fichier)).Chaine(QStringLiteral("C:\\photos\\roux.jpg"));
+    Ref<IErreur> erreur;
+    EXPECT_TRUE(test::LireLigneStockee(photos, o.Octets, erreur));
+    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_EQ(xi.XiEleve->ArticleExistant(eleve).NumeroPhoto, fichier);
+    EXPECT_TRUE(QDir(racine).exists(QStringLiteral("PHOTO")));
+    EXPECT_FALSE(QDir(racine).exists(QStringLiteral("Photos")));
+    EXPECT_EQ(QDir::currentPath(), courant);
+    EXPECT_EQ(photos.Table()->NbArticles(), 0) << "the row is not kept";
+
+    // A student that is gone is reported.
+    TOctetsStockes orpheline;
+    orpheline.Ligne().Cardinal(2).Cardinal(77).Cardinal(0).Chaine(QString());
+    EXPECT_TRUE(test::LireLigneStockee(photos, orpheline.Octets, erreur));
+    EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("IDENT = 77")));
+
+    // Files 11 and later have no photo table.
+    base.Version({11, 0, 0});
+    EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("PHO")), nullptr);
 }
 
 TEST(NetEleves, UnLienAUnResponsableDAvant12PerdSesDeuxIndicateurs) {

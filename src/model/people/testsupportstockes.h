@@ -4,6 +4,7 @@
 // bytes of stored rows built by hand.
 
 #include "foundation/serialisation/flux.h"
+#include "model/documents/fichierexterne.h"
 #include "foundation/text/encodage.h"
 #include "model/courses/testsupportcours.h"
 #include "model/links/netpartitions.h"
@@ -34,6 +35,7 @@ public:
     TXiLiensPartie* XiLiensPartie = nullptr;
     TXiRelationRessourceMatiere* XiRelationRessourceMatiere = nullptr;
     TXiDisponibiliteRessource* XiDisponibiliteRessource = nullptr;
+    TXiFichierExterne* XiFichierExterne = nullptr;
 
 protected:
     void DeclarerTables() override {
@@ -54,9 +56,11 @@ protected:
         XiLiensPartie = AjouterTable(CreerObjet<TXiLiensPartie>(XiRessource));
         XiRelationRessourceMatiere = AjouterTable(CreerObjet<TXiRelationRessourceMatiere>(XiRessource, XiMatiere));
         XiDisponibiliteRessource = AjouterTable(CreerObjet<TXiDisponibiliteRessource>(XiRessource));
+        XiFichierExterne = AjouterTable(CreerObjet<TXiFichierExterne>());
         for (TXiClientServeur_* table : {static_cast<TXiClientServeur_*>(XiProfession),
                                          static_cast<TXiClientServeur_*>(XiSituation),
-                                         static_cast<TXiClientServeur_*>(XiResponsable)})
+                                         static_cast<TXiClientServeur_*>(XiResponsable),
+                                         static_cast<TXiClientServeur_*>(XiFichierExterne)})
             table->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(table).get());
     }
     void DeclarerGenres() override {
@@ -84,6 +88,7 @@ public:
               &DeclarationNetRelationRessourceMatiere(), &DeclarationNetRelationRessourcePartition(),
               &DeclarationNetRelationRessources()})
             InstancierNetXiZV(this, *declaration);
+        InstancierNetPhoto(this);
     }
 };
 
