@@ -88,6 +88,10 @@ public:
 
 uint8_t CompterBits(uint8_t AOctet);
 
+// x × y / z computed on 64 bits, rounded to the nearest, halves away from zero; −1 when z is 0 or
+// the result does not fit in 32 bits.
+int32_t MulDivArrondi(int32_t AX, int32_t AY, int32_t AZ);
+
 // Narrowing that raises instead of rounding: EOverflow for a finite value too large, EUnderflow for
 // a non-zero value below the smallest normal, EInvalidOp for any other value that changes.
 // Infinities and NaNs pass unchanged.

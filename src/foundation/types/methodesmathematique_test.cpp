@@ -87,6 +87,15 @@ TEST(MethodesMathematique, PartieEntiereEtArrondis) {
         EXPECT_EQ(M::ReelEnEntier(c.reel, c.arrondi), c.attendu) << c.reel << " mode " << int(c.arrondi);
 }
 
+TEST(MethodesMathematique, MulDivArrondiLesMoitiesLoinDeZero) {
+    struct Cas {
+        int32_t X, Y, Z, Resultat;
+    };
+    for (const Cas& c : {Cas{5, 1, 2, 3}, Cas{-5, 1, 2, -3}, Cas{5, -1, 2, -3}, Cas{7, 1, 3, 2}, Cas{8, 1, 3, 3},
+                         Cas{10, 1, 0, -1}, Cas{2147483647, 2, 1, -1}, Cas{2147483647, 2, 2, 2147483647}})
+        EXPECT_EQ(MulDivArrondi(c.X, c.Y, c.Z), c.Resultat) << c.X << " " << c.Y << " " << c.Z;
+}
+
 TEST(MethodesMathematique, SommesDeControle) {
     EXPECT_EQ(M::Crc16("123456789", 9), 0xBB3D);
     EXPECT_EQ(M::Crc32("abc", 3), 0xCA6598D0u);

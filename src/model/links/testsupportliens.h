@@ -17,6 +17,7 @@
 #include "model/people/personnel.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/references/listesreference.h"
+#include "model/resources/netressources.h"
 #include "model/resources/ressources.h"
 #include "model/staffing/netpersonnel.h"
 #include "model/staffing/netprofesseurs.h"
@@ -85,7 +86,7 @@ protected:
         tables.XiCopieUtilisateur = XiCopieUtilisateur;
         tables.XiCoutHoraire = XiCoutHoraire;
         tables.XiStatutProfesseur = XiStatutProfesseur;
-        XiRessource = SansStockage(AjouterTable(CreerObjet<TXiRessource>(tables)));
+        XiRessource = AjouterTable(CreerObjet<TXiRessource>(tables));
         XiPersonnel = AjouterTable(CreerObjet<TXiPersonnel>(XiCivilite, XiCopieUtilisateur));
         XiAuthentifiant = SansStockage(AjouterTable(CreerObjet<TXiAuthentifiant>()));
         XiMatiere = SansStockage(AjouterTable(CreerObjet<TXiMatiere>(XiCopieUtilisateur)));
@@ -121,9 +122,11 @@ public:
 
     void DeclarerNetDonnees() override {
         TNetBase::DeclarerNetDonnees();
+        for (const TDeclarationNetXi* declaration : {&DeclarationNetStatutProfesseur(), &DeclarationNetCoutHoraire()})
+            InstancierNetXiZV(this, *declaration);
+        InstancierNetRessource(this);
         for (const TDeclarationNetXi* declaration :
-             {&DeclarationNetStatutProfesseur(), &DeclarationNetCoutHoraire(), &DeclarationNetFamille(),
-              &DeclarationNetSousFamille(), &DeclarationNetQuotitesProfesseur(),
+             {&DeclarationNetFamille(), &DeclarationNetSousFamille(), &DeclarationNetQuotitesProfesseur(),
               &DeclarationNetRelationCoutProfesseur(), &DeclarationNetRelationProfesseurDiplome(),
               &DeclarationNetRelationCoordinateurPromotion()})
             InstancierNetXiZV(this, *declaration);
@@ -160,11 +163,13 @@ struct TBaseLiensEssai {
             throw Exception(QStringLiteral("no stored table ") + QString::fromLatin1(ATag));
         return *table;
     }
+    QString Chemin(const QString& ANom) const { return FDossier.path() + QLatin1Char('/') + ANom; }
     // Declares the stored tables again for a file of that version, as a read does.
     void Version(std::initializer_list<uint8_t> AVersion) const {
         FBase->SetVersionFichier(TypeVersion::Create(AVersion), true);
     }
 
+    QTemporaryDir FDossier;
     std::unique_ptr<TBaseXiLiens> FBaseXi;
     std::unique_ptr<TNetBaseLiens> FBase;
 };

@@ -1,10 +1,8 @@
 #pragma once
-// The address of a person (a student, a guardian) and the mobile telephone (TypeTelephonePortable,
-// declared with the resources' teachers): the place, country and province are record numbers of
-// the reference lists.
+// The postal address of a person or a resource (a student, a guardian, a teacher, a room) and a
+// mobile telephone: the place, country and province are record numbers of the reference lists.
 
 #include "foundation/types/typeinfo.h"
-#include "model/resources/ressources.h"
 
 #include <QtCore/QString>
 
@@ -24,5 +22,11 @@ struct TypeAdresse {
 };
 ZV_ARTICLE(TypeAdresse, ZV_CHAMP(Adresse1), ZV_CHAMP(Adresse2), ZV_CHAMP(Adresse3), ZV_CHAMP(Adresse4),
            ZV_CHAMP(CodePostal), ZV_CHAMP(Ville), ZV_CHAMP(NumeroPays), ZV_CHAMP(NumeroProvince))
+
+struct TypeTelephonePortable {
+    QString Indicatif;
+    QString Numero;
+};
+ZV_ARTICLE(TypeTelephonePortable, ZV_CHAMP(Indicatif), ZV_CHAMP(Numero))
 
 } // namespace zv

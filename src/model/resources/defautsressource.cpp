@@ -14,12 +14,7 @@ bool TDefautsRessourceTables::QuotitesDeStatut(uint32_t ANumero, TypeQuotitesSta
     const TypeStatutProfesseur* statut = FStatuts ? FStatuts->Donnees(ANumero) : nullptr;
     if (!statut)
         return false;
-    AQuotites.Quotite = statut->Quotite;
-    AQuotites.T1 = statut->T1;
-    AQuotites.T2Forfait = statut->T2Forfait;
-    AQuotites.T3 = statut->T3;
-    AQuotites.MaxT1ParSemaine = statut->MaxT1ParSemaine;
-    AQuotites.MaxT1ParCycle = statut->MaxT1ParCycle;
+    AQuotites = zv::QuotitesDeStatut(*statut);
     return true;
 }
 

@@ -10,10 +10,10 @@
 #include "records/formatters/binaryformatter.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/sql/structuretable.h"
+#include "stored/tables/testsupportexportsql.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QProcess>
 
 namespace zv {
 namespace netressources_test {
@@ -429,51 +429,6 @@ namespace zv {
 namespace netressources_test {
 namespace {
 
-// Every described table of the base, in registration order, and one INSERT per record, run in an
-// in-memory sqlite3 database with foreign keys enforced; its complaints, empty when all loads.
-QString ChargerDansSqlite(TNetBase& ABase, QStringList& AInstructions) {
-    std::vector<std::unique_ptr<TStructureTable>> tables;
-    TTablesDeclarees declarees;
-    for (int32_t i = 0; i < ABase.NombreNetTables(); ++i) {
-        TNetXi* netXi = ABase.GetNetTableParNum(i);
-        auto* gestion = dynamic_cast<IGestionStructure*>(netXi);
-        auto structure = std::make_unique<TStructureTable>(TypeFormatSpecifiqueSQL::FSSQL_Aucun);
-        if (!gestion || !gestion->DeclarerStructure(declarees, *structure))
-            continue;
-        declarees.insert(QString::fromLatin1(netXi->Table()->ClassType().FNom), structure.get());
-        AInstructions.append(InstructionCreationTable(*structure));
-        AInstructions.append(InstructionsCreationIndex(*structure));
-        TDictionnaireStructureChamp champs;
-        champs.AddTable(*structure);
-        TCardinalDynArray numeros;
-        netXi->Table()->ListeNumeros(numeros);
-        for (uint32_t numero : numeros) {
-            void* stocke = netXi->AllouerArticleStocke();
-            Ref<IErreur> erreur;
-            netXi->ConvertirVersStocke(netXi->Table()->DonneesDeNumero(numero), stocke, numero, erreur);
-            gestion->RemplirValeurs(champs, stocke);
-            netXi->LibererArticleStocke(stocke);
-            AInstructions.append(InstructionInsertion(*structure));
-        }
-        tables.push_back(std::move(structure));
-    }
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral(":memory:")});
-    if (!sqlite.waitForStarted())
-        return QStringLiteral("sqlite3 cannot be started (scripts/install-deps installs it)");
-    sqlite.write("PRAGMA foreign_keys = ON;\n");
-    for (const QString& instruction : std::as_const(AInstructions))
-        sqlite.write((instruction + QStringLiteral(";\n")).toUtf8());
-    sqlite.write("SELECT COUNT(*) FROM ZVN_RESSOURCE;\n");
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished();
-    const QString erreurs = QString::fromUtf8(sqlite.readAllStandardError());
-    if (sqlite.exitCode() != 0 || !erreurs.isEmpty())
-        return erreurs;
-    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed() == QStringLiteral("2")
-               ? QString() : QStringLiteral("rows missing");
-}
-
 TEST(NetRessourcesSql, LaDescriptionSeChargeDansSqlite) {
     test::TBaseRessourcesEssai base;
     TXiRessource& xi = *base.Xi().XiRessource;
@@ -485,8 +440,9 @@ TEST(NetRessourcesSql, LaDescriptionSeChargeDansSqlite) {
     r.Nom = QStringLiteral("Martin");
     r.NumeroCivilite = base.Xi().XiCivilite->CiviliteDeNom(QStringLiteral("M."));
     xi.Ajouter(r);
-    QStringList instructions;
-    EXPECT_EQ(ChargerDansSqlite(base.Base(), instructions), QString())
+    std::vector<std::unique_ptr<TStructureTable>> tables;
+    const QStringList instructions = test::ExporterSql(base.Base(), tables);
+    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT COUNT(*) FROM ZVN_RESSOURCE")), QStringLiteral("2"))
         << instructions.join(QStringLiteral(";\n")).toStdString();
     EXPECT_TRUE(instructions.contains(
         QStringLiteral("CREATE  INDEX IX_ZVN_RESSOURCE ON ZVN_RESSOURCE (GENRE, NOM, PRENOM, CODE)")));

@@ -3,6 +3,7 @@
 #include "records/database/basexi.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
 #include "storage/sql/structuretable.h"
+#include "stored/tables/colonnessql.h"
 
 namespace zv {
 
@@ -46,32 +47,10 @@ void TNetTrajetSite::ArticleVersNet(const TypeTrajetSite& AArticle, TypeNetTraje
     AArticleNet.DureeTrajet = AArticle.DureeTrajet;
 }
 
-namespace netsites {
-
-TStructureChampCardinal* AjouterIdentSite(TStructureTable& AStructure) {
-    auto* ident = AStructure.AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("IDENT")));
-    ident->FNullInterdit = true;
-    AStructure.SetContraintePK({QStringLiteral("PK_") + AStructure.FNomTable, {ident}});
-    return ident;
-}
-
-TStructureChampReference* AjouterSiteReference(TStructureTable& AStructure, const TTablesDeclarees& ATablesDeclarees,
-                                               const QString& ANom, const QString& AContrainte) {
-    auto* champ = AStructure.AjouterChamp(std::make_unique<TStructureChampReference>(ANom));
-    champ->FNullInterdit = true;
-    TStructureTable* cible = nullptr;
-    if (TStructureChamp* identCible = ChampIdentDeclare(ATablesDeclarees, TXiSite::Classe(), cible))
-        AStructure.AjouterContrainteFK({AContrainte, champ, cible, identCible});
-    return champ;
-}
-
-} // namespace netsites
-
 bool TNetSite::DeclarerStructure(const TTablesDeclarees&, TStructureTable& AStructure) {
     AStructure.FNomTable = QStringLiteral("ZVN_SITE");
-    netsites::AjouterIdentSite(AStructure);
-    auto* nom = AStructure.AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("NOM"), 30));
-    nom->FNullInterdit = true;
+    colonnessql::AjouterIdent(AStructure);
+    auto* nom = colonnessql::AjouterChaine(AStructure, "NOM", 30, true);
     AStructure.AjouterChamp(std::make_unique<TStructureChampCouleur>(QStringLiteral("COULEUR")));
     AStructure.AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("PARDEFAUT")));
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_SITE"), {nom}, true});
@@ -88,11 +67,9 @@ void TNetSite::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* 
 
 bool TNetTrajetSite::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
     AStructure.FNomTable = QStringLiteral("ZVN_TRAJETSITE");
-    netsites::AjouterIdentSite(AStructure);
-    auto* a = netsites::AjouterSiteReference(AStructure, ATablesDeclarees, QStringLiteral("IDENTSITEA"),
-                                             QStringLiteral("FK_TRAJETSITESITEA"));
-    auto* b = netsites::AjouterSiteReference(AStructure, ATablesDeclarees, QStringLiteral("IDENTSITEB"),
-                                             QStringLiteral("FK_TRAJETSITESITEB"));
+    colonnessql::AjouterIdent(AStructure);
+    auto* a = colonnessql::AjouterReference(AStructure, ATablesDeclarees, "IDENTSITEA", "FK_TRAJETSITESITEA", TXiSite::Classe(), true);
+    auto* b = colonnessql::AjouterReference(AStructure, ATablesDeclarees, "IDENTSITEB", "FK_TRAJETSITESITEB", TXiSite::Classe(), true);
     AStructure.AjouterChamp(std::make_unique<TStructureChampInteger>(QStringLiteral("DUREETRAJET")));
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_TRAJETSITE"), {a, b}, true});
     return true;

@@ -7,6 +7,7 @@
 #include "foundation/domains/domaine.h"
 #include "foundation/time/datetime.h"
 #include "model/parameters/parametresconfiguration.h"
+#include "model/people/adresse.h"
 #include "model/resources/voisinsressource.h"
 #include "model/tables/genresressource.h"
 #include "model/tables/xizv.h"
@@ -46,26 +47,6 @@ enum class TypeCauseReparation : uint8_t {
 ZV_ENUMERATION(TypeCauseReparation, ParenteInvalide, ProtectionCoursSansCours)
 using TypeCausesReparation =
     TEnsemble<TypeCauseReparation::ParenteInvalide, TypeCauseReparation::ProtectionCoursSansCours>;
-
-// A postal address; Ville is a place, NumeroPays a country, NumeroProvince a province.
-struct TypeAdresseRessource {
-    QString Adresse1;
-    QString Adresse2;
-    QString Adresse3;
-    QString Adresse4;
-    QString CodePostal;
-    uint32_t Ville = 0;
-    uint32_t NumeroPays = 0;
-    uint32_t NumeroProvince = 0;
-};
-ZV_ARTICLE(TypeAdresseRessource, ZV_CHAMP(Adresse1), ZV_CHAMP(Adresse2), ZV_CHAMP(Adresse3), ZV_CHAMP(Adresse4),
-           ZV_CHAMP(CodePostal), ZV_CHAMP(Ville), ZV_CHAMP(NumeroPays), ZV_CHAMP(NumeroProvince))
-
-struct TypeTelephonePortable {
-    QString Indicatif;
-    QString Numero;
-};
-ZV_ARTICLE(TypeTelephonePortable, ZV_CHAMP(Indicatif), ZV_CHAMP(Numero))
 
 struct TypeTelephoneProfesseur {
     QString Fixe;
@@ -110,7 +91,7 @@ struct TypeRessource {
     QString Prenom;
     QString Email;
     QString NomJF;
-    TypeAdresseRessource Adresse;
+    TypeAdresse Adresse;
     TypeTelephoneProfesseur Telephone;
     TypeInfoNaissanceProfesseur InfoNaissance;
     int32_t JoursParAnMaximum = 0;

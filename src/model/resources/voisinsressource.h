@@ -4,25 +4,11 @@
 // authorisation profiles. Each of those tables answers its part; a base hands the resource table
 // one object that gathers them.
 
+#include "model/statuses/statutsprofesseur.h"
+
 #include <cstdint>
 
 namespace zv {
-
-// The durations of a teacher status, in minutes.
-struct TypeQuotitesStatut {
-    int32_t Quotite = 0;
-    int32_t T1 = 0;
-    int32_t T2Forfait = 0;
-    int32_t T3 = 0;
-    int32_t MaxT1ParSemaine = 0;
-    int32_t MaxT1ParCycle = 0;
-};
-
-// (Quotite - T1 - T3 - T2Forfait) / T1; 0 when T1 is 0 or less.
-double CoefficientDeStatut(const TypeQuotitesStatut& AStatut);
-// The T2 time of a status for a T1 time of ADuree: the coefficient times ADuree, rounded to the
-// nearest integer, a half to the even neighbour.
-int32_t T2DeT1(const TypeQuotitesStatut& AStatut, int32_t ADuree);
 
 class IDefautsRessource {
 public:

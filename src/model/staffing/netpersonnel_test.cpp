@@ -50,14 +50,14 @@ TEST(NetPersonnel, LigneDeChaqueDisposition) {
               LigneActuelle(1, 0, 2, 1, textes).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
-    // A civility missing from the file is reported; the row is kept without it.
+    // A civility missing from the file is reported; the record is kept without civility.
     const QStringList zoe6{QStringLiteral("Zoé"), {}, {}, {}, {}, {}};
-    test::LireLigne(base.Table("PERSONNEL"), LigneActuelle(7, 0, 1, 9, {QStringLiteral("Ana"), {}, {}, {}, {}, {}}).Octets,
-                    erreur);
+    test::LireLigne(base.Table("PERSONNEL"), LigneActuelle(7, 1, 1, 9, zoe6).Octets, erreur);
     EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 9")));
-    const uint32_t ana = xi.XiPersonnel->PersonnelDeNom(QStringLiteral("Ana"), QString());
-    ASSERT_NE(ana, 0u);
-    EXPECT_EQ(xi.XiPersonnel->ArticleExistant(ana).NumeroCivilite, 0u);
+    const uint32_t sansCivilite = xi.XiPersonnel->PersonnelDeNom(QStringLiteral("Zoé"), QString());
+    ASSERT_NE(sansCivilite, 0u);
+    EXPECT_EQ(xi.XiPersonnel->ArticleExistant(sansCivilite).NumeroCivilite, 0u);
+    static_cast<TCustomXi*>(xi.XiPersonnel)->Supprimer(sansCivilite);
     erreur = {};
     test::LireLigne(base.Table("PERSONNEL"), LigneActuelle(8, 1, 1, 1, zoe6).Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();

@@ -160,6 +160,47 @@ TEST_F(NetProfesseurs, LaDescriptionSqlSeChargeDansSqlite) {
         EXPECT_TRUE(tout.contains(QString::fromLatin1(attendu))) << attendu;
 }
 
+TEST_F(NetProfesseurs, UnFichierEcritSeRelit) {
+    TypeQuotitesProfesseur q;
+    q.NumeroProfesseur = FProf;
+    q.Quotites.Remplir(200, {1, 52});
+    FXi.XiQuotitesProfesseur->Ajouter(q);
+    const uint32_t cout = FXi.XiCoutHoraire->Ajouter(TypeCoutHoraire{0, 42.5});
+    FXi.XiRelationCoutProfesseur->Ajouter(TypeRelationCoutProfesseur{0, FProf, FPromo, cout});
+    FXi.XiRelationProfesseurDiplome->Ajouter(TypeRelationProfesseurDiplome{0, FProf, FPromo});
+    FXi.XiRelationCoordinateurPromotion->Ajouter(TypeRelationCoordinateurPromotion{0, FProf, FPromo});
+    TypePersonnel p;
+    p.Nom = QStringLiteral("Gardien");
+    const uint32_t gardien = FXi.XiPersonnel->Ajouter(p);
+    FXi.XiRelationLogisticienSalle->Ajouter(
+        TypeRelationLogisticienSalle{0, gardien, FXi.Ressource(G::Salle, QStringLiteral("S1"))});
+    const QString nom = FBase.Chemin(QStringLiteral("liens.zvn"));
+    FBase.Base().Creer(nom);
+    FBase.Base().FermerBase();
+
+    test::TBaseLiensEssai relue;
+    relue.Base().LireBaseDepuisFichiers(nom);
+    ASSERT_EQ(relue.Base().DernierResultatLecture(), nullptr)
+        << test::MessageErreur(relue.Base().DernierResultatLecture()).toStdString();
+    test::TBaseXiLiens& xi = relue.Xi();
+    const uint32_t prof = xi.XiRessource->NumeroDepuisIdent(1);
+    const uint32_t promo = xi.XiRessource->NumeroDepuisIdent(2);
+    const uint32_t quotites = xi.XiQuotitesProfesseur->QuotitesDeProfesseur(prof);
+    ASSERT_NE(quotites, 0u);
+    EXPECT_EQ(xi.XiQuotitesProfesseur->ArticleExistant(quotites).Quotites.GetValeur(52), 200);
+    EXPECT_EQ(xi.XiQuotitesProfesseur->ArticleExistant(quotites).Quotites.GetValeur(2), 0);
+    const uint32_t relation = xi.XiRelationCoutProfesseur->RelationDeProfesseurEtPromotion(prof, promo);
+    ASSERT_NE(relation, 0u);
+    EXPECT_EQ(
+        xi.XiCoutHoraire->ArticleExistant(xi.XiRelationCoutProfesseur->ArticleExistant(relation).NumeroCout).Valeur,
+        42.5);
+    EXPECT_NE(xi.XiRelationProfesseurDiplome->RelationDeProfesseurEtDiplome(prof, promo), 0u);
+    EXPECT_EQ(xi.XiRelationCoordinateurPromotion->CoordinateurDePromotion(promo), prof);
+    const uint32_t lu = xi.XiPersonnel->PersonnelDeNom(QStringLiteral("Gardien"), QString());
+    EXPECT_EQ(xi.XiRelationLogisticienSalle->SallesDeLogisticien(lu).Count(), 1);
+    EXPECT_NE(xi.XiStatutProfesseur->StatutParDefaut(), 0u);
+}
+
 } // namespace
 } // namespace netprofesseurs_test
 } // namespace zv

@@ -1,6 +1,8 @@
 #include "model/statuses/statutsprofesseur.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zv {
 
@@ -20,17 +22,28 @@ void TXiStatutProfesseur::Vider() {
     FProteges.Clear();
 }
 
+TypeQuotitesStatut QuotitesDeStatut(const TypeStatutProfesseur& AStatut) {
+    return {AStatut.Quotite, AStatut.T1, AStatut.T2Forfait, AStatut.T3, AStatut.MaxT1ParSemaine, AStatut.MaxT1ParCycle};
+}
+
+double CoefficientDeStatut(const TypeQuotitesStatut& AStatut) {
+    if (AStatut.T1 <= 0)
+        return 0;
+    return double(int64_t(AStatut.Quotite) - AStatut.T1 - AStatut.T3 - AStatut.T2Forfait) / AStatut.T1;
+}
+
+int32_t T2DeT1(const TypeQuotitesStatut& AStatut, int32_t ADuree) {
+    // The default rounding mode rounds halves to even.
+    const double t2 = std::nearbyint(CoefficientDeStatut(AStatut) * ADuree);
+    return int32_t(std::clamp(t2, double(INT32_MIN), double(INT32_MAX)));
+}
+
 double TXiStatutProfesseur::Coefficient(uint32_t ANumero) const {
-    if (ANumero == 0)
-        return 0;
-    const TypeStatutProfesseur& statut = ArticleExistant(ANumero);
-    if (statut.T1 <= 0)
-        return 0;
-    return double(statut.Quotite - statut.T1 - statut.T3 - statut.T2Forfait) / statut.T1;
+    return ANumero == 0 ? 0 : CoefficientDeStatut(QuotitesDeStatut(ArticleExistant(ANumero)));
 }
 
 int32_t TXiStatutProfesseur::T2DeT1(uint32_t ANumero, int32_t ADuree) const {
-    return int32_t(std::nearbyint(Coefficient(ANumero) * ADuree));
+    return ANumero == 0 ? 0 : zv::T2DeT1(QuotitesDeStatut(ArticleExistant(ANumero)), ADuree);
 }
 
 int32_t TXiStatutProfesseur::T2Variable(uint32_t ANumero) const {

@@ -1,25 +1,12 @@
 #include "model/subjects/matieres.h"
 
+#include "foundation/types/methodesmathematique.h"
 #include "model/users/copiesutilisateurs.h"
 
 #include <cmath>
 #include <limits>
 
 namespace zv {
-
-int32_t MulDivArrondi(int32_t AX, int32_t AY, int32_t AZ) {
-    if (AZ == 0)
-        return -1;
-    const int64_t produit = int64_t(AX) * int64_t(AY);
-    int64_t quotient = produit / AZ;
-    const int64_t reste = produit % AZ;
-    // Halves away from zero: compare twice the remainder with the divisor, in magnitude.
-    if (reste != 0 && 2 * (reste < 0 ? -reste : reste) >= (AZ < 0 ? -int64_t(AZ) : int64_t(AZ)))
-        quotient += ((produit < 0) != (AZ < 0)) ? -1 : 1;
-    if (quotient < std::numeric_limits<int32_t>::min() || quotient > std::numeric_limits<int32_t>::max())
-        return -1;
-    return int32_t(quotient);
-}
 
 // ---- Subjects
 

@@ -60,10 +60,6 @@ struct TypeTypologieCours {
 };
 ZV_ARTICLE(TypeTypologieCours, ZV_CHAMP(Ident), ZV_CHAMP(Couleur), ZV_CHAMP(Nom))
 
-// x × y / z computed on 64 bits, rounded to the nearest, halves away from zero; −1 when z is 0 or
-// the result does not fit in 32 bits.
-int32_t MulDivArrondi(int32_t AX, int32_t AY, int32_t AZ);
-
 class TXiMatiere : public TXiClientServeur<TypeMatiere> {
     ZV_CLASSE(TXiMatiere, TXiClientServeur<TypeMatiere>)
 public:

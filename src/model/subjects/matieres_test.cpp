@@ -34,15 +34,6 @@ uint32_t Ponderation(TXiPonderation& AXi, int32_t ANumerateur, int32_t ADenomina
     return AXi.Ajouter(p);
 }
 
-TEST(Matieres, MulDivArrondiLesMoitiesLoinDeZero) {
-    struct Cas {
-        int32_t X, Y, Z, Resultat;
-    };
-    for (const Cas& c : {Cas{5, 1, 2, 3}, Cas{-5, 1, 2, -3}, Cas{5, -1, 2, -3}, Cas{7, 1, 3, 2}, Cas{8, 1, 3, 3},
-                         Cas{10, 1, 0, -1}, Cas{2147483647, 2, 1, -1}, Cas{2147483647, 2, 2, 2147483647}})
-        EXPECT_EQ(MulDivArrondi(c.X, c.Y, c.Z), c.Resultat) << c.X << " " << c.Y << " " << c.Z;
-}
-
 TEST(Matieres, ValeurPonderee) {
     auto base = CreerBaseXi<TBaseMatieresEssai>(0);
     TXiPonderation& xi = *base->Ponderations;

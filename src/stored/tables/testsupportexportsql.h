@@ -4,6 +4,7 @@
 
 #include "storage/basefile/netbase.h"
 #include "storage/sql/structuretable.h"
+#include "storage/sql/testsupportsql.h"
 #include "stored/tables/netxizv.h"
 
 #include <QtCore/QStringList>
@@ -43,6 +44,12 @@ inline QStringList ExporterSql(TNetBase& ABase, std::vector<std::unique_ptr<TStr
         ATables.push_back(std::move(structure));
     }
     return instructions;
+}
+
+// The statements then AQuestion in sqlite3: its answer, or its complaints after "ERREUR".
+inline QString ExecuterSqlite(const QStringList& AInstructions, const QString& AQuestion) {
+    const testsupportsql::TResultatSqlite resultat = testsupportsql::ExecuterSqlite(AInstructions, {AQuestion});
+    return resultat.Erreurs.isEmpty() ? resultat.Sortie : QStringLiteral("ERREUR ") + resultat.Erreurs;
 }
 
 } // namespace zv::test

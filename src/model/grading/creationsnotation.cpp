@@ -1,0 +1,104 @@
+#include "model/grading/creationsnotation.h"
+
+#include "model/grading/devoirs.h"
+#include "records/transactions/transactionportee.h"
+
+namespace zv {
+
+namespace creationsnotation {
+
+// The example calendars: their names and the names of their periods.
+struct TExempleCalendrier {
+    const char* FLibelle;
+    std::initializer_list<const char*> FPeriodes;
+};
+
+class TServiceCalendrierNotationMinimal : public TImplemente<TObjetInterfacable, IServiceCalendrierNotation> {
+    ZV_CLASSE(TServiceCalendrierNotationMinimal, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceCalendrierNotationMinimal(TXiCalendrierNotation* ACalendriers, TXiPeriodeNotation* APeriodes)
+        : TImplemente(true), FCalendriers(ACalendriers), FPeriodes(APeriodes) {}
+
+    void CreerArticlesExemples() override {
+        static const TExempleCalendrier exemples[] = {
+            {"Semestres", {"Semestre 1", "Semestre 2"}},
+            {"Trimestres", {"Trimestre 1", "Trimestre 2", "Trimestre 3"}},
+        };
+        TTransactionPortee transactionCalendriers(*FCalendriers);
+        TTransactionPortee transactionPeriodes(*FPeriodes);
+        for (const TExempleCalendrier& exemple : exemples) {
+            const QString libelle = QString::fromUtf8(exemple.FLibelle);
+            if (FCalendriers->CalendrierDeLibelle(libelle) != 0)
+                continue;
+            TypeCalendrierNotation calendrier;
+            FCalendriers->InitialiserArticle(calendrier);
+            calendrier.Libelle = libelle;
+            const uint32_t numero = FCalendriers->Ajouter(calendrier);
+            for (const char* nom : exemple.FPeriodes) {
+                TypePeriodeNotation periode;
+                FPeriodes->InitialiserArticle(periode);
+                periode.Libelle = QString::fromUtf8(nom);
+                if (FPeriodes->PeriodeDeLibelle(periode.Libelle) != 0)
+                    continue;
+                periode.NumeroCalendrierNotation = numero;
+                periode.Proprietaire = calendrier.Proprietaire;
+                periode.Abrev = TXiPeriodeNotation::AbreviationParDefaut(periode.Libelle);
+                FPeriodes->Ajouter(periode);
+            }
+        }
+        transactionPeriodes.Valider();
+        transactionCalendriers.Valider();
+    }
+
+    void ModifierProprioCalendriers(const TCardinalDynArray& ACalendriers, uint32_t ACopieUtilisateur) override {
+        for (uint32_t numero : ACalendriers) {
+            TypeCalendrierNotation calendrier;
+            if (!FCalendriers->Lire(numero, calendrier))
+                continue;
+            calendrier.Proprietaire = ACopieUtilisateur;
+            try {
+                TTransactionPortee transaction(*FCalendriers);
+                FCalendriers->ModifierArticle(numero, calendrier);
+                transaction.Valider();
+            } catch (const Exception&) {
+            }
+        }
+    }
+
+private:
+    TXiCalendrierNotation* FCalendriers;
+    TXiPeriodeNotation* FPeriodes;
+};
+
+class TServiceDecisionMinimal : public TImplemente<TObjetInterfacable, IServiceDecision> {
+    ZV_CLASSE(TServiceDecisionMinimal, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TServiceDecisionMinimal(TXiDecision* ADecisions) : TImplemente(true), FDecisions(ADecisions) {}
+    uint32_t Creer(const QString& ALibelle) override {
+        TypeDecision decision;
+        FDecisions->InitialiserArticle(decision);
+        decision.Libelle = ALibelle;
+        TTransactionPortee transaction(*FDecisions);
+        const uint32_t numero = FDecisions->Ajouter(decision);
+        transaction.Valider();
+        return numero;
+    }
+
+private:
+    TXiDecision* FDecisions;
+};
+
+} // namespace creationsnotation
+
+Ref<IServiceCalendrierNotation> CreerServiceCalendrierNotation(TXiCalendrierNotation* ACalendriers,
+                                                               TXiPeriodeNotation* APeriodes) {
+    return Creer<creationsnotation::TServiceCalendrierNotationMinimal>(ACalendriers, APeriodes);
+}
+
+Ref<IServiceDecision> CreerServiceDecision(TXiDecision* ADecisions) {
+    return Creer<creationsnotation::TServiceDecisionMinimal>(ADecisions);
+}
+
+} // namespace zv
