@@ -14,20 +14,11 @@
 #include "records/formatters/binaryformatter.h"
 #include "storage/errors/exceptionsnet.h"
 
-#include "storage/sql/testsupportsql.h"
-#include "stored/tables/testsupportexportsql.h"
-
 #include <gtest/gtest.h>
 
 namespace zv {
 namespace netcours_test {
 namespace {
-
-// The answer of sqlite3 to one question, or "ERREUR " and what it refused.
-QString ExecuterSqliteTexte(const QStringList& AInstructions, const QString& AQuestion) {
-    const auto resultat = testsupportsql::ExecuterSqlite(AInstructions, {AQuestion});
-    return resultat.Erreurs.isEmpty() ? resultat.Sortie : QStringLiteral("ERREUR ") + resultat.Erreurs;
-}
 
 using testsupportparametres::TOctets;
 
@@ -492,13 +483,13 @@ TEST_F(FichierCours, ExportSql) {
 
     std::vector<std::unique_ptr<TStructureTable>> tables;
     const QStringList instructions = test::ExporterSql(FBase.Base(), tables);
-    EXPECT_EQ(ExecuterSqliteTexte(instructions, QStringLiteral("SELECT ETAT, PARENTECOURS, COMPACTABILITE, IDENTSITE IS "
+    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT ETAT, PARENTECOURS, COMPACTABILITE, IDENTSITE IS "
                                                                 "NULL FROM ZVN_COURS ORDER BY IDENT")),
               QStringLiteral("Toujours posé|CoursPere|NonIdentique, NonEvaluable|0\nAPoser|CoursFils||1"));
-    EXPECT_EQ(ExecuterSqliteTexte(instructions, QStringLiteral("SELECT GENREADMINISTRE, IDENTUTILISATEUR IS NULL, "
+    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT GENREADMINISTRE, IDENTUTILISATEUR IS NULL, "
                                                                 "IDENTGROUPE IS NULL FROM ZVN_PROTECTIONCOURS ORDER BY IDENT")),
               QStringLiteral("Utilisateur|0|1\nGroupe utilisateur|1|0\nUtilisateur|0|1"));
-    EXPECT_EQ(ExecuterSqliteTexte(instructions, QStringLiteral("SELECT NOM, DUREE, instr(INDISPOSPARDEFAUT, '5') > 0 "
+    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT NOM, DUREE, instr(INDISPOSPARDEFAUT, '5') > 0 "
                                                                 "FROM ZVN_MODELECOURS")),
               QStringLiteral("TP|4|1"));
     // The parent-child link is refused by sqlite when the child appears twice.
@@ -506,7 +497,7 @@ TEST_F(FichierCours, ExportSql) {
     doublon.append(QStringLiteral("INSERT INTO ZVN_REL_PARENTECOURS VALUES (99, %1, %2)")
                        .arg(b.XiCours->IdentDepuisNumero(pere))
                        .arg(b.XiCours->IdentDepuisNumero(fils)));
-    EXPECT_TRUE(ExecuterSqliteTexte(doublon, QStringLiteral("SELECT 1")).startsWith(QStringLiteral("ERREUR")));
+    EXPECT_TRUE(test::ExecuterSqlite(doublon, QStringLiteral("SELECT 1")).startsWith(QStringLiteral("ERREUR")));
 }
 
 } // namespace

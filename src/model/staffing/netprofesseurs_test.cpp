@@ -3,20 +3,11 @@
 
 #include "model/links/testsupportliens.h"
 
-#include "storage/sql/testsupportsql.h"
-#include "stored/tables/testsupportexportsql.h"
-
 #include <gtest/gtest.h>
 
 namespace zv {
 namespace netprofesseurs_test {
 namespace {
-
-// The answer of sqlite3 to one question, or "ERREUR " and what it refused.
-QString ExecuterSqliteTexte(const QStringList& AInstructions, const QString& AQuestion) {
-    const auto resultat = testsupportsql::ExecuterSqlite(AInstructions, {AQuestion});
-    return resultat.Erreurs.isEmpty() ? resultat.Sortie : QStringLiteral("ERREUR ") + resultat.Erreurs;
-}
 
 using G = TypeGenreRessource;
 using test::TLigne;
@@ -142,7 +133,7 @@ TEST_F(NetProfesseurs, LaDescriptionSqlSeChargeDansSqlite) {
     std::vector<std::unique_ptr<TStructureTable>> tables;
     const QStringList instructions = test::ExporterSql(FBase.Base(), tables);
     const QString tout = instructions.join(QStringLiteral(";\n"));
-    EXPECT_EQ(ExecuterSqliteTexte(
+    EXPECT_EQ(test::ExecuterSqlite(
                   instructions, QStringLiteral("SELECT QUOTITES1, QUOTITES52, (SELECT COUNT(*) FROM "
                                                "ZVN_Rel_CoutProfesseur WHERE IDENTPROMOTION IS NULL), "
                                                "(SELECT GENRE || ESPACEPNET || TELPORTINDICATIF FROM ZVN_PERSONNEL), "
