@@ -2,6 +2,7 @@
 
 #include "foundation/text/conversiontexte.h"
 #include "model/people/authentifiants.h"
+#include "records/database/assocpargenrevaleuretable.h"
 #include "model/documents/fichierexterne.h"
 #include "model/people/serviceseleve.h"
 #include "model/people/servicesauthentifiant.h"
@@ -453,6 +454,78 @@ void TNetRelationRessourceEleve::RemplirValeurs(TDictionnaireStructureChamp& ACh
     Remplir(AChamps, "DATESORTIE", r.DateSortie.Valeur);
 }
 
+// ---- Archive of former students and of memberships
+
+void TNetEleveHistorique::NetVersArticle(const TypeNetEleveHistorique& AArticleNet, TypeEleveHistorique& AArticle,
+                                         bool, Ref<IErreur>&) {
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.Nom = AArticleNet.Nom;
+    AArticle.NomJF = AArticleNet.NomJF;
+    AArticle.Prenom = AArticleNet.Prenom;
+    AArticle.DateNaissance = AArticleNet.DateNaissance;
+    AArticle.NumeroNational = AArticleNet.NumeroNational;
+}
+
+void TNetEleveHistorique::ArticleVersNet(const TypeEleveHistorique& AArticle, TypeNetEleveHistorique& AArticleNet,
+                                         uint32_t, Ref<IErreur>&) {
+    AArticleNet.Ident = AArticle.Ident;
+    AArticleNet.Nom = AArticle.Nom;
+    AArticleNet.NomJF = AArticle.NomJF;
+    AArticleNet.Prenom = AArticle.Prenom;
+    AArticleNet.DateNaissance = AArticle.DateNaissance;
+    AArticleNet.NumeroNational = AArticle.NumeroNational;
+}
+
+// APremier: the first of the two kinds the field accepts (TH_Eleve or TH_Promo).
+uint32_t TNetRelationHistoriqueRessourceEleve::Traduire(uint8_t AGenre, TypeGenreTableHistorique APremier,
+                                                        uint32_t AValeur, bool ALecture, Ref<IErreur>& AErreur) {
+    TXiClientServeur_* table = nullptr;
+    TTablesParGenre tables;
+    if ((AGenre == uint8_t(APremier) || AGenre == uint8_t(APremier) + 1) && Table()->AssocGenres() &&
+        Table()->AssocGenres()->Tables(TypeInfo<TypeGenreTableHistorique>(), tables) && AGenre < tables.size())
+        table = tables[AGenre];
+    if (!table) {
+        const QString detail = QStringLiteral("Table historique non prise en charge");
+        if (ALecture)
+            AjouterErreurDeserialisation(AErreur, detail);
+        else
+            AjouterErreurSerialisation(AErreur, detail);
+        return 0;
+    }
+    return ALecture ? IdentVersNumero(table, AValeur, true, Table(), AErreur)
+                    : NumeroVersIdent(table, AValeur, true, Table(), AErreur);
+}
+
+void TNetRelationHistoriqueRessourceEleve::NetVersArticle(const TypeNetRelationHistoriqueRessourceEleve& AArticleNet,
+                                                          TypeRelationHistoriqueRessourceEleve& AArticle, bool,
+                                                          Ref<IErreur>& AErreur) {
+    using G = TypeGenreTableHistorique;
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.Annee = AArticleNet.Annee;
+    // A kind the record cannot hold keeps the field's default; its reference is 0 and reported.
+    const auto genre = [](uint8_t AValeur, G ADefaut) {
+        return AValeur <= uint8_t(G::TH_PromoHistorique) ? G(AValeur) : ADefaut;
+    };
+    AArticle.GenreRessourceHistorique = genre(AArticleNet.GenreRessourceHistorique, G::TH_Promo);
+    AArticle.GenreEleveHistorique = genre(AArticleNet.GenreEleveHistorique, G::TH_Eleve);
+    AArticle.NumeroRessource =
+        Traduire(AArticleNet.GenreRessourceHistorique, G::TH_Promo, AArticleNet.IdentRessource, true, AErreur);
+    AArticle.NumeroEleve = Traduire(AArticleNet.GenreEleveHistorique, G::TH_Eleve, AArticleNet.IdentEleve, true, AErreur);
+}
+
+void TNetRelationHistoriqueRessourceEleve::ArticleVersNet(const TypeRelationHistoriqueRessourceEleve& AArticle,
+                                                          TypeNetRelationHistoriqueRessourceEleve& AArticleNet,
+                                                          uint32_t, Ref<IErreur>& AErreur) {
+    using G = TypeGenreTableHistorique;
+    AArticleNet.Ident = AArticle.Ident;
+    AArticleNet.Annee = AArticle.Annee;
+    AArticleNet.GenreRessourceHistorique = uint8_t(AArticle.GenreRessourceHistorique);
+    AArticleNet.GenreEleveHistorique = uint8_t(AArticle.GenreEleveHistorique);
+    AArticleNet.IdentRessource =
+        Traduire(AArticleNet.GenreRessourceHistorique, G::TH_Promo, AArticle.NumeroRessource, false, AErreur);
+    AArticleNet.IdentEleve = Traduire(AArticleNet.GenreEleveHistorique, G::TH_Eleve, AArticle.NumeroEleve, false, AErreur);
+}
+
 // ---- Photos of files 10
 
 void TNetPhoto::NetVersArticle(const TypeNetPhoto& AArticleNet, TypePhoto&, bool, Ref<IErreur>& AErreur) {
@@ -527,6 +600,19 @@ const TDeclarationNetXi& DeclarationNetRelationEleveResponsable() {
         {8, 0, 0, 0},
         FabriqueNetXi<TNetRelationEleveResponsable>,
         {{{12, 0, 0}, FabriqueNetXi<TNetRelationEleveResponsableAvant12_0_0>}}};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetEleveHistorique() {
+    static const TDeclarationNetXi declaration{&TXiEleveHistorique::Classe(), QStringLiteral("ELEVEHISTORIQUE"),
+                                               {12, 0, 0, 0}, FabriqueNetXi<TNetEleveHistorique>};
+    return declaration;
+}
+
+const TDeclarationNetXi& DeclarationNetRelationHistoriqueRessourceEleve() {
+    static const TDeclarationNetXi declaration{&TXiRelationHistoriqueRessourceEleve::Classe(),
+                                               QStringLiteral("RELATIONHISTORIQUERESSOURCEELEVE"), {12, 0, 0, 0},
+                                               FabriqueNetXi<TNetRelationHistoriqueRessourceEleve>};
     return declaration;
 }
 

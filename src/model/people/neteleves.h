@@ -5,6 +5,7 @@
 
 #include "foundation/crypto/loginchiffre.h"
 #include "model/courses/relationscours.h"
+#include "model/grading/historiquenotation.h"
 #include "model/people/eleves.h"
 #include "model/people/netadresse.h"
 #include "model/people/responsables.h"
@@ -279,6 +280,63 @@ protected:
                         uint32_t, Ref<IErreur>& AErreur) override;
 };
 
+struct TypeNetEleveHistorique {
+    uint32_t Ident = 0;
+    QString Nom;
+    QString NomJF;
+    QString Prenom;
+    TDateTime DateNaissance;
+    QString NumeroNational;
+};
+ZV_ARTICLE(TypeNetEleveHistorique, ZV_CHAMP(Ident), ZV_CHAMP(Nom), ZV_CHAMP(NomJF), ZV_CHAMP(Prenom),
+           ZV_CHAMP(DateNaissance), ZV_CHAMP(NumeroNational))
+
+// The kinds stay plain bytes: a kind outside the two of its field is read and reported.
+struct TypeNetRelationHistoriqueRessourceEleve {
+    uint32_t Ident = 0;
+    int32_t Annee = 0;
+    uint8_t GenreRessourceHistorique = 0;
+    uint32_t IdentRessource = 0;
+    uint8_t GenreEleveHistorique = 0;
+    uint32_t IdentEleve = 0;
+};
+ZV_ARTICLE(TypeNetRelationHistoriqueRessourceEleve, ZV_CHAMP(Ident), ZV_CHAMP(Annee),
+           ZV_CHAMP(GenreRessourceHistorique), ZV_CHAMP(IdentRessource), ZV_CHAMP(GenreEleveHistorique),
+           ZV_CHAMP(IdentEleve))
+
+class TNetEleveHistorique : public TNetXiZVType<TypeEleveHistorique, TypeNetEleveHistorique> {
+    ZV_CLASSE(TNetEleveHistorique, TNetXiZV)
+public:
+    using TNetXiZVType::TNetXiZVType;
+
+protected:
+    void NetVersArticle(const TypeNetEleveHistorique& AArticleNet, TypeEleveHistorique& AArticle, bool,
+                        Ref<IErreur>& AErreur) override;
+    void ArticleVersNet(const TypeEleveHistorique& AArticle, TypeNetEleveHistorique& AArticleNet, uint32_t,
+                        Ref<IErreur>& AErreur) override;
+};
+
+// The resource is a current promotion or an archived one, the student a current or a former
+// one, each in the table the database associates with its kind; another kind reads (and
+// writes) 0 with the error "Table historique non prise en charge".
+class TNetRelationHistoriqueRessourceEleve
+    : public TNetXiZVType<TypeRelationHistoriqueRessourceEleve, TypeNetRelationHistoriqueRessourceEleve> {
+    ZV_CLASSE(TNetRelationHistoriqueRessourceEleve, TNetXiZV)
+public:
+    using TNetXiZVType::TNetXiZVType;
+
+protected:
+    void NetVersArticle(const TypeNetRelationHistoriqueRessourceEleve& AArticleNet,
+                        TypeRelationHistoriqueRessourceEleve& AArticle, bool, Ref<IErreur>& AErreur) override;
+    void ArticleVersNet(const TypeRelationHistoriqueRessourceEleve& AArticle,
+                        TypeNetRelationHistoriqueRessourceEleve& AArticleNet, uint32_t,
+                        Ref<IErreur>& AErreur) override;
+
+private:
+    uint32_t Traduire(uint8_t AGenre, TypeGenreTableHistorique APremier, uint32_t AValeur, bool ALecture,
+                      Ref<IErreur>& AErreur);
+};
+
 // The photos of files 10: each row makes its file the photo of its student and is not kept. The
 // rows go through a table of their own, outside the database.
 struct TypePhoto {
@@ -328,5 +386,8 @@ const TDeclarationNetXi& DeclarationNetEleve();
 const TDeclarationNetXi& DeclarationNetLienParente();
 const TDeclarationNetXi& DeclarationNetRelationEleveResponsable();
 const TDeclarationNetXi& DeclarationNetRelationRessourceEleve();
+// After the resources' and the students' archives.
+const TDeclarationNetXi& DeclarationNetEleveHistorique();
+const TDeclarationNetXi& DeclarationNetRelationHistoriqueRessourceEleve();
 
 } // namespace zv

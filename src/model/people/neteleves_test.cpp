@@ -289,6 +289,57 @@ TEST(NetEleves, LesPhotosDe10RenommentLeDossierEtDonnentSaPhotoALEleve) {
     EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("PHO")), nullptr);
 }
 
+TEST(NetEleves, LArchiveDesAppartenancesDesigneSesTablesParGenre) {
+    test::TBaseStockesEssai base;
+    test::TBaseXiStockes& xi = base.Xi();
+    const uint32_t classe = base.Ressource(TypeGenreRessource::Classe, QStringLiteral("L1"));
+    TypeEleveHistorique ancien;
+    ancien.Nom = QStringLiteral("Roux");
+    ancien.DateNaissance = TDateTime(37000.0);
+    const uint32_t eleve = xi.XiEleveHistorique->Ajouter(ancien);
+    TypeRelationHistoriqueRessourceEleve r;
+    r.Annee = 2024;
+    r.GenreRessourceHistorique = TypeGenreTableHistorique::TH_Promo;
+    r.NumeroRessource = classe;
+    r.GenreEleveHistorique = TypeGenreTableHistorique::TH_EleveHistorique;
+    r.NumeroEleve = eleve;
+    const uint32_t relation = xi.XiRelationHistoriqueRessourceEleve->Ajouter(r);
+    const uint32_t identRelation = xi.XiRelationHistoriqueRessourceEleve->IdentDepuisNumero(relation);
+    const auto ligne = [](uint32_t AIdent, uint8_t AGenreRessource, uint32_t ARessource, uint8_t AGenreEleve,
+                          uint32_t AEleve) {
+        TOctetsStockes o;
+        o.Ligne().Cardinal(AIdent).Cardinal(2024).Octet(AGenreRessource).Cardinal(ARessource).Octet(AGenreEleve);
+        return o.Cardinal(AEleve).Octets;
+    };
+    const QByteArray attendue = ligne(identRelation, 2, xi.XiRessource->IdentDepuisNumero(classe), 1,
+                                      xi.XiEleveHistorique->IdentDepuisNumero(eleve));
+    TNetXi& table = base.Table("RELATIONHISTORIQUERESSOURCEELEVE");
+    Ref<IErreur> erreur;
+    EXPECT_EQ(test::EcrireLigneStockee(table, relation, erreur).toHex(), attendue.toHex());
+    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    TOctetsStockes eleveAttendu;
+    eleveAttendu.Ligne().Cardinal(xi.XiEleveHistorique->IdentDepuisNumero(eleve)).Chaine(QStringLiteral("Roux"));
+    eleveAttendu.Chaine(QString()).Chaine(QString()).Double(37000.0).Chaine(QString());
+    EXPECT_EQ(test::EcrireLigneStockee(base.Table("ELEVEHISTORIQUE"), eleve, erreur).toHex(),
+              eleveAttendu.Octets.toHex());
+
+    xi.XiRelationHistoriqueRessourceEleve->Vider();
+    EXPECT_TRUE(test::LireLigneStockee(table, attendue, erreur));
+    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    const TypeRelationHistoriqueRessourceEleve& lue =
+        xi.XiRelationHistoriqueRessourceEleve->ArticleExistant(test::DernierNumero(*xi.XiRelationHistoriqueRessourceEleve));
+    EXPECT_EQ(lue.NumeroRessource, classe);
+    EXPECT_EQ(lue.NumeroEleve, eleve);
+
+    // A promotion of kind TH_Eleve: no table for it, 0 and the error; the row is kept.
+    EXPECT_TRUE(test::LireLigneStockee(table, ligne(50, 0, 1, 1, xi.XiEleveHistorique->IdentDepuisNumero(eleve)), erreur));
+    EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("Table historique non prise en charge")));
+    const uint32_t mauvaise = xi.XiRelationHistoriqueRessourceEleve->NumeroDepuisIdent(50);
+    ASSERT_NE(mauvaise, 0u);
+    EXPECT_EQ(xi.XiRelationHistoriqueRessourceEleve->ArticleExistant(mauvaise).NumeroRessource, 0u);
+    EXPECT_EQ(xi.XiRelationHistoriqueRessourceEleve->ArticleExistant(mauvaise).NumeroEleve, eleve);
+}
+
 TEST(NetEleves, UnLienAUnResponsableDAvant12PerdSesDeuxIndicateurs) {
     test::TBaseStockesEssai base;
     test::TBaseXiStockes& xi = base.Xi();

@@ -36,6 +36,9 @@ public:
     TXiRelationRessourceMatiere* XiRelationRessourceMatiere = nullptr;
     TXiDisponibiliteRessource* XiDisponibiliteRessource = nullptr;
     TXiFichierExterne* XiFichierExterne = nullptr;
+    TXiEleveHistorique* XiEleveHistorique = nullptr;
+    TXiRessourceHistorique* XiRessourceHistorique = nullptr;
+    TXiRelationHistoriqueRessourceEleve* XiRelationHistoriqueRessourceEleve = nullptr;
 
 protected:
     void DeclarerTables() override {
@@ -57,10 +60,14 @@ protected:
         XiRelationRessourceMatiere = AjouterTable(CreerObjet<TXiRelationRessourceMatiere>(XiRessource, XiMatiere));
         XiDisponibiliteRessource = AjouterTable(CreerObjet<TXiDisponibiliteRessource>(XiRessource));
         XiFichierExterne = AjouterTable(CreerObjet<TXiFichierExterne>());
+        XiEleveHistorique = AjouterTable(CreerObjet<TXiEleveHistorique>());
+        XiRessourceHistorique = AjouterTable(CreerObjet<TXiRessourceHistorique>());
+        XiRelationHistoriqueRessourceEleve = AjouterTable(CreerObjet<TXiRelationHistoriqueRessourceEleve>());
         for (TXiClientServeur_* table : {static_cast<TXiClientServeur_*>(XiProfession),
                                          static_cast<TXiClientServeur_*>(XiSituation),
                                          static_cast<TXiClientServeur_*>(XiResponsable),
-                                         static_cast<TXiClientServeur_*>(XiFichierExterne)})
+                                         static_cast<TXiClientServeur_*>(XiFichierExterne),
+                                         static_cast<TXiClientServeur_*>(XiRessourceHistorique)})
             table->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(table).get());
     }
     void DeclarerGenres() override {
@@ -69,6 +76,10 @@ protected:
         AssocGenres()->Ajouter(TypeGenreConnexion::GConnex_Professeur, XiRessource);
         AssocGenres()->Ajouter(TypeGenreConnexion::GConnex_Salle, XiRessource);
         AssocGenres()->Ajouter(TypeGenreConnexion::GConnex_Responsable, XiResponsable);
+        AssocGenres()->Ajouter(TypeGenreTableHistorique::TH_Eleve, XiEleve);
+        AssocGenres()->Ajouter(TypeGenreTableHistorique::TH_EleveHistorique, XiEleveHistorique);
+        AssocGenres()->Ajouter(TypeGenreTableHistorique::TH_Promo, XiRessource);
+        AssocGenres()->Ajouter(TypeGenreTableHistorique::TH_PromoHistorique, XiRessourceHistorique);
     }
 };
 
@@ -86,7 +97,8 @@ public:
               &DeclarationNetRelationRessourceEleve(), &DeclarationNetPartition(), &DeclarationNetLiensPartie(),
               &DeclarationNetDisponibiliteCours(), &DeclarationNetDisponibiliteRessource(),
               &DeclarationNetRelationRessourceMatiere(), &DeclarationNetRelationRessourcePartition(),
-              &DeclarationNetRelationRessources()})
+              &DeclarationNetRelationRessources(), &DeclarationNetEleveHistorique(),
+              &DeclarationNetRelationHistoriqueRessourceEleve()})
             InstancierNetXiZV(this, *declaration);
         InstancierNetPhoto(this);
     }
