@@ -388,6 +388,32 @@ void TNetRelationRessources::RemplirValeurs(TDictionnaireStructureChamp& AChamps
     netpartitions::RemplirDeuxRessources(AChamps, AArticleNet);
 }
 
+// ---- Frozen copies of resources
+
+void TNetRessourceHistorique::NetVersArticle(const TypeNetRessourceHistorique& AArticleNet,
+                                             TypeRessourceHistorique& AArticle, bool, Ref<IErreur>&) {
+    AArticle.Ident = AArticleNet.Ident;
+    AArticle.Genre = AArticleNet.Genre;
+    AArticle.Code = AArticleNet.Code;
+    AArticle.Nom = AArticleNet.Nom;
+    AArticle.Prenom = AArticleNet.Prenom;
+    AArticle.ECTSAttributionParModule = AArticleNet.ECTSAttributionParModule;
+    AArticle.ECTSAvecRattrapage = AArticleNet.ECTSAvecRattrapage;
+    AArticle.ECTSNoteSeuilRattrapage = AArticleNet.ECTSNoteSeuilRattrapage;
+}
+
+void TNetRessourceHistorique::ArticleVersNet(const TypeRessourceHistorique& AArticle,
+                                             TypeNetRessourceHistorique& AArticleNet, uint32_t, Ref<IErreur>&) {
+    AArticleNet.Ident = AArticle.Ident;
+    AArticleNet.Genre = AArticle.Genre;
+    AArticleNet.Code = AArticle.Code;
+    AArticleNet.Nom = AArticle.Nom;
+    AArticleNet.Prenom = AArticle.Prenom;
+    AArticleNet.ECTSAttributionParModule = AArticle.ECTSAttributionParModule;
+    AArticleNet.ECTSAvecRattrapage = AArticle.ECTSAvecRattrapage;
+    AArticleNet.ECTSNoteSeuilRattrapage = AArticle.ECTSNoteSeuilRattrapage;
+}
+
 // ---- Registrations
 
 const TDeclarationNetXi& DeclarationNetPartition() {
@@ -438,6 +464,16 @@ const TDeclarationNetXi& DeclarationNetRelationRessources() {
                                                {},
                                                FabriqueNetXi<TNetRelationRessources>,
                                                {{{10, 0, 0}, FabriqueNetXi<TNetRelationRessourcesAvant10_0_0>}}};
+    return declaration;
+}
+
+} // namespace zv
+
+namespace zv {
+
+const TDeclarationNetXi& DeclarationNetRessourceHistorique() {
+    static const TDeclarationNetXi declaration{&TXiRessourceHistorique::Classe(), QStringLiteral("RESSOURCEHISTORIQUE"),
+                                               {12, 0, 0, 0}, FabriqueNetXi<TNetRessourceHistorique>};
     return declaration;
 }
 

@@ -5,6 +5,7 @@
 // partitions and the links between two resources.
 
 #include "model/courses/relationscours.h"
+#include "model/grading/historiquenotation.h"
 #include "model/links/disponibilites.h"
 #include "model/links/liensressources.h"
 #include "model/links/partitions.h"
@@ -65,6 +66,20 @@ struct TypeNetRelationRessourcePartition {
     uint32_t IdentPartition = 0;
 };
 ZV_ARTICLE(TypeNetRelationRessourcePartition, ZV_CHAMP(Ident), ZV_CHAMP(IdentRessource), ZV_CHAMP(IdentPartition))
+
+struct TypeNetRessourceHistorique {
+    uint32_t Ident = 0;
+    TypeGenreRessource Genre = TypeGenreRessource::Professeur;
+    QString Code;
+    QString Nom;
+    QString Prenom;
+    bool ECTSAttributionParModule = false;
+    bool ECTSAvecRattrapage = false;
+    TypeNote ECTSNoteSeuilRattrapage = 0;
+};
+ZV_ARTICLE(TypeNetRessourceHistorique, ZV_CHAMP(Ident), ZV_CHAMP(Genre), ZV_CHAMP(Code), ZV_CHAMP(Nom),
+           ZV_CHAMP(Prenom), ZV_CHAMP(ECTSAttributionParModule), ZV_CHAMP(ECTSAvecRattrapage),
+           ZV_CHAMP(ECTSNoteSeuilRattrapage))
 
 using TypeNetRelationRessources = TypeNetLiensPartie;
 using TypeNetRelationRessourcesAvant10_0_0 = TypeNetLiensPartieAvant10_0_0;
@@ -193,6 +208,19 @@ protected:
                         bool AModification, Ref<IErreur>& AErreur) override;
 };
 
+// The frozen copies of resources kept for the grading history: every field copied, no SQL shape.
+class TNetRessourceHistorique : public TNetXiZVType<TypeRessourceHistorique, TypeNetRessourceHistorique> {
+    ZV_CLASSE(TNetRessourceHistorique, TNetXiZV)
+public:
+    using TNetXiZVType::TNetXiZVType;
+
+protected:
+    void NetVersArticle(const TypeNetRessourceHistorique& AArticleNet, TypeRessourceHistorique& AArticle, bool,
+                        Ref<IErreur>& AErreur) override;
+    void ArticleVersNet(const TypeRessourceHistorique& AArticle, TypeNetRessourceHistorique& AArticleNet, uint32_t,
+                        Ref<IErreur>& AErreur) override;
+};
+
 // After the resources, the subjects and the courses.
 const TDeclarationNetXi& DeclarationNetPartition();
 const TDeclarationNetXi& DeclarationNetLiensPartie();
@@ -201,5 +229,6 @@ const TDeclarationNetXi& DeclarationNetDisponibiliteRessource();
 const TDeclarationNetXi& DeclarationNetRelationRessourceMatiere();
 const TDeclarationNetXi& DeclarationNetRelationRessourcePartition();
 const TDeclarationNetXi& DeclarationNetRelationRessources();
+const TDeclarationNetXi& DeclarationNetRessourceHistorique();
 
 } // namespace zv

@@ -210,6 +210,28 @@ TEST(NetPartitions, UnChangementDeGrilleRetireLesCreneauxSansEquivalent) {
     EXPECT_EQ(d.PlaceFin, 6);
 }
 
+TEST(NetPartitions, UneCopieFigeeDeRessourceSeLitEtSEcritTelleQuelle) {
+    test::TBaseStockesEssai base;
+    TOctetsStockes o;
+    o.Ligne().Cardinal(12).Octet(2).Chaine(QStringLiteral("L1")).Chaine(QStringLiteral("Licence 1")).Chaine(QString());
+    o.Booleen(true).Booleen(false);
+    o.Octets.append(char(0x0A)).append(char(0x0C)); // 12.10 as a grade word
+    TNetXi& table = base.Table("RESSOURCEHISTORIQUE");
+    Ref<IErreur> erreur;
+    EXPECT_TRUE(test::LireLigneStockee(table, o.Octets, erreur));
+    EXPECT_EQ(erreur, nullptr);
+    const uint32_t lue = base.Xi().XiRessourceHistorique->NumeroDepuisIdent(12);
+    ASSERT_NE(lue, 0u);
+    const TypeRessourceHistorique& r = base.Xi().XiRessourceHistorique->ArticleExistant(lue);
+    EXPECT_EQ(r.Genre, TypeGenreRessource::Classe);
+    EXPECT_EQ(r.Nom, QStringLiteral("Licence 1"));
+    EXPECT_TRUE(r.ECTSAttributionParModule);
+    EXPECT_EQ(r.ECTSNoteSeuilRattrapage, 0x0C0A);
+    EXPECT_EQ(test::EcrireLigneStockee(table, lue, erreur), o.Octets);
+    base.Version({11, 5, 0});
+    EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("RESSOURCEHISTORIQUE")), nullptr);
+}
+
 TEST(NetPartitions, LExportSqlSeChargeDansSqlite) {
     test::TBaseStockesEssai base;
     TRessourcesDecalees r(base);

@@ -66,8 +66,7 @@ protected:
         for (TXiClientServeur_* table : {static_cast<TXiClientServeur_*>(XiProfession),
                                          static_cast<TXiClientServeur_*>(XiSituation),
                                          static_cast<TXiClientServeur_*>(XiResponsable),
-                                         static_cast<TXiClientServeur_*>(XiFichierExterne),
-                                         static_cast<TXiClientServeur_*>(XiRessourceHistorique)})
+                                         static_cast<TXiClientServeur_*>(XiFichierExterne)})
             table->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(table).get());
     }
     void DeclarerGenres() override {
@@ -98,7 +97,7 @@ public:
               &DeclarationNetDisponibiliteCours(), &DeclarationNetDisponibiliteRessource(),
               &DeclarationNetRelationRessourceMatiere(), &DeclarationNetRelationRessourcePartition(),
               &DeclarationNetRelationRessources(), &DeclarationNetEleveHistorique(),
-              &DeclarationNetRelationHistoriqueRessourceEleve()})
+              &DeclarationNetRelationHistoriqueRessourceEleve(), &DeclarationNetRessourceHistorique()})
             InstancierNetXiZV(this, *declaration);
         InstancierNetPhoto(this);
     }
