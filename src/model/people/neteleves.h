@@ -380,8 +380,8 @@ TNetXi* InstancierNetPhoto(TNetBase* ABase);
 // The mobile prefix as read: blanks and control characters around it and one leading "+" removed.
 QString IndicatifPortableLu(const QString& AIndicatif);
 
-// After the users' copies, the reference lists, the resources and the external files; the logins'
-// table is declared before the students so that the students of older files get theirs.
+// After the users' copies, the reference lists, the resources and the external files. The logins'
+// table comes after the students and every other kind of individual: its rows name them.
 const TDeclarationNetXi& DeclarationNetEleve();
 const TDeclarationNetXi& DeclarationNetLienParente();
 const TDeclarationNetXi& DeclarationNetRelationEleveResponsable();

@@ -416,6 +416,76 @@ TEST(NetEleves, UneAppartenanceAUneRessourceSupprimeeSeLitA0AvecErreur) {
     EXPECT_EQ(xi.XiRelationRessourceEleve->ArticleExistant(lue).NumeroRessource, 0u);
 }
 
+TEST(NetEleves, UnFichierEcritSeRelitAvecLesMemesIdentifiants) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.path() + QStringLiteral("/eleves.zvn");
+    uint32_t identCivilite = 0;
+    {
+        test::TBaseStockesEssai base(true);
+        test::TBaseXiStockes& xi = base.Xi();
+        TypeCivilite c;
+        c.Nom = QStringLiteral("Provisoire");
+        const uint32_t provisoire = xi.XiCivilite->Ajouter(c);
+        c.Nom = QStringLiteral("Docteur");
+        const uint32_t docteur = xi.XiCivilite->Ajouter(c);
+        xi.XiCivilite->Supprimer(provisoire);
+        identCivilite = xi.XiCivilite->IdentDepuisNumero(docteur);
+        xi.XiRessource->Supprimer(base.Ressource(TypeGenreRessource::Classe, QStringLiteral("Provisoire")));
+        const uint32_t classe = base.Ressource(TypeGenreRessource::Classe, QStringLiteral("L1"));
+        const uint32_t td = base.Ressource(TypeGenreRessource::TD, QStringLiteral("TD1"));
+        TypeEleve e;
+        xi.XiEleve->InitialiserArticle(e);
+        e.Nom = QStringLiteral("Roux");
+        e.NumeroCivilite = docteur;
+        const uint32_t eleve = xi.XiEleve->Ajouter(e);
+        TypeRelationRessourceEleve r;
+        xi.XiRelationRessourceEleve->InitialiserArticle(r);
+        r.GenreRessource = TypeGenreRessource::Classe;
+        r.NumeroRessource = classe;
+        r.NumeroEleve = eleve;
+        xi.XiRelationRessourceEleve->Ajouter(r);
+        TypeAuthentifiant a;
+        xi.XiAuthentifiant->InitialiserArticle(a);
+        a.NumeroIndividu = eleve;
+        a.Login.SetLoginEnClair(QStringLiteral("lroux"));
+        xi.XiAuthentifiant->Ajouter(a);
+        TypePartition p;
+        p.Nom = QStringLiteral("Langues");
+        p.NumeroClasse = classe;
+        const uint32_t partition = xi.XiPartition->Ajouter(p);
+        xi.XiRelationRessourcePartition->Ajouter(TypeRelationRessourcePartition{0, td, partition});
+        TypeRelationRessources lien;
+        lien.NumeroRessource1 = classe;
+        lien.NumeroRessource2 = td;
+        xi.XiRelationRessources->Ajouter(lien);
+        base.Base().Creer(nom);
+        base.Base().FermerBase();
+    }
+    test::TBaseStockesEssai relue(true);
+    relue.Base().LireBaseDepuisFichiers(nom);
+    ASSERT_EQ(relue.Base().DernierResultatLecture(), nullptr)
+        << test::TexteErreur(relue.Base().DernierResultatLecture()).toStdString();
+    test::TBaseXiStockes& xi = relue.Xi();
+    ASSERT_EQ(xi.XiEleve->NbArticles(), 1);
+    const uint32_t eleve = test::DernierNumero(*xi.XiEleve);
+    EXPECT_EQ(xi.XiCivilite->IdentDepuisNumero(xi.XiEleve->ArticleExistant(eleve).NumeroCivilite), identCivilite);
+    EXPECT_EQ(xi.XiCivilite->NomDeCivilite(xi.XiEleve->ArticleExistant(eleve).NumeroCivilite), QStringLiteral("Docteur"));
+    const uint32_t classe = xi.XiRessource->NumeroDepuisIdent(2);
+    const uint32_t td = xi.XiRessource->NumeroDepuisIdent(3);
+    ASSERT_NE(classe, 0u);
+    EXPECT_EQ(xi.XiRelationRessourceEleve->ClassesDeEleve(eleve).Count(), 1);
+    const uint32_t login = xi.XiAuthentifiant->AuthentifiantNetDeIndividu(eleve, TypeGenreConnexion::GConnex_Eleve);
+    ASSERT_NE(login, 0u);
+    EXPECT_EQ(xi.XiAuthentifiant->ArticleExistant(login).Login.GetLoginEnClair(), QStringLiteral("lroux"));
+    EXPECT_EQ(xi.XiRelationRessourcePartition->ClasseDeRelation(td), classe);
+    ASSERT_EQ(xi.XiRelationRessources->NbArticles(), 1);
+    const TypeRelationRessources& l =
+        xi.XiRelationRessources->ArticleExistant(test::DernierNumero(*xi.XiRelationRessources));
+    EXPECT_EQ(l.NumeroRessource1, classe);
+    EXPECT_EQ(l.NomRessource2, QStringLiteral("TD1"));
+    EXPECT_EQ(xi.XiAutorisationProfesseur->NbArticles(), 1) << "the predefined profile, once";
+}
+
 TEST(NetEleves, LExportSqlSeChargeDansSqlite) {
     test::TBaseStockesEssai base;
     test::TBaseXiStockes& xi = base.Xi();

@@ -10,6 +10,8 @@
 #include "model/links/netpartitions.h"
 #include "model/people/neteleves.h"
 #include "model/people/responsables.h"
+#include "model/references/netreferences.h"
+#include "model/resources/netressources.h"
 #include "model/users/netacces.h"
 #include "records/formatters/binaryformatter.h"
 
@@ -89,26 +91,34 @@ public:
 
     void DeclarerNetDonnees() override {
         TNetBaseCours::DeclarerNetDonnees();
+        if (FAvecRessources) {
+            InstancierNetXiZV(this, DeclarationNetCivilite());
+            InstancierNetRessource(this);
+        }
         for (const TDeclarationNetXi* declaration :
              {&DeclarationNetCopieGroupeUtilisateur(), &DeclarationNetCopieUtilisateur(),
-              &DeclarationNetAutorisationProfesseur(), &DeclarationNetAuthentifiant(), &DeclarationNetEleve(),
+              &DeclarationNetAutorisationProfesseur(), &DeclarationNetEleve(),
               &DeclarationNetLienParente(), &DeclarationNetRelationEleveResponsable(),
               &DeclarationNetRelationRessourceEleve(), &DeclarationNetPartition(), &DeclarationNetLiensPartie(),
               &DeclarationNetDisponibiliteCours(), &DeclarationNetDisponibiliteRessource(),
               &DeclarationNetRelationRessourceMatiere(), &DeclarationNetRelationRessourcePartition(),
               &DeclarationNetRelationRessources(), &DeclarationNetEleveHistorique(),
-              &DeclarationNetRelationHistoriqueRessourceEleve(), &DeclarationNetRessourceHistorique()})
+              &DeclarationNetRelationHistoriqueRessourceEleve(), &DeclarationNetRessourceHistorique(),
+              &DeclarationNetAuthentifiant()})
             InstancierNetXiZV(this, *declaration);
         InstancierNetPhoto(this);
     }
+    // The civilities and the resources stored too, for a whole file.
+    bool FAvecRessources = false;
 };
 
 // A new base of the program's version.
 struct TBaseStockesEssai {
-    TBaseStockesEssai() {
+    explicit TBaseStockesEssai(bool AAvecRessources = false) {
         InitialiserModele();
         FBaseXi = CreerBaseXi<TBaseXiStockes>(0);
         FBase = std::make_unique<TNetBaseStockes>(FBaseXi.get());
+        FBase->FAvecRessources = AAvecRessources;
         FBase->InitialiserBaseVide();
     }
     ~TBaseStockesEssai() {

@@ -162,6 +162,7 @@ protected:
 TypeAutorisationProfesseur ProfilPredefiniParDefaut(TXiAutorisationProfesseur& AXi);
 
 const TDeclarationNetXi& DeclarationNetAutorisationProfesseur();
+// After every table of individuals (students, staff, resources, guardians).
 const TDeclarationNetXi& DeclarationNetAuthentifiant();
 // The group copies before the user copies.
 const TDeclarationNetXi& DeclarationNetCopieGroupeUtilisateur();
