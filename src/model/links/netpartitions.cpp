@@ -21,7 +21,8 @@ uint32_t Lire(TXiClientServeur_* ATable, uint32_t AIdent, const TXiClientServeur
     return IdentVersNumero(ATable, AIdent, true, ACourante, AErreur);
 }
 
-uint32_t Ecrire(TXiClientServeur_* ATable, uint32_t ANumero, const TXiClientServeur_* ACourante, Ref<IErreur>& AErreur) {
+uint32_t Ecrire(TXiClientServeur_* ATable, uint32_t ANumero, const TXiClientServeur_* ACourante,
+                Ref<IErreur>& AErreur) {
     return NumeroVersIdent(ATable, ANumero, true, ACourante, AErreur);
 }
 
@@ -125,8 +126,8 @@ void TNetPartition::NetVersArticle(const TypeNetPartition& AArticleNet, TypePart
                                    Ref<IErreur>& AErreur) {
     AArticle.Ident = AArticleNet.Ident;
     AArticle.Nom = AArticleNet.Nom;
-    AArticle.NumeroClasse =
-        netpartitions::Lire(netpartitions::TableDeBase<TXiRessource>(BaseXi()), AArticleNet.IdentClasse, Table(), AErreur);
+    AArticle.NumeroClasse = netpartitions::Lire(netpartitions::TableDeBase<TXiRessource>(BaseXi()),
+                                                AArticleNet.IdentClasse, Table(), AErreur);
     AArticle.CouleurParties = AArticleNet.CouleurParties;
 }
 
@@ -134,8 +135,8 @@ void TNetPartition::ArticleVersNet(const TypePartition& AArticle, TypeNetPartiti
                                    Ref<IErreur>& AErreur) {
     AArticleNet.Ident = AArticle.Ident;
     AArticleNet.Nom = AArticle.Nom;
-    AArticleNet.IdentClasse =
-        netpartitions::Ecrire(netpartitions::TableDeBase<TXiRessource>(BaseXi()), AArticle.NumeroClasse, Table(), AErreur);
+    AArticleNet.IdentClasse = netpartitions::Ecrire(netpartitions::TableDeBase<TXiRessource>(BaseXi()),
+                                                    AArticle.NumeroClasse, Table(), AErreur);
     AArticleNet.CouleurParties = AArticle.CouleurParties;
 }
 
@@ -208,8 +209,8 @@ void TNetDisponibiliteCours::NetVersArticle(const TypeNetDisponibilite& AArticle
 void TNetDisponibiliteCours::ArticleVersNet(const TypeDisponibiliteCours& AArticle, TypeNetDisponibilite& AArticleNet,
                                             uint32_t, Ref<IErreur>& AErreur) {
     AArticleNet.Ident = AArticle.Ident;
-    AArticleNet.IdentArticle = int32_t(netpartitions::Ecrire(netpartitions::TableDeBase<TXiCours>(BaseXi()),
-                                                             AArticle.NumeroCours, Table(), AErreur));
+    AArticleNet.IdentArticle = int32_t(
+        netpartitions::Ecrire(netpartitions::TableDeBase<TXiCours>(BaseXi()), AArticle.NumeroCours, Table(), AErreur));
     AArticleNet.Genre = AArticle.Genre;
     AArticleNet.PlaceDebut = AArticle.PlaceDebut;
     AArticleNet.PlaceFin = AArticle.PlaceFin;
@@ -280,7 +281,8 @@ void TNetRelationRessourceMatiere::ArticleVersNet(const TypeRelationRessourceMat
     auto* matieres = TableDeBase<TXiMatiere>(BaseXi());
     AArticleNet.Ident = AArticle.Ident;
     AArticleNet.GenreRessource = AArticle.GenreRessource;
-    AArticleNet.IdentRessource = Ecrire(TableDeBase<TXiRessource>(BaseXi()), AArticle.NumeroRessource, Table(), AErreur);
+    AArticleNet.IdentRessource =
+        Ecrire(TableDeBase<TXiRessource>(BaseXi()), AArticle.NumeroRessource, Table(), AErreur);
     AArticleNet.IdentMatiere = Ecrire(matieres, AArticle.NumeroMatiere, Table(), AErreur);
     AArticleNet.IdentMatierePerso = NumeroVersIdent(matieres, AArticle.NumeroMatierePerso, false, Table(), AErreur);
 }
@@ -330,8 +332,10 @@ void TNetRelationRessourcePartition::ArticleVersNet(const TypeRelationRessourceP
                                                     Ref<IErreur>& AErreur) {
     using namespace netpartitions;
     AArticleNet.Ident = AArticle.Ident;
-    AArticleNet.IdentRessource = Ecrire(TableDeBase<TXiRessource>(BaseXi()), AArticle.NumeroRessource, Table(), AErreur);
-    AArticleNet.IdentPartition = Ecrire(TableDeBase<TXiPartition>(BaseXi()), AArticle.NumeroPartition, Table(), AErreur);
+    AArticleNet.IdentRessource =
+        Ecrire(TableDeBase<TXiRessource>(BaseXi()), AArticle.NumeroRessource, Table(), AErreur);
+    AArticleNet.IdentPartition =
+        Ecrire(TableDeBase<TXiPartition>(BaseXi()), AArticle.NumeroPartition, Table(), AErreur);
 }
 
 bool TNetRelationRessourcePartition::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees,
@@ -417,8 +421,8 @@ void TNetRessourceHistorique::ArticleVersNet(const TypeRessourceHistorique& AArt
 // ---- Registrations
 
 const TDeclarationNetXi& DeclarationNetPartition() {
-    static const TDeclarationNetXi declaration{&TXiPartition::Classe(), QStringLiteral("PARTITION"), {},
-                                               FabriqueNetXi<TNetPartition>};
+    static const TDeclarationNetXi declaration{
+        &TXiPartition::Classe(), QStringLiteral("PARTITION"), {}, FabriqueNetXi<TNetPartition>};
     return declaration;
 }
 
@@ -432,28 +436,33 @@ const TDeclarationNetXi& DeclarationNetLiensPartie() {
 }
 
 const TDeclarationNetXi& DeclarationNetDisponibiliteCours() {
-    static const TDeclarationNetXi declaration{&TXiDisponibiliteCours::Classe(), QStringLiteral("DISPONIBILITECOURS"),
-                                               {}, FabriqueNetXi<TNetDisponibiliteCours>};
+    static const TDeclarationNetXi declaration{&TXiDisponibiliteCours::Classe(),
+                                               QStringLiteral("DISPONIBILITECOURS"),
+                                               {},
+                                               FabriqueNetXi<TNetDisponibiliteCours>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetDisponibiliteRessource() {
     static const TDeclarationNetXi declaration{&TXiDisponibiliteRessource::Classe(),
-                                               QStringLiteral("DISPONIBILITERESSOURCE"), {},
+                                               QStringLiteral("DISPONIBILITERESSOURCE"),
+                                               {},
                                                FabriqueNetXi<TNetDisponibiliteRessource>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetRelationRessourceMatiere() {
     static const TDeclarationNetXi declaration{&TXiRelationRessourceMatiere::Classe(),
-                                               QStringLiteral("RELATIONRESSOURCEMATIERE"), {5, 0, 0, 0},
+                                               QStringLiteral("RELATIONRESSOURCEMATIERE"),
+                                               {5, 0, 0, 0},
                                                FabriqueNetXi<TNetRelationRessourceMatiere>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetRelationRessourcePartition() {
     static const TDeclarationNetXi declaration{&TXiRelationRessourcePartition::Classe(),
-                                               QStringLiteral("RELATIONRESSOURCEPARTITION"), {8, 0, 0, 0},
+                                               QStringLiteral("RELATIONRESSOURCEPARTITION"),
+                                               {8, 0, 0, 0},
                                                FabriqueNetXi<TNetRelationRessourcePartition>};
     return declaration;
 }
@@ -467,13 +476,11 @@ const TDeclarationNetXi& DeclarationNetRelationRessources() {
     return declaration;
 }
 
-} // namespace zv
-
-namespace zv {
-
 const TDeclarationNetXi& DeclarationNetRessourceHistorique() {
-    static const TDeclarationNetXi declaration{&TXiRessourceHistorique::Classe(), QStringLiteral("RESSOURCEHISTORIQUE"),
-                                               {12, 0, 0, 0}, FabriqueNetXi<TNetRessourceHistorique>};
+    static const TDeclarationNetXi declaration{&TXiRessourceHistorique::Classe(),
+                                               QStringLiteral("RESSOURCEHISTORIQUE"),
+                                               {12, 0, 0, 0},
+                                               FabriqueNetXi<TNetRessourceHistorique>};
     return declaration;
 }
 

@@ -152,7 +152,8 @@ protected:
                         Ref<IErreur>& AErreur) override;
 };
 
-class TNetRelationRessourceMatiere : public TNetXiZVType<TypeRelationRessourceMatiere, TypeNetRelationRessourceMatiere> {
+class TNetRelationRessourceMatiere
+    : public TNetXiZVType<TypeRelationRessourceMatiere, TypeNetRelationRessourceMatiere> {
     ZV_CLASSE(TNetRelationRessourceMatiere, TNetXiZV)
 public:
     using TNetXiZVType::TNetXiZVType;

@@ -32,7 +32,8 @@ struct TRessourcesDecalees {
     uint32_t TD = 0;
 };
 
-QByteArray LigneDeuxRessources(uint32_t AIdent, uint32_t AIdent1, uint32_t AIdent2, const bool* AObligatoire = nullptr) {
+QByteArray LigneDeuxRessources(uint32_t AIdent, uint32_t AIdent1, uint32_t AIdent2,
+                               const bool* AObligatoire = nullptr) {
     TOctetsStockes o;
     o.Ligne().Cardinal(AIdent).Cardinal(AIdent1).Cardinal(AIdent2);
     if (AObligatoire)
@@ -116,7 +117,8 @@ TEST(NetPartitions, LesDispositionsDAvant10IgnorentObligatoire) {
     const TypeLiensPartie& lp = base.Xi().XiLiensPartie->ArticleExistant(base.Xi().XiLiensPartie->NumeroDepuisIdent(5));
     EXPECT_EQ(lp.NumeroRessource1, r.Classe);
     EXPECT_EQ(lp.NumeroRessource2, r.TD);
-    EXPECT_EQ(base.Xi().XiRelationRessources->ArticleExistant(base.Xi().XiRelationRessources->NumeroDepuisIdent(6))
+    EXPECT_EQ(base.Xi()
+                  .XiRelationRessources->ArticleExistant(base.Xi().XiRelationRessources->NumeroDepuisIdent(6))
                   .NumeroRessource1,
               r.TD);
     // Below 5.0 the part links are not in the file.
@@ -126,7 +128,12 @@ TEST(NetPartitions, LesDispositionsDAvant10IgnorentObligatoire) {
 
 QByteArray LigneDisponibilite(uint32_t AIdent, uint32_t AIdentArticle, uint8_t AGenre, int32_t ADebut, int32_t AFin) {
     TOctetsStockes o;
-    o.Ligne().Cardinal(AIdent).Cardinal(AIdentArticle).Octet(AGenre).Cardinal(uint32_t(ADebut)).Cardinal(uint32_t(AFin));
+    o.Ligne()
+        .Cardinal(AIdent)
+        .Cardinal(AIdentArticle)
+        .Octet(AGenre)
+        .Cardinal(uint32_t(ADebut))
+        .Cardinal(uint32_t(AFin));
     // Weeks 1 and 3: the domain's eight bytes, bit n for week n.
     o.Cardinal(0b1010).Cardinal(0);
     return o.Octets;
@@ -268,13 +275,12 @@ TEST(NetPartitions, LExportSqlSeChargeDansSqlite) {
     std::vector<std::unique_ptr<TStructureTable>> tables;
     const QStringList instructions = test::ExporterSql(base.Base(), tables);
     const auto resultat = testsupportsql::ExecuterSqlite(
-        instructions,
-        {QStringLiteral("SELECT NOM, IDENTCLASSE FROM ZVN_PARTITION"),
-         QStringLiteral("SELECT IDENTRESSOURCE, IDENTPARTITION FROM ZVN_REL_RESSOURCEPARTITION"),
-         QStringLiteral("SELECT IDENTRESSOURCE1, IDENTRESSOURCE2 FROM ZVN_LIENSPARTIE"),
-         QStringLiteral("SELECT GENRERESSOURCE, IDENTMATIEREPERSO IS NULL OR IDENTMATIEREPERSO = 0 FROM "
-                        "ZVN_REL_RESSOURCEMATIERE"),
-         QStringLiteral("SELECT GENRE, IDENTARTICLE FROM ZVN_DISPONIBILITERESSOURCE")});
+        instructions, {QStringLiteral("SELECT NOM, IDENTCLASSE FROM ZVN_PARTITION"),
+                       QStringLiteral("SELECT IDENTRESSOURCE, IDENTPARTITION FROM ZVN_REL_RESSOURCEPARTITION"),
+                       QStringLiteral("SELECT IDENTRESSOURCE1, IDENTRESSOURCE2 FROM ZVN_LIENSPARTIE"),
+                       QStringLiteral("SELECT GENRERESSOURCE, IDENTMATIEREPERSO IS NULL OR IDENTMATIEREPERSO = 0 FROM "
+                                      "ZVN_REL_RESSOURCEMATIERE"),
+                       QStringLiteral("SELECT GENRE, IDENTARTICLE FROM ZVN_DISPONIBILITERESSOURCE")});
     EXPECT_EQ(resultat.Erreurs, QString()) << instructions.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(resultat.Sortie, QStringLiteral("Langues|3\n4|1\n3|4\nTD|1\nGRVoeu|3"));
 }

@@ -235,9 +235,8 @@ bool TNetEleve::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStr
     auto* naissance = AjouterColonne<TStructureChampDate>(AStructure, "NAISSANCEDATE", false);
     reference("NAISSANCEIDENTLIEU", "FK_ETUDIANTNAISSANCELIEU", TXiLieu::Classe());
     reference("NAISSANCEIDENTPAYS", "FK_ETUDIANTNAISSANCEPAYS", TXiPays::Classe());
-    AStructure.AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("NAISSANCESEXE"),
-                                                                     QStringLiteral("Feminin"),
-                                                                     QStringLiteral("Masculin"), 10));
+    AStructure.AjouterChamp(std::make_unique<TStructureChampBoolean>(
+        QStringLiteral("NAISSANCESEXE"), QStringLiteral("Feminin"), QStringLiteral("Masculin"), 10));
     booleen("REDOUBLANT");
     AjouterChaine(AStructure, "CURSUS", 60);
     reference("IDENTMODALITEADMISSION", "FK_ETUDIANTMODALITEADMISSION", TXiModaliteAdmission::Classe());
@@ -306,8 +305,8 @@ template <class TNet>
 void LireRelationResponsable(TBaseXi* ABaseXi, const TXiClientServeur_* AXi, const TNet& AArticleNet,
                              TypeRelationEleveResponsable& AArticle, Ref<IErreur>& AErreur) {
     AArticle.Ident = AArticleNet.Ident;
-    AArticle.NumeroEleve = IdentVersNumero(TableDeBase<TXiEleve>(ABaseXi), AArticleNet.IdentEleve, true, AXi, AErreur,
-                                           true, 0);
+    AArticle.NumeroEleve =
+        IdentVersNumero(TableDeBase<TXiEleve>(ABaseXi), AArticleNet.IdentEleve, true, AXi, AErreur, true, 0);
     AArticle.NumeroResponsable = IdentVersNumero(TableDeBase<TXiResponsable>(ABaseXi), AArticleNet.IdentResponsable,
                                                  true, AXi, AErreur, true, 0);
     AArticle.Niveau = AArticleNet.Niveau;
@@ -333,7 +332,8 @@ void TNetRelationEleveResponsable::ArticleVersNet(const TypeRelationEleveRespons
                                                   Ref<IErreur>& AErreur) {
     using neteleves::TableDeBase;
     AArticleNet.Ident = AArticle.Ident;
-    AArticleNet.IdentEleve = NumeroVersIdent(TableDeBase<TXiEleve>(BaseXi()), AArticle.NumeroEleve, true, Table(), AErreur);
+    AArticleNet.IdentEleve =
+        NumeroVersIdent(TableDeBase<TXiEleve>(BaseXi()), AArticle.NumeroEleve, true, Table(), AErreur);
     AArticleNet.IdentResponsable =
         NumeroVersIdent(TableDeBase<TXiResponsable>(BaseXi()), AArticle.NumeroResponsable, true, Table(), AErreur);
     AArticleNet.Niveau = AArticle.Niveau;
@@ -407,7 +407,8 @@ void TNetRelationRessourceEleve::NetVersArticle(const TypeNetRelationRessourceEl
     AArticle.GenreRessource = AArticleNet.GenreRessource;
     AArticle.NumeroRessource =
         IdentVersNumero(TableDeBase<TXiRessource>(BaseXi()), AArticleNet.IdentRessource, true, Table(), AErreur);
-    AArticle.NumeroEleve = IdentVersNumero(TableDeBase<TXiEleve>(BaseXi()), AArticleNet.IdentEleve, true, Table(), AErreur);
+    AArticle.NumeroEleve =
+        IdentVersNumero(TableDeBase<TXiEleve>(BaseXi()), AArticleNet.IdentEleve, true, Table(), AErreur);
     AArticle.DateEntree = AArticleNet.DateEntree;
     AArticle.DateSortie = AArticleNet.DateSortie;
 }
@@ -420,7 +421,8 @@ void TNetRelationRessourceEleve::ArticleVersNet(const TypeRelationRessourceEleve
     AArticleNet.GenreRessource = AArticle.GenreRessource;
     AArticleNet.IdentRessource =
         NumeroVersIdent(TableDeBase<TXiRessource>(BaseXi()), AArticle.NumeroRessource, true, Table(), AErreur);
-    AArticleNet.IdentEleve = NumeroVersIdent(TableDeBase<TXiEleve>(BaseXi()), AArticle.NumeroEleve, true, Table(), AErreur);
+    AArticleNet.IdentEleve =
+        NumeroVersIdent(TableDeBase<TXiEleve>(BaseXi()), AArticle.NumeroEleve, true, Table(), AErreur);
     AArticleNet.DateEntree = AArticle.DateEntree;
     AArticleNet.DateSortie = AArticle.DateSortie;
 }
@@ -456,8 +458,8 @@ void TNetRelationRessourceEleve::RemplirValeurs(TDictionnaireStructureChamp& ACh
 
 // ---- Archive of former students and of memberships
 
-void TNetEleveHistorique::NetVersArticle(const TypeNetEleveHistorique& AArticleNet, TypeEleveHistorique& AArticle,
-                                         bool, Ref<IErreur>&) {
+void TNetEleveHistorique::NetVersArticle(const TypeNetEleveHistorique& AArticleNet, TypeEleveHistorique& AArticle, bool,
+                                         Ref<IErreur>&) {
     AArticle.Ident = AArticleNet.Ident;
     AArticle.Nom = AArticleNet.Nom;
     AArticle.NomJF = AArticleNet.NomJF;
@@ -510,7 +512,8 @@ void TNetRelationHistoriqueRessourceEleve::NetVersArticle(const TypeNetRelationH
     AArticle.GenreEleveHistorique = genre(AArticleNet.GenreEleveHistorique, G::TH_Eleve);
     AArticle.NumeroRessource =
         Traduire(AArticleNet.GenreRessourceHistorique, G::TH_Promo, AArticleNet.IdentRessource, true, AErreur);
-    AArticle.NumeroEleve = Traduire(AArticleNet.GenreEleveHistorique, G::TH_Eleve, AArticleNet.IdentEleve, true, AErreur);
+    AArticle.NumeroEleve =
+        Traduire(AArticleNet.GenreEleveHistorique, G::TH_Eleve, AArticleNet.IdentEleve, true, AErreur);
 }
 
 void TNetRelationHistoriqueRessourceEleve::ArticleVersNet(const TypeRelationHistoriqueRessourceEleve& AArticle,
@@ -523,7 +526,8 @@ void TNetRelationHistoriqueRessourceEleve::ArticleVersNet(const TypeRelationHist
     AArticleNet.GenreEleveHistorique = uint8_t(AArticle.GenreEleveHistorique);
     AArticleNet.IdentRessource =
         Traduire(AArticleNet.GenreRessourceHistorique, G::TH_Promo, AArticle.NumeroRessource, false, AErreur);
-    AArticleNet.IdentEleve = Traduire(AArticleNet.GenreEleveHistorique, G::TH_Eleve, AArticle.NumeroEleve, false, AErreur);
+    AArticleNet.IdentEleve =
+        Traduire(AArticleNet.GenreEleveHistorique, G::TH_Eleve, AArticle.NumeroEleve, false, AErreur);
 }
 
 // ---- Photos of files 10
@@ -578,47 +582,50 @@ TNetXi* InstancierNetPhoto(TNetBase* ABase) {
 // ---- Registrations
 
 const TDeclarationNetXi& DeclarationNetEleve() {
-    static const TDeclarationNetXi declaration{&TXiEleve::Classe(),
-                                               QStringLiteral("ELEVE"),
-                                               {},
-                                               FabriqueNetXi<TNetEleve>,
-                                               {{{11, 0, 0}, FabriqueNetXi<TNetEleveAvant_11_0_0>},
-                                                {{12, 0, 0}, FabriqueNetXi<TNetEleveAvant_12_0_0>}}};
+    static const TDeclarationNetXi declaration{
+        &TXiEleve::Classe(),
+        QStringLiteral("ELEVE"),
+        {},
+        FabriqueNetXi<TNetEleve>,
+        {{{11, 0, 0}, FabriqueNetXi<TNetEleveAvant_11_0_0>}, {{12, 0, 0}, FabriqueNetXi<TNetEleveAvant_12_0_0>}}};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetLienParente() {
-    static const TDeclarationNetXi declaration{&TXiLienParente::Classe(), QStringLiteral("LPA"), {8, 0, 0, 0},
-                                               FabriqueNetXi<TNetLienParente>};
+    static const TDeclarationNetXi declaration{
+        &TXiLienParente::Classe(), QStringLiteral("LPA"), {8, 0, 0, 0}, FabriqueNetXi<TNetLienParente>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetRelationEleveResponsable() {
-    static const TDeclarationNetXi declaration{
-        &TXiRelationEleveResponsable::Classe(),
-        QStringLiteral("REB"),
-        {8, 0, 0, 0},
-        FabriqueNetXi<TNetRelationEleveResponsable>,
-        {{{12, 0, 0}, FabriqueNetXi<TNetRelationEleveResponsableAvant12_0_0>}}};
+    static const TDeclarationNetXi declaration{&TXiRelationEleveResponsable::Classe(),
+                                               QStringLiteral("REB"),
+                                               {8, 0, 0, 0},
+                                               FabriqueNetXi<TNetRelationEleveResponsable>,
+                                               {{{12, 0, 0}, FabriqueNetXi<TNetRelationEleveResponsableAvant12_0_0>}}};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetEleveHistorique() {
-    static const TDeclarationNetXi declaration{&TXiEleveHistorique::Classe(), QStringLiteral("ELEVEHISTORIQUE"),
-                                               {12, 0, 0, 0}, FabriqueNetXi<TNetEleveHistorique>};
+    static const TDeclarationNetXi declaration{&TXiEleveHistorique::Classe(),
+                                               QStringLiteral("ELEVEHISTORIQUE"),
+                                               {12, 0, 0, 0},
+                                               FabriqueNetXi<TNetEleveHistorique>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetRelationHistoriqueRessourceEleve() {
     static const TDeclarationNetXi declaration{&TXiRelationHistoriqueRessourceEleve::Classe(),
-                                               QStringLiteral("RELATIONHISTORIQUERESSOURCEELEVE"), {12, 0, 0, 0},
+                                               QStringLiteral("RELATIONHISTORIQUERESSOURCEELEVE"),
+                                               {12, 0, 0, 0},
                                                FabriqueNetXi<TNetRelationHistoriqueRessourceEleve>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetRelationRessourceEleve() {
     static const TDeclarationNetXi declaration{&TXiRelationRessourceEleve::Classe(),
-                                               QStringLiteral("RelationRessourceEleve"), {},
+                                               QStringLiteral("RelationRessourceEleve"),
+                                               {},
                                                FabriqueNetXi<TNetRelationRessourceEleve>};
     return declaration;
 }

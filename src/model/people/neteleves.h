@@ -123,8 +123,8 @@ struct TypeNetEleveAvant_11_0_0 {
 ZV_ARTICLE(TypeNetEleveAvant_11_0_0, ZV_CHAMP(Ident), ZV_CHAMP(IdentifiantConnexion), ZV_CHAMP(Identifiant),
            ZV_CHAMP(IdentifiantCAS), ZV_CHAMP(IdentCivilite), ZV_CHAMP(Nom), ZV_CHAMP(NomJF), ZV_CHAMP(Prenom),
            ZV_CHAMP(Adresse), ZV_CHAMP(Telephone), ZV_CHAMP(NumeroNational), ZV_CHAMP(InfoNaissance),
-           ZV_CHAMP(InfoAnnee), ZV_CHAMP(Email), ZV_CHAMP(EstPublie), ZV_CHAMP(MotDePasse),
-           ZV_CHAMP(IdentProprietaire), ZV_CHAMP(AvecReceptionSMS), ZV_CHAMP(DestinataireEnvoiInfo))
+           ZV_CHAMP(InfoAnnee), ZV_CHAMP(Email), ZV_CHAMP(EstPublie), ZV_CHAMP(MotDePasse), ZV_CHAMP(IdentProprietaire),
+           ZV_CHAMP(AvecReceptionSMS), ZV_CHAMP(DestinataireEnvoiInfo))
 
 struct TypeNetRelationEleveResponsable {
     uint32_t Ident = 0;
@@ -172,8 +172,7 @@ ZV_ARTICLE(TypeNetRelationRessourceEleve, ZV_CHAMP(Ident), ZV_CHAMP(GenreRessour
 // masked, and its single-sign-on login when one was stored. The texts are kept scrambled.
 class TActionPLIdentifiantsEleveAvant11_0_0 : public TActionPostLectureArticle {
 public:
-    TActionPLIdentifiantsEleveAvant11_0_0(TBaseXi* ABaseXi, TXiEleve* AXiEleve,
-                                          TXiAuthentifiant_Base* AXiAuthentifiant)
+    TActionPLIdentifiantsEleveAvant11_0_0(TBaseXi* ABaseXi, TXiEleve* AXiEleve, TXiAuthentifiant_Base* AXiAuthentifiant)
         : TActionPostLectureArticle(ABaseXi), FXiEleve(AXiEleve), FXiAuthentifiant(AXiAuthentifiant) {}
     void SetInfos(const QString& AIdentifiantConnexion, const QString& AIdentifiantCAS, const QString& AMotDePasse);
 
@@ -329,8 +328,7 @@ protected:
     void NetVersArticle(const TypeNetRelationHistoriqueRessourceEleve& AArticleNet,
                         TypeRelationHistoriqueRessourceEleve& AArticle, bool, Ref<IErreur>& AErreur) override;
     void ArticleVersNet(const TypeRelationHistoriqueRessourceEleve& AArticle,
-                        TypeNetRelationHistoriqueRessourceEleve& AArticleNet, uint32_t,
-                        Ref<IErreur>& AErreur) override;
+                        TypeNetRelationHistoriqueRessourceEleve& AArticleNet, uint32_t, Ref<IErreur>& AErreur) override;
 
 private:
     uint32_t Traduire(uint8_t AGenre, TypeGenreTableHistorique APremier, uint32_t AValeur, bool ALecture,

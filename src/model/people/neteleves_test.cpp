@@ -95,8 +95,13 @@ QByteArray LigneEleveAvant11(uint32_t AIdent, const QString& AConnexion, const Q
 
 QByteArray LigneEleveAvant12(uint32_t AIdent, const QString& ANom) {
     TOctetsStockes o;
-    o.Ligne().Cardinal(AIdent).Chaine(QStringLiteral("E-7")).Cardinal(0).Chaine(ANom).Chaine(QString()).Chaine(
-        QStringLiteral("Léa"));
+    o.Ligne()
+        .Cardinal(AIdent)
+        .Chaine(QStringLiteral("E-7"))
+        .Cardinal(0)
+        .Chaine(ANom)
+        .Chaine(QString())
+        .Chaine(QStringLiteral("Léa"));
     AdresseEtTelephones(o, QStringLiteral("33"));
     NaissanceEtAnnee(o);
     o.Chaine(QStringLiteral("lea@x.fr")).Booleen(true).Cardinal(0).Booleen(false).Booleen(true).Cardinal(0);
@@ -139,8 +144,8 @@ TEST(NetEleves, LaDispositionCouranteSEcritEtSeRelitOctetPourOctet) {
     // older programs left it.
     test::TBaseStockesEssai relue;
     const uint32_t mme = CiviliteDecalee(relue.Xi());
-    EXPECT_TRUE(test::LireLigneStockee(relue.Table("ELEVE"), LigneEleveCourante(ident, 3, QStringLiteral(" +33")),
-                                       erreur));
+    EXPECT_TRUE(
+        test::LireLigneStockee(relue.Table("ELEVE"), LigneEleveCourante(ident, 3, QStringLiteral(" +33")), erreur));
     EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
     const uint32_t lu = test::DernierNumero(*relue.Xi().XiEleve);
     const TypeEleve& r = relue.Xi().XiEleve->ArticleExistant(lu);
@@ -149,16 +154,18 @@ TEST(NetEleves, LaDispositionCouranteSEcritEtSeRelitOctetPourOctet) {
     EXPECT_EQ(r.Cotisation, TypeCotisation::TC_Non);
     EXPECT_EQ(r.CleSecuriteS, QStringLiteral("42"));
     EXPECT_TRUE(r.InfoNaissance.Sexe);
-    EXPECT_EQ(test::EcrireLigneStockee(relue.Table("ELEVE"), lu, erreur), attendu) << "the record written back stores 33";
+    EXPECT_EQ(test::EcrireLigneStockee(relue.Table("ELEVE"), lu, erreur), attendu)
+        << "the record written back stores 33";
 }
 
 TEST(NetEleves, LIndicatifPortableLuPerdSesBlancsEtUnPlus) {
-    for (const auto& [stocke, lu] : std::vector<std::pair<QString, QString>>{{QStringLiteral(" +33"), QStringLiteral("33")},
-                                                                             {QStringLiteral("+33 "), QStringLiteral("33")},
-                                                                             {QStringLiteral("\t33"), QStringLiteral("33")},
-                                                                             {QStringLiteral("++33"), QStringLiteral("+33")},
-                                                                             {QStringLiteral(" + "), QString()},
-                                                                             {QString(), QString()}})
+    for (const auto& [stocke, lu] :
+         std::vector<std::pair<QString, QString>>{{QStringLiteral(" +33"), QStringLiteral("33")},
+                                                  {QStringLiteral("+33 "), QStringLiteral("33")},
+                                                  {QStringLiteral("\t33"), QStringLiteral("33")},
+                                                  {QStringLiteral("++33"), QStringLiteral("+33")},
+                                                  {QStringLiteral(" + "), QString()},
+                                                  {QString(), QString()}})
         EXPECT_EQ(IndicatifPortableLu(stocke), lu) << stocke.toStdString();
 }
 
@@ -171,7 +178,8 @@ TEST(NetEleves, LesReferencesAbsentesSeLisentA0EtSeulUnNumeroSansArticleEstSigna
     const uint32_t numero = test::DernierNumero(*base.Xi().XiEleve);
     EXPECT_EQ(base.Xi().XiEleve->ArticleExistant(numero).NumeroCivilite, 0u);
     // A student without civility, insurance or owner is written with 0 and no error: the row is kept.
-    EXPECT_EQ(test::EcrireLigneStockee(base.Table("ELEVE"), numero, erreur), LigneEleveCourante(5, 0, QStringLiteral("33")));
+    EXPECT_EQ(test::EcrireLigneStockee(base.Table("ELEVE"), numero, erreur),
+              LigneEleveCourante(5, 0, QStringLiteral("33")));
     EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
     // A number that names no record is reported.
     TypeEleve e = base.Xi().XiEleve->ArticleExistant(numero);
@@ -189,7 +197,8 @@ TEST(NetEleves, LesElevesDe10_0_2RecoiventLeursIdentifiantsDeConnexion) {
     EXPECT_STREQ(table.ClassType().FNom, "TNetEleveAvant_11_0_0");
     Ref<IErreur> erreur;
     for (const QByteArray& ligne :
-         {LigneEleveAvant11(1, QString(), QStringLiteral("Le Roux"), QString(), QStringLiteral("s1"), QStringLiteral("Léa")),
+         {LigneEleveAvant11(1, QString(), QStringLiteral("Le Roux"), QString(), QStringLiteral("s1"),
+                            QStringLiteral("Léa")),
           LigneEleveAvant11(2, QString(), QStringLiteral("Le Roux"), QStringLiteral("cas.roux"), QStringLiteral("s2"),
                             QStringLiteral("Paul")),
           LigneEleveAvant11(3, QStringLiteral("jdupont"), QStringLiteral("Dupont"), QString(), QString(),
@@ -206,8 +215,8 @@ TEST(NetEleves, LesElevesDe10_0_2RecoiventLeursIdentifiantsDeConnexion) {
         const char* MotDePasse;
         bool AvecCAS;
     };
-    for (const Attendu& a : {Attendu{1, "LeRoux", "s1", false}, Attendu{2, "LeRoux2", "s2", true},
-                             Attendu{3, "jdupont", "", false}}) {
+    for (const Attendu& a :
+         {Attendu{1, "LeRoux", "s1", false}, Attendu{2, "LeRoux2", "s2", true}, Attendu{3, "jdupont", "", false}}) {
         SCOPED_TRACE(a.Login);
         const uint32_t eleve = eleves.NumeroDepuisIdent(a.Ident);
         ASSERT_NE(eleve, 0u);
@@ -326,13 +335,14 @@ TEST(NetEleves, LArchiveDesAppartenancesDesigneSesTablesParGenre) {
     xi.XiRelationHistoriqueRessourceEleve->Vider();
     EXPECT_TRUE(test::LireLigneStockee(table, attendue, erreur));
     EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
-    const TypeRelationHistoriqueRessourceEleve& lue =
-        xi.XiRelationHistoriqueRessourceEleve->ArticleExistant(test::DernierNumero(*xi.XiRelationHistoriqueRessourceEleve));
+    const TypeRelationHistoriqueRessourceEleve& lue = xi.XiRelationHistoriqueRessourceEleve->ArticleExistant(
+        test::DernierNumero(*xi.XiRelationHistoriqueRessourceEleve));
     EXPECT_EQ(lue.NumeroRessource, classe);
     EXPECT_EQ(lue.NumeroEleve, eleve);
 
     // A promotion of kind TH_Eleve: no table for it, 0 and the error; the row is kept.
-    EXPECT_TRUE(test::LireLigneStockee(table, ligne(50, 0, 1, 1, xi.XiEleveHistorique->IdentDepuisNumero(eleve)), erreur));
+    EXPECT_TRUE(
+        test::LireLigneStockee(table, ligne(50, 0, 1, 1, xi.XiEleveHistorique->IdentDepuisNumero(eleve)), erreur));
     EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("Table historique non prise en charge")));
     const uint32_t mauvaise = xi.XiRelationHistoriqueRessourceEleve->NumeroDepuisIdent(50);
     ASSERT_NE(mauvaise, 0u);
@@ -469,7 +479,8 @@ TEST(NetEleves, UnFichierEcritSeRelitAvecLesMemesIdentifiants) {
     ASSERT_EQ(xi.XiEleve->NbArticles(), 1);
     const uint32_t eleve = test::DernierNumero(*xi.XiEleve);
     EXPECT_EQ(xi.XiCivilite->IdentDepuisNumero(xi.XiEleve->ArticleExistant(eleve).NumeroCivilite), identCivilite);
-    EXPECT_EQ(xi.XiCivilite->NomDeCivilite(xi.XiEleve->ArticleExistant(eleve).NumeroCivilite), QStringLiteral("Docteur"));
+    EXPECT_EQ(xi.XiCivilite->NomDeCivilite(xi.XiEleve->ArticleExistant(eleve).NumeroCivilite),
+              QStringLiteral("Docteur"));
     const uint32_t classe = xi.XiRessource->NumeroDepuisIdent(2);
     const uint32_t td = xi.XiRessource->NumeroDepuisIdent(3);
     ASSERT_NE(classe, 0u);
@@ -514,9 +525,10 @@ TEST(NetEleves, LExportSqlSeChargeDansSqlite) {
     std::vector<std::unique_ptr<TStructureTable>> tables;
     const QStringList instructions = test::ExporterSql(base.Base(), tables);
     const auto resultat = testsupportsql::ExecuterSqlite(
-        instructions, {QStringLiteral("SELECT PRENOM, NAISSANCESEXE, COTISATION, ESTPUBLIE FROM ZVN_ETUDIANT ORDER BY PRENOM"),
-                       QStringLiteral("SELECT GENRERESSOURCE FROM ZVN_REL_RESSOURCEELEVE"),
-                       QStringLiteral("SELECT LIBELLE FROM ZVN_LIENPARENTE")});
+        instructions,
+        {QStringLiteral("SELECT PRENOM, NAISSANCESEXE, COTISATION, ESTPUBLIE FROM ZVN_ETUDIANT ORDER BY PRENOM"),
+         QStringLiteral("SELECT GENRERESSOURCE FROM ZVN_REL_RESSOURCEELEVE"),
+         QStringLiteral("SELECT LIBELLE FROM ZVN_LIENPARENTE")});
     EXPECT_EQ(resultat.Erreurs, QString()) << instructions.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(resultat.Sortie, QStringLiteral("Léa|Feminin|Oui|oui\nPaul|Masculin||oui\nClasse\nTuteur"));
 }

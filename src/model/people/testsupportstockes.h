@@ -48,8 +48,8 @@ protected:
         XiProfession = AjouterTable(CreerObjet<TXiProfession>());
         XiSituation = AjouterTable(CreerObjet<TXiSituation>());
         XiLienParente = AjouterTable(CreerObjet<TXiLienParente>());
-        XiResponsable = AjouterTable(
-            CreerObjet<TXiResponsable>(XiCivilite, XiLieu, XiPays, XiProfession, XiProvince, XiSituation));
+        XiResponsable =
+            AjouterTable(CreerObjet<TXiResponsable>(XiCivilite, XiLieu, XiPays, XiProfession, XiProvince, XiSituation));
         XiRelationEleveResponsable =
             AjouterTable(CreerObjet<TXiRelationEleveResponsable>(XiEleve, XiLienParente, XiResponsable));
         XiAuthentifiant = AjouterTable(CreerObjet<TXiAuthentifiant>());
@@ -65,10 +65,9 @@ protected:
         XiEleveHistorique = AjouterTable(CreerObjet<TXiEleveHistorique>());
         XiRessourceHistorique = AjouterTable(CreerObjet<TXiRessourceHistorique>());
         XiRelationHistoriqueRessourceEleve = AjouterTable(CreerObjet<TXiRelationHistoriqueRessourceEleve>());
-        for (TXiClientServeur_* table : {static_cast<TXiClientServeur_*>(XiProfession),
-                                         static_cast<TXiClientServeur_*>(XiSituation),
-                                         static_cast<TXiClientServeur_*>(XiResponsable),
-                                         static_cast<TXiClientServeur_*>(XiFichierExterne)})
+        for (TXiClientServeur_* table :
+             {static_cast<TXiClientServeur_*>(XiProfession), static_cast<TXiClientServeur_*>(XiSituation),
+              static_cast<TXiClientServeur_*>(XiResponsable), static_cast<TXiClientServeur_*>(XiFichierExterne)})
             table->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(table).get());
     }
     void DeclarerGenres() override {
@@ -97,14 +96,13 @@ public:
         }
         for (const TDeclarationNetXi* declaration :
              {&DeclarationNetCopieGroupeUtilisateur(), &DeclarationNetCopieUtilisateur(),
-              &DeclarationNetAutorisationProfesseur(), &DeclarationNetEleve(),
-              &DeclarationNetLienParente(), &DeclarationNetRelationEleveResponsable(),
-              &DeclarationNetRelationRessourceEleve(), &DeclarationNetPartition(), &DeclarationNetLiensPartie(),
-              &DeclarationNetDisponibiliteCours(), &DeclarationNetDisponibiliteRessource(),
-              &DeclarationNetRelationRessourceMatiere(), &DeclarationNetRelationRessourcePartition(),
-              &DeclarationNetRelationRessources(), &DeclarationNetEleveHistorique(),
-              &DeclarationNetRelationHistoriqueRessourceEleve(), &DeclarationNetRessourceHistorique(),
-              &DeclarationNetAuthentifiant()})
+              &DeclarationNetAutorisationProfesseur(), &DeclarationNetEleve(), &DeclarationNetLienParente(),
+              &DeclarationNetRelationEleveResponsable(), &DeclarationNetRelationRessourceEleve(),
+              &DeclarationNetPartition(), &DeclarationNetLiensPartie(), &DeclarationNetDisponibiliteCours(),
+              &DeclarationNetDisponibiliteRessource(), &DeclarationNetRelationRessourceMatiere(),
+              &DeclarationNetRelationRessourcePartition(), &DeclarationNetRelationRessources(),
+              &DeclarationNetEleveHistorique(), &DeclarationNetRelationHistoriqueRessourceEleve(),
+              &DeclarationNetRessourceHistorique(), &DeclarationNetAuthentifiant()})
             InstancierNetXiZV(this, *declaration);
         InstancierNetPhoto(this);
     }

@@ -45,7 +45,8 @@ void LireCopieUtilisateur(TXiCopieUtilisateur& AXi, TXiCopieGroupeUtilisateur* A
         AArticle.Prenom = AArticleNet.Prenom;
     else
         AArticle.Prenom.clear();
-    AArticle.NoOriginal = SourceDeCopie(TableUtilisateursCourante(), AArticleNet.IdentOriginal, AArticle, AModification);
+    AArticle.NoOriginal =
+        SourceDeCopie(TableUtilisateursCourante(), AArticleNet.IdentOriginal, AArticle, AModification);
     AArticle.NoCopieGroupe = IdentVersNumero(AGroupes, AArticleNet.IdentCopieGroupe, false, &AXi, AErreur, true, 0);
 }
 
@@ -146,7 +147,8 @@ void TNetAutorisationProfesseur::RemplirValeurs(TDictionnaireStructureChamp& ACh
 
 TXiClientServeur_* TNetAuthentifiant::TableIndividus(uint8_t AGenreConnexion) const {
     TTablesParGenre tables;
-    if (!BaseXi() || !BaseXi()->AssocGenres() || !BaseXi()->AssocGenres()->Tables(TypeInfo<TypeGenreConnexion>(), tables))
+    if (!BaseXi() || !BaseXi()->AssocGenres() ||
+        !BaseXi()->AssocGenres()->Tables(TypeInfo<TypeGenreConnexion>(), tables))
         return nullptr;
     return AGenreConnexion < tables.size() ? tables[AGenreConnexion] : nullptr;
 }
@@ -283,14 +285,15 @@ const TDeclarationNetXi& DeclarationNetAutorisationProfesseur() {
 }
 
 const TDeclarationNetXi& DeclarationNetAuthentifiant() {
-    static const TDeclarationNetXi declaration{&TXiAuthentifiant::Classe(), QStringLiteral("AUTHENTIFIANT"),
-                                               {11, 0, 0, 0}, FabriqueNetXi<TNetAuthentifiant>};
+    static const TDeclarationNetXi declaration{
+        &TXiAuthentifiant::Classe(), QStringLiteral("AUTHENTIFIANT"), {11, 0, 0, 0}, FabriqueNetXi<TNetAuthentifiant>};
     return declaration;
 }
 
 const TDeclarationNetXi& DeclarationNetCopieGroupeUtilisateur() {
     static const TDeclarationNetXi declaration{&TXiCopieGroupeUtilisateur::Classe(),
-                                               QStringLiteral("CopieGroupeUtilisateur"), {8, 0, 0, 0},
+                                               QStringLiteral("CopieGroupeUtilisateur"),
+                                               {8, 0, 0, 0},
                                                FabriqueNetXi<TNetCopieGroupeUtilisateur>};
     return declaration;
 }

@@ -13,7 +13,8 @@ namespace zv {
 
 struct TypeNetAutorisationProfesseur {
     uint32_t Ident = 0;
-    TypeOrigineCreationAutorisationProfesseur OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Utilisateur;
+    TypeOrigineCreationAutorisationProfesseur OrigineCreation =
+        TypeOrigineCreationAutorisationProfesseur::OCAPr_Utilisateur;
     QString Libelle;
     TypeModeAutorisationProfesseur Autorisations{};
 };
@@ -22,7 +23,8 @@ ZV_ARTICLE(TypeNetAutorisationProfesseur, ZV_CHAMP(Ident), ZV_CHAMP(OrigineCreat
 
 struct TypeNetAutorisationProfesseurAvant12_0_1 {
     uint32_t Ident = 0;
-    TypeOrigineCreationAutorisationProfesseur OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Utilisateur;
+    TypeOrigineCreationAutorisationProfesseur OrigineCreation =
+        TypeOrigineCreationAutorisationProfesseur::OCAPr_Utilisateur;
     QString Libelle;
     TypeModeAutorisationProfesseur_Avant12_0_1 Autorisations{};
 };
@@ -140,8 +142,8 @@ public:
     void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) override;
 
 protected:
-    void NetVersArticle(const TypeNetCopieUtilisateur& AArticleNet, TypeCopieUtilisateur& AArticle,
-                        bool AModification, Ref<IErreur>& AErreur) override;
+    void NetVersArticle(const TypeNetCopieUtilisateur& AArticleNet, TypeCopieUtilisateur& AArticle, bool AModification,
+                        Ref<IErreur>& AErreur) override;
     void ArticleVersNet(const TypeCopieUtilisateur& AArticle, TypeNetCopieUtilisateur& AArticleNet, uint32_t,
                         Ref<IErreur>& AErreur) override;
 };

@@ -19,11 +19,11 @@ using test::TOctetsStockes;
 // before the secretariat's entry.
 void Rubrique(TOctetsStockes& AOctets, const TypeRubriqueAutorisationProfesseur& R, bool AAvant12_0_1) {
     const auto& c = R.Cours;
-    for (bool b : {c.AutoriserCreationCours, c.AutoriserModificationCours, c.AutoriserSuppressionCours,
-                   c.AutoriserDemandeSalle, c.SaisieCommentaireSalle, c.SaisieSalleOccupee,
-                   c.ConsulterHistoriqueDemande, c.AutoriserSaisieJoursFeries, c.AutoriserSaisiePlagesIndisponibles,
-                   c.AutoriserQRXICal, c.ConsulterRecapitulatifCours, c.ConsulterCoursAnnules,
-                   c.AutoriserSaisieIndisponibilites, c.LimiterSaisieIndisponibilites})
+    for (bool b :
+         {c.AutoriserCreationCours, c.AutoriserModificationCours, c.AutoriserSuppressionCours, c.AutoriserDemandeSalle,
+          c.SaisieCommentaireSalle, c.SaisieSalleOccupee, c.ConsulterHistoriqueDemande, c.AutoriserSaisieJoursFeries,
+          c.AutoriserSaisiePlagesIndisponibles, c.AutoriserQRXICal, c.ConsulterRecapitulatifCours,
+          c.ConsulterCoursAnnules, c.AutoriserSaisieIndisponibilites, c.LimiterSaisieIndisponibilites})
         AOctets.Booleen(b);
     AOctets.Cardinal(c.LimiterSaisieIndisponibilitesNombreSemaines)
         .Booleen(c.AutoriserSaisieIndisponibilitesDemiJournee)
