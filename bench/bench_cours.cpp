@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -66,7 +67,11 @@ std::vector<uint32_t> RemplirCours(TXiCours& AXi, int64_t ANombre, std::vector<T
         AXi.InitialiserArticle(c);
         c.Etat = cEtats[alea() % 6];
         c.ParenteCours = TypeParenteCours(alea() % 3);
-        numeros.push_back(AXi.AjouterArticleLocal(c));
+        c.Ident = uint32_t(i + 1);
+        const uint32_t numero = AXi.AjouterArticleLocal(c);
+        if (numero == 0)
+            std::abort();
+        numeros.push_back(numero);
         if (ACopie)
             ACopie->push_back(c);
     }
@@ -121,6 +126,7 @@ struct TJeuRelations {
         for (int64_t i = 0; i < ANombre; ++i) {
             TypeRelationCours r;
             Modele->XiRelationCours->InitialiserArticle(r);
+            r.Ident = uint32_t(i + 1);
             r.NumeroCours = 1 + uint32_t(i % 1000);
             r.NumeroRessource = 1 + uint32_t((i / 1000) % 300);
             r.NumeroOrdre = 1 + int32_t(i / 300000);
@@ -136,7 +142,9 @@ struct TJeuRelations {
         for (int i = 0; i < 300; ++i) {
             TypeRessource r;
             ABase.XiRessource->InitialiserRessourceDeGenre(r, TypeGenreRessource(i % 6));
-            ABase.XiRessource->AjouterArticleLocal(r);
+            r.Ident = uint32_t(i + 1);
+            if (ABase.XiRessource->AjouterArticleLocal(r) == 0)
+                std::abort();
         }
     }
     std::unique_ptr<TBaseCoursBench> Modele;

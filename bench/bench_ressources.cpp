@@ -15,6 +15,7 @@
 #include <new>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -47,7 +48,9 @@ struct TTableBench {
             TypeRessource r;
             FXi->InitialiserRessourceDeGenre(r, TypeGenreRessource(alea() % 6));
             r.Nom = QStringLiteral("ressource %1").arg(i);
-            const uint32_t numero = FXi->AjouterArticleLocal(r);
+            const uint32_t numero = FXi->Ajouter(r);
+            if (numero == 0)
+                throw std::runtime_error("resource refused by the table");
             FNumeros.push_back(numero);
             if (FGenres.size() <= numero)
                 FGenres.resize(numero + 1, uint8_t(TypeGenreRessource::Salle));

@@ -4,7 +4,8 @@
 
 #include "model/courses/testsupportcours.h"
 
-#include "model/calendars/testsupportcalendriers.h"
+#include "storage/sql/testsupportsql.h"
+#include "stored/tables/testsupportexportsql.h"
 
 #include "foundation/errors/resultat.h"
 #include "foundation/serialisation/flux.h"
@@ -451,7 +452,54 @@ TEST_F(FichierCours, AdministresStockes) {
     EXPECT_EQ(Ecrire(ressources, pr, erreur).toHex(), r.Octets.toHex());
 }
 
+TEST_F(FichierCours, RangementsEtProtectionsDesModeles) {
+    test::TBaseXiCours& b = FBase.Xi();
+    const uint32_t modele = b.XiModeleCours->Ajouter([&] {
+        TypeModeleCours m;
+        b.XiModeleCours->InitialiserArticle(m);
+        m.Nom = QStringLiteral("TP");
+        return m;
+    }());
+    TypeFamille famille;
+    b.XiFamille->InitialiserArticle(famille);
+    famille.Nom = QStringLiteral("Niveaux");
+    const uint32_t sousFamille = b.XiSousFamille->Ajouter({0, b.XiFamille->Ajouter(famille), QStringLiteral("L1")});
+    const uint32_t groupe = b.XiCopieGroupeUtilisateur->Ajouter({0, 7, QStringLiteral("Profs")});
+    const uint32_t identModele = b.XiModeleCours->IdentDepuisNumero(modele);
+
+    TNetXi* rangements = Table({12, 0, 0}, QStringLiteral("RELATIONMODELECOURSFAMILLE"), "TNetRelationModeleCoursFamille");
+    TOctets r;
+    r.Valeur(uint32_t(60)).Valeur(identModele).Valeur(b.XiSousFamille->IdentDepuisNumero(sousFamille));
+    Ref<IErreur> erreur;
+    const TypeRelationModeleCoursFamille rangement = Lire<TypeRelationModeleCoursFamille>(rangements, r.Octets, erreur);
+    EXPECT_EQ(rangement.NumeroModeleCours, modele);
+    EXPECT_EQ(rangement.NumeroSousFamille, sousFamille);
+    EXPECT_EQ(Ecrire(rangements, rangement, erreur).toHex(), r.Octets.toHex());
+
+    TNetXi* protections = FBase.Base().GetNetTableParNom(QStringLiteral("PROTECTIONMODELECOURS"));
+    TOctets p;
+    p.Valeur(uint32_t(61)).Valeur(identModele).Octet(0).Valeur(b.XiCopieGroupeUtilisateur->IdentDepuisNumero(groupe));
+    const TypeProtectionModeleCours protection = Lire<TypeProtectionModeleCours>(protections, p.Octets, erreur);
+    EXPECT_EQ(protection.NumeroModeleCours, modele);
+    EXPECT_EQ(protection.Administre, (TypeAdministre{TypeGenreAdministre::Grp, groupe}));
+    EXPECT_EQ(Ecrire(protections, protection, erreur).toHex(), p.Octets.toHex());
+
+    TNetXi* regroupements = FBase.Base().GetNetTableParNom(QStringLiteral("REGROUPEMENTCOURS"));
+    TOctets g;
+    g.Valeur(uint32_t(62)).Chaine("G1");
+    const TypeRegroupementCours regroupement = Lire<TypeRegroupementCours>(regroupements, g.Octets, erreur);
+    EXPECT_EQ(regroupement.Nom, QStringLiteral("G1"));
+    EXPECT_EQ(Ecrire(regroupements, regroupement, erreur).toHex(), g.Octets.toHex());
+    EXPECT_EQ(erreur, nullptr) << FormaterResultatAvecDetails(erreur.get()).toStdString();
+}
+
 // ---- SQL export
+
+// sqlite3's answer to AQuestion after the statements; its complaints after "ERREUR".
+QString Sqlite(const QStringList& AInstructions, const QString& AQuestion) {
+    const testsupportsql::TResultatSqlite resultat = testsupportsql::ExecuterSqlite(AInstructions, {AQuestion});
+    return resultat.Erreurs.isEmpty() ? resultat.Sortie : QStringLiteral("ERREUR ") + resultat.Erreurs;
+}
 
 TEST_F(FichierCours, ExportSql) {
     test::TBaseXiCours& b = FBase.Xi();
@@ -483,13 +531,13 @@ TEST_F(FichierCours, ExportSql) {
 
     std::vector<std::unique_ptr<TStructureTable>> tables;
     const QStringList instructions = test::ExporterSql(FBase.Base(), tables);
-    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT ETAT, PARENTECOURS, COMPACTABILITE, IDENTSITE IS "
+    EXPECT_EQ(Sqlite(instructions, QStringLiteral("SELECT ETAT, PARENTECOURS, COMPACTABILITE, IDENTSITE IS "
                                                                 "NULL FROM ZVN_COURS ORDER BY IDENT")),
               QStringLiteral("Toujours posé|CoursPere|NonIdentique, NonEvaluable|0\nAPoser|CoursFils||1"));
-    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT GENREADMINISTRE, IDENTUTILISATEUR IS NULL, "
+    EXPECT_EQ(Sqlite(instructions, QStringLiteral("SELECT GENREADMINISTRE, IDENTUTILISATEUR IS NULL, "
                                                                 "IDENTGROUPE IS NULL FROM ZVN_PROTECTIONCOURS ORDER BY IDENT")),
               QStringLiteral("Utilisateur|0|1\nGroupe utilisateur|1|0\nUtilisateur|0|1"));
-    EXPECT_EQ(test::ExecuterSqlite(instructions, QStringLiteral("SELECT NOM, DUREE, instr(INDISPOSPARDEFAUT, '5') > 0 "
+    EXPECT_EQ(Sqlite(instructions, QStringLiteral("SELECT NOM, DUREE, instr(INDISPOSPARDEFAUT, '5') > 0 "
                                                                 "FROM ZVN_MODELECOURS")),
               QStringLiteral("TP|4|1"));
     // The parent-child link is refused by sqlite when the child appears twice.
@@ -497,7 +545,7 @@ TEST_F(FichierCours, ExportSql) {
     doublon.append(QStringLiteral("INSERT INTO ZVN_REL_PARENTECOURS VALUES (99, %1, %2)")
                        .arg(b.XiCours->IdentDepuisNumero(pere))
                        .arg(b.XiCours->IdentDepuisNumero(fils)));
-    EXPECT_TRUE(test::ExecuterSqlite(doublon, QStringLiteral("SELECT 1")).startsWith(QStringLiteral("ERREUR")));
+    EXPECT_TRUE(Sqlite(doublon, QStringLiteral("SELECT 1")).startsWith(QStringLiteral("ERREUR")));
 }
 
 } // namespace

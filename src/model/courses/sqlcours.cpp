@@ -1,13 +1,13 @@
 // The SQL descriptions of the course tables and the values of their rows: enumerations as their
 // texts, references as identifiers (0 giving NULL).
 
-#include "stored/tables/colonnessql.h"
 #include "model/courses/netcours.h"
 #include "model/courses/netmodelescours.h"
 #include "model/families/familles.h"
 #include "model/resources/sites.h"
 #include "model/users/copiesutilisateurs.h"
 #include "storage/sql/structuretable.h"
+#include "stored/tables/colonnessql.h"
 
 namespace zv {
 
@@ -34,10 +34,6 @@ void CleEtrangere(TStructureTable& AStructure, const TTablesDeclarees& ATablesDe
         AStructure.AjouterContrainteFK({QString::fromLatin1(AContrainte), AChamp, cible, identCible});
 }
 
-TStructureChamp* Chaine(TStructureTable& AStructure, const char* ANom, int32_t ATaille, bool ANullInterdit = false) {
-    return AjouterColonne<TStructureChampChaine>(AStructure, ANom, ANullInterdit, ATaille);
-}
-
 template <class E>
 QString NomDe(E AValeur) {
     return NomValeurEnumeration(*TypeInfo<E>(), int64_t(AValeur));
@@ -48,7 +44,7 @@ QList<int32_t> Liste(const std::vector<int32_t>& ATableau) { return QList<int32_
 // The three columns of an administré.
 void DeclarerAdministre(TStructureTable& AStructure, const TTablesDeclarees& ATablesDeclarees, const char* AFKUser,
                         const char* AFKGroupe) {
-    Chaine(AStructure, "GENREADMINISTRE", 25, true);
+    colonnessql::AjouterChaine(AStructure, "GENREADMINISTRE", 25, true);
     auto* utilisateur = Reference(AStructure, "IDENTUTILISATEUR", false);
     auto* groupe = Reference(AStructure, "IDENTGROUPE", false);
     CleEtrangere(AStructure, ATablesDeclarees, AFKUser, utilisateur, TXiCopieUtilisateur::Classe());
@@ -70,13 +66,13 @@ void RemplirAdministre(TDictionnaireStructureChamp& AChamps, const TypeNetAdmini
 
 bool TNetCours::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
     sqlcours::Ident(AStructure, "ZVN_COURS", "PK_ZVN_COURS");
-    sqlcours::Chaine(AStructure, "PARENTECOURS", 50);
-    sqlcours::Chaine(AStructure, "ETAT", 50);
+    colonnessql::AjouterChaine(AStructure, "PARENTECOURS", 50);
+    colonnessql::AjouterChaine(AStructure, "ETAT", 50);
     colonnessql::AjouterColonne<TStructureChampDomaine>(AStructure, "DOMAINECOURS", false);
     colonnessql::AjouterColonne<TStructureChampDomaine>(AStructure, "DOMAINEPOTENTIEL", false);
     colonnessql::AjouterColonne<TStructureChampBoolean>(AStructure, "COURSMOBILE", false);
-    sqlcours::Chaine(AStructure, "COMPACTABILITE", 255);
-    sqlcours::Chaine(AStructure, "FRACTIONNEMENT", 50);
+    colonnessql::AjouterChaine(AStructure, "COMPACTABILITE", 255);
+    colonnessql::AjouterChaine(AStructure, "FRACTIONNEMENT", 50);
     colonnessql::AjouterColonne<TStructureChampInteger>(AStructure, "PLACE", false);
     colonnessql::AjouterColonne<TStructureChampInteger>(AStructure, "DUREE", false);
     colonnessql::AjouterColonne<TStructureChampInteger>(AStructure, "NOMBRESEMAINES", false);
@@ -86,20 +82,20 @@ bool TNetCours::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStr
     auto* t2 = sqlcours::Reference(AStructure, "IDENTPONDERATIONT2", true);
     auto* typologie = sqlcours::Reference(AStructure, "IDENTTYPOLOGIE", true);
     auto* regroupement = sqlcours::Reference(AStructure, "IDENTREGROUPEMENT", false);
-    sqlcours::Chaine(AStructure, "RAISONECHEC", 50);
+    colonnessql::AjouterChaine(AStructure, "RAISONECHEC", 50);
     colonnessql::AjouterColonne<TStructureChampCouleur>(AStructure, "COULEUR", false);
-    sqlcours::Chaine(AStructure, "PROTECTION", 50);
+    colonnessql::AjouterChaine(AStructure, "PROTECTION", 50);
     auto* proprietaire = sqlcours::Reference(AStructure, "IDENTPROPRIETAIRE", false);
-    sqlcours::Chaine(AStructure, "MEMO", 255);
+    colonnessql::AjouterChaine(AStructure, "MEMO", 255);
     colonnessql::AjouterColonne<TStructureChampCardinal>(AStructure, "EFFECTIFCOURS", false);
-    sqlcours::Chaine(AStructure, "GENRECREATEUR", 50);
+    colonnessql::AjouterChaine(AStructure, "GENRECREATEUR", 50);
     sqlcours::Reference(AStructure, "IDENTDERNIERMODIFIANT", false);
-    sqlcours::Chaine(AStructure, "GENREDERNIERMODIFIANT", 50);
+    colonnessql::AjouterChaine(AStructure, "GENREDERNIERMODIFIANT", 50);
     sqlcours::Reference(AStructure, "IDENTCREATEUR", false);
     colonnessql::AjouterColonne<TStructureChampDate>(AStructure, "DATEMODIF", false);
     colonnessql::AjouterColonne<TStructureChampCardinal>(AStructure, "DERNIEREMODIF", false);
     auto* site = sqlcours::Reference(AStructure, "IDENTSITE", false);
-    sqlcours::Chaine(AStructure, "STATUSEXPORTATIONTIROSCO", 50);
+    colonnessql::AjouterChaine(AStructure, "STATUSEXPORTATIONTIROSCO", 50);
     colonnessql::AjouterColonne<TStructureChampBoolean>(AStructure, "RESPECTERPAUSES", false);
     colonnessql::AjouterColonne<TStructureChampBoolean>(AStructure, "APPELOBLIG", false);
     sqlcours::CleEtrangere(AStructure, ATablesDeclarees, "FK_COURSMATIERE", matiere, TXiMatiere::Classe());
@@ -154,7 +150,7 @@ void TNetCours::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void*
 
 bool TNetRegroupementCours::DeclarerStructure(const TTablesDeclarees&, TStructureTable& AStructure) {
     sqlcours::Ident(AStructure, "ZVN_REGROUPEMENTCOURS", "PK_ZVN_REGROUPEMENTCOURS");
-    TStructureChamp* nom = sqlcours::Chaine(AStructure, "NOM", 8, true);
+    TStructureChamp* nom = colonnessql::AjouterChaine(AStructure, "NOM", 8, true);
     AStructure.AjouterIndex({QStringLiteral("IX_ZVN_REGROUPEMENTCOURS"), {nom}, true});
     return true;
 }
@@ -239,7 +235,7 @@ void TNetProtectionModeleCours::RemplirValeurs(TDictionnaireStructureChamp& ACha
 bool TNetProtectionRessource::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees,
                                                 TStructureTable& AStructure) {
     sqlcours::Ident(AStructure, "ZVN_PROTECTIONRESSOURCE", "PK_ZVN_PROTECTIONRESSOURCE");
-    sqlcours::Chaine(AStructure, "GENRERESSOURCE", 25, true);
+    colonnessql::AjouterChaine(AStructure, "GENRERESSOURCE", 25, true);
     auto* ressource = sqlcours::Reference(AStructure, "IDENTRESSOURCE", true);
     sqlcours::CleEtrangere(AStructure, ATablesDeclarees, "FK_PROTECTIONRESS_RESSOURCE", ressource, TXiRessource::Classe());
     sqlcours::DeclarerAdministre(AStructure, ATablesDeclarees, "FK_PROTECTIONRESS_USER", "FK_PROTECTIONRESS_GRPUSER");
@@ -260,21 +256,21 @@ void TNetProtectionRessource::RemplirValeurs(TDictionnaireStructureChamp& AChamp
 
 bool TNetModeleCours::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
     sqlcours::Ident(AStructure, "ZVN_MODELECOURS", "PK_ZVN_MODELECOURS");
-    sqlcours::Chaine(AStructure, "NOM", 255);
+    colonnessql::AjouterChaine(AStructure, "NOM", 255);
     auto* proprietaire = sqlcours::Reference(AStructure, "IDENTPROPRIETAIREMODELE", false);
     colonnessql::AjouterColonne<TStructureChampBoolean>(AStructure, "COURSMOBILE", false);
-    sqlcours::Chaine(AStructure, "FRACTIONNEMENT", 50);
+    colonnessql::AjouterChaine(AStructure, "FRACTIONNEMENT", 50);
     auto* typologie = sqlcours::Reference(AStructure, "IDENTTYPOLOGIE", true);
     auto* avant = sqlcours::Reference(AStructure, "IDENTPONDERATIONAVANTAPPORT", true);
     auto* apres = sqlcours::Reference(AStructure, "IDENTPONDERATIONAPRESAPPORT", true);
     auto* site = sqlcours::Reference(AStructure, "IDENTSITE", false);
     colonnessql::AjouterColonne<TStructureChampCardinal>(AStructure, "EFFECTIF", false);
-    sqlcours::Chaine(AStructure, "MEMO", 255);
-    sqlcours::Chaine(AStructure, "PROTECTIONCOURS", 50);
+    colonnessql::AjouterChaine(AStructure, "MEMO", 255);
+    colonnessql::AjouterChaine(AStructure, "PROTECTIONCOURS", 50);
     colonnessql::AjouterColonne<TStructureChampBoolean>(AStructure, "ACCESLIMITEUTILPROFIL", false);
     colonnessql::AjouterColonne<TStructureChampBoolean>(AStructure, "RESPECTDESPAUSES", false);
     colonnessql::AjouterColonne<TStructureChampBoolean>(AStructure, "PRESENCEOBLIGATOIRE", false);
-    sqlcours::Chaine(AStructure, "STATUSEXPORTATIONTIROSCO", 50);
+    colonnessql::AjouterChaine(AStructure, "STATUSEXPORTATIONTIROSCO", 50);
     colonnessql::AjouterColonne<TStructureChampIntegerDynArray>(AStructure, "INDISPOSPARDEFAUT", false);
     colonnessql::AjouterColonne<TStructureChampIntegerDynArray>(AStructure, "VOEUPARDEFAUT", false);
     colonnessql::AjouterColonne<TStructureChampInteger>(AStructure, "DUREE", false);

@@ -1,6 +1,7 @@
 #include "model/resources/defautsressource.h"
 
 #include "model/calendars/calendriers.h"
+#include "model/documents/maquettes.h"
 #include "model/statuses/statutsprofesseur.h"
 #include "model/users/autorisationprofesseur.h"
 
@@ -24,6 +25,14 @@ uint32_t TDefautsRessourceTables::StatutDeCoefficient(double AValeur) const {
 
 uint32_t TDefautsRessourceTables::CalendrierParDefaut() const {
     return FCalendriers ? FCalendriers->CalendrierParDefaut() : 0;
+}
+
+uint32_t TDefautsRessourceTables::MaquetteBulletinParDefaut() const {
+    return FBulletins ? FBulletins->MaquetteParDefaut() : 0;
+}
+
+uint32_t TDefautsRessourceTables::MaquetteReleveParDefaut() const {
+    return FReleves ? FReleves->MaquetteParDefaut() : 0;
 }
 
 uint32_t TDefautsRessourceTables::ProfilPredefini() const {

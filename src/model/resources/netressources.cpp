@@ -1,14 +1,22 @@
 #include "model/resources/netressources.h"
 
 #include "foundation/time/customtime.h"
+#include "model/calendars/calendriers.h"
+#include "model/documents/entetes.h"
+#include "model/documents/fichierexterne.h"
+#include "model/documents/maquettes.h"
 #include "model/references/listesreference.h"
 #include "model/resources/sites.h"
+#include "model/users/autorisationprofesseur.h"
 #include "model/users/copiesutilisateurs.h"
+#include "model/parameters/conversiongrillehoraire.h"
 #include "model/parameters/note.h"
 #include "model/parameters/parametrestemps.h"
 #include "foundation/time/jours.h"
+#include "records/database/basexi.h"
 #include "storage/basefile/netbase.h"
 #include "storage/sql/structuretable.h"
+#include "stored/tables/colonnessql.h"
 
 namespace zv {
 
@@ -37,9 +45,19 @@ int32_t Minutes(int32_t ACentiemes, TypeAge AAge) {
 }
 
 // What every layout holds, converted the same way. The fields a layout lacks are set by the caller.
+// A daily or weekly limit of an older grid in places of the new one, never above ALimite.
+int32_t PlacesSurNouvelleGrille(int32_t APlaces, const TGestionConversionGrilleHoraire& AConversion,
+                                int32_t APlacesParHeure, int32_t ALimite) {
+    const int32_t anciennes = AConversion.PlacesParHeureAConvertir();
+    if (anciennes <= 0)
+        return APlaces;
+    return std::min(int32_t(int64_t(APlacesParHeure) * APlaces / anciennes), ALimite);
+}
+
+// AConversion: the time-grid conversion under which the base is read, none otherwise.
 template <class TNet>
 void LireRessource(TXiRessource& AXi, const TNet& AArticleNet, TypeRessource& AArticle, TypeAge AAge,
-                   Ref<IErreur>& AErreur) {
+                   const TGestionConversionGrilleHoraire* AConversion, Ref<IErreur>& AErreur) {
     const TTablesRessource& tables = AXi.Tables();
     const IDefautsRessource* defauts = tables.Defauts;
     const auto genre = TypeGenreRessource(uint8_t(AArticleNet.Genre));
@@ -55,6 +73,13 @@ void LireRessource(TXiRessource& AXi, const TNet& AArticleNet, TypeRessource& AA
     AArticle.EstPublie = AArticleNet.EstPublie;
     AArticle.MaxHeuresJour = AArticleNet.MaxHeuresJour;
     AArticle.MaxHeuresHebdo = AArticleNet.MaxHeuresHebdo;
+    if (AConversion && tables.Temps) {
+        const TParametresTemps& temps = *tables.Temps;
+        AArticle.MaxHeuresJour = PlacesSurNouvelleGrille(AArticle.MaxHeuresJour, *AConversion, temps.PlacesParHeure(),
+                                                         temps.GetPlacesParJour());
+        AArticle.MaxHeuresHebdo = PlacesSurNouvelleGrille(AArticle.MaxHeuresHebdo, *AConversion,
+                                                          temps.PlacesParHeure(), temps.NombrePlacesParSemaine());
+    }
     AArticle.DomaineModifie = AArticleNet.DomaineModifie;
     AArticle.Email = AArticleNet.Email;
     AArticle.NumeroCalendrier = 0;
@@ -192,31 +217,35 @@ void ArmerIdentifiants(TActionPLAIdentifiantsRessourceAvant11_0_0* AAction, cons
         AAction->SetInfos(AArticleNet.IdentifiantConnexion, AArticleNet.IdentifiantCAS, AArticleNet.MotDePasse);
 }
 
+const TGestionConversionGrilleHoraire* ConversionDe(const TNetXi& ANet) {
+    return ANet.BaseXi() ? ANet.BaseXi()->GetObjet<TGestionConversionGrilleHoraire>() : nullptr;
+}
+
 } // namespace netressources
 
 void TNetRessource::NetVersArticle(const TypeNetRessource& AArticleNet, TypeRessource& AArticle, bool,
                                    Ref<IErreur>& AErreur) {
     netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
-                                 netressources::ageActuel, AErreur);
+                                 netressources::ageActuel, netressources::ConversionDe(*this), AErreur);
 }
 
 void TNetRessourceAvant_12_0_0::NetVersArticle(const TypeNetRessourceAvant_12_0_0& AArticleNet,
                                                TypeRessource& AArticle, bool, Ref<IErreur>& AErreur) {
     netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
-                                 netressources::ageAvant12, AErreur);
+                                 netressources::ageAvant12, netressources::ConversionDe(*this), AErreur);
 }
 
 void TNetRessourceAvant_11_0_0::NetVersArticle(const TypeNetRessourceAvant_11_0_0& AArticleNet,
                                                TypeRessource& AArticle, bool, Ref<IErreur>& AErreur) {
     netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
-                                 netressources::ageAvant11, AErreur);
+                                 netressources::ageAvant11, netressources::ConversionDe(*this), AErreur);
     netressources::ArmerIdentifiants(FActionIdentifiants, AArticleNet, AArticle);
 }
 
 void TNetRessourceAvant_10_0_0::NetVersArticle(const TypeNetRessourceAvant_10_0_0& AArticleNet,
                                                TypeRessource& AArticle, bool, Ref<IErreur>& AErreur) {
     netressources::LireRessource(*static_cast<TXiRessource*>(Table()), AArticleNet, AArticle,
-                                 netressources::ageAvant10, AErreur);
+                                 netressources::ageAvant10, netressources::ConversionDe(*this), AErreur);
     netressources::ArmerIdentifiants(FActionIdentifiants, AArticleNet, AArticle);
     if (FActionLogisticien && AArticle.Genre == TypeGenreRessource::Salle)
         FActionLogisticien->SetInfos(AArticleNet.EmailResponsable);
@@ -322,107 +351,98 @@ const TDeclarationNetXi& DeclarationNetRessource() {
 
 namespace netressources {
 
+// The columns in order; a reference names its foreign key and the table it points to.
 struct TColonneSql {
     enum TypeColonne : uint8_t { Cardinal, Chaine, Entier, Booleen, Domaine, Reference, Date, Couleur, Reel };
     const char* FNom;
     TypeColonne FType;
     int32_t FTaille = 0;
+    const char* FContrainte = nullptr;
+    const TClasse* FCible = nullptr;
 };
 
-// The columns in order; for a reference, the foreign key and the table it points to.
-struct TReferenceSql {
-    const char* FColonne;
-    const char* FContrainte;
-    TXiClientServeur_* (*FTable)(const TTablesRessource&);
-};
-
-std::unique_ptr<TStructureChamp> CreerColonne(const TColonneSql& AColonne) {
-    const QString nom = QString::fromLatin1(AColonne.FNom);
+void AjouterColonneSql(TStructureTable& AStructure, const TTablesDeclarees& ATablesDeclarees,
+                       const TColonneSql& AColonne) {
+    using namespace colonnessql;
+    const char* nom = AColonne.FNom;
     switch (AColonne.FType) {
     case TColonneSql::Cardinal:
-        return std::make_unique<TStructureChampCardinal>(nom);
+        AjouterColonne<TStructureChampCardinal>(AStructure, nom, false);
+        break;
     case TColonneSql::Chaine:
-        return std::make_unique<TStructureChampChaine>(nom, AColonne.FTaille);
+        AjouterChaine(AStructure, nom, AColonne.FTaille);
+        break;
     case TColonneSql::Entier:
-        return std::make_unique<TStructureChampInteger>(nom);
+        AjouterColonne<TStructureChampInteger>(AStructure, nom, false);
+        break;
     case TColonneSql::Booleen:
-        return std::make_unique<TStructureChampBoolean>(nom);
+        AjouterColonne<TStructureChampBoolean>(AStructure, nom, false);
+        break;
     case TColonneSql::Domaine:
-        return std::make_unique<TStructureChampDomaine>(nom);
+        AjouterColonne<TStructureChampDomaine>(AStructure, nom, false);
+        break;
     case TColonneSql::Reference:
-        return std::make_unique<TStructureChampReference>(nom);
+        AjouterReference(AStructure, ATablesDeclarees, nom, AColonne.FContrainte, *AColonne.FCible);
+        break;
     case TColonneSql::Date:
-        return std::make_unique<TStructureChampDate>(nom);
+        AjouterColonne<TStructureChampDate>(AStructure, nom, false);
+        break;
     case TColonneSql::Couleur:
-        return std::make_unique<TStructureChampCouleur>(nom);
+        AjouterColonne<TStructureChampCouleur>(AStructure, nom, false);
+        break;
     case TColonneSql::Reel:
-        return std::make_unique<TStructureChampDouble>(nom);
+        AjouterColonne<TStructureChampDouble>(AStructure, nom, false);
+        break;
     }
-    return nullptr;
 }
 
 } // namespace netressources
 
 bool TNetRessource::DeclarerStructure(const TTablesDeclarees& ATablesDeclarees, TStructureTable& AStructure) {
     using C = netressources::TColonneSql;
+    const auto ref = [](const char* ANom, const char* AContrainte, const TClasse& ACible) {
+        return C{ANom, C::Reference, 0, AContrainte, &ACible};
+    };
     static const C colonnes[] = {
-        {"IDENT", C::Cardinal}, {"IDENTIFIANTCONNEXION", C::Chaine, 80}, {"IDENTIFIANT", C::Chaine, 80},
+        {"IDENTIFIANTCONNEXION", C::Chaine, 80}, {"IDENTIFIANT", C::Chaine, 80},
         {"IDENTIFIANTCAS", C::Chaine, 80}, {"NOM", C::Chaine, 50}, {"LIBELLELONG", C::Chaine, 73},
         {"CODE", C::Chaine, 16}, {"EFFECTIFSAISI", C::Entier}, {"ESTPUBLIE", C::Booleen},
         {"MAXHEURESJOUR", C::Entier}, {"MAXHEURESHEBDO", C::Entier}, {"DOMAINEMODIFIE", C::Domaine},
-        {"IDENTPROPRIETAIRE", C::Reference}, {"GENRE", C::Chaine, 50}, {"QUOTITESERVICE", C::Entier},
+        ref("IDENTPROPRIETAIRE", "FK_RESSOURCEPROPRIETAIRE", TXiCopieUtilisateur::Classe()),
+        {"GENRE", C::Chaine, 50}, {"QUOTITESERVICE", C::Entier},
         {"QUOTITET1", C::Entier}, {"QUOTITET1MAXHEBDO", C::Entier}, {"QUOTITET1MAXCYCLE", C::Entier},
         {"QUOTITET2", C::Entier}, {"QUOTITET3", C::Entier}, {"NOMBREMOISDETRAVAIL", C::Entier},
-        {"QUOTITEMENSUELLE", C::Entier}, {"MODECALCULHS", C::Chaine, 50}, {"IDENTCIVILITE", C::Reference},
-        {"IDENTSTATUT", C::Reference}, {"PRENOM", C::Chaine, 30}, {"EMAIL", C::Chaine, 100},
+        {"QUOTITEMENSUELLE", C::Entier}, {"MODECALCULHS", C::Chaine, 50},
+        ref("IDENTCIVILITE", "FK_RESSOURCECIVILITE", TXiCivilite::Classe()),
+        ref("IDENTSTATUT", "FK_RESSOURCESTATUT", TXiStatutProfesseur::Classe()),
+        {"PRENOM", C::Chaine, 30}, {"EMAIL", C::Chaine, 100},
         {"NOMJF", C::Chaine, 50}, {"ADRESSE1", C::Chaine, 60}, {"ADRESSE2", C::Chaine, 60},
         {"ADRESSE3", C::Chaine, 60}, {"ADRESSE4", C::Chaine, 60}, {"CODEPOSTAL", C::Chaine, 8},
-        {"IDENTLIEU", C::Reference}, {"IDENTPAYS", C::Reference}, {"IDENTPROVINCE", C::Reference},
+        ref("IDENTLIEU", "FK_RESSOURCELIEU", TXiLieu::Classe()),
+        ref("IDENTPAYS", "FK_RESSOURCEPAYS", TXiPays::Classe()),
+        ref("IDENTPROVINCE", "FK_RESSOURCEPROVINCE", TXiProvince::Classe()),
         {"TELEPHONEFIXE", C::Chaine, 20}, {"TELEPHONEPORTABLEINDICATIF", C::Chaine, 20},
         {"TELEPHONEPORTABLENUMERO", C::Chaine, 20}, {"TELEPHONEBUREAU", C::Chaine, 20},
-        {"INFONAISSANCEDATE", C::Date}, {"IDENTNAISSLIEU", C::Reference}, {"IDENTCALENDRIER", C::Reference},
+        {"INFONAISSANCEDATE", C::Date}, ref("IDENTNAISSLIEU", "FK_RESSOURCELIEUNAISS", TXiLieu::Classe()),
+        ref("IDENTCALENDRIER", "FK_RESSOURCECALENDRIER", TXiCalendrier::Classe()),
         {"LIENSSELONELEVES", C::Booleen}, {"NOMBRESALLES", C::Cardinal}, {"PROTECTION", C::Chaine, 50},
-        {"IDENTSITE", C::Reference}, {"JOURSPARANMAXIMUM", C::Entier}, {"JOURSPARSEMAINEMAXIMUM", C::Entier},
+        ref("IDENTSITE", "FK_RESSOURCESITE", TXiSite::Classe()),
+        {"JOURSPARANMAXIMUM", C::Entier}, {"JOURSPARSEMAINEMAXIMUM", C::Entier},
         {"DEMIJOURSPARSEMAINEMAXIMUM", C::Entier}, {"AVECRECEPTIONSMS", C::Booleen},
         {"AVECRECEPTIONEMAIL", C::Booleen}, {"ACCESSIBLEALARESERVATION", C::Booleen}, {"COULEUR", C::Couleur},
-        {"IDENTCOUTHORAIRE", C::Reference}, {"PERIODEQRXDEPORTESALLE", C::Chaine, 50}, {"MEMO", C::Chaine, 255},
-        {"CODEFISCAL", C::Chaine, 16}, {"IDENTMAQRELEVE", C::Reference}, {"IDENTMAQBULLETIN", C::Reference},
-        {"IDENTPHOTO", C::Reference}, {"IDENTAUTORISATION", C::Reference}, {"ECTSATTRIBUTIONMODULE", C::Booleen},
-        {"ECTSAVECRATTRAPAGE", C::Booleen}, {"ECTSNOTESEUILRATTRAPAGE", C::Reel},
-    };
-    using T = TTablesRessource;
-    static const netressources::TReferenceSql references[] = {
-        {"IDENTCIVILITE", "FK_RESSOURCECIVILITE", [](const T& A) -> TXiClientServeur_* { return A.XiCivilite; }},
-        {"IDENTSTATUT", "FK_RESSOURCESTATUT", [](const T& A) -> TXiClientServeur_* { return A.XiStatutProfesseur; }},
-        {"IDENTLIEU", "FK_RESSOURCELIEU", [](const T& A) -> TXiClientServeur_* { return A.XiLieu; }},
-        {"IDENTPAYS", "FK_RESSOURCEPAYS", [](const T& A) -> TXiClientServeur_* { return A.XiPays; }},
-        {"IDENTPROVINCE", "FK_RESSOURCEPROVINCE", [](const T& A) -> TXiClientServeur_* { return A.XiProvince; }},
-        {"IDENTNAISSLIEU", "FK_RESSOURCELIEUNAISS", [](const T& A) -> TXiClientServeur_* { return A.XiLieu; }},
-        {"IDENTCALENDRIER", "FK_RESSOURCECALENDRIER", [](const T& A) -> TXiClientServeur_* { return A.XiCalendrier; }},
-        {"IDENTSITE", "FK_RESSOURCESITE", [](const T& A) -> TXiClientServeur_* { return A.XiSite; }},
-        {"IDENTPROPRIETAIRE", "FK_RESSOURCEPROPRIETAIRE", [](const T& A) -> TXiClientServeur_* { return A.XiCopieUtilisateur; }},
-        {"IDENTCOUTHORAIRE", "FK_RESSOURCECOUTHORAIRE", [](const T& A) -> TXiClientServeur_* { return A.XiCoutHoraire; }},
-        {"IDENTMAQBULLETIN", "FK_RESSOURCEMAQBULLETIN", [](const T& A) -> TXiClientServeur_* { return A.XiMaquetteBulletin; }},
-        {"IDENTMAQRELEVE", "FK_RESSOURCEMAQRELEVE", [](const T& A) -> TXiClientServeur_* { return A.XiMaquetteReleve; }},
-        {"IDENTPHOTO", "FK_RESSOURCEPHOTO", [](const T& A) -> TXiClientServeur_* { return A.XiFichierExterne; }},
-        {"IDENTAUTORISATION", "FK_RESSOURCEAUTORISATION", [](const T& A) -> TXiClientServeur_* { return A.XiAutorisationProfesseur; }},
+        ref("IDENTCOUTHORAIRE", "FK_RESSOURCECOUTHORAIRE", TXiCoutHoraire::Classe()),
+        {"PERIODEQRXDEPORTESALLE", C::Chaine, 50}, {"MEMO", C::Chaine, 255}, {"CODEFISCAL", C::Chaine, 16},
+        ref("IDENTMAQRELEVE", "FK_RESSOURCEMAQRELEVE", TXiMaquetteReleve::Classe()),
+        ref("IDENTMAQBULLETIN", "FK_RESSOURCEMAQBULLETIN", TXiMaquetteBulletin::Classe()),
+        ref("IDENTPHOTO", "FK_RESSOURCEPHOTO", TXiFichierExterne::Classe()),
+        ref("IDENTAUTORISATION", "FK_RESSOURCEAUTORISATION", TXiAutorisationProfesseur::Classe()),
+        {"ECTSATTRIBUTIONMODULE", C::Booleen}, {"ECTSAVECRATTRAPAGE", C::Booleen},
+        {"ECTSNOTESEUILRATTRAPAGE", C::Reel},
     };
     AStructure.FNomTable = QStringLiteral("ZVN_RESSOURCE");
+    colonnessql::AjouterIdent(AStructure);
     for (const C& colonne : colonnes)
-        AStructure.AjouterChamp(netressources::CreerColonne(colonne));
-    TStructureChamp* ident = AStructure.GetChampDepuisNom(QStringLiteral("IDENT"));
-    ident->FNullInterdit = true;
-    AStructure.SetContraintePK({QStringLiteral("PK_ZVN_RESSOURCE"), {ident}});
-    const TTablesRessource& tables = static_cast<TXiRessource*>(Table())->Tables();
-    for (const netressources::TReferenceSql& reference : references) {
-        const TXiClientServeur_* cible = reference.FTable(tables);
-        TStructureTable* tableCible = nullptr;
-        TStructureChamp* identCible = cible ? ChampIdentDeclare(ATablesDeclarees, cible->ClassType(), tableCible) : nullptr;
-        if (identCible)
-            AStructure.AjouterContrainteFK({QString::fromLatin1(reference.FContrainte),
-                                            AStructure.GetChampDepuisNom(QString::fromLatin1(reference.FColonne)),
-                                            tableCible, identCible});
-    }
+        netressources::AjouterColonneSql(AStructure, ATablesDeclarees, colonne);
     QList<TStructureChamp*> index;
     for (const char* nom : {"GENRE", "NOM", "PRENOM", "CODE"})
         index.append(AStructure.GetChampDepuisNom(QString::fromLatin1(nom)));
@@ -504,8 +524,60 @@ void TNetRessource::RemplirValeurs(TDictionnaireStructureChamp& AChamps, const v
     remplir("ECTSNOTESEUILRATTRAPAGE", NoteVersReel(r.ECTSNoteSeuilRattrapage));
 }
 
+Ref<IErreur> TCreationArticlesInitiauxRessource::ExecuterPostTable(TClassXiCS) {
+    Ref<IErreur> erreur;
+    for (TClassXiCS classe : FClasses) {
+        const Ref<IErreur> erreurClasse = Supports<IErreur>(FBaseXi->AppliquerArticlesInitiaux(classe, false));
+        if (!erreurClasse)
+            continue;
+        if (erreur)
+            erreur->AjouterResultat(erreurClasse.get());
+        else
+            erreur = erreurClasse;
+    }
+    return erreur;
+}
+
+TCreationEntetesParDefaut::TCreationEntetesParDefaut(TBaseXi* ABaseXi)
+    : TCreationArticlesInitiauxRessource(ABaseXi, {&TXiEntete::Classe()}) {}
+
+TCreationMaquettesParDefautBulletinEtReleve::TCreationMaquettesParDefautBulletinEtReleve(TBaseXi* ABaseXi)
+    : TCreationArticlesInitiauxRessource(ABaseXi, {&TXiMaquetteBulletin::Classe(), &TXiMaquetteReleve::Classe()}) {}
+
+TCreationAutorisationProfesseurParDefaut::TCreationAutorisationProfesseurParDefaut(TBaseXi* ABaseXi)
+    : TCreationArticlesInitiauxRessource(ABaseXi, {&TXiAutorisationProfesseur::Classe()}) {}
+
+namespace netressources {
+
+void AjouterCreationsParDefaut(TNetXi* ANetXi, TNetBase* ABase) {
+    TDictionnaireConvertisseurs* convertisseurs = ABase->Convertisseurs();
+    TBaseXi* baseXi = ANetXi->BaseXi();
+    if (!convertisseurs || !baseXi)
+        return;
+    const TypeVersion& version = ABase->VersionFichier();
+    const auto ajouter = [convertisseurs](const char* ANom, const Ref<IConvertisseurPostTable>& AConvertisseur,
+                                          TClassXiCS AApres) {
+        convertisseurs->AjouterConvertisseurPostTable(QString::fromLatin1(ANom), AConvertisseur.get(), {AApres});
+    };
+    if (version < TypeVersion::Create({10, 0, 0})) {
+        ajouter("CreationEnteteParDefaut", Creer<TCreationEntetesParDefaut>(baseXi), &TXiCivilite::Classe());
+        ajouter("CreationMaquettesParDefautBulletinEtReleve", Creer<TCreationMaquettesParDefautBulletinEtReleve>(baseXi),
+                &TXiCivilite::Classe());
+    } else if (version < TypeVersion::Create({11, 0, 0})) {
+        ajouter("CreationMaquettesParDefautBulletinEtReleve", Creer<TCreationMaquettesParDefautBulletinEtReleve>(baseXi),
+                &TXiEntete::Classe());
+    }
+    if (version < TypeVersion::Create({12, 0, 0}))
+        ajouter("CreationAutorisationProfesseurParDefaut", Creer<TCreationAutorisationProfesseurParDefaut>(baseXi),
+                &TXiCivilite::Classe());
+}
+
+} // namespace netressources
+
 TNetXi* InstancierNetRessource(TNetBase* ABase) {
     TNetXi* netXi = InstancierNetXiZV(ABase, DeclarationNetRessource());
+    if (netXi)
+        netressources::AjouterCreationsParDefaut(netXi, ABase);
     auto* xi = netXi ? static_cast<TXiRessource*>(netXi->Table()) : nullptr;
     IComptesAnciensRessource* comptes = xi ? xi->Tables().ComptesAnciens : nullptr;
     if (!comptes)

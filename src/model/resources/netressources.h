@@ -6,6 +6,7 @@
 #include "model/resources/ressources.h"
 #include "stored/tables/declarationnetxi.h"
 #include "stored/tables/netxizv.h"
+#include "storage/units/convertisseurs.h"
 
 namespace zv {
 
@@ -345,9 +346,44 @@ protected:
                         Ref<IErreur>& AErreur) override;
 };
 
+// Run after a table of an older file is read: the initial rows of each table of AClasses, in
+// order, as a new base has them, for the tables that older file did not have.
+class TCreationArticlesInitiauxRessource : public TImplemente<TObjetInterfacable, IConvertisseurPostTable> {
+    ZV_CLASSE(TCreationArticlesInitiauxRessource, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TCreationArticlesInitiauxRessource(TBaseXi* ABaseXi, QList<TClassXiCS> AClasses)
+        : TImplemente(true), FBaseXi(ABaseXi), FClasses(std::move(AClasses)) {}
+    Ref<IErreur> ExecuterPostTable(TClassXiCS AClasse) override;
+
+private:
+    TBaseXi* FBaseXi;
+    QList<TClassXiCS> FClasses;
+};
+
+class TCreationEntetesParDefaut : public TCreationArticlesInitiauxRessource {
+    ZV_CLASSE(TCreationEntetesParDefaut, TCreationArticlesInitiauxRessource)
+public:
+    explicit TCreationEntetesParDefaut(TBaseXi* ABaseXi);
+};
+
+class TCreationMaquettesParDefautBulletinEtReleve : public TCreationArticlesInitiauxRessource {
+    ZV_CLASSE(TCreationMaquettesParDefautBulletinEtReleve, TCreationArticlesInitiauxRessource)
+public:
+    explicit TCreationMaquettesParDefautBulletinEtReleve(TBaseXi* ABaseXi);
+};
+
+class TCreationAutorisationProfesseurParDefaut : public TCreationArticlesInitiauxRessource {
+    ZV_CLASSE(TCreationAutorisationProfesseurParDefaut, TCreationArticlesInitiauxRessource)
+public:
+    explicit TCreationAutorisationProfesseurParDefaut(TBaseXi* ABaseXi);
+};
+
 const TDeclarationNetXi& DeclarationNetRessource();
 // Registers the resource table for the file version, with the post-read actions of files before
-// 10 and 11 when the resource table has its IComptesAnciensRessource.
+// 10 and 11 when the resource table has its IComptesAnciensRessource, and, while a file is read,
+// the default letterheads (before 10), report layouts (before 11) and teacher profile (before 12)
+// created once the tables they follow are read.
 TNetXi* InstancierNetRessource(TNetBase* ABase);
 
 } // namespace zv

@@ -1,11 +1,15 @@
-// The stored resource layouts: hand-built rows of each file version read into the record, and the
-// current layout written back byte for byte.
+// The stored resource layouts: hand-built rows of each file version read into the record, the
+// current layout written back byte for byte, the limits read under a time-grid change, and the
+// default rows an older file gets.
 
 #include "model/resources/testsupportressources.h"
 
 #include "foundation/errors/resultat.h"
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
+#include "model/documents/netentetes.h"
+#include "model/documents/netmaquettes.h"
+#include "model/parameters/conversiongrillehoraire.h"
 #include "model/parameters/testsupportparametres.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/errors/exceptionsnet.h"
@@ -451,6 +455,114 @@ TEST(NetRessourcesSql, LaDescriptionSeChargeDansSqlite) {
     EXPECT_TRUE(lignes[0].contains(QStringLiteral("'Salle'"))) << lignes[0].toStdString();
     EXPECT_TRUE(lignes[0].contains(QStringLiteral("'AccesLibre'"))) << lignes[0].toStdString();
     EXPECT_TRUE(lignes[1].contains(QStringLiteral("'Professeur'"))) << lignes[1].toStdString();
+}
+
+} // namespace
+} // namespace netressources_test
+} // namespace zv
+
+// ---- Under a time-grid conversion, and the default rows an older file lacks
+
+namespace zv {
+namespace netressources_test {
+namespace {
+
+TEST_F(FichierRessources, LesLimitesHorairesPassentSurLaNouvelleGrille) {
+    // Old grid: 2 places an hour, 10 hours, 6 days; new: 4 places an hour, 8 hours.
+    TParametresTemps& temps = FBase.Xi().Temps;
+    temps.InitialiserTemps(TypeValeursTemps());
+    auto* conversion = new TGestionConversionGrilleHoraire(&temps, temps.JoursOuvres().GetValeur(), 8, 32);
+    conversion->AffecterDonneesLues();
+    conversion->AffecterDonneesChoisies();
+    FBase.Xi().AjouterObjet(conversion, true);
+    FBase.Base().SetVersionFichier(TypeVersion::Create({12, 0, 0}), true);
+    TNetXi* table = FBase.Base().GetNetTableParNom(QStringLiteral("RESSOURCE"));
+    struct TCas {
+        int32_t FJour, FHebdo, FJourAttendu, FHebdoAttendu;
+    };
+    for (const TCas& c : {TCas{6, 20, 12, 40}, TCas{0, 0, 0, 0}, TCas{20, 200, 32, 192}}) {
+        TypeNetRessource stocke;
+        stocke.Ident = 5;
+        stocke.Genre = uint32_t(TypeGenreRessource::Salle);
+        stocke.MaxHeuresJour = c.FJour;
+        stocke.MaxHeuresHebdo = c.FHebdo;
+        TypeRessource r;
+        Ref<IErreur> erreur;
+        table->ConvertirVersMemoire(&stocke, &r, erreur, false);
+        EXPECT_EQ(r.MaxHeuresJour, c.FJourAttendu) << c.FJour;
+        EXPECT_EQ(r.MaxHeuresHebdo, c.FHebdoAttendu) << c.FHebdo;
+    }
+}
+
+class TBaseXiRessourcesDocuments : public test::TBaseXiRessources {
+    ZV_CLASSE(TBaseXiRessourcesDocuments, test::TBaseXiRessources)
+public:
+    using TBaseXiRessources::TBaseXiRessources;
+
+    TXiEntete* XiEntete = nullptr;
+    TXiMaquetteBulletin* XiMaquetteBulletin = nullptr;
+    TXiMaquetteReleve* XiMaquetteReleve = nullptr;
+
+protected:
+    void DeclarerTables() override {
+        TBaseXiRessources::DeclarerTables();
+        XiEntete = AjouterTable(CreerObjet<TXiEntete>());
+        TXiSignature* signatures = AjouterTable(CreerObjet<TXiSignature>());
+        XiMaquetteBulletin = AjouterTable(CreerObjet<TXiMaquetteBulletin>(XiEntete, signatures));
+        XiMaquetteReleve = AjouterTable(CreerObjet<TXiMaquetteReleve>(XiEntete, signatures));
+    }
+};
+
+class TNetBaseRessourcesDocuments : public test::TNetBaseRessources {
+    ZV_CLASSE(TNetBaseRessourcesDocuments, test::TNetBaseRessources)
+public:
+    using TNetBaseRessources::TNetBaseRessources;
+    void DeclarerNetDonnees() override {
+        TNetBaseRessources::DeclarerNetDonnees();
+        for (const TDeclarationNetXi* declaration :
+             {&DeclarationNetEntete(), &DeclarationNetMaquetteBulletin(), &DeclarationNetMaquetteReleve()})
+            InstancierNetXiZV(this, *declaration);
+    }
+};
+
+TEST(CreationsParDefaut, SelonLaVersionDuFichier) {
+    const QString entetes = QStringLiteral("CreationEnteteParDefaut");
+    const QString maquettes = QStringLiteral("CreationMaquettesParDefautBulletinEtReleve");
+    const QString profil = QStringLiteral("CreationAutorisationProfesseurParDefaut");
+    struct TCas {
+        std::vector<uint8_t> FVersion;
+        QStringList FAttendus;
+    };
+    const TCas cas[] = {{{9, 5, 0}, {entetes, maquettes, profil}},
+                        {{10, 0, 0}, {maquettes, profil}},
+                        {{11, 0, 0}, {profil}},
+                        {{12, 0, 0}, {}}};
+    for (const TCas& c : cas) {
+        test::TBaseRessourcesEssai base;
+        base.Base().SetVersionFichier(TypeVersion::Create(c.FVersion), true);
+        TDictionnaireConvertisseurs* convertisseurs = base.Base().Convertisseurs();
+        ASSERT_NE(convertisseurs, nullptr);
+        for (const QString& nom : {entetes, maquettes, profil})
+            EXPECT_EQ(convertisseurs->ContainsKey(nom), c.FAttendus.contains(nom))
+                << nom.toStdString() << " " << int(c.FVersion[0]);
+    }
+}
+
+TEST(CreationsParDefaut, UnFichierAvant10RecoitEntetesEtMaquettesApresLesCivilites) {
+    InitialiserModele();
+    std::unique_ptr<TBaseXiRessourcesDocuments> xi = CreerBaseXi<TBaseXiRessourcesDocuments>(0);
+    TNetBaseRessourcesDocuments base(xi.get());
+    base.InitialiserBaseVide();
+    base.ViderBase();
+    ASSERT_EQ(xi->XiEntete->NbArticles(), 0);
+    ASSERT_EQ(xi->XiMaquetteBulletin->MaquetteParDefaut(), 0u);
+    base.SetVersionFichier(TypeVersion::Create({9, 0, 0}), true);
+    Ref<IErreur> erreur;
+    base.Convertisseurs()->TraiterPostTable(&TXiCivilite::Classe(), erreur);
+    EXPECT_EQ(erreur, nullptr);
+    EXPECT_GT(xi->XiEntete->NbArticles(), 0);
+    EXPECT_NE(xi->XiMaquetteBulletin->MaquetteParDefaut(), 0u);
+    EXPECT_NE(xi->XiMaquetteReleve->MaquetteParDefaut(), 0u);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/resources/ressources.h"
 
+#include "model/documents/maquettes.h"
+#include "model/families/genrefamilles.h"
 #include "model/parameters/note.h"
 #include "model/parameters/parametresbase.h"
 #include "model/references/listesreference.h"
@@ -249,6 +251,23 @@ QString TXiRessource::IdentifiantDeRessource(uint32_t ANumero) const {
     if (!ressource)
         return QString();
     return ressource->Identifiant.isEmpty() ? QStringLiteral(" ") : ressource->Identifiant;
+}
+
+QString TXiRessource::ExtraitMemoDeRessource(uint32_t ANumero, int32_t AMode, bool& ATronque, int32_t ANumeroLigne,
+                                             const QString& ARemplacement) const {
+    ATronque = false;
+    const TypeRessource* ressource = Donnees(ANumero);
+    if (!ressource)
+        return QString();
+    QString resultat;
+    ExtraireTexteMemo(ressource->Memo, AMode, ATronque, ANumeroLigne, ARemplacement, resultat);
+    return resultat;
+}
+
+bool TXiRessource::CorrectionAutoriseeDeRessource(uint32_t ANumero) const {
+    const TypeRessource* ressource = Donnees(ANumero);
+    return ressource && FTables.XiMaquetteBulletin &&
+           FTables.XiMaquetteBulletin->CorrectionAutorisee(ressource->NumeroMaquetteBulletin);
 }
 
 } // namespace zv

@@ -23,6 +23,8 @@ class TParametresTemps;
 class TXiCivilite;
 class TXiCopieUtilisateur;
 class TXiLieu;
+class TXiMaquetteBulletin;
+class TXiMaquetteReleve;
 class TXiPays;
 class TXiProvince;
 class TXiSite;
@@ -151,8 +153,8 @@ struct TTablesRessource {
     TXiClientServeur_* XiCoutHoraire = nullptr;
     TXiClientServeur_* XiFichierExterne = nullptr;
     TXiLieu* XiLieu = nullptr;
-    TXiClientServeur_* XiMaquetteBulletin = nullptr;
-    TXiClientServeur_* XiMaquetteReleve = nullptr;
+    TXiMaquetteBulletin* XiMaquetteBulletin = nullptr;
+    TXiMaquetteReleve* XiMaquetteReleve = nullptr;
     TXiPays* XiPays = nullptr;
     TXiProvince* XiProvince = nullptr;
     TXiSite* XiSite = nullptr;
@@ -212,6 +214,11 @@ public:
     uint32_t MaquetteReleveDeRessource(uint32_t ANumero) const {
         return ChampDeNumero(*this, ANumero, &TypeRessource::NumeroMaquetteReleve);
     }
+    // The memo by AMode as ExtraireTexteMemo gives it; empty (ATronque false) for an absent resource.
+    QString ExtraitMemoDeRessource(uint32_t ANumero, int32_t AMode, bool& ATronque, int32_t ANumeroLigne = 0,
+                                   const QString& ARemplacement = {}) const;
+    // Whether the resource's report-card layout allows a correction; false without the layout table.
+    bool CorrectionAutoriseeDeRessource(uint32_t ANumero) const;
     bool ECTSAttributionParModuleDeRessource(uint32_t ANumero) const {
         return ChampDeNumero(*this, ANumero, &TypeRessource::ECTSAttributionParModule);
     }

@@ -310,12 +310,7 @@ void TBaseXiUTI::FusionnerDepuis(TBaseXiUTI& AAutre) {
         A.NumeroQuillor = TraduireNumeroUTI(*AAutre.XiQuillor, *XiQuillor, A.NumeroQuillor);
     });
     FusionnerTableUTI<TypeGroupeUtilisateurs>(*XiGroupeUtilisateurs, *AAutre.XiGroupeUtilisateurs, {});
-    FusionnerTableUTI<TypeServeurDonnees>(*XiServeurDonnees, *AAutre.XiServeurDonnees, {});
-    FusionnerTableUTI<TypeServeurSecondaire>(*XiServeurSecondaire, *AAutre.XiServeurSecondaire,
-                                             [&](TypeServeurSecondaire& A) {
-                                                 A.NumeroServeurDonnees = TraduireNumeroUTI(
-                                                     *AAutre.XiServeurDonnees, *XiServeurDonnees, A.NumeroServeurDonnees);
-                                             });
+    FusionnerServeursDepuis(AAutre);
     FusionnerTableUTI<TypeAffectationUtilisateur>(
         *XiAffectationUtilisateur, *AAutre.XiAffectationUtilisateur, [&](TypeAffectationUtilisateur& A) {
             A.NumeroGroupeUtilisateurs =
@@ -324,6 +319,16 @@ void TBaseXiUTI::FusionnerDepuis(TBaseXiUTI& AAutre) {
                 TraduireNumeroUTI(*AAutre.XiServeurDonnees, *XiServeurDonnees, A.NumeroServeurDonnees);
             A.NumeroUtilisateur = TraduireNumeroUTI(*AAutre.XiUtilisateur, *XiUtilisateur, A.NumeroUtilisateur);
         });
+}
+
+void TBaseXiUTI::FusionnerServeursDepuis(TBaseXiUTI& AAutre) {
+    using namespace baseutilisateurs;
+    FusionnerTableUTI<TypeServeurDonnees>(*XiServeurDonnees, *AAutre.XiServeurDonnees, {});
+    FusionnerTableUTI<TypeServeurSecondaire>(*XiServeurSecondaire, *AAutre.XiServeurSecondaire,
+                                             [&](TypeServeurSecondaire& A) {
+                                                 A.NumeroServeurDonnees = TraduireNumeroUTI(
+                                                     *AAutre.XiServeurDonnees, *XiServeurDonnees, A.NumeroServeurDonnees);
+                                             });
 }
 
 void TBaseXiUTI::SupprimerNonSynchronises() {

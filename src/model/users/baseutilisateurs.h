@@ -357,6 +357,8 @@ public:
     // not have. The changes are local: the copy is the file's content, nothing is written back.
     void MarquerNonSynchronises();
     void FusionnerDepuis(TBaseXiUTI& AAutre);
+    // The same for the data servers and the secondary servers alone.
+    void FusionnerServeursDepuis(TBaseXiUTI& AAutre);
     void SupprimerNonSynchronises();
 
 protected:

@@ -5,6 +5,7 @@
 #include "foundation/text/encodage.h"
 #include "foundation/text/conversiontexte.h"
 #include "foundation/text/format.h"
+#include "records/formatters/binaryformatter.h"
 #include "records/transactions/transactionportee.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/units/netdonnee.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -607,6 +609,12 @@ void TNetBaseUTI::ConvertirProfilServeur(const TypeNetProfilServeurAvant_4_0_0& 
     FProfilsEnServeurs->insert(AProfil.Ident, serveur);
 }
 
+void TNetBaseUTI::AvantLecture(Ref<IErreur>& AErreur) {
+    TNetBaseTrans::AvantLecture(AErreur);
+    if (FServeursConnus && BaseXi())
+        static_cast<TBaseXiUTI*>(BaseXi())->FusionnerServeursDepuis(*FServeursConnus);
+}
+
 void TNetBaseUTI::ApresLecture(Ref<IErreur>& AErreur) {
     FProfilsEnServeurs.reset();
     TNetBaseTrans::ApresLecture(AErreur);
@@ -902,6 +910,137 @@ void TGestionBaseUtilisateurs::Recharger() {
         copie.Base->FermerBase();
     } catch (const Exception&) {
     }
+}
+
+namespace netbaseutilisateurs {
+
+// The consistency block ahead of a table's run states: the bytes 04 03 02 01, then the count.
+constexpr uint32_t cMarqueCoherenceUTI = 16909060;
+
+struct TEtatServeurLu {
+    uint32_t Ident;
+    TypeEtatServeur Etat;
+};
+
+template <class T>
+void EcrireEtatsServeursUTI(TBinaryFormatter& AFormateur, const TXiClientServeur<T>& AXi) {
+    TCardinalDynArray numeros;
+    AXi.ListeNumeros(numeros);
+    std::sort(numeros.begin(), numeros.end());
+    AFormateur.EcrireCardinal(cMarqueCoherenceUTI);
+    AFormateur.EcrireInteger(int32_t(numeros.size()));
+    for (uint32_t numero : numeros) {
+        const T& serveur = *AXi.Donnees(numero);
+        AFormateur.EcrireCardinal(serveur.Ident);
+        AFormateur.EcrireByte(uint8_t(serveur.Etat));
+    }
+}
+
+// The run states of a table whose records AXi holds; raises "décalage" or "décalage entre nombre
+// d'articles" when the block is out of step, and on a state out of range.
+template <class T>
+QList<TEtatServeurLu> LireEtatsServeursUTI(TBinaryFormatter& AFormateur, const TXiClientServeur<T>& AXi) {
+    uint32_t marque = 0;
+    AFormateur.LireCardinal(marque);
+    if (marque != cMarqueCoherenceUTI)
+        throw Exception(QStringLiteral("décalage"));
+    int32_t nombre = 0;
+    AFormateur.LireInteger(nombre);
+    if (nombre != AXi.NbArticles())
+        throw Exception(QStringLiteral("décalage entre nombre d'articles"));
+    QList<TEtatServeurLu> etats;
+    for (int32_t i = 0; i < nombre; ++i) {
+        TEtatServeurLu etat{};
+        uint8_t valeur = 0;
+        AFormateur.LireCardinal(etat.Ident);
+        AFormateur.LireByte(valeur);
+        if (valeur > uint8_t(TypeEtatServeur::ES_EnService))
+            throw Exception(QStringLiteral("décalage"));
+        etat.Etat = TypeEtatServeur(valeur);
+        etats.append(etat);
+    }
+    return etats;
+}
+
+template <class T>
+void AppliquerEtatsServeursUTI(TXiClientServeur<T>& AXi, const QList<TEtatServeurLu>& AEtats) {
+    for (const TEtatServeurLu& etat : AEtats) {
+        const uint32_t numero = AXi.NumeroDepuisIdent(etat.Ident);
+        if (numero == 0)
+            continue;
+        T serveur = *AXi.Donnees(numero);
+        serveur.Etat = etat.Etat;
+        AXi.EcrireArticleLocal(numero, serveur);
+    }
+}
+
+const QStringList& TablesPartiellesUTI() {
+    static const QStringList tables{QStringLiteral("Quillor"), QStringLiteral("GroupeUtilisateurs"),
+                                    QStringLiteral("Utilisateur"), QStringLiteral("AffectationUtilisateur")};
+    return tables;
+}
+
+} // namespace netbaseutilisateurs
+
+void TGestionBaseUtilisateurs::EcrireDansFlux(TStream* AFlux, bool APartiel) {
+    using namespace netbaseutilisateurs;
+    if (!FBaseXi)
+        Instancier();
+    TBinaryFormatter formateur(TEncoding::UTF8(), AFlux, false);
+    Ref<IErreur> erreur;
+    if (APartiel)
+        FBase->EcrireTablesDans(formateur, TablesPartiellesUTI(), erreur);
+    else
+        FBase->EcrireDans(&formateur, erreur);
+    EcrireEtatsServeursUTI(formateur, *FBaseXi->XiServeurDonnees);
+    EcrireEtatsServeursUTI(formateur, *FBaseXi->XiServeurSecondaire);
+}
+
+TBaseUTIAutre TGestionBaseUtilisateurs::LireBaseAutre(TBinaryFormatter& AFormateur, bool ATout) const {
+    TBaseUTIAutre autre = InstancierBase(1);
+    if (!ATout)
+        autre.Base->SetServeursConnus(FBaseXi.get());
+    autre.Base->LireBaseDepuisFlux(AFormateur);
+    autre.Base->SetServeursConnus(nullptr);
+    return autre;
+}
+
+void TGestionBaseUtilisateurs::Reprendre(TBaseUTIAutre& AAutre, bool ATout) {
+    if (ATout)
+        FBaseXi->MarquerNonSynchronises();
+    FBaseXi->FusionnerDepuis(*AAutre.BaseXi);
+    if (ATout)
+        FBaseXi->SupprimerNonSynchronises();
+}
+
+void TGestionBaseUtilisateurs::ImporterDepuis(TBinaryFormatter& AFormateur) {
+    if (!FBaseXi)
+        Instancier();
+    TBaseUTIAutre autre = LireBaseAutre(AFormateur, false);
+    Reprendre(autre, false);
+    FBase->EcrireSiPossible();
+}
+
+void TGestionBaseUtilisateurs::LireDepuisFlux(TStream* AFlux, bool ATout) {
+    using namespace netbaseutilisateurs;
+    if (!FBaseXi)
+        Instancier();
+    TBinaryFormatter formateur(TEncoding::UTF8(), AFlux, false);
+    TBaseUTIAutre autre;
+    QList<TEtatServeurLu> etatsServeurs;
+    QList<TEtatServeurLu> etatsSecondaires;
+    try {
+        autre = LireBaseAutre(formateur, ATout);
+        etatsServeurs = LireEtatsServeursUTI(formateur, *autre.BaseXi->XiServeurDonnees);
+        etatsSecondaires = LireEtatsServeursUTI(formateur, *autre.BaseXi->XiServeurSecondaire);
+    } catch (const std::exception& e) {
+        throw Exception(Format(QStringLiteral("Lecture du flux de la base utilisateurs impossible (%s)"),
+                               {ResultatDException(e)->GetMessage()}));
+    }
+    Reprendre(autre, ATout);
+    AppliquerEtatsServeursUTI(*FBaseXi->XiServeurDonnees, etatsServeurs);
+    AppliquerEtatsServeursUTI(*FBaseXi->XiServeurSecondaire, etatsSecondaires);
+    FBase->EcrireSiPossible();
 }
 
 bool TGestionBaseUtilisateurs::Remplacer(const QString& AChemin) {

@@ -257,8 +257,12 @@ public:
     // A group read from the file: an administrator group gets its rights initialised, another from
     // a file of an older version has them adapted.
     void DroitsGroupeLu(TypeGroupeUtilisateurs& AGroupe);
+    // The users base whose data servers and secondary servers every read starts from (so that
+    // the assignments of a stream without them find their servers); none by default. Not owned.
+    void SetServeursConnus(TBaseXiUTI* ABaseXi) { FServeursConnus = ABaseXi; }
 
 protected:
+    void AvantLecture(Ref<IErreur>& AErreur) override;
     void ApresLecture(Ref<IErreur>& AErreur) override;
     // The tables, in file order; tests give older layouts.
     virtual std::vector<const TDeclarationNetXi*> Declarations() const;
@@ -268,6 +272,7 @@ private:
     Ref<IInterventionsBaseUtilisateurs> FInterventions;
     // Server profiles of an older file → data servers, while such a file is read.
     std::optional<QHash<uint32_t, uint32_t>> FProfilsEnServeurs;
+    TBaseXiUTI* FServeursConnus = nullptr;
 };
 
 // The declarations of the users base's tables.
@@ -318,6 +323,20 @@ public:
     // created but the write asked afterwards failed. Message() tells what went wrong.
     int32_t Ouvrir(bool AEcrireApres);
     bool EcrireSiPossible() { return FBase && FBase->EcrireSiPossible(); }
+    // The users base into AFlux through a binary formatter (UTF-8 texts): the whole base, or with
+    // APartiel only the accounts, groups, users and assignments; then, for the data servers and
+    // the secondary servers, a consistency block and each record's Ident and run state. Logins
+    // and passwords stay enciphered. Raises when the base cannot be written.
+    void EcrireDansFlux(TStream* AFlux, bool APartiel);
+    // Reads what EcrireDansFlux wrote: with ATout the users base becomes the base read, otherwise
+    // it takes over the records read (ImporterDepuis); then each run state goes back into its
+    // record and the users file is written. The whole stream is read and checked first: a damaged
+    // one raises "Lecture du flux de la base utilisateurs impossible (%s)" and changes nothing.
+    void LireDepuisFlux(TStream* AFlux, bool ATout);
+    // Reads the base held in AFormateur's stream (a copy of this users base, whole or partial) into
+    // a separate base that knows this base's servers, and takes over its records by their Ident:
+    // the records both hold keep their numbers, the others are added.
+    void ImporterDepuis(TBinaryFormatter& AFormateur);
     // Reads the users file again into a separate base and brings the users base to it: the records
     // both hold keep their numbers. Raises with the read's message when the file cannot be read.
     void Recharger();
@@ -337,6 +356,10 @@ public:
 
 private:
     bool Creer();
+    // The base of AFormateur's stream in a separate base, knowing this base's servers unless ATout.
+    TBaseUTIAutre LireBaseAutre(TBinaryFormatter& AFormateur, bool ATout) const;
+    // The records of AAutre taken over; with ATout what AAutre lacks is deleted.
+    void Reprendre(TBaseUTIAutre& AAutre, bool ATout);
 
     QString FChemin;
     QString FMessage;

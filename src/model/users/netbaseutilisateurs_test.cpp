@@ -470,6 +470,144 @@ TEST(ProfilsServeurAvant_4_0_0, ChaqueProfilDevientUnServeurEtSesAffectationsLeS
               xi.XiGroupeUtilisateurs->GroupeParNom("Saisie"));
 }
 
+// ---- The users base through a stream
+
+// A users file with "Alice" assigned to "Modification" on the current server, which runs.
+void PreparerSource(TGestionBaseUtilisateurs& AGestion) {
+    ASSERT_EQ(AGestion.Ouvrir(false), 4);
+    TBaseXiUTI& xi = *AGestion.BaseXi();
+    const uint32_t alice = AjouterUtilisateur(xi, "Alice", "alice");
+    Affecter(xi, xi.XiServeurDonnees->ServeurCourant, alice, xi.XiGroupeUtilisateurs->GroupeParNom("Modification"));
+    TypeServeurDonnees serveur = *xi.XiServeurDonnees->Donnees(xi.XiServeurDonnees->ServeurCourant);
+    serveur.Etat = TypeEtatServeur::ES_EnService;
+    xi.XiServeurDonnees->EcrireArticleLocal(xi.XiServeurDonnees->ServeurCourant, serveur);
+}
+
+QByteArray ContenuFichier(const QString& AChemin) {
+    QFile f(AChemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(FluxUTI, UneBaseEntiereFaitLAllerRetour) {
+    TDossierProfils dossier;
+    TGestionBaseUtilisateurs source(dossier.Chemin("Source.profils"));
+    PreparerSource(source);
+    TMemoryStream flux;
+    source.EcrireDansFlux(&flux, false);
+    EXPECT_FALSE(flux.Octets().contains("alice"));
+
+    TGestionBaseUtilisateurs cible(dossier.Chemin());
+    ASSERT_EQ(cible.Ouvrir(false), 4);
+    TBaseXiUTI& xi = *cible.BaseXi();
+    AjouterUtilisateur(xi, "Local", "local");
+    flux.SetPosition(0);
+    cible.LireDepuisFlux(&flux, true);
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+
+    TBaseXiUTI& s = *source.BaseXi();
+    const uint32_t alice = Utilisateur(xi, "alice");
+    ASSERT_NE(alice, 0u);
+    EXPECT_EQ(xi.XiUtilisateur->IdentDepuisNumero(alice), s.XiUtilisateur->IdentDepuisNumero(Utilisateur(s, "alice")));
+    EXPECT_EQ(xi.XiUtilisateur->Donnees(alice)->MotDePasse.FValeurChiffree,
+              s.XiUtilisateur->Donnees(Utilisateur(s, "alice"))->MotDePasse.FValeurChiffree);
+    EXPECT_EQ(Utilisateur(xi, "local"), 0u);
+    const uint32_t serveur = xi.XiServeurDonnees->ServeurCourant;
+    EXPECT_EQ(xi.XiAffectationUtilisateur->GroupeDeUtilisateurSurServeur(alice, serveur),
+              xi.XiGroupeUtilisateurs->GroupeParNom("Modification"));
+    EXPECT_EQ(xi.XiServeurDonnees->Donnees(serveur)->Etat, TypeEtatServeur::ES_EnService);
+    // The users file follows.
+    TGestionBaseUtilisateurs relu(dossier.Chemin());
+    ASSERT_EQ(relu.Ouvrir(false), 1);
+    EXPECT_NE(Utilisateur(*relu.BaseXi(), "alice"), 0u);
+}
+
+// A copy of the users base takes a partial stream of it: its users and their assignments come
+// without the servers, which the copy knows; what the stream lacks stays.
+TEST(FluxUTI, UnFluxPartielAjouteSesUtilisateursEtLeursAffectations) {
+    TDossierProfils dossier;
+    const QString cheminSource = dossier.Chemin("Source.profils");
+    TGestionBaseUtilisateurs source(cheminSource);
+    ASSERT_EQ(source.Ouvrir(false), 4);
+    const uint32_t bobSource = AjouterUtilisateur(*source.BaseXi(), "Bob", "bob");
+    ASSERT_TRUE(QFile::copy(cheminSource, dossier.Chemin()));
+    source.BaseXi()->XiUtilisateur->Supprimer(bobSource);
+    TBaseXiUTI& s = *source.BaseXi();
+    const uint32_t aliceSource = AjouterUtilisateur(s, "Alice", "alice");
+    Affecter(s, s.XiServeurDonnees->ServeurCourant, aliceSource, s.XiGroupeUtilisateurs->GroupeParNom("Modification"));
+    TypeServeurDonnees enService = *s.XiServeurDonnees->Donnees(s.XiServeurDonnees->ServeurCourant);
+    enService.Etat = TypeEtatServeur::ES_EnService;
+    s.XiServeurDonnees->EcrireArticleLocal(s.XiServeurDonnees->ServeurCourant, enService);
+    TMemoryStream flux;
+    source.EcrireDansFlux(&flux, true);
+
+    TGestionBaseUtilisateurs cible(dossier.Chemin());
+    ASSERT_EQ(cible.Ouvrir(false), 1);
+    TBaseXiUTI& xi = *cible.BaseXi();
+    const uint32_t bob = Utilisateur(xi, "bob");
+    ASSERT_NE(bob, 0u);
+    flux.SetPosition(0);
+    cible.LireDepuisFlux(&flux, false);
+    EXPECT_EQ(Utilisateur(xi, "bob"), bob);
+    const uint32_t alice = Utilisateur(xi, "alice");
+    ASSERT_NE(alice, 0u);
+    EXPECT_EQ(xi.XiUtilisateur->IdentDepuisNumero(alice), s.XiUtilisateur->IdentDepuisNumero(aliceSource));
+    const uint32_t serveur = xi.XiServeurDonnees->ServeurCourant;
+    EXPECT_EQ(xi.XiServeurDonnees->NbArticles(), 1);
+    EXPECT_EQ(xi.XiAffectationUtilisateur->GroupeDeUtilisateurSurServeur(alice, serveur),
+              xi.XiGroupeUtilisateurs->GroupeParNom("Modification"));
+    EXPECT_EQ(xi.XiServeurDonnees->Donnees(serveur)->Etat, TypeEtatServeur::ES_EnService);
+}
+
+TEST(FluxUTI, UnFluxAbimeEstRefuseSansRienChanger) {
+    TDossierProfils dossier;
+    TGestionBaseUtilisateurs source(dossier.Chemin("Source.profils"));
+    PreparerSource(source);
+    TMemoryStream entier;
+    source.EcrireDansFlux(&entier, false);
+    const QByteArray octets = entier.Octets();
+    const int32_t bloc = qFromLittleEndian<int32_t>(octets.constData()) + 4;
+    struct TCas {
+        const char* FNom;
+        QByteArray FOctets;
+        const char* FMessage;
+    };
+    QByteArray marque = octets;
+    marque[bloc] = char(marque[bloc] ^ 0xFF);
+    QByteArray nombre = octets;
+    nombre[bloc + 4] = char(nombre[bloc + 4] + 1);
+    const TCas cas[] = {
+        {"vide", QByteArray(), ""},
+        {"coupé dans la base", octets.left(bloc / 2), ""},
+        {"pas une base", QByteArray("\x10\0\0\0pas une base du tout", 20), "Flux de base invalide"},
+        {"marque", marque, "décalage"},
+        {"nombre", nombre, "décalage entre nombre d'articles"},
+        {"coupé dans les états", octets.left(octets.size() - 2), ""},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.FNom);
+        TGestionBaseUtilisateurs cible(dossier.Chemin());
+        ASSERT_GE(cible.Ouvrir(false), 1);
+        TBaseXiUTI& xi = *cible.BaseXi();
+        if (Utilisateur(xi, "local") == 0)
+            AjouterUtilisateur(xi, "Local", "local");
+        const int32_t utilisateurs = xi.XiUtilisateur->NbArticles();
+        const QByteArray fichier = ContenuFichier(dossier.Chemin());
+        TMemoryStream flux(c.FOctets);
+        try {
+            cible.LireDepuisFlux(&flux, true);
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith("Lecture du flux de la base utilisateurs impossible")) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.FMessage))) << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains("alice"));
+        }
+        EXPECT_EQ(xi.XiUtilisateur->NbArticles(), utilisateurs);
+        EXPECT_NE(Utilisateur(xi, "local"), 0u);
+        EXPECT_EQ(Utilisateur(xi, "alice"), 0u);
+        EXPECT_EQ(ContenuFichier(dossier.Chemin()), fichier);
+    }
+}
+
 } // namespace
 } // namespace netbaseutilisateurs_test
 } // namespace zv

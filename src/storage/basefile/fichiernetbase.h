@@ -40,6 +40,11 @@ public:
     bool Supprimer();
     TFichierReseau* GetFichierReseau() const noexcept { return FFichierReseau.get(); }
     void SetFichierReseau(std::unique_ptr<TFichierReseau> AFichier);
+    // Gives the file object AFichier to read and write through, and hands back the one it had.
+    std::unique_ptr<TFichierReseau> EchangerFichierReseau(std::unique_ptr<TFichierReseau> AFichier) {
+        FFichierReseau.swap(AFichier);
+        return AFichier;
+    }
     TNetBase* GetNetBase() const noexcept { return FBase; }
     TypeModeOuvertureFichier ModeOuverture() const noexcept { return FModeOuverture; }
 

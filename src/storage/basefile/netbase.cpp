@@ -11,6 +11,7 @@
 #include "storage/basefile/fichiernetbase.h"
 #include "storage/basefile/netformatter.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/units/fichierreseau.h"
 #include "storage/units/netxi.h"
 
 #include <QtCore/QFileInfo>
@@ -317,6 +318,51 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
     }
 }
 
+void TNetBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur) {
+    FIdentifiantBase.clear();
+    FFlags = 0;
+    FDernierResultatLecture = nullptr;
+    auto flux = std::make_unique<TMemoryStream>();
+    uint8_t genre = 0;
+    TypeVersion version;
+    int32_t detection = -1;
+    try {
+        AFormateur.LireFlux(flux.get());
+        flux->SetPosition(0);
+        TNetFormatterClass classe = nullptr;
+        if (FFormatters)
+            detection = FFormatters->DetecterFlux(flux.get(), FFichier->GetExtension(), genre, version, classe);
+        flux->SetPosition(0);
+    } catch (const std::exception& e) {
+        throw EExceptionNet(Format(QStringLiteral("Flux de base illisible (%s)"), {ResultatDException(e)->GetMessage()}));
+    }
+    Ref<IErreur> erreur;
+    if (detection != 1 || VerifierVersion(detection, version, erreur) != 1) {
+        if (!erreur)
+            erreur = zv::Creer<TErreur>(QStringLiteral("Flux de base invalide"));
+        throw EExceptionNet(erreur.get());
+    }
+    FGenreApplicationEcrit = genre;
+    SetVersionFichier(version, true);
+    ViderBase();
+    // The file object reads the block in place of its file, which it gets back afterwards.
+    struct TRestitution {
+        TFichierNetBase* FFichier;
+        std::unique_ptr<TFichierReseau> FReseau;
+        ~TRestitution() { FFichier->EchangerFichierReseau(std::move(FReseau)); }
+    } restitution{FFichier.get(), FFichier->EchangerFichierReseau(
+                                      std::make_unique<TFichierReseau>(flux.release(), true, TEncoding::UTF8()))};
+    try {
+        Ref<IErreur> erreurLecture;
+        Lire(erreurLecture);
+        FDernierResultatLecture = erreurLecture;
+        TerminerLectureBase();
+    } catch (...) {
+        ViderBase();
+        throw;
+    }
+}
+
 void TNetBase::TerminerLectureBase() {
     SetVersionFichier(GetVersionApplication(), false);
     for (const Ref<IControleurPostLecture>& controleur : QList<Ref<IControleurPostLecture>>(FControleursPostLecture))
@@ -441,6 +487,34 @@ Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHom
 void TNetBase::EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes) {
     Ref<IErreur> erreur;
     FFichier->EcrireCommandes(ACommandes, erreur);
+}
+
+void TNetBase::EcrireTablesDans(TBinaryFormatter& ACible, const QStringList& ATables, Ref<IErreur>& AErreur) {
+    // The whole base in memory, then the blocks of the tables not kept left out of it.
+    TMemoryStream entier;
+    {
+        TBinaryFormatter memoire(TEncoding::UTF8(), &entier, false);
+        EcrireDans(&memoire, AErreur);
+    }
+    entier.SetPosition(0);
+    TMemoryStream fichier;
+    TBinaryFormatter lecteurBloc(TEncoding::UTF8(), &entier, false);
+    lecteurBloc.LireFlux(&fichier);
+    fichier.SetPosition(0);
+    TNetFormatterClass classe = FFormatters ? FFormatters->ClassePourFlux(&fichier, FFichier->GetExtension()) : nullptr;
+    std::unique_ptr<TNetFormatter> lecteur = classe ? classe->FCreer(&fichier, classe->FEncodage()) : nullptr;
+    auto* monoFichier = dynamic_cast<TNetDatabaseFormatter*>(lecteur.get());
+    std::unique_ptr<TSqueletteNetFichier> squelette = monoFichier ? monoFichier->ConstruireSquelette() : nullptr;
+    if (!squelette)
+        throw EExceptionEcritureFichier(QStringLiteral("Ecriture partielle de la base impossible"));
+    QStringList exclues;
+    for (TNetXi* table : FNetTables)
+        if (!ATables.contains(table->Nom()))
+            exclues.append(table->Nom());
+    TMemoryStream extrait;
+    monoFichier->Extraire(*squelette, &extrait, {}, exclues);
+    extrait.SetPosition(0);
+    ACible.EcrireFlux(&extrait);
 }
 
 void TNetBase::EcrireBaseDansFlux(const QStringList& AExclus, int32_t ADernierExclu, TStream* AFlux) {

@@ -185,6 +185,11 @@ public:
     void LireBaseDepuisFichiers(const QString& ANomFichier);
     // The common read step from the open file.
     virtual void Lire(Ref<IErreur>& AErreur);
+    // Reads the base held in AFormateur's stream as one length-prefixed block (what EcrireDans or
+    // EcrireTablesDans wrote into a formatter); the base's own file is left as it was. A block that
+    // is no base of this program raises EExceptionNet; a read that fails raises as
+    // LireBaseDepuisFichiers does and leaves the base empty.
+    void LireBaseDepuisFlux(TBinaryFormatter& AFormateur);
     // Reads only the header and the parameter blocks of ANomFichier, opened read-only; false when
     // the file does not exist or cannot be read (detection errors raise).
     bool LireEnteteEtParametres(const QString& ANomFichier);
@@ -202,6 +207,9 @@ public:
     virtual void Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
     // Ecrire, then evt_ReussiteEcritureBase or evt_EchecEcritureBase.
     void EcrireDans(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
+    // As EcrireDans into ACible, keeping of the stored tables only those named in ATables (the
+    // other units are all written); raises EExceptionEcritureFichier.
+    void EcrireTablesDans(TBinaryFormatter& ACible, const QStringList& ATables, Ref<IErreur>& AErreur);
     // Writes a copy of the base into ANomCopie through a clone of the base (CreerClone) and goes on
     // with the current file; the failure as a result, none on success: onto the current file
     // "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine

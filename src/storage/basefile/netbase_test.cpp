@@ -259,6 +259,43 @@ TEST(NetBase, LaBaseEnFluxPeutLaisserDesTables) {
     EXPECT_TRUE(sansCours.contains(QByteArray(QByteArray::fromHex("06000000") + "SALLES")));
 }
 
+// Some tables only, read back from a stream by another base whose own file stays as it was; a
+// block cut short is refused.
+TEST(NetBase, DesTablesChoisiesSeRelisentDepuisUnFlux) {
+    test::TBaseNetEssai source;
+    test::TypeSalleNet salle;
+    salle.Nom = QStringLiteral("A1");
+    source.Xi().FSalles->Ajouter(salle);
+    test::TypeCoursNet cours;
+    cours.Nom = QStringLiteral("Maths");
+    source.Xi().FCours->Ajouter(cours);
+    TMemoryStream flux;
+    {
+        TBinaryFormatter ecrivain(TEncoding::UTF8(), &flux, false);
+        Ref<IErreur> erreur;
+        source.Base().EcrireTablesDans(ecrivain, {QStringLiteral("SALLES")}, erreur);
+        EXPECT_EQ(erreur, nullptr);
+    }
+
+    test::TBaseNetEssai cible;
+    const QString nom = cible.Chemin(QStringLiteral("Cible.zvn"));
+    cible.Base().Creer(nom);
+    cible.Xi().FCours->Ajouter(cours);
+    flux.SetPosition(0);
+    TBinaryFormatter lecteur(TEncoding::UTF8(), &flux, false);
+    cible.Base().LireBaseDepuisFlux(lecteur);
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+    EXPECT_EQ(cible.Xi().FSalles->NbArticles(), 1);
+    EXPECT_EQ(cible.Xi().FCours->NbArticles(), 0);
+    EXPECT_EQ(cible.Base().NomFichier(), nom);
+    EXPECT_TRUE(cible.Base().Fichier()->EstOuvert());
+
+    TMemoryStream coupe(flux.Octets().left(flux.Octets().size() - 10));
+    TBinaryFormatter lecteurCoupe(TEncoding::UTF8(), &coupe, false);
+    EXPECT_THROW(cible.Base().LireBaseDepuisFlux(lecteurCoupe), EExceptionNet);
+    EXPECT_TRUE(cible.Base().Fichier()->EstOuvert());
+}
+
 TEST(NetBase, UneCopieSEcritSansQuitterLeFichierCourant) {
     TBaseEndommageeEssai source;
     TNetBase& base = source.Base();
