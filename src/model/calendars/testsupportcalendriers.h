@@ -22,6 +22,7 @@
 #include "storage/units/netxi.h"
 #include "storage/sql/testsupportsql.h"
 #include "stored/tables/testsupportexportsql.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -137,21 +138,6 @@ struct TBaseCalendriersEssai {
     std::unique_ptr<TBaseXiCalendriers> FBaseXi;
     std::unique_ptr<TNetBaseCalendriers> FBase;
 };
-
-// One stored row of record ANumero as the table writes it: the row mark, then the fields.
-inline QByteArray EcrireLigne(TNetXi& ATable, uint32_t ANumero, Ref<IErreur>& AErreur) {
-    TMemoryStream flux;
-    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
-    ATable.EcrireArticle(formateur, ANumero, AErreur);
-    return flux.Octets();
-}
-
-// Reads one stored row into the table.
-inline void LireLigne(TNetXi& ATable, const QByteArray& AOctets, Ref<IErreur>& AErreur) {
-    TMemoryStream flux(AOctets);
-    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
-    ATable.LireArticle(formateur, AErreur);
-}
 
 // Little-endian bytes built by hand, starting with the mark of a written row.
 struct TLigne {

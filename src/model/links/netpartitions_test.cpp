@@ -59,18 +59,18 @@ TEST(NetPartitions, UnePartitionEtUnLienEntreRessourcesSEcriventParIdentifiantEt
     attendue.Ligne().Cardinal(xi.XiPartition->IdentDepuisNumero(partition)).Chaine(QStringLiteral("Langues"));
     attendue.Cardinal(3).Cardinal(0x00FF8000);
     Ref<IErreur> erreur;
-    EXPECT_EQ(test::EcrireLigneStockee(source.Table("PARTITION"), partition, erreur).toHex(), attendue.Octets.toHex());
+    EXPECT_EQ(test::EcrireLigne(source.Table("PARTITION"), partition, erreur).toHex(), attendue.Octets.toHex());
     const QByteArray ligneLien = LigneDeuxRessources(xi.XiRelationRessources->IdentDepuisNumero(relation), 3, 4);
-    EXPECT_EQ(test::EcrireLigneStockee(source.Table("RELATIONRESSOURCES"), relation, erreur).toHex(),
+    EXPECT_EQ(test::EcrireLigne(source.Table("RELATIONRESSOURCES"), relation, erreur).toHex(),
               ligneLien.toHex());
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // Read into a base whose resources have other numbers: the copies of kind, code and name follow.
     test::TBaseStockesEssai relue;
     TRessourcesDecalees r2(relue);
-    EXPECT_TRUE(test::LireLigneStockee(relue.Table("PARTITION"), attendue.Octets, erreur));
-    EXPECT_TRUE(test::LireLigneStockee(relue.Table("RELATIONRESSOURCES"), ligneLien, erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::LireLigne(relue.Table("PARTITION"), attendue.Octets, erreur));
+    EXPECT_TRUE(test::LireLigne(relue.Table("RELATIONRESSOURCES"), ligneLien, erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const TypePartition& pl = relue.Xi().XiPartition->ArticleExistant(test::DernierNumero(*relue.Xi().XiPartition));
     EXPECT_EQ(pl.NumeroClasse, r2.Classe);
     EXPECT_EQ(pl.CouleurParties, 0x00FF8000u);
@@ -83,17 +83,17 @@ TEST(NetPartitions, UnePartitionEtUnLienEntreRessourcesSEcriventParIdentifiantEt
     EXPECT_EQ(ll.NomRessource2, QStringLiteral("TD1"));
     EXPECT_TRUE(ll.EstVisualisable);
     EXPECT_FALSE(ll.EstExtrait);
-    EXPECT_EQ(test::EcrireLigneStockee(relue.Table("RELATIONRESSOURCES"), lu, erreur), ligneLien);
+    EXPECT_EQ(test::EcrireLigne(relue.Table("RELATIONRESSOURCES"), lu, erreur), ligneLien);
 }
 
 TEST(NetPartitions, UnLienVersUneRessourceSupprimeeSeLitA0AvecUneErreurEtSansCopies) {
     test::TBaseStockesEssai base;
     TRessourcesDecalees r(base);
     Ref<IErreur> erreur;
-    EXPECT_TRUE(test::LireLigneStockee(base.Table("RELATIONRESSOURCES"), LigneDeuxRessources(9, 3, 1), erreur));
+    EXPECT_TRUE(test::LireLigne(base.Table("RELATIONRESSOURCES"), LigneDeuxRessources(9, 3, 1), erreur));
     ASSERT_NE(erreur, nullptr);
-    EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("Article inexistant TXiRessource - IDENT = 1")))
-        << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("Article inexistant TXiRessource - IDENT = 1")))
+        << test::MessageErreur(erreur).toStdString();
     const uint32_t lu = base.Xi().XiRelationRessources->NumeroDepuisIdent(9);
     ASSERT_NE(lu, 0u) << "the row is kept";
     const TypeRelationRessources& l = base.Xi().XiRelationRessources->ArticleExistant(lu);
@@ -111,9 +111,9 @@ TEST(NetPartitions, LesDispositionsDAvant10IgnorentObligatoire) {
     EXPECT_STREQ(base.Table("RELATIONRESSOURCES").ClassType().FNom, "TNetRelationRessourcesAvant10_0_0");
     const bool oui = true;
     Ref<IErreur> erreur;
-    EXPECT_TRUE(test::LireLigneStockee(base.Table("LIENSPARTIE"), LigneDeuxRessources(5, 3, 4, &oui), erreur));
-    EXPECT_TRUE(test::LireLigneStockee(base.Table("RELATIONRESSOURCES"), LigneDeuxRessources(6, 4, 3, &oui), erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::LireLigne(base.Table("LIENSPARTIE"), LigneDeuxRessources(5, 3, 4, &oui), erreur));
+    EXPECT_TRUE(test::LireLigne(base.Table("RELATIONRESSOURCES"), LigneDeuxRessources(6, 4, 3, &oui), erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const TypeLiensPartie& lp = base.Xi().XiLiensPartie->ArticleExistant(base.Xi().XiLiensPartie->NumeroDepuisIdent(5));
     EXPECT_EQ(lp.NumeroRessource1, r.Classe);
     EXPECT_EQ(lp.NumeroRessource2, r.TD);
@@ -172,10 +172,10 @@ TEST(NetPartitions, UnCreneauDeCoursLocalSEcritEtSeRelitEnBase) {
                                                    xi.XiCours->IdentDepuisNumero(cours), 1, 2, 5);
     TNetXi& table = base.Table("DISPONIBILITECOURS");
     Ref<IErreur> erreur;
-    EXPECT_EQ(test::EcrireLigneStockee(table, creneau, erreur).toHex(), attendue.toHex());
+    EXPECT_EQ(test::EcrireLigne(table, creneau, erreur).toHex(), attendue.toHex());
     EXPECT_EQ(erreur, nullptr);
     xi.XiDisponibiliteCours->Vider();
-    EXPECT_TRUE(test::LireLigneStockee(table, attendue, erreur));
+    EXPECT_TRUE(test::LireLigne(table, attendue, erreur));
     const TypeDisponibiliteCours& lu =
         xi.XiDisponibiliteCours->ArticleExistant(test::DernierNumero(*xi.XiDisponibiliteCours));
     EXPECT_EQ(lu.Persistance, TypePersistance::epBase);
@@ -183,8 +183,8 @@ TEST(NetPartitions, UnCreneauDeCoursLocalSEcritEtSeRelitEnBase) {
     EXPECT_EQ(lu.DomaineDisponibilite, (TypeDomaine{1, 3}));
 
     // A slot of a course that is gone: course 0 and the error.
-    EXPECT_TRUE(test::LireLigneStockee(table, LigneDisponibilite(70, 555, 0, 2, 3), erreur));
-    EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("IDENT = 555")));
+    EXPECT_TRUE(test::LireLigne(table, LigneDisponibilite(70, 555, 0, 2, 3), erreur));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 555")));
     EXPECT_EQ(xi.XiDisponibiliteCours->ArticleExistant(xi.XiDisponibiliteCours->NumeroDepuisIdent(70)).NumeroCours, 0u);
 }
 
@@ -206,9 +206,9 @@ TEST(NetPartitions, UnChangementDeGrilleRetireLesCreneauxSansEquivalent) {
     TNetXi& table = base.Table("DISPONIBILITERESSOURCE");
     Ref<IErreur> erreur;
     // Monday's second hour, then Saturday's first.
-    EXPECT_TRUE(test::LireLigneStockee(table, LigneDisponibilite(1, 3, 0, 2, 3), erreur));
-    EXPECT_TRUE(test::LireLigneStockee(table, LigneDisponibilite(2, 3, 1, 100, 101), erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::LireLigne(table, LigneDisponibilite(1, 3, 0, 2, 3), erreur));
+    EXPECT_TRUE(test::LireLigne(table, LigneDisponibilite(2, 3, 1, 100, 101), erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     ASSERT_EQ(xi.XiDisponibiliteRessource->NbArticles(), 1);
     const TypeDisponibiliteRessource& d =
         xi.XiDisponibiliteRessource->ArticleExistant(xi.XiDisponibiliteRessource->NumeroDepuisIdent(1));
@@ -225,7 +225,7 @@ TEST(NetPartitions, UneCopieFigeeDeRessourceSeLitEtSEcritTelleQuelle) {
     o.Octets.append(char(0x0A)).append(char(0x0C)); // 12.10 as a grade word
     TNetXi& table = base.Table("RESSOURCEHISTORIQUE");
     Ref<IErreur> erreur;
-    EXPECT_TRUE(test::LireLigneStockee(table, o.Octets, erreur));
+    EXPECT_TRUE(test::LireLigne(table, o.Octets, erreur));
     EXPECT_EQ(erreur, nullptr);
     const uint32_t lue = base.Xi().XiRessourceHistorique->NumeroDepuisIdent(12);
     ASSERT_NE(lue, 0u);
@@ -234,7 +234,7 @@ TEST(NetPartitions, UneCopieFigeeDeRessourceSeLitEtSEcritTelleQuelle) {
     EXPECT_EQ(r.Nom, QStringLiteral("Licence 1"));
     EXPECT_TRUE(r.ECTSAttributionParModule);
     EXPECT_EQ(r.ECTSNoteSeuilRattrapage, 0x0C0A);
-    EXPECT_EQ(test::EcrireLigneStockee(table, lue, erreur), o.Octets);
+    EXPECT_EQ(test::EcrireLigne(table, lue, erreur), o.Octets);
     base.Version({11, 5, 0});
     EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("RESSOURCEHISTORIQUE")), nullptr);
 }

@@ -174,8 +174,4 @@ struct TBaseLiensEssai {
     std::unique_ptr<TNetBaseLiens> FBase;
 };
 
-inline QString MessageErreur(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
-
 } // namespace zv::test

@@ -137,16 +137,16 @@ TEST(NetEleves, LaDispositionCouranteSEcritEtSeRelitOctetPourOctet) {
 
     Ref<IErreur> erreur;
     const QByteArray attendu = LigneEleveCourante(ident, 3, QStringLiteral("33"));
-    EXPECT_EQ(test::EcrireLigneStockee(source.Table("ELEVE"), numero, erreur).toHex(), attendu.toHex());
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_EQ(test::EcrireLigne(source.Table("ELEVE"), numero, erreur).toHex(), attendu.toHex());
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // Into a base where the civility of identifier 3 is another number, and the mobile prefix as
     // older programs left it.
     test::TBaseStockesEssai relue;
     const uint32_t mme = CiviliteDecalee(relue.Xi());
     EXPECT_TRUE(
-        test::LireLigneStockee(relue.Table("ELEVE"), LigneEleveCourante(ident, 3, QStringLiteral(" +33")), erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+        test::LireLigne(relue.Table("ELEVE"), LigneEleveCourante(ident, 3, QStringLiteral(" +33")), erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t lu = test::DernierNumero(*relue.Xi().XiEleve);
     const TypeEleve& r = relue.Xi().XiEleve->ArticleExistant(lu);
     EXPECT_EQ(r.NumeroCivilite, mme);
@@ -154,7 +154,7 @@ TEST(NetEleves, LaDispositionCouranteSEcritEtSeRelitOctetPourOctet) {
     EXPECT_EQ(r.Cotisation, TypeCotisation::TC_Non);
     EXPECT_EQ(r.CleSecuriteS, QStringLiteral("42"));
     EXPECT_TRUE(r.InfoNaissance.Sexe);
-    EXPECT_EQ(test::EcrireLigneStockee(relue.Table("ELEVE"), lu, erreur), attendu)
+    EXPECT_EQ(test::EcrireLigne(relue.Table("ELEVE"), lu, erreur), attendu)
         << "the record written back stores 33";
 }
 
@@ -173,21 +173,21 @@ TEST(NetEleves, LesReferencesAbsentesSeLisentA0EtSeulUnNumeroSansArticleEstSigna
     test::TBaseStockesEssai base;
     // An unknown civility or owner reads 0 without error.
     Ref<IErreur> erreur;
-    EXPECT_TRUE(test::LireLigneStockee(base.Table("ELEVE"), LigneEleveCourante(5, 99, QStringLiteral("33")), erreur));
+    EXPECT_TRUE(test::LireLigne(base.Table("ELEVE"), LigneEleveCourante(5, 99, QStringLiteral("33")), erreur));
     EXPECT_EQ(erreur, nullptr);
     const uint32_t numero = test::DernierNumero(*base.Xi().XiEleve);
     EXPECT_EQ(base.Xi().XiEleve->ArticleExistant(numero).NumeroCivilite, 0u);
     // A student without civility, insurance or owner is written with 0 and no error: the row is kept.
-    EXPECT_EQ(test::EcrireLigneStockee(base.Table("ELEVE"), numero, erreur),
+    EXPECT_EQ(test::EcrireLigne(base.Table("ELEVE"), numero, erreur),
               LigneEleveCourante(5, 0, QStringLiteral("33")));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     // A number that names no record is reported.
     TypeEleve e = base.Xi().XiEleve->ArticleExistant(numero);
     e.NumeroMutuelle = 77;
     base.Xi().XiEleve->EcrireArticleLocal(numero, e);
-    test::EcrireLigneStockee(base.Table("ELEVE"), numero, erreur);
+    test::EcrireLigne(base.Table("ELEVE"), numero, erreur);
     ASSERT_NE(erreur, nullptr);
-    EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("Numero = 77")));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("Numero = 77")));
 }
 
 TEST(NetEleves, LesElevesDe10_0_2RecoiventLeursIdentifiantsDeConnexion) {
@@ -203,8 +203,8 @@ TEST(NetEleves, LesElevesDe10_0_2RecoiventLeursIdentifiantsDeConnexion) {
                             QStringLiteral("Paul")),
           LigneEleveAvant11(3, QStringLiteral("jdupont"), QStringLiteral("Dupont"), QString(), QString(),
                             QStringLiteral("Jean"))})
-        EXPECT_TRUE(test::LireLigneStockee(table, ligne, erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+        EXPECT_TRUE(test::LireLigne(table, ligne, erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     TXiEleve& eleves = *base.Xi().XiEleve;
     TXiAuthentifiant& logins = *base.Xi().XiAuthentifiant;
@@ -247,8 +247,8 @@ TEST(NetEleves, LesElevesDe11NeRecoiventAucunIdentifiantEtLHistoriqueNExistePas)
     TNetXi& table = base.Table("ELEVE");
     EXPECT_STREQ(table.ClassType().FNom, "TNetEleveAvant_12_0_0");
     Ref<IErreur> erreur;
-    EXPECT_TRUE(test::LireLigneStockee(table, LigneEleveAvant12(8, QStringLiteral("Le Roux")), erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::LireLigne(table, LigneEleveAvant12(8, QStringLiteral("Le Roux")), erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_EQ(base.Xi().XiEleve->NbArticles(), 1);
     EXPECT_EQ(base.Xi().XiAuthentifiant->NbArticles(), 0);
     for (const char* tag : {"ELEVEHISTORIQUE", "RELATIONHISTORIQUERESSOURCEELEVE", "PHO"})
@@ -279,8 +279,8 @@ TEST(NetEleves, LesPhotosDe10RenommentLeDossierEtDonnentSaPhotoALEleve) {
     o.Ligne().Cardinal(1).Cardinal(xi.XiEleve->IdentDepuisNumero(eleve));
     o.Cardinal(xi.XiFichierExterne->IdentDepuisNumero(fichier)).Chaine(QStringLiteral("C:\\photos\\roux.jpg"));
     Ref<IErreur> erreur;
-    EXPECT_TRUE(test::LireLigneStockee(photos, o.Octets, erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::LireLigne(photos, o.Octets, erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_EQ(xi.XiEleve->ArticleExistant(eleve).NumeroPhoto, fichier);
     EXPECT_TRUE(QDir(racine).exists(QStringLiteral("PHOTO")));
     EXPECT_FALSE(QDir(racine).exists(QStringLiteral("Photos")));
@@ -290,8 +290,8 @@ TEST(NetEleves, LesPhotosDe10RenommentLeDossierEtDonnentSaPhotoALEleve) {
     // A student that is gone is reported.
     TOctetsStockes orpheline;
     orpheline.Ligne().Cardinal(2).Cardinal(77).Cardinal(0).Chaine(QString());
-    EXPECT_TRUE(test::LireLigneStockee(photos, orpheline.Octets, erreur));
-    EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("IDENT = 77")));
+    EXPECT_TRUE(test::LireLigne(photos, orpheline.Octets, erreur));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 77")));
 
     // Files 11 and later have no photo table.
     base.Version({11, 0, 0});
@@ -324,17 +324,17 @@ TEST(NetEleves, LArchiveDesAppartenancesDesigneSesTablesParGenre) {
                                       xi.XiEleveHistorique->IdentDepuisNumero(eleve));
     TNetXi& table = base.Table("RELATIONHISTORIQUERESSOURCEELEVE");
     Ref<IErreur> erreur;
-    EXPECT_EQ(test::EcrireLigneStockee(table, relation, erreur).toHex(), attendue.toHex());
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_EQ(test::EcrireLigne(table, relation, erreur).toHex(), attendue.toHex());
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     TOctetsStockes eleveAttendu;
     eleveAttendu.Ligne().Cardinal(xi.XiEleveHistorique->IdentDepuisNumero(eleve)).Chaine(QStringLiteral("Roux"));
     eleveAttendu.Chaine(QString()).Chaine(QString()).Double(37000.0).Chaine(QString());
-    EXPECT_EQ(test::EcrireLigneStockee(base.Table("ELEVEHISTORIQUE"), eleve, erreur).toHex(),
+    EXPECT_EQ(test::EcrireLigne(base.Table("ELEVEHISTORIQUE"), eleve, erreur).toHex(),
               eleveAttendu.Octets.toHex());
 
     xi.XiRelationHistoriqueRessourceEleve->Vider();
-    EXPECT_TRUE(test::LireLigneStockee(table, attendue, erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::LireLigne(table, attendue, erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const TypeRelationHistoriqueRessourceEleve& lue = xi.XiRelationHistoriqueRessourceEleve->ArticleExistant(
         test::DernierNumero(*xi.XiRelationHistoriqueRessourceEleve));
     EXPECT_EQ(lue.NumeroRessource, classe);
@@ -342,8 +342,8 @@ TEST(NetEleves, LArchiveDesAppartenancesDesigneSesTablesParGenre) {
 
     // A promotion of kind TH_Eleve: no table for it, 0 and the error; the row is kept.
     EXPECT_TRUE(
-        test::LireLigneStockee(table, ligne(50, 0, 1, 1, xi.XiEleveHistorique->IdentDepuisNumero(eleve)), erreur));
-    EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("Table historique non prise en charge")));
+        test::LireLigne(table, ligne(50, 0, 1, 1, xi.XiEleveHistorique->IdentDepuisNumero(eleve)), erreur));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("Table historique non prise en charge")));
     const uint32_t mauvaise = xi.XiRelationHistoriqueRessourceEleve->NumeroDepuisIdent(50);
     ASSERT_NE(mauvaise, 0u);
     EXPECT_EQ(xi.XiRelationHistoriqueRessourceEleve->ArticleExistant(mauvaise).NumeroRessource, 0u);
@@ -374,8 +374,8 @@ TEST(NetEleves, UnLienAUnResponsableDAvant12PerdSesDeuxIndicateurs) {
     o.Ligne().Cardinal(6).Cardinal(identEleve).Cardinal(identResponsable).Cardinal(1).Cardinal(identMere);
     o.Booleen(true).Booleen(true);
     Ref<IErreur> erreur;
-    EXPECT_TRUE(test::LireLigneStockee(ancienne, o.Octets, erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::LireLigne(ancienne, o.Octets, erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t lien = xi.XiRelationEleveResponsable->RelationDeEleveEtResponsable(eleve, responsable);
     ASSERT_NE(lien, 0u);
     EXPECT_EQ(xi.XiRelationEleveResponsable->ArticleExistant(lien).NumeroLienParente, mere);
@@ -384,7 +384,7 @@ TEST(NetEleves, UnLienAUnResponsableDAvant12PerdSesDeuxIndicateurs) {
     base.Version({13, 0, 0});
     TOctetsStockes courante;
     courante.Ligne().Cardinal(6).Cardinal(identEleve).Cardinal(identResponsable).Cardinal(1).Cardinal(identMere);
-    EXPECT_EQ(test::EcrireLigneStockee(base.Table("REB"), lien, erreur).toHex(), courante.Octets.toHex());
+    EXPECT_EQ(test::EcrireLigne(base.Table("REB"), lien, erreur).toHex(), courante.Octets.toHex());
 }
 
 TEST(NetEleves, UneAppartenanceAUneRessourceSupprimeeSeLitA0AvecErreur) {
@@ -412,15 +412,15 @@ TEST(NetEleves, UneAppartenanceAUneRessourceSupprimeeSeLitA0AvecErreur) {
         .Double(0.0);
     TNetXi& table = base.Table("RelationRessourceEleve");
     Ref<IErreur> erreur;
-    EXPECT_EQ(test::EcrireLigneStockee(table, relation, erreur).toHex(), attendu.Octets.toHex());
+    EXPECT_EQ(test::EcrireLigne(table, relation, erreur).toHex(), attendu.Octets.toHex());
     EXPECT_EQ(erreur, nullptr);
 
     TOctetsStockes orpheline;
     orpheline.Ligne().Cardinal(40).Octet(2).Cardinal(999).Cardinal(xi.XiEleve->IdentDepuisNumero(eleve));
     orpheline.Double(45900.0).Double(0.0);
-    EXPECT_TRUE(test::LireLigneStockee(table, orpheline.Octets, erreur));
+    EXPECT_TRUE(test::LireLigne(table, orpheline.Octets, erreur));
     ASSERT_NE(erreur, nullptr);
-    EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("IDENT = 999")));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 999")));
     const uint32_t lue = xi.XiRelationRessourceEleve->NumeroDepuisIdent(40);
     ASSERT_NE(lue, 0u) << "the row is kept";
     EXPECT_EQ(xi.XiRelationRessourceEleve->ArticleExistant(lue).NumeroRessource, 0u);
@@ -474,7 +474,7 @@ TEST(NetEleves, UnFichierEcritSeRelitAvecLesMemesIdentifiants) {
     test::TBaseStockesEssai relue(true);
     relue.Base().LireBaseDepuisFichiers(nom);
     ASSERT_EQ(relue.Base().DernierResultatLecture(), nullptr)
-        << test::TexteErreur(relue.Base().DernierResultatLecture()).toStdString();
+        << test::MessageErreur(relue.Base().DernierResultatLecture()).toStdString();
     test::TBaseXiStockes& xi = relue.Xi();
     ASSERT_EQ(xi.XiEleve->NbArticles(), 1);
     const uint32_t eleve = test::DernierNumero(*xi.XiEleve);

@@ -14,6 +14,7 @@
 #include "model/resources/netressources.h"
 #include "model/users/netacces.h"
 #include "records/formatters/binaryformatter.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <QtCore/QtEndian>
 
@@ -173,25 +174,6 @@ struct TOctetsStockes {
     }
     TOctetsStockes& Ligne() { return Cardinal(cCanaryArticle); }
 };
-
-inline QByteArray EcrireLigneStockee(TNetXi& ATable, uint32_t ANumero, Ref<IErreur>& AErreur) {
-    TMemoryStream flux;
-    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
-    ATable.EcrireArticle(formateur, ANumero, AErreur);
-    return flux.Octets();
-}
-
-// Every byte of the row is read.
-inline bool LireLigneStockee(TNetXi& ATable, const QByteArray& AOctets, Ref<IErreur>& AErreur) {
-    TMemoryStream flux(AOctets);
-    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
-    ATable.LireArticle(formateur, AErreur);
-    return flux.GetPosition() == flux.GetSize();
-}
-
-inline QString TexteErreur(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
 
 // The highest-numbered record of AXi, 0 when empty.
 inline uint32_t DernierNumero(const TXiClientServeur_& AXi) {

@@ -83,7 +83,7 @@ TEST(NetAcces, UneNouvelleBaseALeProfil1PredefiniQuiSEcritOctetPourOctet) {
     Rubrique(attendu, TypeRubriqueAutorisationProfesseur{}, false);
     Rubrique(attendu, RubriqueWebParDefaut(), false);
     Ref<IErreur> erreur;
-    EXPECT_EQ(test::EcrireLigneStockee(base.Table("AUTORISATIONPROFESSEUR"), profil, erreur).toHex(),
+    EXPECT_EQ(test::EcrireLigne(base.Table("AUTORISATIONPROFESSEUR"), profil, erreur).toHex(),
               attendu.Octets.toHex());
     EXPECT_EQ(erreur, nullptr);
 }
@@ -123,8 +123,8 @@ TEST(NetAcces, UnProfilDe12_0_0PermetLaSaisieSurAbsenceSecretaireDansLesDeuxMode
     Rubrique(ligne, zv, true);
     Rubrique(ligne, TypeRubriqueAutorisationProfesseur{}, true);
     Ref<IErreur> erreur;
-    EXPECT_TRUE(test::LireLigneStockee(table, ligne.Octets, erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::LireLigne(table, ligne.Octets, erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t lu = xi.ProfilParLibelle(QStringLiteral("Vacataires"));
     ASSERT_NE(lu, 0u);
     const TypeAutorisationProfesseur& p = xi.ArticleExistant(lu);
@@ -178,12 +178,12 @@ TEST(NetAcces, UnAuthentifiantDeSalleDesigneUneSalleEtUnGenreInconnuSeLitA0AvecE
     TNetXi& table = base.Table("AUTHENTIFIANT");
     Ref<IErreur> erreur;
     const QByteArray attendu = LigneAuthentifiant(ident, identSalle, 3, a);
-    EXPECT_EQ(test::EcrireLigneStockee(table, numero, erreur).toHex(), attendu.toHex());
+    EXPECT_EQ(test::EcrireLigne(table, numero, erreur).toHex(), attendu.toHex());
     EXPECT_EQ(erreur, nullptr);
 
     xi.XiAuthentifiant->Vider();
-    EXPECT_TRUE(test::LireLigneStockee(table, attendu, erreur));
-    EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+    EXPECT_TRUE(test::LireLigne(table, attendu, erreur));
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const TypeAuthentifiant& lu = xi.XiAuthentifiant->ArticleExistant(test::DernierNumero(*xi.XiAuthentifiant));
     EXPECT_EQ(lu.NumeroIndividu, salle);
     EXPECT_EQ(lu.GenreConnexion, TypeGenreConnexion::GConnex_Salle);
@@ -191,12 +191,12 @@ TEST(NetAcces, UnAuthentifiantDeSalleDesigneUneSalleEtUnGenreInconnuSeLitA0AvecE
     EXPECT_TRUE(lu.MasquerMDP);
 
     // Kind 6 is none of the six: the row is kept, with no individual and the error.
-    EXPECT_TRUE(test::LireLigneStockee(table, LigneAuthentifiant(ident + 1, identSalle, 6, a), erreur));
+    EXPECT_TRUE(test::LireLigne(table, LigneAuthentifiant(ident + 1, identSalle, 6, a), erreur));
     ASSERT_NE(erreur, nullptr);
-    EXPECT_TRUE(test::TexteErreur(erreur).contains(QStringLiteral("Le genre connexion n'est pas pris en charge")));
-    EXPECT_TRUE(test::TexteErreur(erreur).contains(
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("Le genre connexion n'est pas pris en charge")));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(
         QStringLiteral("Erreur conversion déserialisation AUTHENTIFIANT (TNetAuthentifiant)")))
-        << test::TexteErreur(erreur).toStdString();
+        << test::MessageErreur(erreur).toStdString();
     EXPECT_EQ(xi.XiAuthentifiant->NbArticles(), 2);
     EXPECT_EQ(xi.XiAuthentifiant->ArticleExistant(test::DernierNumero(*xi.XiAuthentifiant)).NumeroIndividu, 0u);
 }
@@ -253,15 +253,15 @@ TEST(NetAcces, UneCopieSuitSaSourceTantQueSonNomEstLeMeme) {
           Cas{"source gone", LigneCopie(13, identMartin + 40, QStringLiteral("Martin"), &anne, 0), 0}}) {
         SCOPED_TRACE(cas.Nom);
         Ref<IErreur> erreur;
-        EXPECT_TRUE(test::LireLigneStockee(table, cas.Ligne, erreur));
-        EXPECT_EQ(erreur, nullptr) << test::TexteErreur(erreur).toStdString();
+        EXPECT_TRUE(test::LireLigne(table, cas.Ligne, erreur));
+        EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
         EXPECT_EQ(copies.ArticleExistant(test::DernierNumero(copies)).NoOriginal, cas.NoOriginal);
     }
 
     // Written back, the link gives the source's identifier again.
     const uint32_t suivie = copies.NumeroDepuisIdent(11);
     Ref<IErreur> erreur;
-    EXPECT_EQ(test::EcrireLigneStockee(table, suivie, erreur).toHex(),
+    EXPECT_EQ(test::EcrireLigne(table, suivie, erreur).toHex(),
               LigneCopie(11, identMartin, QStringLiteral("Martin"), &anne, 0).toHex());
 
     // A replayed modification keeps the link whatever the names.
@@ -285,10 +285,10 @@ TEST(NetAcces, UneCopieDAvant10NaPasDePrenomEtNeSuitQuUneSourceSansPrenom) {
     EXPECT_STREQ(table.ClassType().FNom, "TNetCopieUtilisateurAvant10_0_0");
     TXiCopieUtilisateur& copies = *base.Xi().XiCopieUtilisateur;
     Ref<IErreur> erreur;
-    EXPECT_TRUE(test::LireLigneStockee(
+    EXPECT_TRUE(test::LireLigne(
         table, LigneCopie(21, utilisateurs->IdentDepuisNumero(dupont), QStringLiteral("Dupont"), nullptr, identGroupe),
         erreur));
-    EXPECT_TRUE(test::LireLigneStockee(
+    EXPECT_TRUE(test::LireLigne(
         table, LigneCopie(22, utilisateurs->IdentDepuisNumero(durand), QStringLiteral("Durand"), nullptr, 77), erreur));
     EXPECT_EQ(erreur, nullptr) << "an unknown group reads 0 silently";
     const TypeCopieUtilisateur& a = copies.ArticleExistant(copies.NumeroDepuisIdent(21));
