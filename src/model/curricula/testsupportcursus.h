@@ -2,12 +2,13 @@
 // Test helper (header only; tests include it, the program never): the database of the courses
 // (model/courses/testsupportcours.h) with the calendars, the external files, the curricula, the
 // programmes and the internships, and the stored base that keeps the subjects and the tables of
-// curricula, programmes and internships.
+// curricula, programmes, attached documents and internships.
 
 #include "model/calendars/calendriers.h"
 #include "model/calendars/testsupportcalendriers.h"
 #include "model/courses/testsupportcours.h"
 #include "model/curricula/netcursus.h"
+#include "model/curricula/netdocumentsjoints.h"
 #include "model/curricula/netprogrammes.h"
 #include "model/documents/fichierexterne.h"
 #include "model/internships/netstages.h"
@@ -72,7 +73,6 @@ protected:
         XiMatiereCursus = AjouterTable(CreerObjet<TXiMatiereCursus>(XiLibelleMatiereCursus, XiMatiere));
         XiApportCursus = AjouterTable(CreerObjet<TXiApportCursus>(XiMatiereCursus, XiTypologieCours));
         XiRessourceCursus = AjouterTable(CreerObjet<TXiRessourceCursus>(XiCursus, XiPeriode, XiRessource));
-        XiRessourceCursus->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(XiRessourceCursus).get());
         XiPersonnalisationCursus =
             AjouterTable(CreerObjet<TXiPersonnalisationCursus>(XiApportCursus, XiRessourceCursus));
         XiRelationCoursCursus = AjouterTable(CreerObjet<TXiRelationCoursCursus>(XiCours, XiCursus, XiModule));
@@ -82,10 +82,7 @@ protected:
             AjouterTable(CreerObjet<TXiRelationProgrammeRessource>(XiMatiere, XiProgramme, XiRessource));
         XiDocumentJoint = AjouterTable(CreerObjet<TXiDocumentJoint>(XiFichierExterne, XiRessource));
         XiRelationDocumentJoint = AjouterTable(CreerObjet<TXiRelationDocumentJoint>(XiDocumentJoint, XiProgrammeContenu));
-        for (TXiClientServeur_* table : {static_cast<TXiClientServeur_*>(XiFichierExterne),
-                                         static_cast<TXiClientServeur_*>(XiDocumentJoint),
-                                         static_cast<TXiClientServeur_*>(XiRelationDocumentJoint)})
-            table->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(table).get());
+        XiFichierExterne->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(XiFichierExterne).get());
         XiURL = AjouterTable(CreerObjet<TXiURL>());
         XiRelationURLProgrammeContenu = AjouterTable(CreerObjet<TXiRelationURLProgrammeContenu>(XiProgrammeContenu, XiURL));
         XiActiviteEntreprise = AjouterTable(CreerObjet<TXiActiviteEntreprise>());
@@ -109,8 +106,8 @@ protected:
     }
 };
 
-// The stored tables of the subjects, curricula, programmes and internships (besides the courses'),
-// in the order of appearance in the base.
+// The stored tables of the subjects, curricula, programmes, attached documents and internships
+// (besides the courses'), in the order of appearance in the base.
 class TNetBaseCursus : public TNetBaseCours {
     ZV_CLASSE(TNetBaseCursus, TNetBaseCours)
 public:
@@ -123,8 +120,9 @@ public:
         for (const TDeclarationNetXi* declaration :
              {&DeclarationNetCursus(), &DeclarationNetModule(), &DeclarationNetRelationCursusModule(),
               &DeclarationNetLibelleMatiereCursus(), &DeclarationNetMatiereCursus(), &DeclarationNetApportCursus(),
-              &DeclarationNetPersonnalisationCursus(), &DeclarationNetRelationCoursCursus(),
-              &DeclarationNetProgramme(), &DeclarationNetProgrammeContenu(),
+              &DeclarationNetRessourceCursus(), &DeclarationNetPersonnalisationCursus(),
+              &DeclarationNetRelationCoursCursus(), &DeclarationNetProgramme(), &DeclarationNetProgrammeContenu(),
+              &DeclarationNetDocumentJoint(), &DeclarationNetRelationDocumentJoint(),
               &DeclarationNetRelationProgrammeRessource(), &DeclarationNetURL(),
               &DeclarationNetRelationURLProgrammeContenu(), &DeclarationNetActiviteEntreprise(),
               &DeclarationNetFonctionDansEntreprise(), &DeclarationNetAvantageEnNature(), &DeclarationNetEntreprise(),
