@@ -185,8 +185,9 @@ TEST(NetDocumentsJoints, UnCursusDAvant11RetrouveSaPeriodeParCalendrierEtRang) {
             TLigne().Cardinal(c.Ident).Cardinal(c.Ressource).Cardinal(2).Cardinal(c.Calendrier).Cardinal(c.Rang).Octets,
             erreur);
         EXPECT_EQ(erreur != nullptr, c.Erreur) << c.Ident << " " << Message(erreur).toStdString();
-        if (c.Erreur)
+        if (c.Erreur) {
             EXPECT_TRUE(Message(erreur).contains(QStringLiteral("Article inexistant TXiCalendrier - IDENT = 77")));
+        }
         const TypeRessourceCursus& r = b.Lu(*b.Xi().XiRessourceCursus, c.Ident);
         EXPECT_EQ(r.NumeroPeriode, c.Periode) << c.Ident;
         EXPECT_EQ(r.NumeroRessource, b.Xi().XiRessource->NumeroDepuisIdent(c.Ressource));

@@ -114,6 +114,7 @@ void TResultatFichierExterne::Deserialiser(IFormatter* AFormateur, TypeClasseFor
 void TResultatFichierExterne::Lever(uint8_t AGenre, const QString& ADetail) {
     Ref<IResultat> resultat = Creer<TResultatFichierExterne>(AGenre, ADetail);
     resultat->CreerException()->Raise();
+    Q_UNREACHABLE();
 }
 
 // ---- Table

@@ -155,8 +155,9 @@ TEST(FichierExterne, UnCheminNeSortJamaisDuDossierDeSonGenre) {
         const uint32_t numero = base.Xi().AjouterArticleLocal(f);
         const QString complet = base.Xi().CheminCompletDeFichier(numero, true);
         EXPECT_EQ(!complet.isEmpty(), c.FAccepte) << c.FChemin << " -> " << complet.toStdString();
-        if (!complet.isEmpty())
+        if (!complet.isEmpty()) {
             EXPECT_TRUE(complet.startsWith(dossier)) << c.FChemin;
+        }
         static_cast<TCustomXi&>(base.Xi()).Supprimer(numero);
     }
 }

@@ -24,6 +24,7 @@ namespace fichierexterneservice {
 [[noreturn]] void LeverArticleInexistant() {
     Ref<IResultat> resultat = Creer<TResultatBaseArticleInexistant>();
     resultat->CreerException()->Raise();
+    Q_UNREACHABLE();
 }
 
 TypeFichierExterne LireArticle(TXiFichierExterne& ATable, uint32_t ANumero) {

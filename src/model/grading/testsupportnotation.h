@@ -201,7 +201,7 @@ public:
         for (TXiClientServeur_* table : {static_cast<TXiClientServeur_*>(FXi->XiEleveHistorique),
                                          static_cast<TXiClientServeur_*>(FXi->XiRessourceHistorique),
                                          static_cast<TXiClientServeur_*>(FXi->XiRelationHistoriqueRessourceEleve)})
-            table->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(table).get());
+            table->SetPersistance(::zv::Creer<TPersistanceBidonPourIdentsAuto>(table).get());
         InstancierNetPeriodeNotation(this);
         for (const TDeclarationNetXi* declaration :
              {&DeclarationNetPeriodeNotationHistorique(), &DeclarationNetServiceNotation(),

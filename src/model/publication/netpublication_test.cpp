@@ -61,8 +61,9 @@ TEST(NetPublication, UneNouvelleBaseTientExactementLArbreParDefaut) {
         EXPECT_EQ(noeud->TypeVariable, arbre[i].Type) << arbre[i].Nom.toStdString();
         EXPECT_EQ(noeud->Publie, arbre[i].Publie) << arbre[i].Nom.toStdString();
         EXPECT_FALSE(noeud->Modifie);
-        if (arbre[i].ValeurDeBase == TypeValeurDeBase::Aucune)
+        if (arbre[i].ValeurDeBase == TypeValeurDeBase::Aucune) {
             EXPECT_EQ(noeud->Valeur, arbre[i].Valeur) << arbre[i].Nom.toStdString();
+        }
         EXPECT_EQ(noeud->ValeurParDefaut, noeud->Valeur);
     }
     // A few settings read as the publication reads them.
