@@ -80,15 +80,15 @@ TEST(NetDocuments, LaDispositionDesEntetes) {
     ASSERT_EQ(entetes.IdentDepuisNumero(numero), 2u);
 
     test::TOctets attendu = Ligne();
-    attendu.Cardinal(2).Byte(0).Chaine(QStringLiteral("Été")).Byte(1).Cardinal(300).Cardinal(84);
-    attendu.Byte(1).Byte(1).Byte(1).Byte(0);
+    attendu.Cardinal(2).Octet(0).Chaine(QStringLiteral("Été")).Octet(1).Cardinal(300).Cardinal(84);
+    attendu.Octet(1).Octet(1).Octet(1).Octet(0);
     attendu.Chaine(QStringLiteral("L1")).Chaine({}).Chaine({}).Chaine({}).Chaine(QStringLiteral("L5"));
-    attendu.Byte(1).Byte(0).Byte(1).Byte(1).Byte(1);
+    attendu.Octet(1).Octet(0).Octet(1).Octet(1).Octet(1);
     attendu.Chaine(QStringLiteral("Arial")).Chaine(QStringLiteral("Sans"));
     attendu.Word(9).Word(9).Word(8).Word(8).Word(8);
     attendu.Word(2).Word(2).Word(0).Word(1).Word(0);
     attendu.Integer(-1).Integer(0).Integer(0).Integer(0).Integer(0);
-    attendu.Byte(2).Integer(2).Hex("ABCD");
+    attendu.Octet(2).Integer(2).Hex("ABCD");
     EXPECT_EQ(Rang(base.Base(), "ENTETE", numero).toHex(), attendu.Valeur().toHex());
 
     // The same bytes read back give the same record.
@@ -130,10 +130,10 @@ TEST(NetDocuments, LesDispositionsCourantesDesMaquettes) {
     const uint32_t numero = bulletins.Ajouter(b);
 
     test::TOctets attendu = Ligne();
-    attendu.Cardinal(2).Chaine(QStringLiteral("B")).Byte(0).Chaine(QStringLiteral("T")).Cardinal(1);
-    attendu.Chaine(QStringLiteral("N")).Cardinal(1).Byte(0x04).Byte(0x10).Byte(0x02).Chaine(QStringLiteral("M"));
+    attendu.Cardinal(2).Chaine(QStringLiteral("B")).Octet(0).Chaine(QStringLiteral("T")).Cardinal(1);
+    attendu.Chaine(QStringLiteral("N")).Cardinal(1).Octet(0x04).Octet(0x10).Octet(0x02).Chaine(QStringLiteral("M"));
     attendu.Chaine(QStringLiteral("A")).Hex("01000300").Chaine(QStringLiteral("C")).Chaine(QStringLiteral("MC"));
-    attendu.Byte(0x80).Byte(0x40).Byte(0x01).Byte(0x02).Byte(1).Chaine(QStringLiteral("S")).Cardinal(0);
+    attendu.Octet(0x80).Octet(0x40).Octet(0x01).Octet(0x02).Octet(1).Chaine(QStringLiteral("S")).Cardinal(0);
     EXPECT_EQ(Rang(base.Base(), "MAQUETTEBULLETIN", numero).toHex(), attendu.Valeur().toHex());
 
     TXiMaquetteReleve& releves = *base.Xi().XiMaquetteReleve;
@@ -148,19 +148,19 @@ TEST(NetDocuments, LesDispositionsCourantesDesMaquettes) {
     r.NumeroSignature = base.Xi().XiSignature->Ajouter(TypeSignatureCP{0, {}, QStringLiteral("Sig2"), {}});
     const uint32_t numeroReleve = releves.Ajouter(r);
     test::TOctets releve = Ligne();
-    releve.Cardinal(2).Chaine(QStringLiteral("R")).Byte(0).Chaine({}).Cardinal(0).Chaine({}).Cardinal(1);
-    releve.Byte(0).Byte(0).Byte(0).Chaine({}).Byte(0x80).Byte(0).Byte(0).Byte(0).Byte(0).Chaine({}).Cardinal(2);
+    releve.Cardinal(2).Chaine(QStringLiteral("R")).Octet(0).Chaine({}).Cardinal(0).Chaine({}).Cardinal(1);
+    releve.Octet(0).Octet(0).Octet(0).Chaine({}).Octet(0x80).Octet(0).Octet(0).Octet(0).Octet(0).Chaine({}).Cardinal(2);
     EXPECT_EQ(Rang(base.Base(), "MAQUETTERELEVE", numeroReleve).toHex(), releve.Valeur().toHex());
 }
 
 // One report-card row of the older layouts: AAppreciation absent below 11.0.2.
 QByteArray BulletinAncien(uint32_t AIdentEntete, const char* AAppreciation, uint16_t AOptionsService) {
     test::TOctets o = Ligne();
-    o.Cardinal(7).Chaine(QStringLiteral("Ancien")).Byte(0).Chaine(QStringLiteral("T")).Cardinal(0);
-    o.Chaine({}).Cardinal(AIdentEntete).Byte(0x01).Byte(0x01).Byte(0).Chaine({});
+    o.Cardinal(7).Chaine(QStringLiteral("Ancien")).Octet(0).Chaine(QStringLiteral("T")).Cardinal(0);
+    o.Chaine({}).Cardinal(AIdentEntete).Octet(0x01).Octet(0x01).Octet(0).Chaine({});
     if (AAppreciation)
         o.Chaine(QString::fromUtf8(AAppreciation));
-    o.Word(AOptionsService).Byte(0xFF).Byte(0x0F).Byte(0x02).Byte(0).Chaine(QStringLiteral("Dir")).Cardinal(0);
+    o.Word(AOptionsService).Octet(0xFF).Octet(0x0F).Octet(0x02).Octet(0).Chaine(QStringLiteral("Dir")).Cardinal(0);
     return o.Valeur();
 }
 
@@ -243,7 +243,7 @@ TEST(NetDocuments, LesDispositionsDesPetitesTables) {
     r.NumeroFichierExterne = deuxieme;
     r.ProduitsUtilisateurs = {TypeProduitMaravel::PMV_QRX, TypeProduitMaravel::PMV_ZV};
     EXPECT_EQ(Rang(base.Base(), "RAPPORTDIMPORT", xi.XiRapportDImport->Ajouter(r)).toHex(),
-              Ligne().Cardinal(1).Chaine(QStringLiteral("R")).Brut(&unEtDemi, 8).Cardinal(9).Cardinal(2).Byte(0x14)
+              Ligne().Cardinal(1).Chaine(QStringLiteral("R")).Brut(&unEtDemi, 8).Cardinal(9).Cardinal(2).Octet(0x14)
                   .Valeur().toHex());
 
     TypeSourceImportAuto s;
@@ -257,8 +257,8 @@ TEST(NetDocuments, LesDispositionsDesPetitesTables) {
     s.DateModifFichier = TDateTime(1.5);
     s.ProduitsUtilisateurs = {TypeProduitMaravel::PMV_VORNIK};
     EXPECT_EQ(Rang(base.Base(), "SOURCEIMPORTAUTO", xi.XiSourceImportAuto->Ajouter(s)).toHex(),
-              Ligne().Cardinal(1).Chaine(QStringLiteral("E")).Byte(1).Brut(&unEtDemi, 8).Chaine(QStringLiteral("C"))
-                  .Chaine(QStringLiteral("N")).Brut(&unEtDemi, 8).Byte(0x02).Valeur().toHex());
+              Ligne().Cardinal(1).Chaine(QStringLiteral("E")).Octet(1).Brut(&unEtDemi, 8).Chaine(QStringLiteral("C"))
+                  .Chaine(QStringLiteral("N")).Brut(&unEtDemi, 8).Octet(0x02).Valeur().toHex());
 
     TypeQuillor q;
     q.Email = QStringLiteral("e@x");
@@ -268,7 +268,7 @@ TEST(NetDocuments, LesDispositionsDesPetitesTables) {
     q.Details = QStringLiteral("D");
     EXPECT_EQ(Rang(base.Base(), "QUILLOR", xi.XiQuillor->Ajouter(q)).toHex(),
               Ligne().Cardinal(1).Chaine(QStringLiteral("e@x")).Integer(2).Hex("1122").Cardinal(0)
-                  .Chaine(QStringLiteral("G")).Byte(2).Chaine(QStringLiteral("D")).Valeur().toHex());
+                  .Chaine(QStringLiteral("G")).Octet(2).Chaine(QStringLiteral("D")).Valeur().toHex());
 
     TypeModificationTraduction t{0, QStringLiteral("Élève"), QStringLiteral("Étudiant")};
     EXPECT_EQ(Rang(base.Base(), "MODIFICATIONTRADUCTION", xi.XiModificationTraduction->Ajouter(t)).toHex(),

@@ -44,7 +44,7 @@ TOctets& LigneCours(TOctets& AOctets, uint32_t AIdent, const QString& ANom, int3
         .Chaine(ANom)
         .Hex("0400000000000000")
         .Integer(ADuree)
-        .Byte(1);
+        .Octet(1);
 }
 
 TEST(NetXi, UneTableVideSEcritEnHuitOctets) {
