@@ -76,12 +76,14 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
     // Read back from bytes: a default calendar whose owner has gone, one of its periods, a holiday.
     test::TBaseCalendriersEssai relue;
     test::LireLigne(Table(relue, "CALENDRIER"),
-                    TOctets().Ligne().Cardinal(9).Chaine(QStringLiteral("Master")).Octet(1).Cardinal(55).Octets, erreur);
+                    TOctets().Ligne().Cardinal(9).Chaine(QStringLiteral("Master")).Octet(1).Cardinal(55)
+                        .Octets, erreur);
     test::LireLigne(Table(relue, "PERIODE"),
-                    TOctets().Ligne().Cardinal(4).Chaine(QStringLiteral("S1")).Cardinal(9).Hex(cSemaines1A20).Cardinal(1)
-                        .Cardinal(0x0000FF).Octets,
+                    TOctets().Ligne().Cardinal(4).Chaine(QStringLiteral("S1")).Cardinal(9).Hex(cSemaines1A20)
+                        .Cardinal(1).Cardinal(0x0000FF).Octets,
                     erreur);
-    test::LireLigne(Table(relue, "JOURFERIE"), TOctets().Ligne().Cardinal(3).Double(46000).Double(46001).Octets, erreur);
+    test::LireLigne(Table(relue, "JOURFERIE"), TOctets().Ligne().Cardinal(3).Double(46000).Double(46001)
+                                                   .Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     const uint32_t master = relue.Xi().XiCalendrier->CalendrierDeLibelle(QStringLiteral("Master"));
     ASSERT_NE(master, 0u);

@@ -22,11 +22,13 @@ TEST(NetSousFamilles, LigneEtFamilleRequise) {
               TOctets().Ligne().Cardinal(1).Cardinal(1).Chaine(QStringLiteral("Nord")).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
-    test::LireLigne(base.Table("SOUSFAMILLE"), TOctets().Ligne().Cardinal(4).Cardinal(1).Chaine(QStringLiteral("Sud")).Octets,
+    test::LireLigne(base.Table("SOUSFAMILLE"), TOctets().Ligne().Cardinal(4).Cardinal(1).Chaine(QStringLiteral("Sud"))
+                                                   .Octets,
                     erreur);
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_NE(xi.XiSousFamille->SousFamilleDeFamilleEtNom(famille, QStringLiteral("Sud")), 0u);
-    test::LireLigne(base.Table("SOUSFAMILLE"), TOctets().Ligne().Cardinal(5).Cardinal(8).Chaine(QStringLiteral("Est")).Octets,
+    test::LireLigne(base.Table("SOUSFAMILLE"), TOctets().Ligne().Cardinal(5).Cardinal(8).Chaine(QStringLiteral("Est"))
+                                                   .Octets,
                     erreur);
     EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 8")));
 }

@@ -164,11 +164,13 @@ TEST(NetStages, LienDUnStageAUnAvantageEtDocuments) {
               TOctets().Ligne().Cardinal(1).Cardinal(iStage).Cardinal(iTransport).Octets.toHex());
     EXPECT_EQ(xi.XiRelationStageAvantageEnNature->AvantagesDeStage(stage), TCardinalDynArray{transport});
     // A document whose file has gone is reported.
-    test::LireLigne(b.Table("DOS"), TOctets().Ligne().Cardinal(2).Cardinal(iStage).Cardinal(77).Chaine(QStringLiteral("C:\\a.pdf")).Octets,
+    test::LireLigne(b.Table("DOS"), TOctets().Ligne().Cardinal(2).Cardinal(iStage).Cardinal(77)
+                                        .Chaine(QStringLiteral("C:\\a.pdf")).Octets,
                     erreur);
     EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 77"))) << Message(erreur).toStdString();
     erreur = nullptr;
-    test::LireLigne(b.Table("DATESDESTAGE"), TOctets().Ligne().Cardinal(3).Cardinal(iStage).Double(46000).Double(46030).Octets,
+    test::LireLigne(b.Table("DATESDESTAGE"), TOctets().Ligne().Cardinal(3).Cardinal(iStage).Double(46000).Double(46030)
+                                                 .Octets,
                     erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     EXPECT_EQ(xi.XiDatesDeStage->DatesDeStage(stage).size(), 1);

@@ -83,7 +83,8 @@ TEST(NetMessages, LaDispositionDesLettresTypes) {
     ASSERT_EQ(lettres.IdentDepuisNumero(numero), 1u);
 
     test::TOctets attendu;
-    attendu.Ligne().Cardinal(1).Integer(2).Chaine(QStringLiteral("Relevé")).Integer(4).Cardinal(0).Cardinal(15).Cardinal(1);
+    attendu.Ligne().Cardinal(1).Integer(2).Chaine(QStringLiteral("Relevé")).Integer(4).Cardinal(0).Cardinal(15)
+        .Cardinal(1);
     attendu.Double(45000.5).Integer(2).Integer(1).Octet(1).Octet(0x14).Cardinal(1).Octet(1).Cardinal(1);
     EXPECT_EQ(Rang(base.Base(), "LETTRETYPE", numero).toHex(), attendu.Valeur().toHex());
 
@@ -114,7 +115,8 @@ TEST(NetMessages, LaDispositionDesModelesSMSEtCourriels) {
     const uint32_t sms = base.Xi().XiSMSType->Ajouter(s);
     ASSERT_EQ(base.Xi().XiSMSType->IdentDepuisNumero(sms), 4u); // after the three predefined ones
     test::TOctets attenduSMS;
-    attenduSMS.Ligne().Cardinal(4).Integer(1).Integer(3).Integer(7).Chaine(QStringLiteral("S")).Chaine(QStringLiteral("«Nom»"));
+    attenduSMS.Ligne().Cardinal(4).Integer(1).Integer(3).Integer(7).Chaine(QStringLiteral("S"))
+        .Chaine(QStringLiteral("«Nom»"));
     attenduSMS.Octet(1).Octet(0x02).Cardinal(2);
     EXPECT_EQ(Rang(base.Base(), "SMSTYPE", sms).toHex(), attenduSMS.Valeur().toHex());
 
@@ -163,7 +165,8 @@ TEST(NetMessages, LaDispositionDesMessagesEnvoyes) {
     l.Media = {TypeMediaLettre::MLE_Lettre, TypeMediaLettre::MLE_Courriel};
     const uint32_t lettre = base.Xi().XiLettreEnvoyee->Ajouter(l);
     test::TOctets attendu;
-    attendu.Ligne().Cardinal(1).Integer(2).Chaine(QStringLiteral("P")).Cardinal(1).Integer(1).Chaine(QStringLiteral("E2"));
+    attendu.Ligne().Cardinal(1).Integer(2).Chaine(QStringLiteral("P")).Cardinal(1).Integer(1)
+        .Chaine(QStringLiteral("E2"));
     attendu.Chaine(QStringLiteral("C")).Cardinal(2).Integer(2);
     attendu.Double(46000.25).Cardinal(1).Chaine(QStringLiteral("L")).Cardinal(0).Octet(4).Cardinal(1).Octet(0x03);
     EXPECT_EQ(Rang(base.Base(), "LETTREENVOYEE", lettre).toHex(), attendu.Valeur().toHex());

@@ -100,7 +100,8 @@ TEST(Oraux, LignesStockees) {
     Ref<IErreur> erreur;
     // The letter template comes third in the file.
     EXPECT_EQ(test::EcrireLigne(e.Base.Table("ORAL"), oral, erreur).toHex(),
-              TOctets().Ligne().Cardinal(identOral).Cardinal(identCours).Cardinal(0).Cardinal(25).Octet(1).Octet(1).Octets.toHex());
+              TOctets().Ligne().Cardinal(identOral).Cardinal(identCours).Cardinal(0).Cardinal(25).Octet(1).Octet(1)
+                  .Octets.toHex());
     const uint32_t passage = e.Passage(oral, e.Eleves[2], 4);
     const uint32_t identEleve = e.Base.Xi().XiEleve->IdentDepuisNumero(e.Eleves[2]);
     EXPECT_EQ(test::EcrireLigne(e.Base.Table("RELATIONORALELEVE"), passage, erreur).toHex(),
@@ -109,7 +110,8 @@ TEST(Oraux, LignesStockees) {
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
     // Neither a course nor a letter: read without error, written back with both 0.
-    test::LireLigne(e.Base.Table("ORAL"), TOctets().Ligne().Cardinal(50).Cardinal(0).Cardinal(0).Cardinal(10).Octet(0).Octet(0).Octets,
+    test::LireLigne(e.Base.Table("ORAL"), TOctets().Ligne().Cardinal(50).Cardinal(0).Cardinal(0).Cardinal(10).Octet(0)
+                                              .Octet(0).Octets,
                     erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     const uint32_t sansCours = e.Base.Xi().XiOral->NumeroDepuisIdent(50);

@@ -125,7 +125,8 @@ TEST(Panneaux, LignesStockees) {
 
     // Read back as a second panel: unchanged, cancelled courses only.
     test::LireLigne(base.Table("PANNEAULUMINEUX"),
-                    TOctets().Ligne().Cardinal(40).Chaine(QStringLiteral("Entrée")).Cardinal(4).Cardinal(15).Octet(2).Cardinal(0)
+                    TOctets().Ligne().Cardinal(40).Chaine(QStringLiteral("Entrée")).Cardinal(4).Cardinal(15).Octet(2)
+                        .Cardinal(0)
                         .Chaine(QString()).Chaine(QStringLiteral("x")).Octet(21).Octet(0).Cardinal(70).Octet(1).Octet(0)
                         .Octets,
                     erreur);
@@ -138,7 +139,8 @@ TEST(Panneaux, LignesStockees) {
     EXPECT_TRUE(lu.MemoAffiche);
     // An item of a panel that is not in the file is an error.
     test::LireLigne(base.Table("INFOAFFICHEEPANNEAULUMINEUX"),
-                    TOctets().Ligne().Cardinal(41).Cardinal(777).Octet(0).Cardinal(1).Cardinal(1).Octet(1).Octets, erreur);
+                    TOctets().Ligne().Cardinal(41).Cardinal(777).Octet(0).Cardinal(1).Cardinal(1).Octet(1)
+                        .Octets, erreur);
     EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 777")));
 }
 

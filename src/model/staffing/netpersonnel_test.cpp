@@ -13,7 +13,8 @@ using test::TOctets;
 
 // A row of the current layout: the identifier, the kind, no user copy, the web space, the civility,
 // then the six texts.
-TOctets LigneActuelle(uint32_t AIdent, uint8_t AGenre, uint8_t AEspace, uint32_t ACivilite, const QStringList& ATextes) {
+TOctets LigneActuelle(uint32_t AIdent, uint8_t AGenre, uint8_t AEspace, uint32_t ACivilite,
+                      const QStringList& ATextes) {
     TOctets ligne;
     ligne.Ligne().Cardinal(AIdent).Octet(AGenre).Cardinal(0).Octet(AEspace).Cardinal(ACivilite);
     for (const QString& texte : ATextes)
@@ -23,7 +24,7 @@ TOctets LigneActuelle(uint32_t AIdent, uint8_t AGenre, uint8_t AEspace, uint32_t
 
 // Before 11.0.0 the row went on with the central-authentication login, the login and the password.
 TOctets LigneAvant11(uint32_t AIdent, const QString& ANom, const QString& ACAS, const QString& ALogin,
-                    const QString& AMotDePasse) {
+                     const QString& AMotDePasse) {
     TOctets ligne = LigneActuelle(AIdent, 0, 2, 0, {ANom, QStringLiteral("Jo"), {}, {}, {}, {}});
     ligne.Chaine(ACAS).Chaine(ALogin).Chaine(AMotDePasse);
     return ligne;

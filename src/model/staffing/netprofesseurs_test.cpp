@@ -82,11 +82,13 @@ TEST_F(NetProfesseurs, CoutsDiplomesCoordinateursEtLogisticiens) {
     EXPECT_EQ(Ecrire("COUTHORAIRE", cout).toHex(), TOctets().Ligne().Cardinal(1).Double(42.5).Octets.toHex());
     EXPECT_EQ(Ecrire("RELATIONCOUTPROFESSEUR", sansPromo).toHex(),
               TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(0).Cardinal(1).Octets.toHex());
-    EXPECT_EQ(Lire("RELATIONCOUTPROFESSEUR", TOctets().Ligne().Cardinal(4).Cardinal(1).Cardinal(2).Cardinal(1)), nullptr);
+    EXPECT_EQ(Lire("RELATIONCOUTPROFESSEUR", TOctets().Ligne().Cardinal(4).Cardinal(1).Cardinal(2)
+                                                 .Cardinal(1)), nullptr);
     EXPECT_EQ(FXi.XiRelationCoutProfesseur->RelationDeProfesseurEtPromotion(FProf, FPromo) != 0, true);
 
     const uint32_t diplome = FXi.XiRelationProfesseurDiplome->Ajouter(TypeRelationProfesseurDiplome{0, FProf, FPromo});
-    EXPECT_EQ(Ecrire("RELPROFDIPLOME", diplome).toHex(), TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(2).Octets.toHex());
+    EXPECT_EQ(Ecrire("RELPROFDIPLOME", diplome).toHex(), TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(2)
+                                                             .Octets.toHex());
     // Both references are required.
     EXPECT_TRUE(test::MessageErreur(Lire("RELPROFDIPLOME", TOctets().Ligne().Cardinal(3).Cardinal(0).Cardinal(2)))
                     .contains(QStringLiteral("Erreur conversion")));

@@ -49,7 +49,7 @@ QByteArray EnteteBase48(const QByteArray& AIdentifiant) {
 // "PARAM" without payload and one table block of one room.
 QByteArray SuiteUneSalle(const QByteArray& ANomBloc, const QByteArray& ANomSalle) {
     TOctets ligne;
-    ligne.Cardinal(1).Integer(1).Hex("41725469").Cardinal(1).Integer(int32_t(ANomSalle.size())).Brut(ANomSalle);
+    ligne.Cardinal(1).Integer(1).Ligne().Cardinal(1).Integer(int32_t(ANomSalle.size())).Brut(ANomSalle);
     TOctets o;
     o.Integer(5).Brut("PARAM").Integer(0);
     o.Integer(4).Brut("DATA").Integer(int32_t(ANomBloc.size())).Brut(ANomBloc).Integer(6).Brut("TNetXi");
