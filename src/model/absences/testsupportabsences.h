@@ -9,6 +9,7 @@
 #include "model/calendars/calendriers.h"
 #include "model/courses/testsupportcours.h"
 #include "foundation/serialisation/flux.h"
+#include "foundation/serialisation/testsupportoctets.h"
 #include "foundation/text/encodage.h"
 #include "records/formatters/binaryformatter.h"
 
@@ -224,15 +225,11 @@ QByteArray EcrireLigneStockee(TNetXi* ATable, const T& AArticle, Ref<IErreur>& A
 // A whole block of rows, header included, read into the table; then what the table does after
 // its block (initial records, post-table converters).
 inline void LireBlocStocke(TNetXi* ATable, const QList<QByteArray>& ALignes, Ref<IErreur>& AErreur) {
-    QByteArray octets;
-    const auto ajouter = [&octets](auto AValeur) { octets.append(reinterpret_cast<const char*>(&AValeur), sizeof AValeur); };
-    ajouter(uint32_t(0));
-    ajouter(int32_t(ALignes.size()));
-    for (const QByteArray& ligne : ALignes) {
-        ajouter(cCanaryArticle);
-        octets.append(ligne);
-    }
-    TMemoryStream flux(octets);
+    TOctets octets;
+    octets.Cardinal(0).Integer(int32_t(ALignes.size()));
+    for (const QByteArray& ligne : ALignes)
+        octets.Ligne().Brut(ligne);
+    TMemoryStream flux(octets.Octets);
     TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
     ATable->LireEntete(formateur, AErreur);
     ATable->LireDonnees(formateur, AErreur);

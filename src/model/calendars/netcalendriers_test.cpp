@@ -11,7 +11,7 @@ namespace zv {
 namespace netcalendriers_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 
 // Weeks 1 to 20, 21 to 44 and 45 to 52 as stored: seven bytes of weeks (bit n for week n) and the
 // byte FEmpty.
@@ -59,9 +59,9 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
 
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(Table(base, "CALENDRIER"), licence, erreur).toHex(),
-              TLigne().Cardinal(2).Chaine(QStringLiteral("Licence")).Octet(0).Cardinal(0).Octets.toHex());
+              TOctets().Ligne().Cardinal(2).Chaine(QStringLiteral("Licence")).Octet(0).Cardinal(0).Octets.toHex());
     EXPECT_EQ(test::EcrireLigne(Table(base, "PERIODE"), ete, erreur).toHex(),
-              TLigne()
+              TOctets().Ligne()
                   .Cardinal(1)
                   .Hex("05000000c38974c3a9") // "Été": five bytes of UTF-8
                   .Cardinal(2)
@@ -70,18 +70,20 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
                   .Hex("99CCFF00")
                   .Octets.toHex());
     EXPECT_EQ(test::EcrireLigne(Table(base, "JOURFERIE"), ferie, erreur).toHex(),
-              TLigne().Cardinal(1).Double(46327).Double(46328.5).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Double(46327).Double(46328.5).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
     // Read back from bytes: a default calendar whose owner has gone, one of its periods, a holiday.
     test::TBaseCalendriersEssai relue;
     test::LireLigne(Table(relue, "CALENDRIER"),
-                    TLigne().Cardinal(9).Chaine(QStringLiteral("Master")).Octet(1).Cardinal(55).Octets, erreur);
+                    TOctets().Ligne().Cardinal(9).Chaine(QStringLiteral("Master")).Octet(1).Cardinal(55)
+                        .Octets, erreur);
     test::LireLigne(Table(relue, "PERIODE"),
-                    TLigne().Cardinal(4).Chaine(QStringLiteral("S1")).Cardinal(9).Hex(cSemaines1A20).Cardinal(1)
-                        .Cardinal(0x0000FF).Octets,
+                    TOctets().Ligne().Cardinal(4).Chaine(QStringLiteral("S1")).Cardinal(9).Hex(cSemaines1A20)
+                        .Cardinal(1).Cardinal(0x0000FF).Octets,
                     erreur);
-    test::LireLigne(Table(relue, "JOURFERIE"), TLigne().Cardinal(3).Double(46000).Double(46001).Octets, erreur);
+    test::LireLigne(Table(relue, "JOURFERIE"), TOctets().Ligne().Cardinal(3).Double(46000).Double(46001)
+                                                   .Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     const uint32_t master = relue.Xi().XiCalendrier->CalendrierDeLibelle(QStringLiteral("Master"));
     ASSERT_NE(master, 0u);
@@ -98,7 +100,7 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
 
     // A period whose calendar is not in the file is reported.
     test::LireLigne(Table(relue, "PERIODE"),
-                    TLigne().Cardinal(5).Chaine(QStringLiteral("S2")).Cardinal(40).Hex(cVide).Cardinal(2)
+                    TOctets().Ligne().Cardinal(5).Chaine(QStringLiteral("S2")).Cardinal(40).Hex(cVide).Cardinal(2)
                         .Cardinal(0).Octets,
                     erreur);
     EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 40")));
@@ -108,8 +110,8 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
 // default flag and the owner.
 QByteArray CalendrierAvant11(uint32_t AIdent, const QString& ALibelle, const std::array<const char*, 5>& ADomaines,
                              const std::array<QString, 5>& ALibelles) {
-    TLigne ligne;
-    ligne.Cardinal(AIdent).Chaine(ALibelle);
+    TOctets ligne;
+    ligne.Ligne().Cardinal(AIdent).Chaine(ALibelle);
     for (const char* domaine : ADomaines)
         ligne.Hex(domaine);
     for (const QString& libelle : ALibelles)

@@ -15,6 +15,7 @@
 #include "records/database/basexi.h"
 #include "storage/basefile/formateurszv.h"
 #include "foundation/serialisation/flux.h"
+#include "foundation/serialisation/testsupportoctets.h"
 #include "foundation/text/encodage.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/basefile/netbase.h"
@@ -137,29 +138,6 @@ struct TBaseCalendriersEssai {
     QTemporaryDir FDossier;
     std::unique_ptr<TBaseXiCalendriers> FBaseXi;
     std::unique_ptr<TNetBaseCalendriers> FBase;
-};
-
-// Little-endian bytes built by hand, starting with the mark of a written row.
-struct TLigne {
-    QByteArray Octets = QByteArray::fromHex("41725469");
-    TLigne& Cardinal(uint32_t AValeur) { return Brut(&AValeur, 4); }
-    TLigne& Octet(uint8_t AValeur) { return Brut(&AValeur, 1); }
-    TLigne& Double(double AValeur) { return Brut(&AValeur, 8); }
-    TLigne& Hex(const char* AHex) {
-        Octets += QByteArray::fromHex(AHex);
-        return *this;
-    }
-    // An Integer byte count, then the UTF-8 bytes.
-    TLigne& Chaine(const QString& ATexte) {
-        const QByteArray utf8 = ATexte.toUtf8();
-        Cardinal(uint32_t(utf8.size()));
-        Octets += utf8;
-        return *this;
-    }
-    TLigne& Brut(const void* AValeur, int ATaille) {
-        Octets.append(static_cast<const char*>(AValeur), ATaille);
-        return *this;
-    }
 };
 
 } // namespace zv::test

@@ -12,7 +12,7 @@ namespace netcursus_test {
 namespace {
 
 using G = TypeGenreApport;
-using test::TLigne;
+using test::TOctets;
 
 QString Message(const Ref<IErreur>& AErreur) {
     return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
@@ -62,14 +62,16 @@ TEST(NetCursus, LignesEcritesDansLaDispositionCourante) {
         QByteArray Attendu;
     };
     const TCas cas[] = {
-        {"CURSUS", licence, TLigne().Cardinal(1).Chaine(QStringLiteral("Licence")).Chaine(QStringLiteral("L")).Cardinal(0).Octets},
-        {"LIBELLEMATIERECURSUS", libelle, TLigne().Cardinal(1).Chaine(QStringLiteral("Option")).Octets},
+        {"CURSUS", licence, TOctets().Ligne().Cardinal(1).Chaine(QStringLiteral("Licence")).Chaine(QStringLiteral("L"))
+                                .Cardinal(0).Octets},
+        {"LIBELLEMATIERECURSUS", libelle, TOctets().Ligne().Cardinal(1).Chaine(QStringLiteral("Option")).Octets},
         {"MATIERECURSUS", entree,
-         TLigne().Cardinal(1).Cardinal(iMatiere).Octet(1).Cardinal(iModule).Cardinal(1).Octet(1).Octets},
+         TOctets().Ligne().Cardinal(1).Cardinal(iMatiere).Octet(1).Cardinal(iModule).Cardinal(1).Octet(1).Octets},
         {"APPORTCURSUS", apport,
-         TLigne().Cardinal(1).Cardinal(iEntree).Cardinal(b.Ident(xi.XiTypologieCours, b.FTypologie)).Cardinal(90).Octets},
+         TOctets().Ligne().Cardinal(1).Cardinal(iEntree).Cardinal(b.Ident(xi.XiTypologieCours, b.FTypologie))
+             .Cardinal(90).Octets},
         {"RELATIONCOURSCURSUS", relation,
-         TLigne().Cardinal(1).Cardinal(b.Ident(xi.XiCours, cours)).Cardinal(1).Cardinal(0).Octets},
+         TOctets().Ligne().Cardinal(1).Cardinal(b.Ident(xi.XiCours, cours)).Cardinal(1).Cardinal(0).Octets},
     };
     for (const TCas& c : cas) {
         Ref<IErreur> erreur;
@@ -82,7 +84,8 @@ TEST(NetCursus, UnProprietaireDisparuSeLitSansProprietaireEtSansErreur) {
     TNetCursusEssai b;
     Ref<IErreur> erreur;
     test::LireLigne(b.Table("CURSUS"),
-                    TLigne().Cardinal(4).Chaine(QStringLiteral("Master")).Chaine(QString()).Cardinal(77).Octets, erreur);
+                    TOctets().Ligne().Cardinal(4).Chaine(QStringLiteral("Master")).Chaine(QString()).Cardinal(77)
+                        .Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     const uint32_t master = b.Xi().XiCursus->ElementDeLibelleEtCode(QStringLiteral("Master"), QString());
     ASSERT_NE(master, 0u);
@@ -103,7 +106,8 @@ TEST(NetCursus, UnGenreInconnuDonneUnElementNul) {
     const uint32_t iMatiere = b.Ident(b.Xi().XiMatiere, b.FMatiere);
     Ref<IErreur> erreur;
     test::LireLigne(b.Table("MATIERECURSUS"),
-                    TLigne().Cardinal(3).Cardinal(iMatiere).Octet(5).Cardinal(1).Cardinal(0).Octet(0).Octets, erreur);
+                    TOctets().Ligne().Cardinal(3).Cardinal(iMatiere).Octet(5).Cardinal(1).Cardinal(0).Octet(0)
+                        .Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     const uint32_t entree = b.Xi().XiMatiereCursus->NumeroDepuisIdent(3);
     ASSERT_NE(entree, 0u);
@@ -114,8 +118,8 @@ TEST(NetCursus, UnGenreInconnuDonneUnElementNul) {
     m.NumeroElement = module;
     b.Xi().XiMatiereCursus->EcrireArticleLocal(entree, m);
     EXPECT_EQ(test::EcrireLigne(b.Table("MATIERECURSUS"), entree, erreur).toHex(),
-              TLigne().Cardinal(3).Cardinal(iMatiere).Octet(5).Cardinal(b.Ident(b.Xi().XiModule, module)).Cardinal(0)
-                  .Octet(0).Octets.toHex());
+              TOctets().Ligne().Cardinal(3).Cardinal(iMatiere).Octet(5).Cardinal(b.Ident(b.Xi().XiModule, module))
+                  .Cardinal(0).Octet(0).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 }
 
@@ -129,9 +133,10 @@ TEST(NetCursus, DispositionsAnciennes) {
     EXPECT_STREQ(b.Table("LIBELLEMATIERECURSUS").ClassType().FNom, "TNetLibelleMatiereCursusAvant12_0_0");
     Ref<IErreur> erreur;
     test::LireLigne(b.Table("LIBELLEMATIERECURSUS"),
-                    TLigne().Cardinal(2).Chaine(QStringLiteral("Langue")).Double(6.5).Octets, erreur);
+                    TOctets().Ligne().Cardinal(2).Chaine(QStringLiteral("Langue")).Double(6.5).Octets, erreur);
     test::LireLigne(b.Table("MATIERECURSUS"),
-                    TLigne().Cardinal(8).Cardinal(iMatiere).Octet(0).Cardinal(1).Cardinal(2).Octet(1).Double(3).Octets,
+                    TOctets().Ligne().Cardinal(8).Cardinal(iMatiere).Octet(0).Cardinal(1).Cardinal(2).Octet(1).Double(3)
+                        .Octets,
                     erreur);
     ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     const uint32_t entree = xi.XiMatiereCursus->MatiereCursusDeElement(G::ApportCursus, licence, b.FMatiere);
@@ -147,7 +152,8 @@ TEST(NetCursus, DispositionsAnciennes) {
         const uint32_t type = b.Ident(xi.XiTypologieCours, xi.XiTypologieCours->Ajouter(typologie));
         TypeApportCursus a;
         test::LireLigne(b.Table("APPORTCURSUS"),
-                        TLigne().Cardinal(ident).Cardinal(8).Cardinal(type).Brut(&centiemes, 4).Octets, erreur);
+                        TOctets().Ligne().Cardinal(ident).Cardinal(8).Cardinal(type).Brut(&centiemes, 4)
+                            .Octets, erreur);
         ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
         xi.XiApportCursus->LireExistant(xi.XiApportCursus->NumeroDepuisIdent(ident), a);
         EXPECT_EQ(a.QuotiteMatiere, minutes) << centiemes;
@@ -183,16 +189,19 @@ TEST(NetCursus, LeModuleDUnLienAncienEstLeDernierModuleTenantLaMatiere) {
     Ref<IErreur> erreur;
     const uint32_t iLicence = b.Ident(xi.XiCursus, licence);
     test::LireLigne(b.Table("RELATIONCOURSCURSUS"),
-                    TLigne().Cardinal(1).Cardinal(b.Ident(xi.XiCours, cours)).Cardinal(iLicence).Octets, erreur);
+                    TOctets().Ligne().Cardinal(1).Cardinal(b.Ident(xi.XiCours, cours)).Cardinal(iLicence)
+                        .Octets, erreur);
     test::LireLigne(b.Table("RELATIONCOURSCURSUS"),
-                    TLigne().Cardinal(2).Cardinal(b.Ident(xi.XiCours, coursAutre)).Cardinal(iLicence).Octets, erreur);
+                    TOctets().Ligne().Cardinal(2).Cardinal(b.Ident(xi.XiCours, coursAutre)).Cardinal(iLicence)
+                        .Octets, erreur);
     ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     EXPECT_EQ(xi.XiRelationCoursCursus->ArticleExistant(xi.XiRelationCoursCursus->NumeroDepuisIdent(1)).NumeroModule,
               modules[1]);
     EXPECT_EQ(xi.XiRelationCoursCursus->ArticleExistant(xi.XiRelationCoursCursus->NumeroDepuisIdent(2)).NumeroModule,
               0u);
     // A course that no longer exists: no module, and the course reported.
-    test::LireLigne(b.Table("RELATIONCOURSCURSUS"), TLigne().Cardinal(3).Cardinal(999).Cardinal(iLicence).Octets,
+    test::LireLigne(b.Table("RELATIONCOURSCURSUS"), TOctets().Ligne().Cardinal(3).Cardinal(999).Cardinal(iLicence)
+                                                        .Octets,
                     erreur);
     EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 999")));
 }

@@ -13,7 +13,7 @@ namespace zv {
 namespace netprogrammes_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 
 QString Message(const Ref<IErreur>& AErreur) {
     return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
@@ -22,7 +22,7 @@ QString Message(const Ref<IErreur>& AErreur) {
 // A subject row: code, identifier, label, full name, colour, coefficient, limits, flags, owner.
 QByteArray LigneMatiere(uint32_t AIdent, const QString& ALibelle, int32_t AMaxJour, int32_t AMaxHebdo,
                         uint32_t AProprietaire = 0) {
-    return TLigne()
+    return TOctets().Ligne()
         .Cardinal(AIdent).Chaine(QStringLiteral("MA")).Chaine(QString()).Chaine(ALibelle).Chaine(QString())
         .Cardinal(0x00FF0000).Cardinal(3).Brut(&AMaxJour, 4).Brut(&AMaxHebdo, 4).Octet(1).Octet(0)
         .Cardinal(AProprietaire)
@@ -96,21 +96,23 @@ TEST(NetProgrammes, ProgrammesEtContenusDansChaqueDisposition) {
         xi.XiProgrammeContenu->Ajouter(TypeProgrammeContenu{0, p, QStringLiteral("Groupes"), QStringLiteral("Cours"), 3, 2, 1});
     Ref<IErreur> erreur;
     // A link without subject reads without error; its attachment number is kept as it stands.
-    const QByteArray ligneRPR = TLigne().Cardinal(1).Cardinal(1).Cardinal(0).Cardinal(iProf).Cardinal(7).Octets;
+    const QByteArray ligneRPR = TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(0).Cardinal(iProf).Cardinal(7)
+                                    .Octets;
     test::LireLigne(b.Table("RELATIONPROGRAMMERESSOURCE"), ligneRPR, erreur);
     ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     const uint32_t rpr = xi.XiRelationProgrammeRessource->NumeroDepuisIdent(1);
     // The programme is always written undeployed.
     EXPECT_EQ(test::EcrireLigne(b.Table("PRO"), p, erreur).toHex(),
-              TLigne().Cardinal(1).Chaine(QStringLiteral("Algèbre")).Cardinal(iProf).Octet(0).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Chaine(QStringLiteral("Algèbre")).Cardinal(iProf).Octet(0).Octets.toHex());
     EXPECT_EQ(test::EcrireLigne(b.Table("CTN"), c, erreur).toHex(),
-              TLigne().Cardinal(1).Cardinal(1).Chaine(QStringLiteral("Groupes")).Chaine(QStringLiteral("Cours"))
-                  .Cardinal(2).Cardinal(1).Cardinal(3).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Cardinal(1).Chaine(QStringLiteral("Groupes"))
+                  .Chaine(QStringLiteral("Cours")).Cardinal(2).Cardinal(1).Cardinal(3).Octets.toHex());
     EXPECT_EQ(test::EcrireLigne(b.Table("RELATIONPROGRAMMERESSOURCE"), rpr, erreur).toHex(), ligneRPR.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
     // A deployed programme reads like any other.
-    test::LireLigne(b.Table("PRO"), TLigne().Cardinal(5).Chaine(QStringLiteral("Analyse")).Cardinal(iProf).Octet(1).Octets,
+    test::LireLigne(b.Table("PRO"), TOctets().Ligne().Cardinal(5).Chaine(QStringLiteral("Analyse")).Cardinal(iProf)
+                                        .Octet(1).Octets,
                     erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     EXPECT_NE(xi.XiProgramme->ProgrammeDeRessourceEtNom(prof, QStringLiteral("Analyse")), 0u);
@@ -120,7 +122,8 @@ TEST(NetProgrammes, ProgrammesEtContenusDansChaqueDisposition) {
     EXPECT_STREQ(b.Table("CTN").ClassType().FNom, "TNetProgrammeContenuAvant12_0_0");
     EXPECT_EQ(b.Base().GetNetTableParNom(QStringLiteral("URL")), nullptr);
     test::LireLigne(b.Table("CTN"),
-                    TLigne().Cardinal(9).Cardinal(1).Chaine(QString()).Chaine(QString()).Cardinal(1).Cardinal(4).Octets,
+                    TOctets().Ligne().Cardinal(9).Cardinal(1).Chaine(QString()).Chaine(QString()).Cardinal(1)
+                        .Cardinal(4).Octets,
                     erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     EXPECT_EQ(xi.XiProgrammeContenu->DelaiDeContenu(xi.XiProgrammeContenu->NumeroDepuisIdent(9)), -1);
@@ -177,7 +180,7 @@ TEST(NetProgrammes, LaDescriptionSqlSeChargeDansSqlite) {
     xi.XiProgrammeContenu->Ajouter(TypeProgrammeContenu{0, p, QString(), QString(), -1, 2, 1});
     Ref<IErreur> erreur;
     test::LireLigne(b.Table("RELATIONPROGRAMMERESSOURCE"),
-                    TLigne().Cardinal(1).Cardinal(xi.XiProgramme->IdentDepuisNumero(p)).Cardinal(0)
+                    TOctets().Ligne().Cardinal(1).Cardinal(xi.XiProgramme->IdentDepuisNumero(p)).Cardinal(0)
                         .Cardinal(xi.XiRessource->IdentDepuisNumero(prof)).Cardinal(3).Octets,
                     erreur);
     ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();

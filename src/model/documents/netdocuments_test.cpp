@@ -49,12 +49,6 @@ Ref<IErreur> LireRang(TNetBase& ABase, const char* ATag, const QByteArray& AOcte
     return erreur;
 }
 
-test::TOctets Ligne() {
-    test::TOctets o;
-    o.Hex("41725469"); // "ArTi"
-    return o;
-}
-
 QString ClasseDe(TNetBase& ABase, const char* ATag) {
     TNetXi* table = ABase.GetNetTableParNom(QString::fromLatin1(ATag));
     return table ? QString::fromLatin1(table->ClassType().FNom) : QString();
@@ -79,16 +73,16 @@ TEST(NetDocuments, LaDispositionDesEntetes) {
     const uint32_t numero = entetes.Ajouter(e);
     ASSERT_EQ(entetes.IdentDepuisNumero(numero), 2u);
 
-    test::TOctets attendu = Ligne();
-    attendu.Cardinal(2).Byte(0).Chaine(QStringLiteral("Été")).Byte(1).Cardinal(300).Cardinal(84);
-    attendu.Byte(1).Byte(1).Byte(1).Byte(0);
+    test::TOctets attendu;
+    attendu.Ligne().Cardinal(2).Octet(0).Chaine(QStringLiteral("Été")).Octet(1).Cardinal(300).Cardinal(84);
+    attendu.Octet(1).Octet(1).Octet(1).Octet(0);
     attendu.Chaine(QStringLiteral("L1")).Chaine({}).Chaine({}).Chaine({}).Chaine(QStringLiteral("L5"));
-    attendu.Byte(1).Byte(0).Byte(1).Byte(1).Byte(1);
+    attendu.Octet(1).Octet(0).Octet(1).Octet(1).Octet(1);
     attendu.Chaine(QStringLiteral("Arial")).Chaine(QStringLiteral("Sans"));
     attendu.Word(9).Word(9).Word(8).Word(8).Word(8);
     attendu.Word(2).Word(2).Word(0).Word(1).Word(0);
     attendu.Integer(-1).Integer(0).Integer(0).Integer(0).Integer(0);
-    attendu.Byte(2).Integer(2).Hex("ABCD");
+    attendu.Octet(2).Integer(2).Hex("ABCD");
     EXPECT_EQ(Rang(base.Base(), "ENTETE", numero).toHex(), attendu.Valeur().toHex());
 
     // The same bytes read back give the same record.
@@ -129,11 +123,11 @@ TEST(NetDocuments, LesDispositionsCourantesDesMaquettes) {
     b.NomSignataire = QStringLiteral("S");
     const uint32_t numero = bulletins.Ajouter(b);
 
-    test::TOctets attendu = Ligne();
-    attendu.Cardinal(2).Chaine(QStringLiteral("B")).Byte(0).Chaine(QStringLiteral("T")).Cardinal(1);
-    attendu.Chaine(QStringLiteral("N")).Cardinal(1).Byte(0x04).Byte(0x10).Byte(0x02).Chaine(QStringLiteral("M"));
+    test::TOctets attendu;
+    attendu.Ligne().Cardinal(2).Chaine(QStringLiteral("B")).Octet(0).Chaine(QStringLiteral("T")).Cardinal(1);
+    attendu.Chaine(QStringLiteral("N")).Cardinal(1).Octet(0x04).Octet(0x10).Octet(0x02).Chaine(QStringLiteral("M"));
     attendu.Chaine(QStringLiteral("A")).Hex("01000300").Chaine(QStringLiteral("C")).Chaine(QStringLiteral("MC"));
-    attendu.Byte(0x80).Byte(0x40).Byte(0x01).Byte(0x02).Byte(1).Chaine(QStringLiteral("S")).Cardinal(0);
+    attendu.Octet(0x80).Octet(0x40).Octet(0x01).Octet(0x02).Octet(1).Chaine(QStringLiteral("S")).Cardinal(0);
     EXPECT_EQ(Rang(base.Base(), "MAQUETTEBULLETIN", numero).toHex(), attendu.Valeur().toHex());
 
     TXiMaquetteReleve& releves = *base.Xi().XiMaquetteReleve;
@@ -147,20 +141,20 @@ TEST(NetDocuments, LesDispositionsCourantesDesMaquettes) {
     base.Xi().XiSignature->Ajouter(s);
     r.NumeroSignature = base.Xi().XiSignature->Ajouter(TypeSignatureCP{0, {}, QStringLiteral("Sig2"), {}});
     const uint32_t numeroReleve = releves.Ajouter(r);
-    test::TOctets releve = Ligne();
-    releve.Cardinal(2).Chaine(QStringLiteral("R")).Byte(0).Chaine({}).Cardinal(0).Chaine({}).Cardinal(1);
-    releve.Byte(0).Byte(0).Byte(0).Chaine({}).Byte(0x80).Byte(0).Byte(0).Byte(0).Byte(0).Chaine({}).Cardinal(2);
+    test::TOctets releve;
+    releve.Ligne().Cardinal(2).Chaine(QStringLiteral("R")).Octet(0).Chaine({}).Cardinal(0).Chaine({}).Cardinal(1);
+    releve.Octet(0).Octet(0).Octet(0).Chaine({}).Octet(0x80).Octet(0).Octet(0).Octet(0).Octet(0).Chaine({}).Cardinal(2);
     EXPECT_EQ(Rang(base.Base(), "MAQUETTERELEVE", numeroReleve).toHex(), releve.Valeur().toHex());
 }
 
 // One report-card row of the older layouts: AAppreciation absent below 11.0.2.
 QByteArray BulletinAncien(uint32_t AIdentEntete, const char* AAppreciation, uint16_t AOptionsService) {
-    test::TOctets o = Ligne();
-    o.Cardinal(7).Chaine(QStringLiteral("Ancien")).Byte(0).Chaine(QStringLiteral("T")).Cardinal(0);
-    o.Chaine({}).Cardinal(AIdentEntete).Byte(0x01).Byte(0x01).Byte(0).Chaine({});
+    test::TOctets o;
+    o.Ligne().Cardinal(7).Chaine(QStringLiteral("Ancien")).Octet(0).Chaine(QStringLiteral("T")).Cardinal(0);
+    o.Chaine({}).Cardinal(AIdentEntete).Octet(0x01).Octet(0x01).Octet(0).Chaine({});
     if (AAppreciation)
         o.Chaine(QString::fromUtf8(AAppreciation));
-    o.Word(AOptionsService).Byte(0xFF).Byte(0x0F).Byte(0x02).Byte(0).Chaine(QStringLiteral("Dir")).Cardinal(0);
+    o.Word(AOptionsService).Octet(0xFF).Octet(0x0F).Octet(0x02).Octet(0).Chaine(QStringLiteral("Dir")).Cardinal(0);
     return o.Valeur();
 }
 
@@ -232,9 +226,9 @@ TEST(NetDocuments, LesDispositionsDesPetitesTables) {
     f.GenreFormat = TypeGenreFormatImpression::GFI_FormatPerso;
     f.NumeroFichierExterne = deuxieme;
     f.DateModification = TDateTime(1.5);
-    const double unEtDemi = 1.5;
     EXPECT_EQ(Rang(base.Base(), "FIM", xi.XiFormatImpression->Ajouter(f)).toHex(),
-              Ligne().Cardinal(1).Chaine(QStringLiteral("F")).Cardinal(1).Cardinal(2).Brut(&unEtDemi, 8).Valeur().toHex());
+              test::TOctets().Ligne().Cardinal(1).Chaine(QStringLiteral("F")).Cardinal(1).Cardinal(2).Double(1.5)
+                  .Valeur().toHex());
 
     TypeRapportDImport r;
     r.Libelle = QStringLiteral("R");
@@ -243,7 +237,7 @@ TEST(NetDocuments, LesDispositionsDesPetitesTables) {
     r.NumeroFichierExterne = deuxieme;
     r.ProduitsUtilisateurs = {TypeProduitMaravel::PMV_QRX, TypeProduitMaravel::PMV_ZV};
     EXPECT_EQ(Rang(base.Base(), "RAPPORTDIMPORT", xi.XiRapportDImport->Ajouter(r)).toHex(),
-              Ligne().Cardinal(1).Chaine(QStringLiteral("R")).Brut(&unEtDemi, 8).Cardinal(9).Cardinal(2).Byte(0x14)
+              test::TOctets().Ligne().Cardinal(1).Chaine(QStringLiteral("R")).Double(1.5).Cardinal(9).Cardinal(2).Octet(0x14)
                   .Valeur().toHex());
 
     TypeSourceImportAuto s;
@@ -257,8 +251,8 @@ TEST(NetDocuments, LesDispositionsDesPetitesTables) {
     s.DateModifFichier = TDateTime(1.5);
     s.ProduitsUtilisateurs = {TypeProduitMaravel::PMV_VORNIK};
     EXPECT_EQ(Rang(base.Base(), "SOURCEIMPORTAUTO", xi.XiSourceImportAuto->Ajouter(s)).toHex(),
-              Ligne().Cardinal(1).Chaine(QStringLiteral("E")).Byte(1).Brut(&unEtDemi, 8).Chaine(QStringLiteral("C"))
-                  .Chaine(QStringLiteral("N")).Brut(&unEtDemi, 8).Byte(0x02).Valeur().toHex());
+              test::TOctets().Ligne().Cardinal(1).Chaine(QStringLiteral("E")).Octet(1).Double(1.5).Chaine(QStringLiteral("C"))
+                  .Chaine(QStringLiteral("N")).Double(1.5).Octet(0x02).Valeur().toHex());
 
     TypeQuillor q;
     q.Email = QStringLiteral("e@x");
@@ -267,12 +261,13 @@ TEST(NetDocuments, LesDispositionsDesPetitesTables) {
     q.Etat = TypeEtatQuillor::ELE_Normal;
     q.Details = QStringLiteral("D");
     EXPECT_EQ(Rang(base.Base(), "QUILLOR", xi.XiQuillor->Ajouter(q)).toHex(),
-              Ligne().Cardinal(1).Chaine(QStringLiteral("e@x")).Integer(2).Hex("1122").Cardinal(0)
-                  .Chaine(QStringLiteral("G")).Byte(2).Chaine(QStringLiteral("D")).Valeur().toHex());
+              test::TOctets().Ligne().Cardinal(1).Chaine(QStringLiteral("e@x")).Integer(2).Hex("1122").Cardinal(0)
+                  .Chaine(QStringLiteral("G")).Octet(2).Chaine(QStringLiteral("D")).Valeur().toHex());
 
     TypeModificationTraduction t{0, QStringLiteral("Élève"), QStringLiteral("Étudiant")};
     EXPECT_EQ(Rang(base.Base(), "MODIFICATIONTRADUCTION", xi.XiModificationTraduction->Ajouter(t)).toHex(),
-              Ligne().Cardinal(1).Chaine(QStringLiteral("Élève")).Chaine(QStringLiteral("Étudiant")).Valeur().toHex());
+              test::TOctets().Ligne().Cardinal(1).Chaine(QStringLiteral("Élève")).Chaine(QStringLiteral("Étudiant"))
+                  .Valeur().toHex());
 }
 
 // ---- Initial records and versions

@@ -29,10 +29,10 @@ QByteArray BitmapBlanc() {
 // The block as old parameter files hold it; ALongueur replaces the logo's length when given.
 QByteArray Bloc(const QByteArray& ALogo, int32_t ALongueur = -2, const char* ANom = "ETAB") {
     test::TOctets o;
-    o.Chaine(QString::fromLatin1(ANom)).Integer(ALongueur == -2 ? int32_t(ALogo.size()) : ALongueur).Octets(ALogo);
-    o.Byte(1).Cardinal(120).Cardinal(60).Byte(1).Byte(0).Byte(1).Byte(0).Integer(1);
+    o.Chaine(QString::fromLatin1(ANom)).Integer(ALongueur == -2 ? int32_t(ALogo.size()) : ALongueur).Brut(ALogo);
+    o.Octet(1).Cardinal(120).Cardinal(60).Octet(1).Octet(0).Octet(1).Octet(0).Integer(1);
     for (int i = 1; i <= 5; ++i)
-        o.Chaine(QStringLiteral("Ligne %1").arg(i)).Byte(i % 2).Chaine(QStringLiteral("Police %1").arg(i))
+        o.Chaine(QStringLiteral("Ligne %1").arg(i)).Octet(i % 2).Chaine(QStringLiteral("Police %1").arg(i))
             .Word(uint16_t(8 + i)).Word(uint16_t(i)).Integer(i * 1000);
     return o.Valeur();
 }

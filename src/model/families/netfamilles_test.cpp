@@ -13,7 +13,7 @@ namespace netfamilles_test {
 namespace {
 
 using G = TypeGenreFamilles;
-using test::TLigne;
+using test::TOctets;
 
 TNetXi& Table(test::TBaseCalendriersEssai& ABase, const char* ATag) {
     TNetXi* table = ABase.Base().GetNetTableParNom(QString::fromLatin1(ATag));
@@ -40,14 +40,16 @@ TEST(NetFamilles, LignesDesFamillesDansChaqueDisposition) {
     const uint32_t sites = xi.XiFamille->Ajouter(f);
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(Table(base, "FAMILLE"), sites, erreur).toHex(),
-              TLigne().Cardinal(1).Hex("0120").Chaine(QStringLiteral("Sites")).Octet(1).Cardinal(0).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Hex("0120").Chaine(QStringLiteral("Sites")).Octet(1).Cardinal(0)
+                  .Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
     // Below 11.0.0 the kinds are one byte: subjects and courses stay exactly those two.
     base.Base().SetVersionFichier(TypeVersion::Create({10, 5, 0, 0}), true);
     EXPECT_STREQ(Table(base, "FAMILLE").ClassType().FNom, "TNetFamilleAvant11_0_0");
     test::LireLigne(Table(base, "FAMILLE"),
-                    TLigne().Cardinal(6).Hex("81").Chaine(QStringLiteral("Ancienne")).Octet(0).Cardinal(0).Octets,
+                    TOctets().Ligne().Cardinal(6).Hex("81").Chaine(QStringLiteral("Ancienne")).Octet(0).Cardinal(0)
+                        .Octets,
                     erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     const uint32_t ancienne = xi.XiFamille->FamilleDeNom(QStringLiteral("Ancienne"));
@@ -82,18 +84,18 @@ TEST(NetFamilles, UneRelationDesigneUnElementSelonSonGenre) {
 
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(Table(base, "RELATIONFAMILLE"), relation, erreur).toHex(),
-              TLigne().Cardinal(1).Cardinal(1).Octet(13).Cardinal(1).Cardinal(1).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Cardinal(1).Octet(13).Cardinal(1).Cardinal(1).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
     test::LireLigne(Table(base, "RELATIONFAMILLE"),
-                    TLigne().Cardinal(5).Cardinal(1).Octet(4).Cardinal(1).Cardinal(1).Octets, erreur);
+                    TOctets().Ligne().Cardinal(5).Cardinal(1).Octet(4).Cardinal(1).Cardinal(1).Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     EXPECT_NE(xi.XiRelationFamille->RelationDeElement(salle, famille, G::GF_Salles, nord), 0u);
     EXPECT_NE(xi.XiRelationFamille->RelationDeElement(calendrier, famille, G::GF_Calendriers, nord), 0u);
 
     // A room that is not in the file is reported.
     test::LireLigne(Table(base, "RELATIONFAMILLE"),
-                    TLigne().Cardinal(6).Cardinal(9).Octet(4).Cardinal(1).Cardinal(1).Octets, erreur);
+                    TOctets().Ligne().Cardinal(6).Cardinal(9).Octet(4).Cardinal(1).Cardinal(1).Octets, erreur);
     EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 9")));
 }
 
@@ -102,7 +104,8 @@ TEST(NetFamilles, LaFamilleCCCADevientCFA) {
     base.Base().SetVersionFichier(TypeVersion::Create({10, 5, 0, 0}), true);
     Ref<IErreur> erreur;
     test::LireLigne(Table(base, "FAMILLE"),
-                    TLigne().Cardinal(3).Hex("01").Chaine(QStringLiteral("CCCA")).Octet(1).Cardinal(0).Octets, erreur);
+                    TOctets().Ligne().Cardinal(3).Hex("01").Chaine(QStringLiteral("CCCA")).Octet(1).Cardinal(0)
+                        .Octets, erreur);
     ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     VerifierArticlesObligatoires(base, true);
     TXiFamille& familles = *base.Xi().XiFamille;

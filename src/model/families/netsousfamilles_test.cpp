@@ -8,7 +8,7 @@ namespace zv {
 namespace netsousfamilles_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 
 TEST(NetSousFamilles, LigneEtFamilleRequise) {
     test::TBaseLiensEssai base;
@@ -19,14 +19,16 @@ TEST(NetSousFamilles, LigneEtFamilleRequise) {
     const uint32_t nord = xi.XiSousFamille->Ajouter(TypeSousFamille{0, famille, QStringLiteral("Nord")});
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(base.Table("SOUSFAMILLE"), nord, erreur).toHex(),
-              TLigne().Cardinal(1).Cardinal(1).Chaine(QStringLiteral("Nord")).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Cardinal(1).Chaine(QStringLiteral("Nord")).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
-    test::LireLigne(base.Table("SOUSFAMILLE"), TLigne().Cardinal(4).Cardinal(1).Chaine(QStringLiteral("Sud")).Octets,
+    test::LireLigne(base.Table("SOUSFAMILLE"), TOctets().Ligne().Cardinal(4).Cardinal(1).Chaine(QStringLiteral("Sud"))
+                                                   .Octets,
                     erreur);
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_NE(xi.XiSousFamille->SousFamilleDeFamilleEtNom(famille, QStringLiteral("Sud")), 0u);
-    test::LireLigne(base.Table("SOUSFAMILLE"), TLigne().Cardinal(5).Cardinal(8).Chaine(QStringLiteral("Est")).Octets,
+    test::LireLigne(base.Table("SOUSFAMILLE"), TOctets().Ligne().Cardinal(5).Cardinal(8).Chaine(QStringLiteral("Est"))
+                                                   .Octets,
                     erreur);
     EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 8")));
 }

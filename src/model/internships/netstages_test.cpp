@@ -13,7 +13,7 @@ namespace zv {
 namespace netstages_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 
 QString Message(const Ref<IErreur>& AErreur) {
     return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
@@ -55,7 +55,7 @@ TEST(NetStages, UnStageDansChaqueDisposition) {
     const uint32_t stage = xi.XiStage->Ajouter(s);
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(b.Table("STAGE"), stage, erreur).toHex(),
-              TLigne().Cardinal(1).Cardinal(b.IdentEleve()).Cardinal(b.IdentEntreprise()).Cardinal(0)
+              TOctets().Ligne().Cardinal(1).Cardinal(b.IdentEleve()).Cardinal(b.IdentEntreprise()).Cardinal(0)
                   .Chaine(QStringLiteral("Réseaux")).Cardinal(iProf).Cardinal(0).Double(600.5).Octet(2).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
@@ -67,7 +67,7 @@ TEST(NetStages, UnStageDansChaqueDisposition) {
     EXPECT_STREQ(b.Table("STAGE").ClassType().FNom, "TNetStageAvant11_0_2");
     xi.XiStage->Supprimer(stage);
     test::LireLigne(b.Table("STAGE"),
-                    TLigne().Cardinal(4).Cardinal(b.IdentEleve()).Cardinal(b.IdentEntreprise()).Cardinal(0)
+                    TOctets().Ligne().Cardinal(4).Cardinal(b.IdentEleve()).Cardinal(b.IdentEntreprise()).Cardinal(0)
                         .Chaine(QStringLiteral("Ancien")).Octets,
                     erreur);
     ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
@@ -84,8 +84,8 @@ TEST(NetStages, EntreprisesEtMaitresDeStageSelonLaVersion) {
     const uint32_t lieu = xi.XiLieu->Ajouter(TypeLieu{0, 0, QStringLiteral("Lyon")});
     const uint32_t iLieu = xi.XiLieu->IdentDepuisNumero(lieu);
     const auto entreprise = [](uint32_t AIdent, const QString& ANom, uint32_t AVille) {
-        TLigne l;
-        l.Cardinal(AIdent).Chaine(ANom);
+        TOctets l;
+        l.Ligne().Cardinal(AIdent).Chaine(ANom);
         for (int i = 0; i < 5; ++i)
             l.Chaine(QString());
         l.Cardinal(AVille).Cardinal(0).Cardinal(0);
@@ -113,8 +113,8 @@ TEST(NetStages, EntreprisesEtMaitresDeStageSelonLaVersion) {
 
     // Supervisors: no owner before 11.0.4.
     const auto maitre = [&](uint32_t AIdent, const QString& ANom) {
-        TLigne l;
-        l.Cardinal(AIdent).Cardinal(0).Chaine(ANom).Chaine(QString()).Chaine(QString()).Chaine(QString())
+        TOctets l;
+        l.Ligne().Cardinal(AIdent).Cardinal(0).Chaine(ANom).Chaine(QString()).Chaine(QString()).Chaine(QString())
             .Chaine(QString()).Chaine(QString()).Chaine(QString()).Cardinal(b.IdentEntreprise()).Cardinal(0);
         return l;
     };
@@ -161,14 +161,16 @@ TEST(NetStages, LienDUnStageAUnAvantageEtDocuments) {
     const uint32_t lien = xi.XiRelationStageAvantageEnNature->Ajouter(TypeRelationStageAvantageEnNature{0, stage, transport});
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(b.Table("RELATIONSTAGEAVANTAGEENNATURE"), lien, erreur).toHex(),
-              TLigne().Cardinal(1).Cardinal(iStage).Cardinal(iTransport).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Cardinal(iStage).Cardinal(iTransport).Octets.toHex());
     EXPECT_EQ(xi.XiRelationStageAvantageEnNature->AvantagesDeStage(stage), TCardinalDynArray{transport});
     // A document whose file has gone is reported.
-    test::LireLigne(b.Table("DOS"), TLigne().Cardinal(2).Cardinal(iStage).Cardinal(77).Chaine(QStringLiteral("C:\\a.pdf")).Octets,
+    test::LireLigne(b.Table("DOS"), TOctets().Ligne().Cardinal(2).Cardinal(iStage).Cardinal(77)
+                                        .Chaine(QStringLiteral("C:\\a.pdf")).Octets,
                     erreur);
     EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 77"))) << Message(erreur).toStdString();
     erreur = nullptr;
-    test::LireLigne(b.Table("DATESDESTAGE"), TLigne().Cardinal(3).Cardinal(iStage).Double(46000).Double(46030).Octets,
+    test::LireLigne(b.Table("DATESDESTAGE"), TOctets().Ligne().Cardinal(3).Cardinal(iStage).Double(46000).Double(46030)
+                                                 .Octets,
                     erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     EXPECT_EQ(xi.XiDatesDeStage->DatesDeStage(stage).size(), 1);

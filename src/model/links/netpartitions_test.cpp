@@ -13,7 +13,7 @@ namespace zv {
 namespace netpartitions_test {
 namespace {
 
-using test::TOctetsStockes;
+using test::TOctets;
 
 // Two resources whose identifiers (3 and 4) differ from their numbers (1 and 3).
 struct TRessourcesDecalees {
@@ -34,7 +34,7 @@ struct TRessourcesDecalees {
 
 QByteArray LigneDeuxRessources(uint32_t AIdent, uint32_t AIdent1, uint32_t AIdent2,
                                const bool* AObligatoire = nullptr) {
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne().Cardinal(AIdent).Cardinal(AIdent1).Cardinal(AIdent2);
     if (AObligatoire)
         o.Booleen(*AObligatoire);
@@ -55,7 +55,7 @@ TEST(NetPartitions, UnePartitionEtUnLienEntreRessourcesSEcriventParIdentifiantEt
     lien.NumeroRessource2 = r.TD;
     const uint32_t relation = xi.XiRelationRessources->Ajouter(lien);
 
-    TOctetsStockes attendue;
+    TOctets attendue;
     attendue.Ligne().Cardinal(xi.XiPartition->IdentDepuisNumero(partition)).Chaine(QStringLiteral("Langues"));
     attendue.Cardinal(3).Cardinal(0x00FF8000);
     Ref<IErreur> erreur;
@@ -127,7 +127,7 @@ TEST(NetPartitions, LesDispositionsDAvant10IgnorentObligatoire) {
 }
 
 QByteArray LigneDisponibilite(uint32_t AIdent, uint32_t AIdentArticle, uint8_t AGenre, int32_t ADebut, int32_t AFin) {
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne()
         .Cardinal(AIdent)
         .Cardinal(AIdentArticle)
@@ -219,7 +219,7 @@ TEST(NetPartitions, UnChangementDeGrilleRetireLesCreneauxSansEquivalent) {
 
 TEST(NetPartitions, UneCopieFigeeDeRessourceSeLitEtSEcritTelleQuelle) {
     test::TBaseStockesEssai base;
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne().Cardinal(12).Octet(2).Chaine(QStringLiteral("L1")).Chaine(QStringLiteral("Licence 1")).Chaine(QString());
     o.Booleen(true).Booleen(false);
     o.Octets.append(char(0x0A)).append(char(0x0C)); // 12.10 as a grade word

@@ -55,16 +55,6 @@ QString ClasseDe(TNetBase& ABase, const char* ATag) {
     return table ? QString::fromLatin1(table->ClassType().FNom) : QString();
 }
 
-test::TOctets Ligne() {
-    test::TOctets o;
-    o.Hex("41725469"); // "ArTi"
-    return o;
-}
-
-test::TOctets& Double(test::TOctets& AOctets, double AValeur) {
-    return AOctets.Brut(&AValeur, 8);
-}
-
 uint32_t Personne(TXiClientServeur<test::TypePersonneEssai>& AXi, const char* ANom) {
     return AXi.Ajouter(test::TypePersonneEssai{0, QString::fromUtf8(ANom)});
 }
@@ -92,9 +82,10 @@ TEST(NetMessages, LaDispositionDesLettresTypes) {
     const uint32_t numero = lettres.Ajouter(l);
     ASSERT_EQ(lettres.IdentDepuisNumero(numero), 1u);
 
-    test::TOctets attendu = Ligne();
-    attendu.Cardinal(1).Integer(2).Chaine(QStringLiteral("Relevé")).Integer(4).Cardinal(0).Cardinal(15).Cardinal(1);
-    Double(attendu, 45000.5).Integer(2).Integer(1).Byte(1).Byte(0x14).Cardinal(1).Byte(1).Cardinal(1);
+    test::TOctets attendu;
+    attendu.Ligne().Cardinal(1).Integer(2).Chaine(QStringLiteral("Relevé")).Integer(4).Cardinal(0).Cardinal(15)
+        .Cardinal(1);
+    attendu.Double(45000.5).Integer(2).Integer(1).Octet(1).Octet(0x14).Cardinal(1).Octet(1).Cardinal(1);
     EXPECT_EQ(Rang(base.Base(), "LETTRETYPE", numero).toHex(), attendu.Valeur().toHex());
 
     // Read back: marked as of the extraction.
@@ -123,9 +114,10 @@ TEST(NetMessages, LaDispositionDesModelesSMSEtCourriels) {
     s._OptionsVisibilite = 2;
     const uint32_t sms = base.Xi().XiSMSType->Ajouter(s);
     ASSERT_EQ(base.Xi().XiSMSType->IdentDepuisNumero(sms), 4u); // after the three predefined ones
-    test::TOctets attenduSMS = Ligne();
-    attenduSMS.Cardinal(4).Integer(1).Integer(3).Integer(7).Chaine(QStringLiteral("S")).Chaine(QStringLiteral("«Nom»"));
-    attenduSMS.Byte(1).Byte(0x02).Cardinal(2);
+    test::TOctets attenduSMS;
+    attenduSMS.Ligne().Cardinal(4).Integer(1).Integer(3).Integer(7).Chaine(QStringLiteral("S"))
+        .Chaine(QStringLiteral("«Nom»"));
+    attenduSMS.Octet(1).Octet(0x02).Cardinal(2);
     EXPECT_EQ(Rang(base.Base(), "SMSTYPE", sms).toHex(), attenduSMS.Valeur().toHex());
 
     TypeMailTypeCP m;
@@ -136,15 +128,15 @@ TEST(NetMessages, LaDispositionDesModelesSMSEtCourriels) {
     m.ProduitsUtilisateurs = {TypeProduitMaravel::PMV_ZV};
     m._OptionsVisibilite = 0;
     const uint32_t mail = base.Xi().XiMailType->Ajouter(m);
-    test::TOctets attenduMail = Ligne();
-    attenduMail.Cardinal(1).Integer(0).Integer(3).Chaine(QStringLiteral("M")).Chaine(QStringLiteral("O"));
-    attenduMail.Chaine(QStringLiteral("T")).Byte(0x10).Cardinal(0);
+    test::TOctets attenduMail;
+    attenduMail.Ligne().Cardinal(1).Integer(0).Integer(3).Chaine(QStringLiteral("M")).Chaine(QStringLiteral("O"));
+    attenduMail.Chaine(QStringLiteral("T")).Octet(0x10).Cardinal(0);
     EXPECT_EQ(Rang(base.Base(), "MAILTYPE", mail).toHex(), attenduMail.Valeur().toHex());
 
     TypeSignatureCP g{0, TypeOrigineCreationEntete::OCE_Pre_Principal, QStringLiteral("Sig"), {0x01, 0x02, 0x03}};
     const uint32_t signature = base.Xi().XiSignature->Ajouter(g);
-    test::TOctets attenduSignature = Ligne();
-    attenduSignature.Cardinal(1).Byte(1).Chaine(QStringLiteral("Sig")).Integer(3).Hex("010203");
+    test::TOctets attenduSignature;
+    attenduSignature.Ligne().Cardinal(1).Octet(1).Chaine(QStringLiteral("Sig")).Integer(3).Hex("010203");
     EXPECT_EQ(Rang(base.Base(), "SIGNATURE", signature).toHex(), attenduSignature.Valeur().toHex());
 }
 
@@ -172,10 +164,11 @@ TEST(NetMessages, LaDispositionDesMessagesEnvoyes) {
     l.NumeroEntete = base.Xi().XiEntete->NumeroEntetePrincipal();
     l.Media = {TypeMediaLettre::MLE_Lettre, TypeMediaLettre::MLE_Courriel};
     const uint32_t lettre = base.Xi().XiLettreEnvoyee->Ajouter(l);
-    test::TOctets attendu = Ligne();
-    attendu.Cardinal(1).Integer(2).Chaine(QStringLiteral("P")).Cardinal(1).Integer(1).Chaine(QStringLiteral("E2"));
+    test::TOctets attendu;
+    attendu.Ligne().Cardinal(1).Integer(2).Chaine(QStringLiteral("P")).Cardinal(1).Integer(1)
+        .Chaine(QStringLiteral("E2"));
     attendu.Chaine(QStringLiteral("C")).Cardinal(2).Integer(2);
-    Double(attendu, 46000.25).Cardinal(1).Chaine(QStringLiteral("L")).Cardinal(0).Byte(4).Cardinal(1).Byte(0x03);
+    attendu.Double(46000.25).Cardinal(1).Chaine(QStringLiteral("L")).Cardinal(0).Octet(4).Cardinal(1).Octet(0x03);
     EXPECT_EQ(Rang(base.Base(), "LETTREENVOYEE", lettre).toHex(), attendu.Valeur().toHex());
 
     TypeSMSEnvoyeCP s;
@@ -198,24 +191,24 @@ TEST(NetMessages, LaDispositionDesMessagesEnvoyes) {
     s.ProduitEnvoyeur = TypeProduitMaravel::PMV_ZV;
     s.EstExtrait = true;
     const uint32_t sms = base.Xi().XiSMSEnvoye->Ajouter(s);
-    test::TOctets attenduSMS = Ligne();
-    attenduSMS.Cardinal(1).Chaine(QStringLiteral("2612170830000000000042"));
-    Double(attenduSMS, 46000.5).Integer(1).Chaine(QStringLiteral("E2")).Chaine(QStringLiteral("C")).Cardinal(2);
+    test::TOctets attenduSMS;
+    attenduSMS.Ligne().Cardinal(1).Chaine(QStringLiteral("2612170830000000000042"));
+    attenduSMS.Double(46000.5).Integer(1).Chaine(QStringLiteral("E2")).Chaine(QStringLiteral("C")).Cardinal(2);
     attenduSMS.Integer(4).Chaine(QStringLiteral("R")).Chaine(QStringLiteral("+33600000000")).Cardinal(0);
     attenduSMS.Chaine(QStringLiteral("T")).Cardinal(2).Chaine(QStringLiteral("txt")).Integer(-3).Chaine(QStringLiteral("err"));
-    Double(attenduSMS, 0.07).Byte(4).Byte(1);
+    attenduSMS.Double(0.07).Octet(4).Octet(1);
     EXPECT_EQ(Rang(base.Base(), "SMSENVOYE", sms).toHex(), attenduSMS.Valeur().toHex());
 
     // A recipient kind outside the list gets no number when read.
     test::TBaseMessagesEssai autre;
     Personne(*autre.Xi().XiEtudiants, "E1");
     Personne(*autre.Xi().XiEtudiants, "E2");
-    test::TOctets horsListe = Ligne();
-    horsListe.Cardinal(7).Chaine(QStringLiteral("ID7"));
-    Double(horsListe, 1).Integer(1).Chaine({}).Chaine({}).Cardinal(2);
+    test::TOctets horsListe;
+    horsListe.Ligne().Cardinal(7).Chaine(QStringLiteral("ID7"));
+    horsListe.Double(1).Integer(1).Chaine({}).Chaine({}).Cardinal(2);
     horsListe.Integer(6).Chaine({}).Chaine({}).Cardinal(3);
     horsListe.Chaine({}).Cardinal(0).Chaine({}).Integer(0).Chaine({});
-    Double(horsListe, 0).Byte(4).Byte(0);
+    horsListe.Double(0).Octet(4).Octet(0);
     EXPECT_EQ(LireRang(autre.Base(), "SMSENVOYE", horsListe.Valeur()), nullptr);
     const TypeSMSEnvoyeCP& lu = autre.Xi().XiSMSEnvoye->ArticleExistant(autre.Xi().XiSMSEnvoye->SMSDeTQSMID(QStringLiteral("ID7")));
     EXPECT_EQ(lu.NumeroDestinataire, 0u);
@@ -226,10 +219,10 @@ TEST(NetMessages, LaDispositionDesMessagesEnvoyes) {
 
 // A sent letter of the layout before 10.0.0.
 QByteArray LettreAvant10(int32_t AGenreDestinataire, uint32_t AIdentDestinataire) {
-    test::TOctets o = Ligne();
-    o.Cardinal(3).Integer(AGenreDestinataire).Chaine(QStringLiteral("D")).Cardinal(AIdentDestinataire);
+    test::TOctets o;
+    o.Ligne().Cardinal(3).Integer(AGenreDestinataire).Chaine(QStringLiteral("D")).Cardinal(AIdentDestinataire);
     o.Integer(OrdinalGenreIndividu(GI_Etudiant)).Chaine(QStringLiteral("C")).Chaine({}).Cardinal(1).Integer(0);
-    Double(o, 40000).Cardinal(1).Chaine(QStringLiteral("Modèle")).Cardinal(0).Byte(4);
+    o.Double(40000).Cardinal(1).Chaine(QStringLiteral("Modèle")).Cardinal(0).Octet(4);
     return o.Valeur();
 }
 
@@ -268,9 +261,9 @@ TEST(NetMessages, UneLettreTypeAvant10) {
     base.Base().SetVersionFichier(TypeVersion::Create({9, 0, 0, 0}), true);
     ASSERT_EQ(ClasseDe(base.Base(), "LETTRETYPE"), QStringLiteral("TNetLettreTypeAvant10_0_0"));
     base.Xi().XiFichiers->Ajouter(TypeFichierExterne{0, genres_fichier_externe::LettreType, QStringLiteral("a.COU"), 0, {}});
-    test::TOctets o = Ligne();
-    o.Cardinal(4).Integer(0).Chaine(QStringLiteral("Ancienne")).Integer(1).Cardinal(0).Cardinal(0).Cardinal(1);
-    Double(o, 39000).Integer(0).Integer(0).Byte(0).Byte(0x10).Integer(1).Byte(1);
+    test::TOctets o;
+    o.Ligne().Cardinal(4).Integer(0).Chaine(QStringLiteral("Ancienne")).Integer(1).Cardinal(0).Cardinal(0).Cardinal(1);
+    o.Double(39000).Integer(0).Integer(0).Octet(0).Octet(0x10).Integer(1).Octet(1);
     EXPECT_EQ(LireRang(base.Base(), "LETTRETYPE", o.Valeur()), nullptr);
     const uint32_t lu = base.Xi().XiLettreType->LettreTypeDeLibelleEtGenre(QStringLiteral("Ancienne"), 0);
     ASSERT_NE(lu, 0u);
@@ -296,10 +289,10 @@ TEST(NetMessages, LesBalisesAccentueesDesCourrielsAvant12) {
         test::TBaseMessagesEssai base;
         base.Base().SetVersionFichier(TypeVersion::Create(c.FVersion), true);
         ASSERT_EQ(ClasseDe(base.Base(), "MAILTYPE"), QString::fromLatin1(c.FClasse));
-        test::TOctets o = Ligne();
-        o.Cardinal(5).Integer(0).Integer(0).Chaine(QStringLiteral("M"));
+        test::TOctets o;
+        o.Ligne().Cardinal(5).Integer(0).Integer(0).Chaine(QStringLiteral("M"));
         o.Chaine(QStringLiteral("«Période» «LibelléLong»"));
-        o.Chaine(QStringLiteral("«Durée» puis «Durée», «Matière» «Créneau»")).Byte(0x10).Cardinal(0);
+        o.Chaine(QStringLiteral("«Durée» puis «Durée», «Matière» «Créneau»")).Octet(0x10).Cardinal(0);
         EXPECT_EQ(LireRang(base.Base(), "MAILTYPE", o.Valeur()), nullptr);
         const uint32_t lu = base.Xi().XiMailType->MailTypeDe(0, QStringLiteral("M"));
         ASSERT_NE(lu, 0u);

@@ -10,7 +10,7 @@ namespace zv {
 namespace oraux_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 
 QString Message(const Ref<IErreur>& AErreur) {
     return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
@@ -100,16 +100,18 @@ TEST(Oraux, LignesStockees) {
     Ref<IErreur> erreur;
     // The letter template comes third in the file.
     EXPECT_EQ(test::EcrireLigne(e.Base.Table("ORAL"), oral, erreur).toHex(),
-              TLigne().Cardinal(identOral).Cardinal(identCours).Cardinal(0).Cardinal(25).Octet(1).Octet(1).Octets.toHex());
+              TOctets().Ligne().Cardinal(identOral).Cardinal(identCours).Cardinal(0).Cardinal(25).Octet(1).Octet(1)
+                  .Octets.toHex());
     const uint32_t passage = e.Passage(oral, e.Eleves[2], 4);
     const uint32_t identEleve = e.Base.Xi().XiEleve->IdentDepuisNumero(e.Eleves[2]);
     EXPECT_EQ(test::EcrireLigne(e.Base.Table("RELATIONORALELEVE"), passage, erreur).toHex(),
-              TLigne().Cardinal(e.Base.Xi().XiRelationOralEleve->IdentDepuisNumero(passage))
+              TOctets().Ligne().Cardinal(e.Base.Xi().XiRelationOralEleve->IdentDepuisNumero(passage))
                   .Cardinal(identOral).Cardinal(identEleve).Cardinal(4).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
     // Neither a course nor a letter: read without error, written back with both 0.
-    test::LireLigne(e.Base.Table("ORAL"), TLigne().Cardinal(50).Cardinal(0).Cardinal(0).Cardinal(10).Octet(0).Octet(0).Octets,
+    test::LireLigne(e.Base.Table("ORAL"), TOctets().Ligne().Cardinal(50).Cardinal(0).Cardinal(0).Cardinal(10).Octet(0)
+                                              .Octet(0).Octets,
                     erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     const uint32_t sansCours = e.Base.Xi().XiOral->NumeroDepuisIdent(50);
@@ -117,15 +119,15 @@ TEST(Oraux, LignesStockees) {
     EXPECT_EQ(e.Base.Xi().XiOral->ArticleExistant(sansCours).NumeroCours, 0u);
     EXPECT_EQ(e.Base.Xi().XiOral->ArticleExistant(sansCours).NumeroLettreType, 0u);
     EXPECT_EQ(test::EcrireLigne(e.Base.Table("ORAL"), sansCours, erreur).toHex(),
-              TLigne().Cardinal(50).Cardinal(0).Cardinal(0).Cardinal(10).Octet(0).Octet(0).Octets.toHex());
+              TOctets().Ligne().Cardinal(50).Cardinal(0).Cardinal(0).Cardinal(10).Octet(0).Octet(0).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
     // A student row without oral reads; without student it is an error.
     test::LireLigne(e.Base.Table("RELATIONORALELEVE"),
-                    TLigne().Cardinal(60).Cardinal(0).Cardinal(identEleve).Cardinal(1).Octets, erreur);
+                    TOctets().Ligne().Cardinal(60).Cardinal(0).Cardinal(identEleve).Cardinal(1).Octets, erreur);
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
     test::LireLigne(e.Base.Table("RELATIONORALELEVE"),
-                    TLigne().Cardinal(61).Cardinal(identOral).Cardinal(0).Cardinal(2).Octets, erreur);
+                    TOctets().Ligne().Cardinal(61).Cardinal(identOral).Cardinal(0).Cardinal(2).Octets, erreur);
     EXPECT_NE(erreur, nullptr);
 }
 

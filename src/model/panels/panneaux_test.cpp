@@ -10,7 +10,7 @@ namespace zv {
 namespace panneaux_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 using G = TypeGenreAffichePanneau;
 
 QString Message(const Ref<IErreur>& AErreur) {
@@ -99,7 +99,7 @@ TEST(Panneaux, LignesStockees) {
     p.NomEtablissement = QStringLiteral("Lycée");
     const uint32_t hall = base.Xi().XiPanneauLumineux->Ajouter(p);
     const uint32_t ident = base.Xi().XiPanneauLumineux->IdentDepuisNumero(hall);
-    const QByteArray ligne = TLigne()
+    const QByteArray ligne = TOctets().Ligne()
                                  .Cardinal(ident)
                                  .Chaine(QStringLiteral("Hall"))
                                  .Cardinal(6)
@@ -119,13 +119,14 @@ TEST(Panneaux, LignesStockees) {
     const uint32_t info = base.Xi().XiInfoAfficheePanneauLumineux->Ajouter(
         TypeInfoAfficheePanneauLumineux{0, hall, G::gap_PublicPromotion, 3, -1, false});
     EXPECT_EQ(test::EcrireLigne(base.Table("INFOAFFICHEEPANNEAULUMINEUX"), info, erreur).toHex(),
-              TLigne().Cardinal(base.Xi().XiInfoAfficheePanneauLumineux->IdentDepuisNumero(info))
+              TOctets().Ligne().Cardinal(base.Xi().XiInfoAfficheePanneauLumineux->IdentDepuisNumero(info))
                   .Cardinal(ident).Octet(14).Cardinal(3).Cardinal(uint32_t(-1)).Octet(0).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
     // Read back as a second panel: unchanged, cancelled courses only.
     test::LireLigne(base.Table("PANNEAULUMINEUX"),
-                    TLigne().Cardinal(40).Chaine(QStringLiteral("Entrée")).Cardinal(4).Cardinal(15).Octet(2).Cardinal(0)
+                    TOctets().Ligne().Cardinal(40).Chaine(QStringLiteral("Entrée")).Cardinal(4).Cardinal(15).Octet(2)
+                        .Cardinal(0)
                         .Chaine(QString()).Chaine(QStringLiteral("x")).Octet(21).Octet(0).Cardinal(70).Octet(1).Octet(0)
                         .Octets,
                     erreur);
@@ -138,7 +139,8 @@ TEST(Panneaux, LignesStockees) {
     EXPECT_TRUE(lu.MemoAffiche);
     // An item of a panel that is not in the file is an error.
     test::LireLigne(base.Table("INFOAFFICHEEPANNEAULUMINEUX"),
-                    TLigne().Cardinal(41).Cardinal(777).Octet(0).Cardinal(1).Cardinal(1).Octet(1).Octets, erreur);
+                    TOctets().Ligne().Cardinal(41).Cardinal(777).Octet(0).Cardinal(1).Cardinal(1).Octet(1)
+                        .Octets, erreur);
     EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 777")));
 }
 

@@ -94,7 +94,7 @@ TEST(DeclarationsParametres, TwentyBlocksInCreationOrderEachStoredUnderItsTag) {
         EXPECT_EQ(bloc->Nom(), declaration.FTag);
         EXPECT_EQ(bloc->Parametres(), ecrit);
         const QByteArray octets = Ecrire(*bloc);
-        EXPECT_TRUE(octets.startsWith(TOctets().Chaine(declaration.FTag.toUtf8()).Octets));
+        EXPECT_TRUE(octets.startsWith(TOctets().Chaine(declaration.FTag).Octets));
 
         const std::unique_ptr<TNetParametresBaseZV> blocRelu = declaration.FFabrique(nullptr, relus.Bloc(*declaration.FClasse));
         Lire(*blocRelu, octets);

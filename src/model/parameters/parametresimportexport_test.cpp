@@ -214,7 +214,7 @@ TEST(ParametresImportExport, TextExportBytesRecordingAndOldLayout) {
     for (int i = 0; i < cNombreExportsAscii; ++i)
         attendu.Chaine("");
     for (int i = 0; i < cNombreExportsAscii; ++i)
-        attendu.Chaine("EXPAUTO_" + NomExportAscii(TypeExportAsciiAutomatique(i)).toLatin1());
+        attendu.Chaine(QByteArray("EXPAUTO_" + NomExportAscii(TypeExportAsciiAutomatique(i)).toLatin1()));
     for (int i = 0; i < cNombreExportsAscii; ++i)
         attendu.Chaine(".txt");
     for (int i = 0; i < cNombreExportsAscii; ++i)

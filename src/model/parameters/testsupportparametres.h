@@ -6,14 +6,13 @@
 #include "foundation/core/objetinterfacable.h"
 
 #include "foundation/serialisation/flux.h"
+#include "foundation/serialisation/testsupportoctets.h"
 #include "foundation/text/encodage.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/sessions/netparametresbase.h"
 
-#include <QtCore/QtEndian>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace zv {
@@ -74,33 +73,7 @@ public:
     Ref<ITransactionBase> FCourante;
 };
 
-// Little-endian bytes built by hand.
-struct TOctets {
-    QByteArray Octets;
-    template <class T>
-    TOctets& Valeur(T AValeur) {
-        const T le = qToLittleEndian(AValeur);
-        Octets.append(reinterpret_cast<const char*>(&le), sizeof(T));
-        return *this;
-    }
-    TOctets& Octet(uint8_t AValeur) { return Valeur(AValeur); }
-    TOctets& Double(double AValeur) {
-        uint64_t bits;
-        std::memcpy(&bits, &AValeur, sizeof(bits));
-        return Valeur(bits);
-    }
-    TOctets& Chaine(const QByteArray& AUtf8) {
-        Valeur(int32_t(AUtf8.size()));
-        Octets.append(AUtf8);
-        return *this;
-    }
-    // A short string of 13 characters at most, in 14 bytes.
-    TOctets& ChaineCourte(const QByteArray& AAnsi) {
-        Octet(uint8_t(AAnsi.size()));
-        Octets.append(AAnsi.leftJustified(13, '\0'));
-        return *this;
-    }
-};
+using test::TOctets;
 
 inline QByteArray Ecrire(TNetParametresBase& ABloc) {
     TMemoryStream flux;

@@ -14,7 +14,7 @@ namespace zv {
 namespace neteleves_test {
 namespace {
 
-using test::TOctetsStockes;
+using test::TOctets;
 
 // A civility whose identifier (3) differs from its number.
 uint32_t CiviliteDecalee(test::TBaseXiStockes& AXi) {
@@ -32,7 +32,7 @@ uint32_t CiviliteDecalee(test::TBaseXiStockes& AXi) {
 }
 
 // Address, telephones and national number: the part every layout shares after the names.
-void AdresseEtTelephones(TOctetsStockes& AOctets, const QString& AIndicatif) {
+void AdresseEtTelephones(TOctets& AOctets, const QString& AIndicatif) {
     AOctets.Chaine(QStringLiteral("3 rue Basse"))
         .Chaine(QString())
         .Chaine(QString())
@@ -47,13 +47,13 @@ void AdresseEtTelephones(TOctetsStockes& AOctets, const QString& AIndicatif) {
         .Chaine(QStringLiteral("N123"));
 }
 
-void NaissanceEtAnnee(TOctetsStockes& AOctets) {
+void NaissanceEtAnnee(TOctets& AOctets) {
     AOctets.Double(38000.0).Cardinal(0).Cardinal(0).Booleen(true);
     AOctets.Booleen(true).Chaine(QStringLiteral("L1")).Cardinal(0);
 }
 
 QByteArray LigneEleveCourante(uint32_t AIdent, uint32_t AIdentCivilite, const QString& AIndicatif) {
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne()
         .Cardinal(AIdent)
         .Chaine(QStringLiteral("E-7"))
@@ -77,7 +77,7 @@ QByteArray LigneEleveCourante(uint32_t AIdent, uint32_t AIdentCivilite, const QS
 
 QByteArray LigneEleveAvant11(uint32_t AIdent, const QString& AConnexion, const QString& ANom, const QString& ACAS,
                              const QString& AMotDePasse, const QString& APrenom) {
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne()
         .Cardinal(AIdent)
         .Chaine(AConnexion)
@@ -94,7 +94,7 @@ QByteArray LigneEleveAvant11(uint32_t AIdent, const QString& AConnexion, const Q
 }
 
 QByteArray LigneEleveAvant12(uint32_t AIdent, const QString& ANom) {
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne()
         .Cardinal(AIdent)
         .Chaine(QStringLiteral("E-7"))
@@ -275,7 +275,7 @@ TEST(NetEleves, LesPhotosDe10RenommentLeDossierEtDonnentSaPhotoALEleve) {
 
     base.Version({10, 5, 0});
     TNetXi& photos = base.Table("PHO");
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne().Cardinal(1).Cardinal(xi.XiEleve->IdentDepuisNumero(eleve));
     o.Cardinal(xi.XiFichierExterne->IdentDepuisNumero(fichier)).Chaine(QStringLiteral("C:\\photos\\roux.jpg"));
     Ref<IErreur> erreur;
@@ -288,7 +288,7 @@ TEST(NetEleves, LesPhotosDe10RenommentLeDossierEtDonnentSaPhotoALEleve) {
     EXPECT_EQ(photos.Table()->NbArticles(), 0) << "the row is not kept";
 
     // A student that is gone is reported.
-    TOctetsStockes orpheline;
+    TOctets orpheline;
     orpheline.Ligne().Cardinal(2).Cardinal(77).Cardinal(0).Chaine(QString());
     EXPECT_TRUE(test::LireLigne(photos, orpheline.Octets, erreur));
     EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 77")));
@@ -316,7 +316,7 @@ TEST(NetEleves, LArchiveDesAppartenancesDesigneSesTablesParGenre) {
     const uint32_t identRelation = xi.XiRelationHistoriqueRessourceEleve->IdentDepuisNumero(relation);
     const auto ligne = [](uint32_t AIdent, uint8_t AGenreRessource, uint32_t ARessource, uint8_t AGenreEleve,
                           uint32_t AEleve) {
-        TOctetsStockes o;
+        TOctets o;
         o.Ligne().Cardinal(AIdent).Cardinal(2024).Octet(AGenreRessource).Cardinal(ARessource).Octet(AGenreEleve);
         return o.Cardinal(AEleve).Octets;
     };
@@ -326,7 +326,7 @@ TEST(NetEleves, LArchiveDesAppartenancesDesigneSesTablesParGenre) {
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(table, relation, erreur).toHex(), attendue.toHex());
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
-    TOctetsStockes eleveAttendu;
+    TOctets eleveAttendu;
     eleveAttendu.Ligne().Cardinal(xi.XiEleveHistorique->IdentDepuisNumero(eleve)).Chaine(QStringLiteral("Roux"));
     eleveAttendu.Chaine(QString()).Chaine(QString()).Double(37000.0).Chaine(QString());
     EXPECT_EQ(test::EcrireLigne(base.Table("ELEVEHISTORIQUE"), eleve, erreur).toHex(),
@@ -370,7 +370,7 @@ TEST(NetEleves, UnLienAUnResponsableDAvant12PerdSesDeuxIndicateurs) {
     base.Version({11, 0, 0});
     TNetXi& ancienne = base.Table("REB");
     EXPECT_STREQ(ancienne.ClassType().FNom, "TNetRelationEleveResponsableAvant12_0_0");
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne().Cardinal(6).Cardinal(identEleve).Cardinal(identResponsable).Cardinal(1).Cardinal(identMere);
     o.Booleen(true).Booleen(true);
     Ref<IErreur> erreur;
@@ -382,7 +382,7 @@ TEST(NetEleves, UnLienAUnResponsableDAvant12PerdSesDeuxIndicateurs) {
 
     // Written in the current layout, without the flags.
     base.Version({13, 0, 0});
-    TOctetsStockes courante;
+    TOctets courante;
     courante.Ligne().Cardinal(6).Cardinal(identEleve).Cardinal(identResponsable).Cardinal(1).Cardinal(identMere);
     EXPECT_EQ(test::EcrireLigne(base.Table("REB"), lien, erreur).toHex(), courante.Octets.toHex());
 }
@@ -402,7 +402,7 @@ TEST(NetEleves, UneAppartenanceAUneRessourceSupprimeeSeLitA0AvecErreur) {
     r.NumeroEleve = eleve;
     r.DateEntree = TDateTime(45900.0);
     const uint32_t relation = xi.XiRelationRessourceEleve->Ajouter(r);
-    TOctetsStockes attendu;
+    TOctets attendu;
     attendu.Ligne()
         .Cardinal(xi.XiRelationRessourceEleve->IdentDepuisNumero(relation))
         .Octet(2)
@@ -415,7 +415,7 @@ TEST(NetEleves, UneAppartenanceAUneRessourceSupprimeeSeLitA0AvecErreur) {
     EXPECT_EQ(test::EcrireLigne(table, relation, erreur).toHex(), attendu.Octets.toHex());
     EXPECT_EQ(erreur, nullptr);
 
-    TOctetsStockes orpheline;
+    TOctets orpheline;
     orpheline.Ligne().Cardinal(40).Octet(2).Cardinal(999).Cardinal(xi.XiEleve->IdentDepuisNumero(eleve));
     orpheline.Double(45900.0).Double(0.0);
     EXPECT_TRUE(test::LireLigne(table, orpheline.Octets, erreur));

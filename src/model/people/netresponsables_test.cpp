@@ -5,11 +5,10 @@
 
 #include "foundation/crypto/singletoncryptographiems.h"
 #include "foundation/serialisation/flux.h"
+#include "foundation/serialisation/testsupportoctets.h"
 #include "foundation/text/encodage.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/sql/structuretable.h"
-
-#include <QtCore/QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -19,31 +18,10 @@ namespace zv {
 namespace netresponsables_test {
 namespace {
 
-// Little-endian values and strings (a 4-byte length, then the UTF-8 bytes), as the Part's tables
-// give them.
-struct TOctetsResponsable {
-    QByteArray Octets;
-    TOctetsResponsable& Cardinal(uint32_t AValeur) {
-        const uint32_t le = qToLittleEndian(AValeur);
-        Octets.append(reinterpret_cast<const char*>(&le), sizeof le);
-        return *this;
-    }
-    TOctetsResponsable& Booleen(bool AValeur) {
-        Octets.append(char(AValeur ? 1 : 0));
-        return *this;
-    }
-    TOctetsResponsable& Chaine(const QString& ATexte) {
-        const QByteArray utf8 = ATexte.toUtf8();
-        Cardinal(uint32_t(utf8.size()));
-        Octets.append(utf8);
-        return *this;
-    }
-};
-
 // One guardian row with the canary that precedes every stored row; AAvant10 adds EMailModifier.
 QByteArray LigneResponsable(uint32_t AIdent, uint32_t AIdentSituation, uint32_t AIdentCivilite, bool AAvant10) {
-    TOctetsResponsable o;
-    o.Cardinal(cCanaryArticle)
+    test::TOctets o;
+    o.Ligne()
         .Cardinal(AIdent)
         .Chaine(QStringLiteral("Durand"))
         .Chaine(QStringLiteral("Élise"))

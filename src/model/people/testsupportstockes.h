@@ -4,6 +4,7 @@
 // bytes of stored rows built by hand.
 
 #include "foundation/serialisation/flux.h"
+#include "foundation/serialisation/testsupportoctets.h"
 #include "model/documents/fichierexterne.h"
 #include "foundation/text/encodage.h"
 #include "model/courses/testsupportcours.h"
@@ -15,8 +16,6 @@
 #include "model/users/netacces.h"
 #include "records/formatters/binaryformatter.h"
 #include "stored/tables/testsupportlignes.h"
-
-#include <QtCore/QtEndian>
 
 namespace zv::test {
 
@@ -146,33 +145,6 @@ struct TBaseStockesEssai {
 
     std::unique_ptr<TBaseXiStockes> FBaseXi;
     std::unique_ptr<TNetBaseStockes> FBase;
-};
-
-// Little-endian values and strings (a 4-byte length, then the UTF-8 bytes).
-struct TOctetsStockes {
-    QByteArray Octets;
-    TOctetsStockes& Cardinal(uint32_t AValeur) {
-        const uint32_t le = qToLittleEndian(AValeur);
-        Octets.append(reinterpret_cast<const char*>(&le), sizeof le);
-        return *this;
-    }
-    TOctetsStockes& Octet(uint8_t AValeur) {
-        Octets.append(char(AValeur));
-        return *this;
-    }
-    TOctetsStockes& Booleen(bool AValeur) { return Octet(AValeur ? 1 : 0); }
-    TOctetsStockes& Double(double AValeur) {
-        const quint64 le = qToLittleEndian(std::bit_cast<quint64>(AValeur));
-        Octets.append(reinterpret_cast<const char*>(&le), sizeof le);
-        return *this;
-    }
-    TOctetsStockes& Chaine(const QString& ATexte) {
-        const QByteArray utf8 = ATexte.toUtf8();
-        Cardinal(uint32_t(utf8.size()));
-        Octets.append(utf8);
-        return *this;
-    }
-    TOctetsStockes& Ligne() { return Cardinal(cCanaryArticle); }
 };
 
 // The highest-numbered record of AXi, 0 when empty.

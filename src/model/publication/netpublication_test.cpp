@@ -13,7 +13,7 @@ namespace netpublication_test {
 namespace {
 
 using T = TypeHttpVariable;
-using test::TLigne;
+using test::TOctets;
 
 QString Message(const Ref<IErreur>& AErreur) {
     return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
@@ -191,7 +191,7 @@ TEST(NetPublication, LigneStockeeEtHorairesSurUneNouvelleGrille) {
     xi.ModifierArticle(grille, n);
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(base.Table("PUBLICATIONSURINTERNET"), grille, erreur).toHex(),
-              TLigne()
+              TOctets().Ligne()
                   .Cardinal(n.Ident)
                   .Cardinal(pere)
                   .Chaine(QStringLiteral("HorairesGrille"))
@@ -219,7 +219,7 @@ TEST(NetPublication, LigneStockeeEtHorairesSurUneNouvelleGrille) {
     essai.Nom = QStringLiteral("Essai");
     const uint32_t categorie = xi.IdentDepuisNumero(xi.Ajouter(essai));
     const auto ligne = [&](uint32_t AIdent, const char* ANom, const char* AValeur) {
-        return TLigne()
+        return TOctets().Ligne()
             .Cardinal(AIdent)
             .Cardinal(categorie)
             .Chaine(QString::fromLatin1(ANom))

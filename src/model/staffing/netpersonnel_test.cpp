@@ -9,22 +9,23 @@ namespace zv {
 namespace netpersonnel_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 
 // A row of the current layout: the identifier, the kind, no user copy, the web space, the civility,
 // then the six texts.
-TLigne LigneActuelle(uint32_t AIdent, uint8_t AGenre, uint8_t AEspace, uint32_t ACivilite, const QStringList& ATextes) {
-    TLigne ligne;
-    ligne.Cardinal(AIdent).Octet(AGenre).Cardinal(0).Octet(AEspace).Cardinal(ACivilite);
+TOctets LigneActuelle(uint32_t AIdent, uint8_t AGenre, uint8_t AEspace, uint32_t ACivilite,
+                      const QStringList& ATextes) {
+    TOctets ligne;
+    ligne.Ligne().Cardinal(AIdent).Octet(AGenre).Cardinal(0).Octet(AEspace).Cardinal(ACivilite);
     for (const QString& texte : ATextes)
         ligne.Chaine(texte);
     return ligne;
 }
 
 // Before 11.0.0 the row went on with the central-authentication login, the login and the password.
-TLigne LigneAvant11(uint32_t AIdent, const QString& ANom, const QString& ACAS, const QString& ALogin,
-                    const QString& AMotDePasse) {
-    TLigne ligne = LigneActuelle(AIdent, 0, 2, 0, {ANom, QStringLiteral("Jo"), {}, {}, {}, {}});
+TOctets LigneAvant11(uint32_t AIdent, const QString& ANom, const QString& ACAS, const QString& ALogin,
+                     const QString& AMotDePasse) {
+    TOctets ligne = LigneActuelle(AIdent, 0, 2, 0, {ANom, QStringLiteral("Jo"), {}, {}, {}, {}});
     ligne.Chaine(ACAS).Chaine(ALogin).Chaine(AMotDePasse);
     return ligne;
 }

@@ -10,9 +10,9 @@ namespace netprofesseurs_test {
 namespace {
 
 using G = TypeGenreRessource;
-using test::TLigne;
+using test::TOctets;
 
-TLigne& Entier(TLigne& ALigne, int32_t AValeur) { return ALigne.Cardinal(uint32_t(AValeur)); }
+TOctets& Entier(TOctets& ALigne, int32_t AValeur) { return ALigne.Cardinal(uint32_t(AValeur)); }
 
 struct NetProfesseurs : ::testing::Test {
     NetProfesseurs() : FXi(FBase.Xi()) {
@@ -25,7 +25,7 @@ struct NetProfesseurs : ::testing::Test {
         EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
         return octets;
     }
-    Ref<IErreur> Lire(const char* ATag, const TLigne& ALigne) {
+    Ref<IErreur> Lire(const char* ATag, const TOctets& ALigne) {
         Ref<IErreur> erreur;
         test::LireLigne(FBase.Table(ATag), ALigne.Octets, erreur);
         return erreur;
@@ -43,8 +43,8 @@ TEST_F(NetProfesseurs, QuotitesEnMinutesEtEnCentiemesAvant11) {
     q.Quotites.SetValeur(1, 90);
     q.Quotites.SetValeur(52, -80);
     const uint32_t numero = FXi.XiQuotitesProfesseur->Ajouter(q);
-    TLigne attendue;
-    attendue.Cardinal(1).Cardinal(1);
+    TOctets attendue;
+    attendue.Ligne().Cardinal(1).Cardinal(1);
     Entier(attendue, 90);
     for (int semaine = 2; semaine <= 51; ++semaine)
         attendue.Cardinal(0);
@@ -55,8 +55,8 @@ TEST_F(NetProfesseurs, QuotitesEnMinutesEtEnCentiemesAvant11) {
     FBase.Version({10, 5, 0, 0});
     EXPECT_STREQ(FBase.Table("QUOTITEPROF").ClassType().FNom, "TNetQuotitesProfesseurAvant11_0_0");
     const uint32_t promo = FPromo;
-    TLigne ancienne;
-    ancienne.Cardinal(5).Cardinal(2);
+    TOctets ancienne;
+    ancienne.Ligne().Cardinal(5).Cardinal(2);
     for (int32_t valeur : {150, -133, 1, 2, 3})
         Entier(ancienne, valeur);
     for (int semaine = 6; semaine <= 52; ++semaine)
@@ -72,29 +72,31 @@ TEST_F(NetProfesseurs, QuotitesEnMinutesEtEnCentiemesAvant11) {
 
     // A teacher missing from the file is reported.
     const Ref<IErreur> erreur =
-        Lire("QUOTITEPROF", TLigne().Cardinal(6).Cardinal(9).Brut(QByteArray(208, 0).data(), 208));
+        Lire("QUOTITEPROF", TOctets().Ligne().Cardinal(6).Cardinal(9).Brut(QByteArray(208, 0).data(), 208));
     EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 9")));
 }
 
 TEST_F(NetProfesseurs, CoutsDiplomesCoordinateursEtLogisticiens) {
     const uint32_t cout = FXi.XiCoutHoraire->Ajouter(TypeCoutHoraire{0, 42.5});
     const uint32_t sansPromo = FXi.XiRelationCoutProfesseur->Ajouter(TypeRelationCoutProfesseur{0, FProf, 0, cout});
-    EXPECT_EQ(Ecrire("COUTHORAIRE", cout).toHex(), TLigne().Cardinal(1).Double(42.5).Octets.toHex());
+    EXPECT_EQ(Ecrire("COUTHORAIRE", cout).toHex(), TOctets().Ligne().Cardinal(1).Double(42.5).Octets.toHex());
     EXPECT_EQ(Ecrire("RELATIONCOUTPROFESSEUR", sansPromo).toHex(),
-              TLigne().Cardinal(1).Cardinal(1).Cardinal(0).Cardinal(1).Octets.toHex());
-    EXPECT_EQ(Lire("RELATIONCOUTPROFESSEUR", TLigne().Cardinal(4).Cardinal(1).Cardinal(2).Cardinal(1)), nullptr);
+              TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(0).Cardinal(1).Octets.toHex());
+    EXPECT_EQ(Lire("RELATIONCOUTPROFESSEUR", TOctets().Ligne().Cardinal(4).Cardinal(1).Cardinal(2)
+                                                 .Cardinal(1)), nullptr);
     EXPECT_EQ(FXi.XiRelationCoutProfesseur->RelationDeProfesseurEtPromotion(FProf, FPromo) != 0, true);
 
     const uint32_t diplome = FXi.XiRelationProfesseurDiplome->Ajouter(TypeRelationProfesseurDiplome{0, FProf, FPromo});
-    EXPECT_EQ(Ecrire("RELPROFDIPLOME", diplome).toHex(), TLigne().Cardinal(1).Cardinal(1).Cardinal(2).Octets.toHex());
+    EXPECT_EQ(Ecrire("RELPROFDIPLOME", diplome).toHex(), TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(2)
+                                                             .Octets.toHex());
     // Both references are required.
-    EXPECT_TRUE(test::MessageErreur(Lire("RELPROFDIPLOME", TLigne().Cardinal(3).Cardinal(0).Cardinal(2)))
+    EXPECT_TRUE(test::MessageErreur(Lire("RELPROFDIPLOME", TOctets().Ligne().Cardinal(3).Cardinal(0).Cardinal(2)))
                     .contains(QStringLiteral("Erreur conversion")));
 
     const uint32_t coord =
         FXi.XiRelationCoordinateurPromotion->Ajouter(TypeRelationCoordinateurPromotion{0, FProf, FPromo});
     EXPECT_EQ(Ecrire("RELATIONCOORDINATEURPROMOTION", coord).toHex(),
-              TLigne().Cardinal(1).Cardinal(1).Cardinal(2).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(2).Octets.toHex());
 
     TypePersonnel p;
     p.Nom = QStringLiteral("Gardien");
@@ -102,7 +104,7 @@ TEST_F(NetProfesseurs, CoutsDiplomesCoordinateursEtLogisticiens) {
     const uint32_t salle = FXi.Ressource(G::Salle, QStringLiteral("S1")); // identifier 3
     const uint32_t relation = FXi.XiRelationLogisticienSalle->Ajouter(TypeRelationLogisticienSalle{0, gardien, salle});
     EXPECT_EQ(Ecrire("RELATIONLOGISTICIENSALLE", relation).toHex(),
-              TLigne().Cardinal(1).Cardinal(1).Cardinal(3).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(3).Octets.toHex());
 
     // The coordinators came with 12.0.0, the caretakers and costs with 10.0.0, the diplomas with 7.
     FBase.Version({11, 0, 0, 0});

@@ -12,16 +12,16 @@ namespace zv {
 namespace netstatutsprofesseur_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 
-TLigne& Entiers(TLigne& ALigne, std::initializer_list<int32_t> AValeurs) {
+TOctets& Entiers(TOctets& ALigne, std::initializer_list<int32_t> AValeurs) {
     for (int32_t valeur : AValeurs)
         ALigne.Cardinal(uint32_t(valeur));
     return ALigne;
 }
 
 // A short string of 30 characters: its length, then 30 UTF-16 units.
-TLigne& ChaineCourte30(TLigne& ALigne, const QString& ATexte, uint16_t ALongueur) {
+TOctets& ChaineCourte30(TOctets& ALigne, const QString& ATexte, uint16_t ALongueur) {
     ALigne.Brut(&ALongueur, 2);
     QByteArray unites(60, 0);
     std::memcpy(unites.data(), ATexte.utf16(), size_t(ATexte.size()) * 2);
@@ -29,9 +29,9 @@ TLigne& ChaineCourte30(TLigne& ALigne, const QString& ATexte, uint16_t ALongueur
     return ALigne;
 }
 
-TLigne LigneAvant11(uint32_t AIdent, const QString& ANom, uint16_t ALongueur, const char* ADomaine) {
-    TLigne ligne;
-    ligne.Cardinal(AIdent);
+TOctets LigneAvant11(uint32_t AIdent, const QString& ANom, uint16_t ALongueur, const char* ADomaine) {
+    TOctets ligne;
+    ligne.Ligne().Cardinal(AIdent);
     ChaineCourte30(ligne, ANom, ALongueur);
     Entiers(ligne, {150, -133, 2, 3}).Octet(0);
     Entiers(ligne, {3500, 100, 200}).Hex(ADomaine);
@@ -53,8 +53,8 @@ TEST(NetStatutsProfesseur, LigneDeChaqueDisposition) {
     s.MaxT1ParCycle = -1;
     const uint32_t numero = statuts.Ajouter(s);
     Ref<IErreur> erreur;
-    TLigne attendue;
-    attendue.Cardinal(7).Chaine(QStringLiteral("Vacataire"));
+    TOctets attendue;
+    attendue.Ligne().Cardinal(7).Chaine(QStringLiteral("Vacataire"));
     Entiers(attendue, {1000, 600, 7, 100}).Octet(1);
     // 2100 minutes a week by default, weeks 1 to 41.
     Entiers(attendue, {2100, 60, -1}).Hex("feffffffff030000");

@@ -10,7 +10,7 @@ namespace zv {
 namespace netponderation_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 
 QString Message(const Ref<IErreur>& AErreur) {
     return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
@@ -71,7 +71,7 @@ TEST(NetPonderation, LignesStockeesDeChaqueVersion) {
     const uint32_t tiers = xi.PonderationDeFraction(20, 60);
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(base.Table("PONDERATION"), tiers, erreur).toHex(),
-              TLigne().Cardinal(xi.IdentDepuisNumero(tiers)).Cardinal(20).Cardinal(60).Octets.toHex());
+              TOctets().Ligne().Cardinal(xi.IdentDepuisNumero(tiers)).Cardinal(20).Cardinal(60).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
 
     base.Base().SetVersionFichier(TypeVersion::Create({9, 5, 0, 0}), true);
@@ -83,7 +83,7 @@ TEST(NetPonderation, LignesStockeesDeChaqueVersion) {
     } cas[] = {{36000, 1, 1}, {9000, 1, 4}, {12000, 1, 3}, {45000, 5, 4}, {0, 0, 1}, {7, 7, 36000}};
     uint32_t ident = 100;
     for (const auto& c : cas) {
-        test::LireLigne(base.Table("PONDERATION"), TLigne().Cardinal(ident).Cardinal(c.Valeur).Octets, erreur);
+        test::LireLigne(base.Table("PONDERATION"), TOctets().Ligne().Cardinal(ident).Cardinal(c.Valeur).Octets, erreur);
         EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
         const TypePonderation& p = xi.ArticleExistant(xi.NumeroDepuisIdent(ident++));
         EXPECT_EQ(p.Numerateur, c.Numerateur) << c.Valeur;

@@ -11,11 +11,11 @@ namespace zv {
 namespace nettypologiescours_test {
 namespace {
 
-using test::TLigne;
+using test::TOctets;
 using A = TypeAppelObligTypologieCoursAvant12_0_0;
 
-TLigne LigneAvant12(uint32_t AIdent, const QString& ANom, int32_t ADuree, A AAppel) {
-    return TLigne()
+TOctets LigneAvant12(uint32_t AIdent, const QString& ANom, int32_t ADuree, A AAppel) {
+    return TOctets().Ligne()
         .Cardinal(AIdent)
         .Cardinal(0xFF00000F)
         .Chaine(ANom)
@@ -32,7 +32,7 @@ TEST(NetTypologiesCours, LigneEtTypologiesInitiales) {
     EXPECT_TRUE(typologies.EstAucune(aucun));
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(base.Table("TYPOLOGIECOURS"), aucun, erreur).toHex(),
-              TLigne().Cardinal(1).Cardinal(0xFF00000F).Chaine(QStringLiteral("Aucun")).Octets.toHex());
+              TOctets().Ligne().Cardinal(1).Cardinal(0xFF00000F).Chaine(QStringLiteral("Aucun")).Octets.toHex());
     EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // A read-only base without them gets none.

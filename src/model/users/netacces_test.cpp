@@ -13,11 +13,11 @@ namespace zv {
 namespace netacces_test {
 namespace {
 
-using test::TOctetsStockes;
+using test::TOctets;
 
 // One rubric of a profile, field by field in the stored order; AAvant12_0_1 stops the absences
 // before the secretariat's entry.
-void Rubrique(TOctetsStockes& AOctets, const TypeRubriqueAutorisationProfesseur& R, bool AAvant12_0_1) {
+void Rubrique(TOctets& AOctets, const TypeRubriqueAutorisationProfesseur& R, bool AAvant12_0_1) {
     const auto& c = R.Cours;
     for (bool b :
          {c.AutoriserCreationCours, c.AutoriserModificationCours, c.AutoriserSuppressionCours, c.AutoriserDemandeSalle,
@@ -78,7 +78,7 @@ TEST(NetAcces, UneNouvelleBaseALeProfil1PredefiniQuiSEcritOctetPourOctet) {
     ASSERT_NE(profil, 0u);
     EXPECT_EQ(xi.LibelleDeProfil(profil), QStringLiteral("Profil 1"));
 
-    TOctetsStockes attendu;
+    TOctets attendu;
     attendu.Ligne().Cardinal(xi.IdentDepuisNumero(profil)).Octet(1).Chaine(QStringLiteral("Profil 1"));
     Rubrique(attendu, TypeRubriqueAutorisationProfesseur{}, false);
     Rubrique(attendu, RubriqueWebParDefaut(), false);
@@ -118,7 +118,7 @@ TEST(NetAcces, UnProfilDe12_0_0PermetLaSaisieSurAbsenceSecretaireDansLesDeuxMode
     zv.Cours.AutoriserCreationCours = true;
     zv.Absence.NombreLimiteJoursPrecedents = 5;
     zv.Autre.AccederLimiteProfesseurDuCoordinateur = true;
-    TOctetsStockes ligne;
+    TOctets ligne;
     ligne.Ligne().Cardinal(4).Octet(0).Chaine(QStringLiteral("Vacataires"));
     Rubrique(ligne, zv, true);
     Rubrique(ligne, TypeRubriqueAutorisationProfesseur{}, true);
@@ -143,7 +143,7 @@ TEST(NetAcces, UnProfilDe12_0_0PermetLaSaisieSurAbsenceSecretaireDansLesDeuxMode
 // password as their scrambled bytes and comparison mode, the digest, the flags and the date.
 QByteArray LigneAuthentifiant(uint32_t AIdent, uint32_t AIndividu, uint8_t AGenreConnexion,
                               const TypeAuthentifiant& A) {
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne().Cardinal(AIdent).Cardinal(AIndividu).Octet(AGenreConnexion).Octet(uint8_t(A.GenreAuthentifiant));
     o.Cardinal(uint32_t(A.Login.FValeurChiffree.size()));
     o.Octets.append(reinterpret_cast<const char*>(A.Login.FValeurChiffree.data()), A.Login.FValeurChiffree.size());
@@ -224,7 +224,7 @@ struct TBaseUtilisateursEssai {
 
 QByteArray LigneCopie(uint32_t AIdent, uint32_t AIdentOriginal, const QString& ANom, const QString* APrenom,
                       uint32_t AIdentGroupe) {
-    TOctetsStockes o;
+    TOctets o;
     o.Ligne().Cardinal(AIdent).Cardinal(AIdentOriginal).Chaine(ANom);
     if (APrenom)
         o.Chaine(*APrenom);

@@ -1,6 +1,7 @@
 #include "model/users/netbaseutilisateurs.h"
 
 #include "foundation/serialisation/flux.h"
+#include "foundation/serialisation/testsupportoctets.h"
 #include "foundation/text/comparaisonlocale.h"
 #include "foundation/text/encodage.h"
 #include "model/initialisation.h"
@@ -272,28 +273,20 @@ TEST(InterventionsUTI, AdministrateurToutAccordeAncienCompleteRefuse) {
 
 // The stored server profile, byte for byte.
 TEST(ProfilsServeurAvant_4_0_0, DispositionStockee) {
-    QByteArray attendu;
-    const auto entier = [&](uint32_t v) {
-        const uint32_t le = qToLittleEndian(v);
-        attendu.append(reinterpret_cast<const char*>(&le), 4);
-    };
-    const auto chaine = [&](const QByteArray& u) {
-        entier(uint32_t(u.size()));
-        attendu.append(u);
-    };
-    entier(7);
-    chaine("Salle Ä");
-    chaine("8080");
-    chaine("Base.zvn");
-    chaine("hote");
-    attendu.append("\x0A\x00\x00\x01", 4); // 10.0.0.1 as the Cardinal 0x0100000A
-    attendu.append(QByteArray(40, '\x11'));
-    attendu.append(QByteArray(40, '\x22'));
-    attendu.append("\x01\x00", 2);
+    test::TOctets attendu;
+    attendu.Cardinal(7)
+        .Chaine("Salle Ä")
+        .Chaine("8080")
+        .Chaine("Base.zvn")
+        .Chaine("hote")
+        .Hex("0a000001") // 10.0.0.1 as the Cardinal 0x0100000A
+        .Brut(QByteArray(40, '\x11'))
+        .Brut(QByteArray(40, '\x22'))
+        .Hex("0100");
 
     TypeNetProfilServeurAvant_4_0_0 profil;
     const TCodecArticle codec(TypeInfo<TypeNetProfilServeurAvant_4_0_0>());
-    TMemoryStream flux(attendu);
+    TMemoryStream flux(attendu.Octets);
     TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
     codec.Lire(&profil, formateur);
     EXPECT_EQ(profil.Ident, 7u);

@@ -17,13 +17,13 @@ using test::TypeCoursNet;
 // A whole "CMD" block around ACorps (the alias and the command's fields).
 QByteArray BlocCommande(const QByteArray& ACorps) {
     TOctets o;
-    o.Chaine(QStringLiteral("CMD")).Integer(int32_t(ACorps.size())).Octets(ACorps);
+    o.Chaine(QStringLiteral("CMD")).Integer(int32_t(ACorps.size())).Brut(ACorps);
     return o.Valeur();
 }
 
 // The stored row of a course, as the table holds it.
 TOctets& CoursStocke(TOctets& AOctets, uint32_t AIdent, const QString& ANom, int32_t ADuree) {
-    return AOctets.Cardinal(AIdent).Chaine(ANom).Hex("0A00000000000000").Integer(ADuree).Byte(0);
+    return AOctets.Cardinal(AIdent).Chaine(ANom).Hex("0A00000000000000").Integer(ADuree).Octet(0);
 }
 
 // Reads the command blocks of AOctets against the base and replays them.
@@ -57,10 +57,10 @@ TEST(Commandes, MAPorteLOperationEtLaLigneStockee) {
         Creer<TCommandeModificationArticleElementaire>(essai.Base().FCours, 2, uint8_t(0x81));
     EXPECT_EQ(ma->Operation(), 1); // the low 7 bits
     TOctets ligne;
-    ligne.Byte(0).Cardinal(2).Integer(int32_t(sizeof(TypeCoursNet)));
+    ligne.Octet(0).Cardinal(2).Integer(int32_t(sizeof(TypeCoursNet)));
     CoursStocke(ligne, 2, QStringLiteral("Physique"), 60);
     TOctets corps;
-    corps.Chaine(QStringLiteral("MA")).Chaine(QStringLiteral("COURS")).Integer(1).Integer(ligne.Taille()).Octets(ligne.Valeur());
+    corps.Chaine(QStringLiteral("MA")).Chaine(QStringLiteral("COURS")).Integer(1).Integer(ligne.Taille()).Brut(ligne.Valeur());
     EXPECT_EQ(essai.Serialiser(*ma).toHex(' '), BlocCommande(corps.Valeur()).toHex(' '));
     EXPECT_TRUE(ma->Actions().Contient(TypeActionCommandeSerialisee::ACS_EcritureDansFichier));
     EXPECT_TRUE(ma->Actions().Contient(TypeActionCommandeSerialisee::ACS_DiffusionClient));
@@ -71,10 +71,10 @@ TEST(Commandes, MAPourUnArticleAbsentPorteLIdentZero) {
     Ref<TCommandeModificationArticleElementaire> ma =
         Creer<TCommandeModificationArticleElementaire>(essai.Base().FCours, 99, cActionSuppression);
     TOctets ligne;
-    ligne.Byte(0).Cardinal(0).Integer(int32_t(sizeof(TypeCoursNet)));
-    ligne.Cardinal(0).Integer(0).Zeros(8).Integer(0).Byte(0);
+    ligne.Octet(0).Cardinal(0).Integer(int32_t(sizeof(TypeCoursNet)));
+    ligne.Cardinal(0).Integer(0).Zeros(8).Integer(0).Octet(0);
     TOctets corps;
-    corps.Chaine(QStringLiteral("MA")).Chaine(QStringLiteral("COURS")).Integer(2).Integer(ligne.Taille()).Octets(ligne.Valeur());
+    corps.Chaine(QStringLiteral("MA")).Chaine(QStringLiteral("COURS")).Integer(2).Integer(ligne.Taille()).Brut(ligne.Valeur());
     EXPECT_EQ(essai.Serialiser(*ma), BlocCommande(corps.Valeur()));
 }
 
@@ -119,10 +119,10 @@ TEST(Commandes, SBRejoueNeSupprimeQueCeQuiExisteEncore) {
 TEST(Commandes, MAEtMPEtNOSeRejouentSurLeurUnite) {
     TCommandesEssai essai;
     TOctets ligne;
-    ligne.Byte(0).Cardinal(0).Integer(12345); // the size is ignored on reading
+    ligne.Octet(0).Cardinal(0).Integer(12345); // the size is ignored on reading
     CoursStocke(ligne, 9, QStringLiteral("Histoire"), 30);
     TOctets ma;
-    ma.Chaine(QStringLiteral("MA")).Chaine(QStringLiteral("COURS")).Integer(0).Integer(ligne.Taille()).Octets(ligne.Valeur());
+    ma.Chaine(QStringLiteral("MA")).Chaine(QStringLiteral("COURS")).Integer(0).Integer(ligne.Taille()).Brut(ligne.Valeur());
 
     Ref<TParametreDomaine> parametre = Creer<TParametreDomaine>(true);
     parametre->SetValeur(TypeDomaine{4});

@@ -74,12 +74,12 @@ TOctets& EnteteCourante(TOctets& AOctets, int32_t ANombreNetDonnees, uint32_t AF
     AOctets.Integer(4).Cardinal(1).Cardinal(0).Cardinal(0).Cardinal(0);
     AOctets.Integer(ANombreNetDonnees).Cardinal(AFlags);
     const QByteArray id = AIdentifiant.toLatin1();
-    AOctets.Byte(uint8_t(id.size())).Octets(id).Zeros(39 - int(id.size()));
+    AOctets.Octet(uint8_t(id.size())).Brut(id).Zeros(39 - int(id.size()));
     return AOctets;
 }
 
 TOctets& Bloc(TOctets& AOctets, const QString& ANom, const QString& AClasse, const QByteArray& ADonnees) {
-    return AOctets.Chaine(QStringLiteral("DATA")).Chaine(ANom).Chaine(AClasse).Integer(int32_t(ADonnees.size())).Octets(ADonnees);
+    return AOctets.Chaine(QStringLiteral("DATA")).Chaine(ANom).Chaine(AClasse).Integer(int32_t(ADonnees.size())).Brut(ADonnees);
 }
 
 // The bytes of a base whose tables are all empty.

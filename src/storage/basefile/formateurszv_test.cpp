@@ -34,7 +34,7 @@ private:
 // The writer description of headers 1.0 to 1.2: 256 bytes, the name then the version at 240.
 QByteArray AncienneDescription(const QByteArray& ANom, std::array<uint32_t, 4> AVersion) {
     TOctets o;
-    o.Byte(uint8_t(ANom.size())).Octets(ANom).Zeros(239 - int(ANom.size()));
+    o.Octet(uint8_t(ANom.size())).Brut(ANom).Zeros(239 - int(ANom.size()));
     for (uint32_t n : AVersion)
         o.Cardinal(n);
     return o.Valeur();
@@ -42,18 +42,18 @@ QByteArray AncienneDescription(const QByteArray& ANom, std::array<uint32_t, 4> A
 
 QByteArray EnteteBase48(const QByteArray& AIdentifiant) {
     TOctets o;
-    o.Integer(1).Cardinal(0).Byte(uint8_t(AIdentifiant.size())).Octets(AIdentifiant).Zeros(39 - int(AIdentifiant.size()));
+    o.Integer(1).Cardinal(0).Octet(uint8_t(AIdentifiant.size())).Brut(AIdentifiant).Zeros(39 - int(AIdentifiant.size()));
     return o.Valeur();
 }
 
 // "PARAM" without payload and one table block of one room.
 QByteArray SuiteUneSalle(const QByteArray& ANomBloc, const QByteArray& ANomSalle) {
     TOctets ligne;
-    ligne.Cardinal(1).Integer(1).Hex("41725469").Cardinal(1).Integer(int32_t(ANomSalle.size())).Octets(ANomSalle);
+    ligne.Cardinal(1).Integer(1).Ligne().Cardinal(1).Integer(int32_t(ANomSalle.size())).Brut(ANomSalle);
     TOctets o;
-    o.Integer(5).Octets("PARAM").Integer(0);
-    o.Integer(4).Octets("DATA").Integer(int32_t(ANomBloc.size())).Octets(ANomBloc).Integer(6).Octets("TNetXi");
-    o.Integer(ligne.Taille()).Octets(ligne.Valeur());
+    o.Integer(5).Brut("PARAM").Integer(0);
+    o.Integer(4).Brut("DATA").Integer(int32_t(ANomBloc.size())).Brut(ANomBloc).Integer(6).Brut("TNetXi");
+    o.Integer(ligne.Taille()).Brut(ligne.Valeur());
     return o.Valeur();
 }
 
@@ -67,11 +67,11 @@ struct TCasEntete {
 TEST(FormateursZV, LesEntetes10A13SontLus) {
     const QByteArray description = AncienneDescription("ZORVANE", {1, 0, 0, 0});
     TOctets e13, e12, e11, e10, qrx;
-    e13.Hex("48080103").Cardinal(4).Integer(4).Cardinal(1).Cardinal(0).Cardinal(0).Cardinal(0).Octets(EnteteBase48("abc"));
-    e12.Hex("48080102").Octets(description).Octets(EnteteBase48("abc"));
-    e11.Hex("48080101").Octets(description).Integer(1).Byte(3).Octets("abc").Zeros(36);
-    e10.Hex("48080100").Octets(description).Integer(1);
-    qrx.Hex("48080102").Octets(AncienneDescription("qrx", {1, 0, 0, 0})).Octets(EnteteBase48(""));
+    e13.Hex("48080103").Cardinal(4).Integer(4).Cardinal(1).Cardinal(0).Cardinal(0).Cardinal(0).Brut(EnteteBase48("abc"));
+    e12.Hex("48080102").Brut(description).Brut(EnteteBase48("abc"));
+    e11.Hex("48080101").Brut(description).Integer(1).Octet(3).Brut("abc").Zeros(36);
+    e10.Hex("48080100").Brut(description).Integer(1);
+    qrx.Hex("48080102").Brut(AncienneDescription("qrx", {1, 0, 0, 0})).Brut(EnteteBase48(""));
     for (const TCasEntete& cas : {TCasEntete{"1.3", e13.Valeur(), 4, QStringLiteral("abc")},
                                   TCasEntete{"1.2", e12.Valeur(), 4, QStringLiteral("abc")},
                                   TCasEntete{"1.1", e11.Valeur(), 4, QStringLiteral("abc")},
@@ -98,7 +98,7 @@ TEST(FormateursZV, LaGenerationPrecedenteLitEnANSIEtRenommeDeuxTables) {
     {
         TOctets o;
         o.Hex("0E0D0104").Cardinal(4).Cardinal(13).Cardinal(0);
-        o.Integer(4).Cardinal(7).Cardinal(5).Cardinal(0).Cardinal(0).Octets(EnteteBase48("zv7"));
+        o.Integer(4).Cardinal(7).Cardinal(5).Cardinal(0).Cardinal(0).Brut(EnteteBase48("zv7"));
         test::TBaseNetEssai essai;
         const QString nom = essai.Chemin(QStringLiteral("zv7.zvn"));
         EcrireFichierZV(nom, o.Valeur() + SuiteUneSalle("COURRIERENVOYE", "\xE9t\xE9"));

@@ -1,9 +1,9 @@
 #pragma once
 // Test helper (header only; tests include it, the program never): a small in-memory database of
-// two entity tables, the stored base that keeps it in a file, and a byte builder for the golden
-// files the layout tests compare with.
+// two entity tables and the stored base that keeps it in a file.
 
 #include "foundation/domains/domaine.h"
+#include "foundation/serialisation/testsupportoctets.h"
 #include "records/database/basexi.h"
 #include "records/database/xiclientserveur.h"
 #include "storage/basefile/commandes.h"
@@ -16,7 +16,6 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QTemporaryDir>
 
-#include <cstring>
 #include <initializer_list>
 
 namespace zv::test {
@@ -130,46 +129,6 @@ struct TBaseNetEssai {
     QTemporaryDir FDossier;
     std::unique_ptr<TBaseXiNet> FBaseXi;
     std::unique_ptr<TNetBaseEssai> FBase;
-};
-
-// Bytes written by hand, little-endian.
-class TOctets {
-public:
-    TOctets& Hex(const char* AHex) {
-        FOctets += QByteArray::fromHex(AHex);
-        return *this;
-    }
-    TOctets& Byte(uint8_t AValeur) {
-        FOctets.append(char(AValeur));
-        return *this;
-    }
-    TOctets& Word(uint16_t AValeur) { return Brut(&AValeur, 2); }
-    TOctets& Cardinal(uint32_t AValeur) { return Brut(&AValeur, 4); }
-    TOctets& Integer(int32_t AValeur) { return Brut(&AValeur, 4); }
-    // An Integer byte count, then the UTF-8 bytes.
-    TOctets& Chaine(const QString& ATexte) {
-        const QByteArray utf8 = ATexte.toUtf8();
-        Integer(int32_t(utf8.size()));
-        FOctets += utf8;
-        return *this;
-    }
-    TOctets& Zeros(int ANombre) {
-        FOctets.append(ANombre, '\0');
-        return *this;
-    }
-    TOctets& Octets(const QByteArray& AOctets) {
-        FOctets += AOctets;
-        return *this;
-    }
-    TOctets& Brut(const void* ADonnees, int ANombre) {
-        FOctets.append(static_cast<const char*>(ADonnees), ANombre);
-        return *this;
-    }
-    const QByteArray& Valeur() const noexcept { return FOctets; }
-    int Taille() const noexcept { return int(FOctets.size()); }
-
-private:
-    QByteArray FOctets;
 };
 
 } // namespace zv::test

@@ -39,12 +39,12 @@ TypeCoursNet Cours(const QString& ANom, int32_t ADuree) {
 
 // One row of TypeCoursNet, written from the tables.
 TOctets& LigneCours(TOctets& AOctets, uint32_t AIdent, const QString& ANom, int32_t ADuree) {
-    return AOctets.Hex("41725469")
+    return AOctets.Ligne()
         .Cardinal(AIdent)
         .Chaine(ANom)
         .Hex("0400000000000000")
         .Integer(ADuree)
-        .Byte(1);
+        .Octet(1);
 }
 
 TEST(NetXi, UneTableVideSEcritEnHuitOctets) {
