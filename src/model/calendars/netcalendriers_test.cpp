@@ -4,6 +4,7 @@
 #include "model/calendars/testsupportcalendriers.h"
 
 #include "foundation/errors/resultat.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,6 @@ TNetXi& Table(test::TBaseCalendriersEssai& ABase, const char* ATag) {
     if (!table)
         throw Exception(QStringLiteral("no stored table ") + QString::fromLatin1(ATag));
     return *table;
-}
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
 }
 
 TEST(NetCalendriers, UneNouvelleBaseAUnCalendrierParDefaut) {
@@ -71,7 +68,7 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
                   .Octets.toHex());
     EXPECT_EQ(test::EcrireLigne(Table(base, "JOURFERIE"), ferie, erreur).toHex(),
               TOctets().Ligne().Cardinal(1).Double(46327).Double(46328.5).Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // Read back from bytes: a default calendar whose owner has gone, one of its periods, a holiday.
     test::TBaseCalendriersEssai relue;
@@ -84,7 +81,7 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
                     erreur);
     test::LireLigne(Table(relue, "JOURFERIE"), TOctets().Ligne().Cardinal(3).Double(46000).Double(46001)
                                                    .Octets, erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t master = relue.Xi().XiCalendrier->CalendrierDeLibelle(QStringLiteral("Master"));
     ASSERT_NE(master, 0u);
     EXPECT_TRUE(relue.Xi().XiCalendrier->ArticleExistant(master).EstParDefaut);
@@ -103,7 +100,7 @@ TEST(NetCalendriers, LignesDesDispositionsCourantes) {
                     TOctets().Ligne().Cardinal(5).Chaine(QStringLiteral("S2")).Cardinal(40).Hex(cVide).Cardinal(2)
                         .Cardinal(0).Octets,
                     erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 40")));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 40")));
 }
 
 // A calendar of a file below 11.0.0: identifier, label, the five domains, the five labels, the
@@ -161,7 +158,7 @@ TEST(NetCalendriers, UnCalendrierAvant11DonneSesPeriodes) {
                                       {QStringLiteral("Semestre 1"), QString(), QStringLiteral("Semestre 1"), QString(),
                                        QStringLiteral("Semestre 1")}),
                     erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     TypeDomaine semaines1A20;
     semaines1A20.AjouterIntervalle(1, 20);

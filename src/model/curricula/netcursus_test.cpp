@@ -4,6 +4,7 @@
 #include "model/curricula/testsupportcursus.h"
 
 #include "foundation/errors/resultat.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,6 @@ namespace {
 
 using G = TypeGenreApport;
 using test::TOctets;
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
 
 struct TNetCursusEssai : test::TBaseCursusEssai {
     uint32_t AjouterCursus(const QString& ALibelle, const QString& ACode = {}) {
@@ -76,7 +73,7 @@ TEST(NetCursus, LignesEcritesDansLaDispositionCourante) {
     for (const TCas& c : cas) {
         Ref<IErreur> erreur;
         EXPECT_EQ(test::EcrireLigne(b.Table(c.Tag), c.Numero, erreur).toHex(), c.Attendu.toHex()) << c.Tag;
-        EXPECT_EQ(erreur, nullptr) << c.Tag << Message(erreur).toStdString();
+        EXPECT_EQ(erreur, nullptr) << c.Tag << test::MessageErreur(erreur).toStdString();
     }
 }
 
@@ -86,7 +83,7 @@ TEST(NetCursus, UnProprietaireDisparuSeLitSansProprietaireEtSansErreur) {
     test::LireLigne(b.Table("CURSUS"),
                     TOctets().Ligne().Cardinal(4).Chaine(QStringLiteral("Master")).Chaine(QString()).Cardinal(77)
                         .Octets, erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t master = b.Xi().XiCursus->ElementDeLibelleEtCode(QStringLiteral("Master"), QString());
     ASSERT_NE(master, 0u);
     EXPECT_EQ(b.Xi().XiCursus->ArticleExistant(master).Proprietaire, 0u);
@@ -97,7 +94,7 @@ TEST(NetCursus, UnProprietaireDisparuSeLitSansProprietaireEtSansErreur) {
     c.Proprietaire = 55;
     b.Xi().XiCursus->EcrireArticleLocal(master, c);
     test::EcrireLigne(b.Table("CURSUS"), master, erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("Numero = 55"))) << Message(erreur).toStdString();
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("Numero = 55"))) << test::MessageErreur(erreur).toStdString();
 }
 
 TEST(NetCursus, UnGenreInconnuDonneUnElementNul) {
@@ -108,7 +105,7 @@ TEST(NetCursus, UnGenreInconnuDonneUnElementNul) {
     test::LireLigne(b.Table("MATIERECURSUS"),
                     TOctets().Ligne().Cardinal(3).Cardinal(iMatiere).Octet(5).Cardinal(1).Cardinal(0).Octet(0)
                         .Octets, erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t entree = b.Xi().XiMatiereCursus->NumeroDepuisIdent(3);
     ASSERT_NE(entree, 0u);
     EXPECT_EQ(b.Xi().XiMatiereCursus->ArticleExistant(entree).NumeroElement, 0u);
@@ -120,7 +117,7 @@ TEST(NetCursus, UnGenreInconnuDonneUnElementNul) {
     EXPECT_EQ(test::EcrireLigne(b.Table("MATIERECURSUS"), entree, erreur).toHex(),
               TOctets().Ligne().Cardinal(3).Cardinal(iMatiere).Octet(5).Cardinal(b.Ident(b.Xi().XiModule, module))
                   .Cardinal(0).Octet(0).Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 }
 
 TEST(NetCursus, DispositionsAnciennes) {
@@ -138,7 +135,7 @@ TEST(NetCursus, DispositionsAnciennes) {
                     TOctets().Ligne().Cardinal(8).Cardinal(iMatiere).Octet(0).Cardinal(1).Cardinal(2).Octet(1).Double(3)
                         .Octets,
                     erreur);
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t entree = xi.XiMatiereCursus->MatiereCursusDeElement(G::ApportCursus, licence, b.FMatiere);
     ASSERT_NE(entree, 0u);
     EXPECT_EQ(xi.XiLibelleMatiereCursus->ArticleExistant(xi.XiMatiereCursus->ArticleExistant(entree).NumeroLibelle).Libelle,
@@ -154,14 +151,14 @@ TEST(NetCursus, DispositionsAnciennes) {
         test::LireLigne(b.Table("APPORTCURSUS"),
                         TOctets().Ligne().Cardinal(ident).Cardinal(8).Cardinal(type).Brut(&centiemes, 4)
                             .Octets, erreur);
-        ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+        ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
         xi.XiApportCursus->LireExistant(xi.XiApportCursus->NumeroDepuisIdent(ident), a);
         EXPECT_EQ(a.QuotiteMatiere, minutes) << centiemes;
         ++ident;
     }
     // An older layout is never written.
     test::EcrireLigne(b.Table("APPORTCURSUS"), xi.XiApportCursus->NumeroDepuisIdent(20), erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("Disposition ancienne"))) << Message(erreur).toStdString();
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("Disposition ancienne"))) << test::MessageErreur(erreur).toStdString();
 }
 
 TEST(NetCursus, LeModuleDUnLienAncienEstLeDernierModuleTenantLaMatiere) {
@@ -194,7 +191,7 @@ TEST(NetCursus, LeModuleDUnLienAncienEstLeDernierModuleTenantLaMatiere) {
     test::LireLigne(b.Table("RELATIONCOURSCURSUS"),
                     TOctets().Ligne().Cardinal(2).Cardinal(b.Ident(xi.XiCours, coursAutre)).Cardinal(iLicence)
                         .Octets, erreur);
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_EQ(xi.XiRelationCoursCursus->ArticleExistant(xi.XiRelationCoursCursus->NumeroDepuisIdent(1)).NumeroModule,
               modules[1]);
     EXPECT_EQ(xi.XiRelationCoursCursus->ArticleExistant(xi.XiRelationCoursCursus->NumeroDepuisIdent(2)).NumeroModule,
@@ -203,7 +200,7 @@ TEST(NetCursus, LeModuleDUnLienAncienEstLeDernierModuleTenantLaMatiere) {
     test::LireLigne(b.Table("RELATIONCOURSCURSUS"), TOctets().Ligne().Cardinal(3).Cardinal(999).Cardinal(iLicence)
                                                         .Octets,
                     erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 999")));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 999")));
 }
 
 TEST(NetCursus, LaDescriptionSqlSeChargeDansSqlite) {

@@ -6,6 +6,7 @@
 
 #include "foundation/errors/resultat.h"
 #include "stored/tables/colonnessql.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,7 @@ namespace zv {
 namespace netdocumentsjoints_test {
 namespace {
 
-using test::TLigne;
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
+using test::TOctets;
 
 // A base with two teachers (identifiers 1 and 2), two external files (1 and 2), a programme item
 // (1), two curricula (1 and 2) and a calendar (1) with periods of rank 1 and 2.
@@ -76,17 +73,17 @@ TEST(NetDocumentsJoints, UnDocumentEtSonLienSEcriventParIdentifiantEtSeRelisent)
     ASSERT_EQ(xi.XiDocumentJoint->IdentDepuisNumero(document), 1u);
 
     // Identifier, teacher 2, file 2, the client path; identifier, item 1, document 1.
-    const QByteArray ligneDocument = TLigne().Cardinal(1).Cardinal(2).Cardinal(2).Chaine(chemin).Octets;
-    const QByteArray ligneLien = TLigne().Cardinal(1).Cardinal(1).Cardinal(1).Octets;
+    const QByteArray ligneDocument = TOctets().Ligne().Cardinal(1).Cardinal(2).Cardinal(2).Chaine(chemin).Octets;
+    const QByteArray ligneLien = TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(1).Octets;
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(source.Table("DOJ"), document, erreur).toHex(), ligneDocument.toHex());
     EXPECT_EQ(test::EcrireLigne(source.Table("RDJ"), lien, erreur).toHex(), ligneLien.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     TDocumentsEssai relue;
     test::LireLigne(relue.Table("DOJ"), ligneDocument, erreur);
     test::LireLigne(relue.Table("RDJ"), ligneLien, erreur);
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const TypeDocumentJoint& d = relue.Lu(*relue.Xi().XiDocumentJoint, 1);
     EXPECT_EQ(d.NumeroRessource, relue.Prof);
     EXPECT_EQ(d.NumeroFichierExterne, relue.Fichier);
@@ -105,18 +102,18 @@ TEST(NetDocumentsJoints, UneReferenceManquanteDonne0EtUneErreurSansPerdreLaLigne
     };
     // Each reference is required: an unknown identifier or 0 is an error.
     for (const TCas& c :
-         {TCas{"DOJ", TLigne().Cardinal(5).Cardinal(9).Cardinal(2).Chaine(QStringLiteral("x")).Octets,
+         {TCas{"DOJ", TOctets().Ligne().Cardinal(5).Cardinal(9).Cardinal(2).Chaine(QStringLiteral("x")).Octets,
                "Article inexistant TXiRessource - IDENT = 9"},
-          TCas{"DOJ", TLigne().Cardinal(6).Cardinal(2).Cardinal(0).Chaine(QString()).Octets,
+          TCas{"DOJ", TOctets().Ligne().Cardinal(6).Cardinal(2).Cardinal(0).Chaine(QString()).Octets,
                "Article inexistant TXiFichierExterne - IDENT = 0"},
-          TCas{"RDJ", TLigne().Cardinal(7).Cardinal(1).Cardinal(0).Octets,
+          TCas{"RDJ", TOctets().Ligne().Cardinal(7).Cardinal(1).Cardinal(0).Octets,
                "Article inexistant TXiDocumentJoint - IDENT = 0"},
-          TCas{"RDJ", TLigne().Cardinal(8).Cardinal(4).Cardinal(5).Octets,
+          TCas{"RDJ", TOctets().Ligne().Cardinal(8).Cardinal(4).Cardinal(5).Octets,
                "Article inexistant TXiProgrammeContenu - IDENT = 4"}}) {
         Ref<IErreur> erreur;
         test::LireLigne(b.Table(c.Tag), c.Ligne, erreur);
-        EXPECT_TRUE(Message(erreur).contains(QString::fromLatin1(c.Erreur))) << c.Erreur << ": "
-                                                                             << Message(erreur).toStdString();
+        EXPECT_TRUE(test::MessageErreur(erreur).contains(QString::fromLatin1(c.Erreur))) << c.Erreur << ": "
+                                                                             << test::MessageErreur(erreur).toStdString();
     }
     const TypeDocumentJoint& d5 = b.Lu(*xi.XiDocumentJoint, 5);
     EXPECT_EQ(d5.NumeroRessource, 0u);
@@ -129,13 +126,13 @@ TEST(NetDocumentsJoints, UneReferenceManquanteDonne0EtUneErreurSansPerdreLaLigne
     // Written, a document without file is an error too, and the field is 0.
     Ref<IErreur> erreur;
     const QByteArray ecrite = test::EcrireLigne(b.Table("DOJ"), xi.XiDocumentJoint->NumeroDepuisIdent(6), erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("Article inexistant TXiFichierExterne - Numero = 0")))
-        << Message(erreur).toStdString();
-    EXPECT_NE(ecrite.toHex(), TLigne().Cardinal(6).Cardinal(2).Cardinal(0).Chaine(QString()).Octets.toHex());
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("Article inexistant TXiFichierExterne - Numero = 0")))
+        << test::MessageErreur(erreur).toStdString();
+    EXPECT_NE(ecrite.toHex(), TOctets().Ligne().Cardinal(6).Cardinal(2).Cardinal(0).Chaine(QString()).Octets.toHex());
 }
 
 QByteArray LigneCursus(uint32_t AIdent, uint32_t ARessource, uint32_t ACursus, uint32_t APeriode) {
-    return TLigne().Cardinal(AIdent).Cardinal(ARessource).Cardinal(ACursus).Cardinal(APeriode).Octets;
+    return TOctets().Ligne().Cardinal(AIdent).Cardinal(ARessource).Cardinal(ACursus).Cardinal(APeriode).Octets;
 }
 
 TEST(NetDocumentsJoints, UnCursusDeRessourceAvecOuSansPeriode) {
@@ -149,20 +146,20 @@ TEST(NetDocumentsJoints, UnCursusDeRessourceAvecOuSansPeriode) {
     TNetXi& table = source.Table("RESSOURCECURSUS");
     EXPECT_EQ(test::EcrireLigne(table, avec, erreur).toHex(), LigneCursus(1, 3, 2, 2).toHex());
     EXPECT_EQ(test::EcrireLigne(table, sans, erreur).toHex(), LigneCursus(2, 3, 2, 0).toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     TDocumentsEssai relue;
     for (const QByteArray& ligne : {LigneCursus(1, 3, 2, 2), LigneCursus(2, 3, 2, 0)})
         test::LireLigne(relue.Table("RESSOURCECURSUS"), ligne, erreur);
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     TXiRessourceCursus& lu = *relue.Xi().XiRessourceCursus;
     EXPECT_EQ(lu.RessourceCursusDe(relue.Classe, relue.Cursus, relue.Periode), lu.NumeroDepuisIdent(1));
     EXPECT_EQ(lu.RessourceCursusDe(relue.Classe, relue.Cursus, 0), lu.NumeroDepuisIdent(2));
 
     // A period that has gone is an error; the curriculum is kept without period.
     test::LireLigne(relue.Table("RESSOURCECURSUS"), LigneCursus(3, 3, 1, 40), erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("Article inexistant TXiPeriode - IDENT = 40")))
-        << Message(erreur).toStdString();
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("Article inexistant TXiPeriode - IDENT = 40")))
+        << test::MessageErreur(erreur).toStdString();
     EXPECT_EQ(relue.Lu(lu, 3).NumeroPeriode, 0u);
 }
 
@@ -182,11 +179,11 @@ TEST(NetDocumentsJoints, UnCursusDAvant11RetrouveSaPeriodeParCalendrierEtRang) {
         Ref<IErreur> erreur;
         test::LireLigne(
             b.Table("RESSOURCECURSUS"),
-            TLigne().Cardinal(c.Ident).Cardinal(c.Ressource).Cardinal(2).Cardinal(c.Calendrier).Cardinal(c.Rang).Octets,
+            TOctets().Ligne().Cardinal(c.Ident).Cardinal(c.Ressource).Cardinal(2).Cardinal(c.Calendrier).Cardinal(c.Rang).Octets,
             erreur);
-        EXPECT_EQ(erreur != nullptr, c.Erreur) << c.Ident << " " << Message(erreur).toStdString();
+        EXPECT_EQ(erreur != nullptr, c.Erreur) << c.Ident << " " << test::MessageErreur(erreur).toStdString();
         if (c.Erreur) {
-            EXPECT_TRUE(Message(erreur).contains(QStringLiteral("Article inexistant TXiCalendrier - IDENT = 77")));
+            EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("Article inexistant TXiCalendrier - IDENT = 77")));
         }
         const TypeRessourceCursus& r = b.Lu(*b.Xi().XiRessourceCursus, c.Ident);
         EXPECT_EQ(r.NumeroPeriode, c.Periode) << c.Ident;

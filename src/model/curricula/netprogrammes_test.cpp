@@ -6,6 +6,7 @@
 
 #include "foundation/errors/resultat.h"
 #include "model/parameters/conversiongrillehoraire.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,6 @@ namespace netprogrammes_test {
 namespace {
 
 using test::TOctets;
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
 
 // A subject row: code, identifier, label, full name, colour, coefficient, limits, flags, owner.
 QByteArray LigneMatiere(uint32_t AIdent, const QString& ALibelle, int32_t AMaxJour, int32_t AMaxHebdo,
@@ -43,10 +40,10 @@ TEST(NetProgrammes, UneMatiereEcriteSeRelit) {
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(b.Table("MATIERE"), b.FMatiere, erreur).toHex(),
               LigneMatiere(1, QStringLiteral("Algèbre"), 4, 12).toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     // An owner that has gone reads as none, without error.
     test::LireLigne(b.Table("MATIERE"), LigneMatiere(9, QStringLiteral("Chimie"), 2, 6, 31), erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t chimie = b.Xi().XiMatiere->NumeroDepuisIdent(9);
     ASSERT_NE(chimie, 0u);
     EXPECT_EQ(b.Xi().XiMatiere->ArticleExistant(chimie).Proprietaire, 0u);
@@ -79,7 +76,7 @@ TEST(NetProgrammes, LesLimitesDUneMatiereSuiventLaNouvelleGrille) {
     for (const TCas& c : {TCas{11, 4, 24, 2, 12}, TCas{12, 7, 9, 3, 4}, TCas{13, 60, 100000, 20, parSemaine}}) {
         test::LireLigne(b.Table("MATIERE"), LigneMatiere(c.Ident, QStringLiteral("M%1").arg(c.Ident), c.Jour, c.Hebdo),
                         erreur);
-        ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+        ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
         const TypeMatiere& m = b.Xi().XiMatiere->ArticleExistant(b.Xi().XiMatiere->NumeroDepuisIdent(c.Ident));
         EXPECT_EQ(m.MaxHeuresJour, c.JourAttendu) << c.Ident;
         EXPECT_EQ(m.MaxHeuresHebdo, c.HebdoAttendu) << c.Ident;
@@ -99,7 +96,7 @@ TEST(NetProgrammes, ProgrammesEtContenusDansChaqueDisposition) {
     const QByteArray ligneRPR = TOctets().Ligne().Cardinal(1).Cardinal(1).Cardinal(0).Cardinal(iProf).Cardinal(7)
                                     .Octets;
     test::LireLigne(b.Table("RELATIONPROGRAMMERESSOURCE"), ligneRPR, erreur);
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t rpr = xi.XiRelationProgrammeRessource->NumeroDepuisIdent(1);
     // The programme is always written undeployed.
     EXPECT_EQ(test::EcrireLigne(b.Table("PRO"), p, erreur).toHex(),
@@ -108,13 +105,13 @@ TEST(NetProgrammes, ProgrammesEtContenusDansChaqueDisposition) {
               TOctets().Ligne().Cardinal(1).Cardinal(1).Chaine(QStringLiteral("Groupes"))
                   .Chaine(QStringLiteral("Cours")).Cardinal(2).Cardinal(1).Cardinal(3).Octets.toHex());
     EXPECT_EQ(test::EcrireLigne(b.Table("RELATIONPROGRAMMERESSOURCE"), rpr, erreur).toHex(), ligneRPR.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // A deployed programme reads like any other.
     test::LireLigne(b.Table("PRO"), TOctets().Ligne().Cardinal(5).Chaine(QStringLiteral("Analyse")).Cardinal(iProf)
                                         .Octet(1).Octets,
                     erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_NE(xi.XiProgramme->ProgrammeDeRessourceEtNom(prof, QStringLiteral("Analyse")), 0u);
 
     // An item of an 11.x file has no delay; there are no addresses before 12.0.0.
@@ -125,7 +122,7 @@ TEST(NetProgrammes, ProgrammesEtContenusDansChaqueDisposition) {
                     TOctets().Ligne().Cardinal(9).Cardinal(1).Chaine(QString()).Chaine(QString()).Cardinal(1)
                         .Cardinal(4).Octets,
                     erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_EQ(xi.XiProgrammeContenu->DelaiDeContenu(xi.XiProgrammeContenu->NumeroDepuisIdent(9)), -1);
 }
 
@@ -151,7 +148,7 @@ TEST(NetProgrammes, LesLignesEcritesSeRelisentALIdentique) {
     const Ref<IErreur> erreur =
         test::RecopierLignes(source, relue, {"RELATIONMATIERE", "PRO", "CTN", "RELATIONPROGRAMMERESSOURCE", "URL",
                                              "RELATIONURLPROGRAMMECONTENU"});
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     test::TBaseXiCursus& lu = relue.Xi();
     const uint32_t contenu = lu.XiProgrammeContenu->NumeroDepuisIdent(xi.XiProgrammeContenu->IdentDepuisNumero(c));
     ASSERT_NE(contenu, 0u);
@@ -183,7 +180,7 @@ TEST(NetProgrammes, LaDescriptionSqlSeChargeDansSqlite) {
                     TOctets().Ligne().Cardinal(1).Cardinal(xi.XiProgramme->IdentDepuisNumero(p)).Cardinal(0)
                         .Cardinal(xi.XiRessource->IdentDepuisNumero(prof)).Cardinal(3).Octets,
                     erreur);
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     xi.XiURL->Ajouter(TypeURL{0, QStringLiteral("https://exemple.fr")});
     xi.XiRelationMatieres->Ajouter(TypeRelationMatieres{0, b.FMatiere, b.AjouterMatiere(QStringLiteral("Physique"))});
 

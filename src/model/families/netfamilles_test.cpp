@@ -5,6 +5,7 @@
 
 #include "foundation/errors/resultat.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,6 @@ TNetXi& Table(test::TBaseCalendriersEssai& ABase, const char* ATag) {
     if (!table)
         throw Exception(QStringLiteral("no stored table ") + QString::fromLatin1(ATag));
     return *table;
-}
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
 }
 
 void VerifierArticlesObligatoires(test::TBaseCalendriersEssai& ABase, bool ALectureSeule) {
@@ -42,7 +39,7 @@ TEST(NetFamilles, LignesDesFamillesDansChaqueDisposition) {
     EXPECT_EQ(test::EcrireLigne(Table(base, "FAMILLE"), sites, erreur).toHex(),
               TOctets().Ligne().Cardinal(1).Hex("0120").Chaine(QStringLiteral("Sites")).Octet(1).Cardinal(0)
                   .Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // Below 11.0.0 the kinds are one byte: subjects and courses stay exactly those two.
     base.Base().SetVersionFichier(TypeVersion::Create({10, 5, 0, 0}), true);
@@ -51,7 +48,7 @@ TEST(NetFamilles, LignesDesFamillesDansChaqueDisposition) {
                     TOctets().Ligne().Cardinal(6).Hex("81").Chaine(QStringLiteral("Ancienne")).Octet(0).Cardinal(0)
                         .Octets,
                     erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t ancienne = xi.XiFamille->FamilleDeNom(QStringLiteral("Ancienne"));
     ASSERT_NE(ancienne, 0u);
     EXPECT_TRUE(xi.XiFamille->ArticleExistant(ancienne).Genres == (TypeGenresFamilles{G::GF_Matieres, G::GF_Cours}));
@@ -85,18 +82,18 @@ TEST(NetFamilles, UneRelationDesigneUnElementSelonSonGenre) {
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(Table(base, "RELATIONFAMILLE"), relation, erreur).toHex(),
               TOctets().Ligne().Cardinal(1).Cardinal(1).Octet(13).Cardinal(1).Cardinal(1).Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     test::LireLigne(Table(base, "RELATIONFAMILLE"),
                     TOctets().Ligne().Cardinal(5).Cardinal(1).Octet(4).Cardinal(1).Cardinal(1).Octets, erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_NE(xi.XiRelationFamille->RelationDeElement(salle, famille, G::GF_Salles, nord), 0u);
     EXPECT_NE(xi.XiRelationFamille->RelationDeElement(calendrier, famille, G::GF_Calendriers, nord), 0u);
 
     // A room that is not in the file is reported.
     test::LireLigne(Table(base, "RELATIONFAMILLE"),
                     TOctets().Ligne().Cardinal(6).Cardinal(9).Octet(4).Cardinal(1).Cardinal(1).Octets, erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 9")));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 9")));
 }
 
 TEST(NetFamilles, LaFamilleCCCADevientCFA) {
@@ -106,7 +103,7 @@ TEST(NetFamilles, LaFamilleCCCADevientCFA) {
     test::LireLigne(Table(base, "FAMILLE"),
                     TOctets().Ligne().Cardinal(3).Hex("01").Chaine(QStringLiteral("CCCA")).Octet(1).Cardinal(0)
                         .Octets, erreur);
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     VerifierArticlesObligatoires(base, true);
     TXiFamille& familles = *base.Xi().XiFamille;
     EXPECT_EQ(familles.FamilleDeNom(QStringLiteral("CCCA")), 0u);

@@ -6,6 +6,7 @@
 
 #include "foundation/errors/resultat.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,6 @@ namespace netstages_test {
 namespace {
 
 using test::TOctets;
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
 
 struct TNetStagesEssai : test::TBaseCursusEssai {
     TNetStagesEssai() {
@@ -57,7 +54,7 @@ TEST(NetStages, UnStageDansChaqueDisposition) {
     EXPECT_EQ(test::EcrireLigne(b.Table("STAGE"), stage, erreur).toHex(),
               TOctets().Ligne().Cardinal(1).Cardinal(b.IdentEleve()).Cardinal(b.IdentEntreprise()).Cardinal(0)
                   .Chaine(QStringLiteral("Réseaux")).Cardinal(iProf).Cardinal(0).Double(600.5).Octet(2).Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // 11.0.2 keeps the stored currency; 11.0.1 reads the older layout with the configured one.
     xi.Configuration.SetDeviseCoutHoraire(TypeDevise::DCH_Dollar);
@@ -70,7 +67,7 @@ TEST(NetStages, UnStageDansChaqueDisposition) {
                     TOctets().Ligne().Cardinal(4).Cardinal(b.IdentEleve()).Cardinal(b.IdentEntreprise()).Cardinal(0)
                         .Chaine(QStringLiteral("Ancien")).Octets,
                     erreur);
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const TypeStage& ancien = xi.XiStage->ArticleExistant(xi.XiStage->NumeroDepuisIdent(4));
     EXPECT_EQ(ancien.Devise, TypeDevise::DCH_Dollar);
     EXPECT_EQ(ancien.NumeroEnseignantTuteur, 0u);
@@ -99,7 +96,7 @@ TEST(NetStages, EntreprisesEtMaitresDeStageSelonLaVersion) {
     // 10.5: no owner.
     b.Version({10, 5, 0, 0});
     test::LireLigne(b.Table("ENTREPRISE"), entreprise(7, QStringLiteral("Beta"), iLieu).Octets, erreur);
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const TypeEntreprise& beta = xi.XiEntreprise->ArticleExistant(xi.XiEntreprise->NumeroDepuisIdent(7));
     EXPECT_EQ(beta.Adresse.Ville, lieu);
     EXPECT_EQ(beta.TelephonePortable.Indicatif, QStringLiteral("33"));
@@ -109,7 +106,7 @@ TEST(NetStages, EntreprisesEtMaitresDeStageSelonLaVersion) {
     // A town that has gone is reported, unlike a student's.
     b.Version({12, 0, 0, 0});
     test::LireLigne(b.Table("ENTREPRISE"), entreprise(8, QStringLiteral("Gamma"), 99).Cardinal(0).Octets, erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 99"))) << Message(erreur).toStdString();
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 99"))) << test::MessageErreur(erreur).toStdString();
 
     // Supervisors: no owner before 11.0.4.
     const auto maitre = [&](uint32_t AIdent, const QString& ANom) {
@@ -125,7 +122,7 @@ TEST(NetStages, EntreprisesEtMaitresDeStageSelonLaVersion) {
     b.Version({11, 0, 4, 0});
     EXPECT_STREQ(b.Table("MAITREDESTAGE").ClassType().FNom, "TNetMaitreDeStage");
     test::LireLigne(b.Table("MAITREDESTAGE"), maitre(4, QStringLiteral("Grand")).Cardinal(0).Octets, erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_NE(xi.XiMaitreDeStage->NumeroDepuisIdent(3), 0u);
     EXPECT_NE(xi.XiMaitreDeStage->NumeroDepuisIdent(4), 0u);
 }
@@ -167,12 +164,12 @@ TEST(NetStages, LienDUnStageAUnAvantageEtDocuments) {
     test::LireLigne(b.Table("DOS"), TOctets().Ligne().Cardinal(2).Cardinal(iStage).Cardinal(77)
                                         .Chaine(QStringLiteral("C:\\a.pdf")).Octets,
                     erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 77"))) << Message(erreur).toStdString();
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 77"))) << test::MessageErreur(erreur).toStdString();
     erreur = nullptr;
     test::LireLigne(b.Table("DATESDESTAGE"), TOctets().Ligne().Cardinal(3).Cardinal(iStage).Double(46000).Double(46030)
                                                  .Octets,
                     erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_EQ(xi.XiDatesDeStage->DatesDeStage(stage).size(), 1);
 }
 
@@ -200,7 +197,7 @@ TEST(NetStages, LesLignesEcritesSeRelisentALIdentique) {
     TNetStagesEssai relue;
     const Ref<IErreur> erreur = test::RecopierLignes(
         source, relue, {"FONCTIONDANSENTREPRISE", "MAITREDESTAGE", "STAGE", "DATESDESTAGE", "RELATIONSTAGEAVANTAGEENNATURE"});
-    ASSERT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    ASSERT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     test::TBaseXiCursus& lu = relue.Xi();
     const uint32_t s2 = lu.XiStage->NumeroDepuisIdent(xi.XiStage->IdentDepuisNumero(stage));
     ASSERT_NE(s2, 0u);

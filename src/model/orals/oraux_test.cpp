@@ -3,6 +3,7 @@
 #include "model/publication/testsupportpublication.h"
 
 #include "foundation/errors/resultat.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,6 @@ namespace oraux_test {
 namespace {
 
 using test::TOctets;
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
 
 struct TOrauxEssai {
     TOrauxEssai() {
@@ -107,25 +104,25 @@ TEST(Oraux, LignesStockees) {
     EXPECT_EQ(test::EcrireLigne(e.Base.Table("RELATIONORALELEVE"), passage, erreur).toHex(),
               TOctets().Ligne().Cardinal(e.Base.Xi().XiRelationOralEleve->IdentDepuisNumero(passage))
                   .Cardinal(identOral).Cardinal(identEleve).Cardinal(4).Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // Neither a course nor a letter: read without error, written back with both 0.
     test::LireLigne(e.Base.Table("ORAL"), TOctets().Ligne().Cardinal(50).Cardinal(0).Cardinal(0).Cardinal(10).Octet(0)
                                               .Octet(0).Octets,
                     erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const uint32_t sansCours = e.Base.Xi().XiOral->NumeroDepuisIdent(50);
     ASSERT_NE(sansCours, 0u);
     EXPECT_EQ(e.Base.Xi().XiOral->ArticleExistant(sansCours).NumeroCours, 0u);
     EXPECT_EQ(e.Base.Xi().XiOral->ArticleExistant(sansCours).NumeroLettreType, 0u);
     EXPECT_EQ(test::EcrireLigne(e.Base.Table("ORAL"), sansCours, erreur).toHex(),
               TOctets().Ligne().Cardinal(50).Cardinal(0).Cardinal(0).Cardinal(10).Octet(0).Octet(0).Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // A student row without oral reads; without student it is an error.
     test::LireLigne(e.Base.Table("RELATIONORALELEVE"),
                     TOctets().Ligne().Cardinal(60).Cardinal(0).Cardinal(identEleve).Cardinal(1).Octets, erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     test::LireLigne(e.Base.Table("RELATIONORALELEVE"),
                     TOctets().Ligne().Cardinal(61).Cardinal(identOral).Cardinal(0).Cardinal(2).Octets, erreur);
     EXPECT_NE(erreur, nullptr);

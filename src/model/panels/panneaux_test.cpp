@@ -3,6 +3,7 @@
 #include "model/publication/testsupportpublication.h"
 
 #include "foundation/errors/resultat.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,6 @@ namespace {
 
 using test::TOctets;
 using G = TypeGenreAffichePanneau;
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
 
 uint32_t Panneau(test::TBasePublicationEssai& ABase, const char* ANom) {
     TypePanneauLumineux p;
@@ -121,7 +118,7 @@ TEST(Panneaux, LignesStockees) {
     EXPECT_EQ(test::EcrireLigne(base.Table("INFOAFFICHEEPANNEAULUMINEUX"), info, erreur).toHex(),
               TOctets().Ligne().Cardinal(base.Xi().XiInfoAfficheePanneauLumineux->IdentDepuisNumero(info))
                   .Cardinal(ident).Octet(14).Cardinal(3).Cardinal(uint32_t(-1)).Octet(0).Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // Read back as a second panel: unchanged, cancelled courses only.
     test::LireLigne(base.Table("PANNEAULUMINEUX"),
@@ -130,7 +127,7 @@ TEST(Panneaux, LignesStockees) {
                         .Chaine(QString()).Chaine(QStringLiteral("x")).Octet(21).Octet(0).Cardinal(70).Octet(1).Octet(0)
                         .Octets,
                     erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     const TypePanneauLumineux& lu =
         base.Xi().XiPanneauLumineux->ArticleExistant(base.Xi().XiPanneauLumineux->NumeroDepuisIdent(40));
     EXPECT_TRUE(lu.NaturedesCours == TypeEnsembleNatureCours{TypeNatureCours::nc_CoursAnnule});
@@ -141,7 +138,7 @@ TEST(Panneaux, LignesStockees) {
     test::LireLigne(base.Table("INFOAFFICHEEPANNEAULUMINEUX"),
                     TOctets().Ligne().Cardinal(41).Cardinal(777).Octet(0).Cardinal(1).Cardinal(1).Octet(1)
                         .Octets, erreur);
-    EXPECT_TRUE(Message(erreur).contains(QStringLiteral("IDENT = 777")));
+    EXPECT_TRUE(test::MessageErreur(erreur).contains(QStringLiteral("IDENT = 777")));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "foundation/text/encodage.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/sql/structuretable.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -47,20 +48,6 @@ QByteArray LigneResponsable(uint32_t AIdent, uint32_t AIdentSituation, uint32_t 
         .Booleen(true)
         .Cardinal(0);
     return o.Octets;
-}
-
-QByteArray EcrireLigne(TNetXi& ATable, uint32_t ANumero, Ref<IErreur>& AErreur) {
-    TMemoryStream flux;
-    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
-    ATable.EcrireArticle(formateur, ANumero, AErreur);
-    return flux.Octets();
-}
-
-void LireLigne(TNetXi& ATable, const QByteArray& AOctets, Ref<IErreur>& AErreur) {
-    TMemoryStream flux(AOctets);
-    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
-    ATable.LireArticle(formateur, AErreur);
-    EXPECT_EQ(flux.GetPosition(), flux.GetSize()) << "bytes left after the row";
 }
 
 TNetXi& TableResponsables(test::TBasePersonnesEssai& ABase) {
@@ -104,13 +91,13 @@ TEST(NetResponsables, LaDispositionCouranteSeLitEtSEcritOctetPourOctet) {
 
     Ref<IErreur> erreur;
     const QByteArray attendu = LigneResponsable(ident, 3, 0, false);
-    EXPECT_EQ(EcrireLigne(TableResponsables(source), numero, erreur).toHex(), attendu.toHex());
+    EXPECT_EQ(test::EcrireLigne(TableResponsables(source), numero, erreur).toHex(), attendu.toHex());
     EXPECT_EQ(erreur, nullptr);
 
     // Read into a base whose situation of identifier 3 is another number.
     test::TBasePersonnesEssai relue;
     const uint32_t divorcesRelue = SituationDecalee(relue.Xi());
-    LireLigne(TableResponsables(relue), attendu, erreur);
+    test::LireLigne(TableResponsables(relue), attendu, erreur);
     EXPECT_EQ(erreur, nullptr);
     ASSERT_EQ(relue.Xi().XiResponsable->NbArticles(), 1);
     TCardinalDynArray numeros;
@@ -121,7 +108,7 @@ TEST(NetResponsables, LaDispositionCouranteSeLitEtSEcritOctetPourOctet) {
     EXPECT_EQ(lu.TelephonePortable.Numero, QStringLiteral("0607"));
     EXPECT_TRUE(lu.PortableModifie);
     EXPECT_FALSE(lu.SMSAutorise);
-    EXPECT_EQ(EcrireLigne(TableResponsables(relue), numeros[0], erreur), attendu);
+    EXPECT_EQ(test::EcrireLigne(TableResponsables(relue), numeros[0], erreur), attendu);
 }
 
 TEST(NetResponsables, LaDispositionChoisieParVersionEtLesReferencesDisparuesLuesA0) {
@@ -146,7 +133,7 @@ TEST(NetResponsables, LaDispositionChoisieParVersionEtLesReferencesDisparuesLues
         }());
         // A situation and a civility that no longer exist give 0, silently.
         Ref<IErreur> erreur;
-        LireLigne(table, LigneResponsable(7, 41, 42, cas.Avant10), erreur);
+        test::LireLigne(table, LigneResponsable(7, 41, 42, cas.Avant10), erreur);
         EXPECT_EQ(erreur, nullptr);
         ASSERT_EQ(base.Xi().XiResponsable->NbArticles(), 1);
         TCardinalDynArray numeros;
@@ -172,7 +159,7 @@ TEST(NetResponsables, UnNumeroSansArticleEstSignaleALEcriture) {
     r.NumeroProfession = 77;
     base.Xi().XiResponsable->EcrireArticleLocal(numero, r);
     Ref<IErreur> erreur;
-    EcrireLigne(TableResponsables(base), numero, erreur);
+    test::EcrireLigne(TableResponsables(base), numero, erreur);
     ASSERT_NE(erreur, nullptr);
     EXPECT_TRUE(FormaterResultatAvecDetails(erreur.get()).contains(QStringLiteral("Numero = 77")))
         << FormaterResultatAvecDetails(erreur.get()).toStdString();

@@ -5,6 +5,7 @@
 
 #include "foundation/errors/resultat.h"
 #include "model/parameters/conversiongrillehoraire.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,6 @@ namespace {
 
 using T = TypeHttpVariable;
 using test::TOctets;
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
 
 // Every node of the default tree, found level by level; the numbers in tree order.
 TCardinalDynArray NoeudsDeLArbre(const TXiPublicationSurInternet& AXi) {
@@ -202,7 +199,7 @@ TEST(NetPublication, LigneStockeeEtHorairesSurUneNouvelleGrille) {
                   .Octet(0)
                   .Octet(1)
                   .Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     // A grid of 4 places an hour and 40 a day becomes one of 2 places an hour.
     TParametresTemps& temps = base.Xi().Temps;
@@ -233,7 +230,7 @@ TEST(NetPublication, LigneStockeeEtHorairesSurUneNouvelleGrille) {
     };
     test::LireLigne(base.Table("PUBLICATIONSURINTERNET"), ligne(90000, "HorairesGrille", "[5,45]"), erreur);
     test::LireLigne(base.Table("PUBLICATIONSURINTERNET"), ligne(90001, "SequencesGrille", "[5,45]"), erreur);
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
     EXPECT_EQ(xi.ArticleExistant(xi.NumeroDepuisIdent(90000)).Valeur, QStringLiteral("[2]"));
     // Only the hour places move.
     EXPECT_EQ(xi.ArticleExistant(xi.NumeroDepuisIdent(90001)).Valeur, QStringLiteral("[5,45]"));

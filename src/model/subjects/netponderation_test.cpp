@@ -3,6 +3,7 @@
 #include "model/publication/testsupportpublication.h"
 
 #include "foundation/errors/resultat.h"
+#include "stored/tables/testsupportlignes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,6 @@ namespace netponderation_test {
 namespace {
 
 using test::TOctets;
-
-QString Message(const Ref<IErreur>& AErreur) {
-    return AErreur ? FormaterResultatAvecDetails(AErreur.get()) : QString();
-}
 
 QStringList Fractions(const TXiPonderation& AXi) {
     TCardinalDynArray numeros;
@@ -72,7 +69,7 @@ TEST(NetPonderation, LignesStockeesDeChaqueVersion) {
     Ref<IErreur> erreur;
     EXPECT_EQ(test::EcrireLigne(base.Table("PONDERATION"), tiers, erreur).toHex(),
               TOctets().Ligne().Cardinal(xi.IdentDepuisNumero(tiers)).Cardinal(20).Cardinal(60).Octets.toHex());
-    EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+    EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
 
     base.Base().SetVersionFichier(TypeVersion::Create({9, 5, 0, 0}), true);
     EXPECT_STREQ(base.Table("PONDERATION").ClassType().FNom, "TNetPonderationAvant10_0_0");
@@ -84,7 +81,7 @@ TEST(NetPonderation, LignesStockeesDeChaqueVersion) {
     uint32_t ident = 100;
     for (const auto& c : cas) {
         test::LireLigne(base.Table("PONDERATION"), TOctets().Ligne().Cardinal(ident).Cardinal(c.Valeur).Octets, erreur);
-        EXPECT_EQ(erreur, nullptr) << Message(erreur).toStdString();
+        EXPECT_EQ(erreur, nullptr) << test::MessageErreur(erreur).toStdString();
         const TypePonderation& p = xi.ArticleExistant(xi.NumeroDepuisIdent(ident++));
         EXPECT_EQ(p.Numerateur, c.Numerateur) << c.Valeur;
         EXPECT_EQ(p.Denominateur, c.Denominateur) << c.Valeur;
