@@ -13,6 +13,7 @@
 #include "foundation/text/encodage.h"
 #include "records/formatters/binaryformatter.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QHash>
 
 #include <gtest/gtest.h>
@@ -203,22 +204,22 @@ T LireLigneStockee(TNetXi* ATable, const QByteArray& AOctets, Ref<IErreur>& AErr
     TMemoryStream flux(AOctets);
     TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
     void* stocke = ATable->AllouerArticleStocke();
+    const auto libererStocke = qScopeGuard([&] { ATable->LibererArticleStocke(stocke); });
     ATable->LireArticleStocke(formateur, stocke);
     EXPECT_EQ(flux.GetPosition(), flux.GetSize()) << "bytes left after the record";
     T article;
     ATable->ConvertirVersMemoire(stocke, &article, AErreur, false);
-    ATable->LibererArticleStocke(stocke);
     return article;
 }
 
 template <class T>
 QByteArray EcrireLigneStockee(TNetXi* ATable, const T& AArticle, Ref<IErreur>& AErreur) {
     void* stocke = ATable->AllouerArticleStocke();
+    const auto libererStocke = qScopeGuard([&] { ATable->LibererArticleStocke(stocke); });
     ATable->ConvertirVersStocke(&AArticle, stocke, 1, AErreur);
     TMemoryStream flux;
     TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
     ATable->EcrireArticleStocke(formateur, stocke);
-    ATable->LibererArticleStocke(stocke);
     return flux.Octets();
 }
 

@@ -15,6 +15,7 @@
 #include "records/formatters/binaryformatter.h"
 #include "storage/errors/exceptionsnet.h"
 
+#include <QtCore/QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace zv {
@@ -84,22 +85,22 @@ struct FichierCours : ::testing::Test {
         TMemoryStream flux(AOctets);
         TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
         void* stocke = ATable->AllouerArticleStocke();
+        const auto libererStocke = qScopeGuard([&] { ATable->LibererArticleStocke(stocke); });
         ATable->LireArticleStocke(formateur, stocke);
         EXPECT_EQ(flux.GetPosition(), flux.GetSize()) << "bytes left after the record";
         T article;
         ATable->ConvertirVersMemoire(stocke, &article, AErreur, false);
-        ATable->LibererArticleStocke(stocke);
         return article;
     }
 
     template <class T>
     QByteArray Ecrire(TNetXi* ATable, const T& AArticle, Ref<IErreur>& AErreur) {
         void* stocke = ATable->AllouerArticleStocke();
+        const auto libererStocke = qScopeGuard([&] { ATable->LibererArticleStocke(stocke); });
         ATable->ConvertirVersStocke(&AArticle, stocke, 1, AErreur);
         TMemoryStream flux;
         TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
         ATable->EcrireArticleStocke(formateur, stocke);
-        ATable->LibererArticleStocke(stocke);
         return flux.Octets();
     }
 

@@ -14,6 +14,7 @@
 #include "stored/tables/testsupportexportsql.h"
 
 
+#include <QtCore/QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace zv {
@@ -194,9 +195,9 @@ TEST(NetDocuments, LesBulletinsAnciensRecoiventLesOptionsNouvelles) {
         // Older layouts are never written.
         TNetXi* table = base.Base().GetNetTableParNom(QStringLiteral("MAQUETTEBULLETIN"));
         void* stocke = table->AllouerArticleStocke();
+        const auto libererStocke = qScopeGuard([&] { table->LibererArticleStocke(stocke); });
         Ref<IErreur> erreur;
         EXPECT_THROW(table->ConvertirVersStocke(&b, stocke, numero, erreur), Exception);
-        table->LibererArticleStocke(stocke);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "storage/sql/structuretable.h"
 #include "stored/tables/testsupportexportsql.h"
 
+#include <QtCore/QScopeGuard>
 #include <gtest/gtest.h>
 
 
@@ -57,11 +58,11 @@ struct FichierRessources : ::testing::Test {
         TMemoryStream flux(AOctets);
         TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
         void* stocke = table->AllouerArticleStocke();
+        const auto libererStocke = qScopeGuard([&] { table->LibererArticleStocke(stocke); });
         table->LireArticleStocke(formateur, stocke);
         EXPECT_EQ(flux.GetPosition(), flux.GetSize()) << "bytes left after the record";
         TypeRessource ressource;
         table->ConvertirVersMemoire(stocke, &ressource, AErreur, false);
-        table->LibererArticleStocke(stocke);
         return ressource;
     }
 
@@ -247,12 +248,12 @@ TEST_F(FichierRessources, LeFormatActuelSEcritOctetPourOctet) {
     EXPECT_EQ(r.ECTSNoteSeuilRattrapage, 0x0C32);
     TNetXi* table = FBase.Base().GetNetTableParNom(QStringLiteral("RESSOURCE"));
     void* stocke = table->AllouerArticleStocke();
+    const auto libererStocke = qScopeGuard([&] { table->LibererArticleStocke(stocke); });
     table->ConvertirVersStocke(&r, stocke, 1, erreur);
     EXPECT_EQ(erreur, nullptr);
     TMemoryStream flux;
     TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
     table->EcrireArticleStocke(formateur, stocke);
-    table->LibererArticleStocke(stocke);
     EXPECT_EQ(flux.Octets().toHex(), o.Octets.toHex());
 }
 

@@ -11,6 +11,7 @@
 #include "records/tables/gestionnairearticlesinitiaux.h"
 #include "storage/errors/exceptionsnet.h"
 
+#include <QtCore/QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace zv {
@@ -74,16 +75,11 @@ TEST(NetSites, UnSiteAvant11PrendLesCaracteresDeSaLongueur) {
         TMemoryStream flux(AOctets);
         TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
         void* stocke = table->AllouerArticleStocke();
+        const auto libererStocke = qScopeGuard([&] { table->LibererArticleStocke(stocke); });
         table->LireArticleStocke(formateur, stocke);
         EXPECT_EQ(flux.GetPosition(), flux.GetSize());
         Ref<IErreur> erreur;
-        try {
-            table->ConvertirVersMemoire(stocke, &ASite, erreur, false);
-        } catch (...) {
-            table->LibererArticleStocke(stocke);
-            throw;
-        }
-        table->LibererArticleStocke(stocke);
+        table->ConvertirVersMemoire(stocke, &ASite, erreur, false);
     };
     TypeSite site;
     lire(ligne(5), site);

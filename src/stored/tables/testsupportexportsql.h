@@ -7,6 +7,7 @@
 #include "storage/sql/testsupportsql.h"
 #include "stored/tables/netxizv.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QStringList>
 
 #include <memory>
@@ -35,10 +36,10 @@ inline QStringList ExporterSql(TNetBase& ABase, std::vector<std::unique_ptr<TStr
         netXi->Table()->ListeNumeros(numeros);
         for (uint32_t numero : std::as_const(numeros)) {
             void* stocke = netXi->AllouerArticleStocke();
+            const auto libererStocke = qScopeGuard([&] { netXi->LibererArticleStocke(stocke); });
             Ref<IErreur> erreur;
             netXi->ConvertirVersStocke(netXi->Table()->DonneesDeNumero(numero), stocke, numero, erreur);
             gestion->RemplirValeurs(champs, stocke);
-            netXi->LibererArticleStocke(stocke);
             instructions.append(InstructionInsertion(*structure));
         }
         ATables.push_back(std::move(structure));
