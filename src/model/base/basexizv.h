@@ -17,6 +17,7 @@
 namespace zv {
 
 struct TypeValeursTemps;
+class IRessourcesComposantes;
 class TFactoryTypeSemaineEtPlace;
 class TParametresArchivage;
 class TParametresConfiguration;
@@ -483,6 +484,9 @@ public:
     TRequetesStage* RequetesStage = nullptr;
     TRequetesTypologieCours* RequetesTypologieCours = nullptr;
     TFactoryTypeSemaineEtPlace* FactoryTypeSemaineEtPlace = nullptr;
+
+    // The components of a group, answered by the resource queries; set by the query step, none before.
+    IRessourcesComposantes* RessourcesComposantes = nullptr;
 
     // Display-text objects, in creation order.
     TRequetesVisuCalendrier* RequetesVisuCalendrier = nullptr;
