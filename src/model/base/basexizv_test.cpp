@@ -4,6 +4,9 @@
 #include "foundation/text/encodage.h"
 #include "model/base/tablesbasezv.h"
 #include "model/courses/cours.h"
+#include "model/documents/entetes.h"
+#include "model/documents/fichierexterneservice.h"
+#include "model/documents/fichierserviceentete.h"
 #include "model/families/genrefamilles.h"
 #include "model/grading/historiquenotation.h"
 #include "model/initialisation.h"
@@ -16,6 +19,7 @@
 #include "model/users/copiesutilisateurs.h"
 #include "model/users/protectionacces.h"
 #include "records/database/assocpargenrevaleuretable.h"
+#include "records/database/listeproxiesservicesinvocables.h"
 #include "records/database/referencement.h"
 #include "records/formatters/binaryformatter.h"
 #include "records/tables/infochamp.h"
@@ -211,6 +215,42 @@ TEST(BaseXiZV, AttachedObjectsAreFreedLastAttachedFirst) {
     EXPECT_NE(base->GetObjet<TObjetAttacheA>(), nullptr);
     base.reset();
     EXPECT_EQ(GLiberes, (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+}
+
+QStringList GEtapes;
+
+// The queries layer's steps run after every table exists and has declared its references.
+TEST(BaseXiZV, QueryStepsRunAfterTheTables) {
+    GEtapes.clear();
+    TEtapesRequetesBaseZV etapes;
+    etapes.FRequetes = [](TBaseXiZV& ABase) {
+        GEtapes.append(ABase.XiRelationURLProgrammeContenu && !ABase.XiCours->Referencements().isEmpty()
+                           ? QStringLiteral("requêtes")
+                           : QStringLiteral("trop tôt"));
+    };
+    etapes.FRequetesVisu = [](TBaseXiZV&) { GEtapes.append(QStringLiteral("visu")); };
+    RecenserEtapesRequetesBaseZV(etapes);
+    NouvelleBase();
+    RecenserEtapesRequetesBaseZV({});
+    NouvelleBase();
+    EXPECT_EQ(GEtapes, (QStringList{QStringLiteral("requêtes"), QStringLiteral("visu")}));
+}
+
+// The services the tables' neighbours call answer on the list given to the database, over its tables.
+TEST(BaseXiZV, ProxiesGetTheServicesOfTheTablesNeighbours) {
+    const auto base = NouvelleBase();
+    TListeProxiesServicesInvocables proxies;
+    base->SetProxies(&proxies);
+    EXPECT_EQ(base->Proxies(), &proxies);
+    EXPECT_TRUE(proxies.GetService<IServiceFichierExterne>());
+    const Ref<IServiceEnteteCP> entetes = proxies.GetService<IServiceEnteteCP>();
+    ASSERT_TRUE(entetes);
+    TypeEnteteCP entete;
+    entete.Libelle = QStringLiteral("Principal");
+    uint32_t numero = 0;
+    entetes->CreerSurModele(entete, numero);
+    EXPECT_TRUE(base->XiEntete->Existe(numero));
+    proxies.Vider();
 }
 
 TEST(BaseXiZV, NoCurrentDatabaseWithoutOpenBases) {
