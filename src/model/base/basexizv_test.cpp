@@ -1,5 +1,6 @@
 #include "model/base/basexizv.h"
 
+#include "foundation/core/dictionnaireextensions.h"
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
 #include "model/base/tablesbasezv.h"
@@ -23,6 +24,9 @@
 #include "records/database/referencement.h"
 #include "records/formatters/binaryformatter.h"
 #include "records/tables/infochamp.h"
+#include "storage/basefile/formateurszv.h"
+#include "storage/sessions/instanciateurbase.h"
+#include "storage/sessions/listenetbases.h"
 
 #include <gtest/gtest.h>
 
@@ -253,8 +257,31 @@ TEST(BaseXiZV, ProxiesGetTheServicesOfTheTablesNeighbours) {
     proxies.Vider();
 }
 
-TEST(BaseXiZV, NoCurrentDatabaseWithoutOpenBases) {
+class TInstanciateurBaseZVEssai : public TCustomInstanciateurBase {
+    ZV_CLASSE(TInstanciateurBaseZVEssai, TCustomInstanciateurBase)
+public:
+    TInstanciateurBaseZVEssai() : TCustomInstanciateurBase(true) {}
+    void Instancier(int32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+        ABaseXi = CreerBaseXi<TBaseXiZV>(ARang, Ref<IGestionUtilisateurConnecte>()).release();
+        ANetBase = new TNetBase(ARang, ABaseXi, CreerListeNetFormatterClassZV().get());
+    }
+    Ref<IServicePublicationBase> GetServicePublication() override { return {}; }
+};
+
+TEST(BaseXiZV, CurrentDatabaseIsTheOneAtPositionZero) {
     EXPECT_EQ(BaseXiZVCourante(), nullptr);
+    InitialiserModele();
+    const Ref<TInstanciateurBaseZVEssai> instanciateur = Creer<TInstanciateurBaseZVEssai>();
+    const Ref<TListeNetBases> liste = Creer<TListeNetBases>(instanciateur.get(), nullptr);
+    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+    EXPECT_EQ(BaseXiZVCourante(), nullptr);
+    liste->CreerNetBase(1, nullptr);
+    EXPECT_EQ(BaseXiZVCourante(), nullptr);
+    liste->CreerNetBase(0, nullptr);
+    EXPECT_NE(BaseXiZVCourante(), nullptr);
+    EXPECT_EQ(BaseXiZVCourante(), liste->BaseXi(0));
+    liste->Vider();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
 }
 
 } // namespace basexizv_test
