@@ -95,7 +95,8 @@ bool TCustomTachePlanifiee::ProchaineExecution(TDateTime& ADate, bool AApresMain
         return false;
     ADate = std::max(FDebut, FEcheance);
     const TDateTime maintenant = Now();
-    if (AApresMaintenant && FPeriode.FValeur != 0)
+    // A date still to come stays as it is (counted from it, the slots would move backwards).
+    if (AApresMaintenant && FPeriode.FValeur != 0 && ADate < maintenant)
         ADate = tacheplanifiee::PremierePeriodeApres(ADate, maintenant, FPeriode.FValeur);
     return true;
 }

@@ -141,6 +141,11 @@ TEST_F(Planification, ProchaineExecutionAvanceParPeriodesEntieresApresMaintenant
     EXPECT_EQ(date, KT0 - 2.25 * KHeure);
     ASSERT_TRUE(tache.ProchaineExecution(date, true));
     EXPECT_NEAR(date.Valeur, (KT0 + 0.75 * KHeure).Valeur, 1e-9);
+
+    tache.SetDebut(KT0 + 2.5 * KHeure);
+    tache.SetActive(true);
+    ASSERT_TRUE(tache.ProchaineExecution(date, true));
+    EXPECT_EQ(date, KT0 + 2.5 * KHeure) << "a date still to come is the next run";
 }
 
 TEST_F(Planification, LancementImmediatTourneUneFoisAuProchainControlePuisSeDesactive) {

@@ -4,6 +4,7 @@
 #include "application/journals/journauxevenements.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/errors/exception.h"
+#include "foundation/process/messagesimple.h"
 #include "foundation/process/optionscommunproduits.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/locks/testsupportprocessus.h"
@@ -305,6 +306,36 @@ TEST(CopieSecours, UneExceptionEstJournaliseeSansRienMontrer) {
                                      "écran indisponible")});
     EXPECT_TRUE(essai.FTache->GetActive());
     EXPECT_FALSE(QFile::exists(essai.FCopie));
+}
+
+// Another object saved with the copy that gives back an error.
+class TSauvegardableEnErreur : public TImplemente<TObjetInterfacable, ISauvegardable> {
+public:
+    TSauvegardableEnErreur() : TImplemente(false) {}
+    void SignalerEchec(const QString&) override {}
+    void Sauvegarder(Ref<IErreur>& AErreur) override {
+        AErreur = Ref<IErreur>(Creer<TErreur>(QStringLiteral("Répertoire inaccessible")).get());
+    }
+};
+
+TEST(CopieSecours, UneErreurRendueEstMontreeAvecSonDetail) {
+    TCopieSecoursEssai essai;
+    QStringList messages;
+    const Ref<IPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>(Creer<TGestionMessageSimpleCallback>(
+        [&messages](const QString& AMessage, const QString& ATitre, uint8_t) {
+            messages << ATitre << AMessage;
+            return 6;
+        },
+        nullptr, false).get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    TSauvegardableEnErreur autre;
+    essai.FTache->AjouterSauvegardable(&autre);
+    essai.TerminerLecture();
+    essai.Attendre(16);
+    essai.FTache->RetirerSauvegardable(&autre);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    EXPECT_EQ(messages, QStringList({QStringLiteral("TTacheSauvegarde.TraiterErreurSauvegarde"),
+                                     QStringLiteral("Erreur de Sauvegarde\r\n\r\nDétail :\r\n\r\nRépertoire inaccessible")}));
 }
 
 // The child of the crash test: a copy written, then the process killed.
