@@ -220,7 +220,7 @@ TEST_F(Options, ListesDesLibrairiesEtDesProduits) {
     for (int32_t i = 0; i < produits.GetNbOptions(); ++i)
         identifiants.append(produits.GetStrIdentifiant(i));
     EXPECT_EQ(identifiants.join(QLatin1Char(' ')).toStdString(),
-              "debug EspaceClientTest.url EspaceClientTest.urlactive infosdynserviceweb.urltest "
+              "BackupAutoActif debug EspaceClientTest.url EspaceClientTest.urlactive infosdynserviceweb.urltest "
               "infosdynserviceweb.urltestactive RapportErreurTest.url RapportErreurTest.urlactive "
               "VerifRegistreMenuMaravel");
 }

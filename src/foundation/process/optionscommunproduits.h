@@ -31,6 +31,8 @@ struct TypeOptionsCommunProduits {
     TypeOptionUrlTest EspaceClientTest;
     // The dynamic-information service's address.
     TypeOptionServiceWebTest infosdynserviceweb;
+    // The recovery copy beside an open base with unsaved changes.
+    bool BackupAutoActif = true;
 };
 
 ZV_ARTICLE(TypeOptionUrlTest, ZV_CHAMP(urlactive, DeclOption{"Utilise l'adresse de test"}),
@@ -43,7 +45,8 @@ ZV_ARTICLE(TypeOptionsCommunProduits, DeclNomOptions{"Options CommunProduits"},
            ZV_CHAMP(debug, DeclOption{"Signale le mode de debug dans les rapports d'erreur"}),
            ZV_CHAMP(RapportErreurTest, DeclOption{"Adresse de test du rapport d'erreur"}),
            ZV_CHAMP(EspaceClientTest, DeclOption{"Adresse de test de l'espace client"}),
-           ZV_CHAMP(infosdynserviceweb, DeclOption{"Adresse de test des informations dynamiques"}))
+           ZV_CHAMP(infosdynserviceweb, DeclOption{"Adresse de test des informations dynamiques"}),
+           ZV_CHAMP(BackupAutoActif, DeclOption{"Copie de secours de la base toutes les 15 minutes"}))
 
 inline const TypeOptionsCommunProduits OptionsCommunProduitsParDefaut{};
 

@@ -471,7 +471,15 @@ Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHom
         clone->FFlags = FFlags;
         clone->FGenreApplicationEcrit = FGenreApplicationEcrit;
         clone->SetVersionFichier(FVersionFichier, false);
+        // The copy takes the name asked, extension included: under the base's own extension a
+        // copy named like the base ("Base.~zvn") would be written over the open base file.
+        if (const QString suffixe = QFileInfo(copie).suffix(); !suffixe.isEmpty())
+            clone->FFichier->SetExtension(QLatin1Char('.') + suffixe);
         clone->SetNomFichier(copie);
+        if (clone->FNomFichier.compare(FNomFichier, Qt::CaseInsensitive) == 0)
+            return zv::Creer<TErreur>(Format(
+                QStringLiteral("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)"),
+                {FNomFichier}));
         if (ASupprimerHomonymes && !clone->FFichier->Supprimer())
             return zv::Creer<TErreur>(QStringLiteral("Impossible de supprimer les fichiers de même nom avant écriture"));
         Ref<IErreur> erreur;

@@ -317,6 +317,14 @@ TEST(NetBase, UneCopieSEcritSansQuitterLeFichierCourant) {
     relue.Base().LireBaseDepuisFichiers(copie);
     EXPECT_EQ(relue.Xi().FCours->NbArticles(), source.Xi().FCours->NbArticles());
     EXPECT_EQ(relue.Base().IdentifiantBase(), base.IdentifiantBase());
+
+    // A copy under another extension is that file, never the base's own.
+    const QString autre = QFileInfo(source.FNom).path() + QLatin1Char('/') + QFileInfo(source.FNom).completeBaseName() +
+                          QStringLiteral(".~zvn");
+    EXPECT_FALSE(base.CreerCopie(autre, false));
+    EXPECT_EQ(LireFichierNet(source.FNom), avant);
+    EXPECT_EQ(LireFichierNet(autre).size(), LireFichierNet(copie).size());
+    EXPECT_EQ(base.Fichier()->GetExtension(), QStringLiteral(".zvn"));
 }
 
 class TControleurEssai : public TImplemente<TObjetInterfacable, IControleurPostLecture, IControleurPreEcriture> {
