@@ -6,6 +6,7 @@
 #include "model/users/copiesutilisateurs.h"
 #include "model/users/gestionbaseutilisateurs.h"
 #include "model/users/protectionacces.h"
+#include "preferences/extraction/evenementutilitaire.h"
 #include "preferences/visibility/outilsvisibilite.h"
 #include "records/database/publisherbasexi.h"
 
@@ -35,8 +36,8 @@ TOptionsVisibilite::~TOptionsVisibilite() {
 void TOptionsVisibilite::SetFiltrageDonneesActif(bool AValeur) {
     FFiltrageDonneesActif = AValeur;
     if (FPublisher)
-        FPublisher->Notifier({RacineEvenementsParametreUtilisateur(), NomOperation(TypeOperation::cNotifGenerique),
-                              QStringLiteral("FiltrageDonnees")},
+        FPublisher->Notifier(TEvenementUtilitaire::EvenementParametreUtilisateur(
+                                 TypeEvemementParametreUtilisateur::cFiltrageDonnees, TypeOperation::cNotifGenerique),
                              &AValeur);
 }
 
