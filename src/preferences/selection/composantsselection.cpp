@@ -1,6 +1,8 @@
 #include "preferences/selection/composantsselection.h"
 
+#include "model/base/basexizv.h"
 #include "model/families/familles.h"
+#include "model/resources/ressources.h"
 #include "model/tables/xizv.h"
 #include "records/properties/proprietes.h"
 
@@ -16,6 +18,10 @@ const QString& NomUniquementExtraits() {
 }
 
 } // namespace composantsselection
+
+TTablesSelection TablesSelection(const TBaseXiZV& ABase) {
+    return {ABase.XiFamille, ABase.XiSousFamille, ABase.XiRessource};
+}
 
 void TParametresFenetresSelectionUniquementExtraits::LireProprietes(const TProprietes& AProprietes) {
     FUniquementExtraits = AProprietes.Get(composantsselection::NomUniquementExtraits(), false);

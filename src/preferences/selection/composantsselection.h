@@ -13,6 +13,7 @@
 
 namespace zv {
 
+class TBaseXiZV;
 class TProprietes;
 class TXiClientServeur_;
 class TXiFamille;
@@ -43,6 +44,9 @@ struct TTablesSelection {
     TXiSousFamille* XiSousFamille = nullptr;
     TXiClientServeur_* XiRessource = nullptr;
 };
+
+// The tables of ABase.
+TTablesSelection TablesSelection(const TBaseXiZV& ABase);
 
 // Owned by its window, which frees it.
 class TComposantParametresSelection : public TObjetInterfacable {
