@@ -10,6 +10,9 @@
 #include "preferences/bags/proprietesavecetats.h"
 #include "preferences/extraction/extractionelements.h"
 #include "preferences/visibility/outilsvisibilite.h"
+#include "queries/courses/requetesannulationcours.h"
+#include "queries/courses/requetescours.h"
+#include "queries/resources/genresrequetes.h"
 #include "records/database/publisherbasexi.h"
 #include "records/properties/sauvegardeurtlv.h"
 
@@ -39,6 +42,14 @@ struct TypeDecomptesLus {
 };
 
 } // namespace parametresdecomptes
+
+TCardinalDynArray TRessourcesCoursDecomptesRequetes::RessourcesDuCoursToutesSemaines(uint32_t ACours) const {
+    return FRequetesCours->RessourcesDuCoursToutesSemaines(ACours);
+}
+
+TCardinalDynArray TRessourcesCoursDecomptesRequetes::RessourcesDuCoursAnnule(uint32_t ACoursAnnule) const {
+    return FRequetesAnnulationCours->RessourcesDuCoursAnnule(ACoursAnnule, TypeDomaine::Complet(), cTousGenresRessource);
+}
 
 TParametresUtilisateursDecomptesHoraires::TParametresUtilisateursDecomptesHoraires(const TTablesDecomptes& ATables)
     : FTables(ATables), FParametresAffichage(std::make_unique<TProprietesAvecEtats>()),

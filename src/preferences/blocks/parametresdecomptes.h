@@ -19,6 +19,8 @@ class IFormatter;
 class TExtractionElements;
 class TProprietesAvecEtats;
 class TPublisherBaseXi;
+class TRequetesAnnulationCours;
+class TRequetesCours;
 class TXiAnnulationCours;
 class TXiCours;
 class TXiMatiere;
@@ -31,6 +33,22 @@ public:
     virtual ~IRessourcesCoursDecomptes() = default;
     virtual TCardinalDynArray RessourcesDuCoursToutesSemaines(uint32_t ACours) const = 0;
     virtual TCardinalDynArray RessourcesDuCoursAnnule(uint32_t ACoursAnnule) const = 0;
+};
+
+// The answers of the course and cancelled-course queries, every week and every kind.
+class TRessourcesCoursDecomptesRequetes : public IRessourcesCoursDecomptes {
+public:
+    // Not owned.
+    TRessourcesCoursDecomptesRequetes(const TRequetesCours* ARequetesCours,
+                                      const TRequetesAnnulationCours* ARequetesAnnulationCours)
+        : FRequetesCours(ARequetesCours), FRequetesAnnulationCours(ARequetesAnnulationCours) {}
+
+    TCardinalDynArray RessourcesDuCoursToutesSemaines(uint32_t ACours) const override;
+    TCardinalDynArray RessourcesDuCoursAnnule(uint32_t ACoursAnnule) const override;
+
+private:
+    const TRequetesCours* FRequetesCours;
+    const TRequetesAnnulationCours* FRequetesAnnulationCours;
 };
 
 // None is owned; Publisher may be none (then the extractions do not follow the tables).

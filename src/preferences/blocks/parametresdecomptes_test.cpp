@@ -8,10 +8,11 @@
 #include "preferences/bags/testsupportpreferences.h"
 #include "preferences/extraction/extractionelements.h"
 #include "preferences/visibility/testsupportvisibilite.h"
+#include "queries/courses/requetesannulationcours.h"
+#include "queries/courses/requetescours.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QHash>
 
 namespace zv {
 namespace parametresdecomptes_test {
@@ -20,20 +21,15 @@ namespace {
 using G = TypeGenreRessource;
 using test::FormateurPreferences;
 
-// The resources of the courses, as the course queries would answer them.
-class TRessourcesEssai : public IRessourcesCoursDecomptes {
-public:
-    TCardinalDynArray RessourcesDuCoursToutesSemaines(uint32_t ACours) const override { return FCours.value(ACours); }
-    TCardinalDynArray RessourcesDuCoursAnnule(uint32_t ACoursAnnule) const override {
-        return FAnnules.value(ACoursAnnule);
-    }
-
-    QHash<uint32_t, TCardinalDynArray> FCours;
-    QHash<uint32_t, TCardinalDynArray> FAnnules;
-};
-
 struct Decomptes : ::testing::Test {
-    Decomptes() {
+    Decomptes()
+        : FRequetesCours(FBase.Xi().XiCours, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, FBase.Xi().XiRessource, FBase.Xi().XiRelationCours, nullptr,
+                         FBase.Xi().XiRelationParenteCours),
+          FRequetesAnnulations(FBase.Xi().XiAnnulationCours, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, FBase.Xi().XiRessource, nullptr, nullptr,
+                               FBase.Xi().XiRelationAnnulationCoursRessource, nullptr),
+          FRessources(&FRequetesCours, &FRequetesAnnulations) {
         test::TBaseXiAbsences& b = FBase.Xi();
         test::PublierChangementsTables(b);
         FTables = {b.XiCours, b.XiAnnulationCours, b.XiMatiere, b.XiRessource, b.Publisher(), &FRessources};
@@ -55,7 +51,17 @@ struct Decomptes : ::testing::Test {
         b.XiCours->InitialiserArticle(pere);
         pere.ParenteCours = TypeParenteCours::CoursPere;
         FCoursPere = b.XiCours->Ajouter(pere);
-        FRessources.FCours[FCoursPere] = {FProf};
+        Relier(FCoursPere, FProf);
+    }
+
+    // The resource on the course for the first week only.
+    void Relier(uint32_t ACours, uint32_t ARessource) {
+        TypeRelationCours relation;
+        relation.NumeroCours = ACours;
+        relation.NumeroRessource = ARessource;
+        relation.NumeroOrdre = 1;
+        relation.DomaineRelation = TypeDomaine{1};
+        FBase.Xi().XiRelationCours->Ajouter(relation);
     }
 
     uint32_t Cours(uint32_t AMatiere, const TCardinalDynArray& ARessources) {
@@ -63,12 +69,15 @@ struct Decomptes : ::testing::Test {
         FBase.Xi().XiCours->InitialiserArticle(cours);
         cours.NumeroMatiere = AMatiere;
         const uint32_t numero = FBase.Xi().XiCours->Ajouter(cours);
-        FRessources.FCours[numero] = ARessources;
+        for (uint32_t ressource : ARessources)
+            Relier(numero, ressource);
         return numero;
     }
 
     test::TBaseAbsencesEssai FBase;
-    TRessourcesEssai FRessources;
+    TRequetesCours FRequetesCours;
+    TRequetesAnnulationCours FRequetesAnnulations;
+    TRessourcesCoursDecomptesRequetes FRessources;
     TTablesDecomptes FTables;
     uint32_t FPhysique = 0, FProf = 0, FPromo = 0, FTD = 0, FSalle = 0, FGroupe = 0;
     uint32_t FCoursProf = 0, FCoursPromo = 0, FCoursSeul = 0, FCoursPere = 0;
@@ -134,7 +143,14 @@ TEST_F(Decomptes, CoursAnnulesDUneMatiereOuDUneRessourceExtraite) {
         a.NumeroPonderationAvantApport = a.NumeroPonderationApresApport = a.NumeroPonderationT2 =
             b.XiPonderation->PonderationParDefaut();
         const uint32_t numero = b.XiAnnulationCours->Ajouter(a);
-        FRessources.FAnnules[numero] = ARessources;
+        for (uint32_t ressource : ARessources) {
+            TypeRelationAnnulationCoursRessource relation;
+            relation.NumeroAnnulationCours = numero;
+            relation.NumeroRessource = ressource;
+            relation.NumeroOrdre = 1;
+            relation.DomaineRelation = TypeDomaine{52};
+            b.XiRelationAnnulationCoursRessource->Ajouter(relation);
+        }
         return numero;
     };
     const uint32_t physique = annulation(FCoursPromo, FPhysique, {FPromo});
