@@ -3,7 +3,7 @@
 #include "model/base/basexizv.h"
 #include "model/families/familles.h"
 #include "model/resources/ressources.h"
-#include "model/tables/xizv.h"
+#include "queries/administration/requetesfamille.h"
 #include "records/properties/proprietes.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ const QString& NomUniquementExtraits() {
 } // namespace composantsselection
 
 TTablesSelection TablesSelection(const TBaseXiZV& ABase) {
-    return {ABase.XiFamille, ABase.XiSousFamille, ABase.XiRessource};
+    return {ABase.XiFamille, ABase.RequetesFamille, ABase.XiRessource};
 }
 
 void TParametresFenetresSelectionUniquementExtraits::LireProprietes(const TProprietes& AProprietes) {
@@ -57,15 +57,16 @@ void TParametresFenetresSelectionVolumeHoraire::SetAfficherVolumeHoraireAnnuel(i
     FSontModifies = true;
 }
 
-TParametresFenetresSelectionFamilles::TParametresFenetresSelectionFamilles(TXiSousFamille* AXiSousFamille,
+TParametresFenetresSelectionFamilles::TParametresFenetresSelectionFamilles(TXiFamille* AXiFamille,
+                                                                           const TRequetesFamille* ARequetesFamille,
                                                                            TypeGenreFamilles AGenre)
-    : FXiSousFamille(AXiSousFamille), FGenre(AGenre) {}
+    : FXiFamille(AXiFamille), FRequetesFamille(ARequetesFamille), FGenre(AGenre) {}
 
 void TParametresFenetresSelectionFamilles::LireProprietes(const TProprietes& AProprietes) {
     FToutesLesRubriques = AProprietes.Get(QStringLiteral("ToutesLesRubriques"), false);
     TCardinalDynArray rubriques;
     for (int32_t ident : AProprietes.GetIntegers(QStringLiteral("ListeRubriques"), {}))
-        rubriques.append(FXiSousFamille->NumeroDepuisIdent(uint32_t(ident)));
+        rubriques.append(FRequetesFamille->XiSousFamille()->NumeroDepuisIdent(uint32_t(ident)));
     FListeRubriques.Assign(rubriques);
 }
 
@@ -73,7 +74,7 @@ void TParametresFenetresSelectionFamilles::EcrireProprietes(TProprietes& APropri
     AProprietes.Ajouter(QStringLiteral("ToutesLesRubriques"), FToutesLesRubriques);
     TIntegerDynArray idents;
     for (uint32_t rubrique : FListeRubriques.Items())
-        idents.append(int32_t(FXiSousFamille->IdentDepuisNumero(rubrique)));
+        idents.append(int32_t(FRequetesFamille->XiSousFamille()->IdentDepuisNumero(rubrique)));
     std::sort(idents.begin(), idents.end(), [](int32_t A, int32_t B) { return uint32_t(A) < uint32_t(B); });
     AProprietes.AjouterIntegers(QStringLiteral("ListeRubriques"), idents);
 }
@@ -89,11 +90,9 @@ void TParametresFenetresSelectionFamilles::SetListeRubriques(const TCardinalDynA
 }
 
 TCardinalDynArray TParametresFenetresSelectionFamilles::RubriquesValides() {
-    const TXiFamille& familles = *FXiSousFamille->XiFamille();
     TCardinalDynArray valides;
     for (uint32_t rubrique : FListeRubriques.Items()) {
-        const uint32_t famille = ChampDeNumero(*FXiSousFamille, rubrique, &TypeSousFamille::NumeroFamille);
-        if (familles.EstDeGenre(famille, FGenre))
+        if (FXiFamille->EstDeGenre(FRequetesFamille->NumeroFamille(rubrique), FGenre))
             valides.append(rubrique);
     }
     if (valides.size() != FListeRubriques.Count())

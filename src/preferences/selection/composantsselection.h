@@ -15,9 +15,9 @@ namespace zv {
 
 class TBaseXiZV;
 class TProprietes;
+class TRequetesFamille;
 class TXiClientServeur_;
 class TXiFamille;
-class TXiSousFamille;
 
 // How far the elements offered must be free.
 enum class TypeModeDiagnostic : uint8_t { MD_SansDiagnostic, MD_TotalementLibres, MD_PartiellementLibres };
@@ -37,15 +37,15 @@ ZV_ENUMERATION(TypeDiagnostic, DAucune, DPauses)
 using TypeDiagnostics = TEnsemble<TypeDiagnostic::DAucune, TypeDiagnostic::DPauses>;
 static_assert(sizeof(TypeDiagnostics) == 4);
 
-// The tables the selection parameters read: families and rubrics for the filters by rubric and
-// the cumulation by family, resources for the students' filter. None is owned.
+// What the selection parameters read: the families and the rubric queries for the filters by
+// rubric and the cumulation by family, the resources for the students' filter. None is owned.
 struct TTablesSelection {
     TXiFamille* XiFamille = nullptr;
-    TXiSousFamille* XiSousFamille = nullptr;
+    const TRequetesFamille* RequetesFamille = nullptr;
     TXiClientServeur_* XiRessource = nullptr;
 };
 
-// The tables of ABase.
+// The tables and queries of ABase.
 TTablesSelection TablesSelection(const TBaseXiZV& ABase);
 
 // Owned by its window, which frees it.
@@ -108,7 +108,8 @@ class TParametresFenetresSelectionFamilles : public TComposantParametresSelectio
     ZV_CLASSE(TParametresFenetresSelectionFamilles, TComposantParametresSelection)
 public:
     // AGenre: the kind of the window's elements, which the rubrics' families must include.
-    TParametresFenetresSelectionFamilles(TXiSousFamille* AXiSousFamille, TypeGenreFamilles AGenre);
+    TParametresFenetresSelectionFamilles(TXiFamille* AXiFamille, const TRequetesFamille* ARequetesFamille,
+                                         TypeGenreFamilles AGenre);
 
     // A rubric identifier that names none reads as the number 0, dropped by RubriquesValides.
     void LireProprietes(const TProprietes& AProprietes) override;
@@ -126,7 +127,8 @@ public:
     TCardinalDynArray RubriquesValides();
 
 private:
-    TXiSousFamille* FXiSousFamille;
+    TXiFamille* FXiFamille;
+    const TRequetesFamille* FRequetesFamille;
     TypeGenreFamilles FGenre;
     bool FToutesLesRubriques = false;
     TypeEnsembleCardinal FListeRubriques;

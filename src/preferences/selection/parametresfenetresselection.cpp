@@ -26,7 +26,7 @@ TParametresFenetresSelection::TParametresFenetresSelection(const TTablesSelectio
                                                            TypeGenreFamilles AGenre)
     : TObjetInterfacable(false), FTables(ATables) {
     if (AComposants & cFamilles)
-        FFamilles = std::make_unique<TParametresFenetresSelectionFamilles>(ATables.XiSousFamille, AGenre);
+        FFamilles = std::make_unique<TParametresFenetresSelectionFamilles>(ATables.XiFamille, ATables.RequetesFamille, AGenre);
     if (AComposants & cUniquementExtraits)
         FUniquementExtraits = std::make_unique<TParametresFenetresSelectionUniquementExtraits>();
     if (AComposants & cCumulerPar)

@@ -7,6 +7,7 @@
 #include "foundation/types/version.h"
 #include "model/calendars/testsupportcalendriers.h"
 #include "preferences/selection/testsupportselection.h"
+#include "queries/administration/requetesfamille.h"
 #include "records/properties/proprietes.h"
 #include "records/properties/sauvegardeurtlv.h"
 
@@ -27,7 +28,8 @@ const TypeVersion cVersion = TypeVersion::Create({12, 0, 0, 0});
 struct Selection : ::testing::Test {
     Selection()
         : FBase(CreerBaseXi<test::TBaseXiCalendriers>(0)),
-          FTables{FBase->XiFamille, FBase->XiSousFamille, FBase->XiSalle} {}
+          FRequetesFamille(FBase->XiSousFamille, FBase->XiRelationFamille),
+          FTables{FBase->XiFamille, &FRequetesFamille, FBase->XiSalle} {}
 
     uint32_t Famille(const QString& ANom, TypeGenresFamilles AGenres) {
         TypeFamille f;
@@ -68,6 +70,7 @@ struct Selection : ::testing::Test {
     }
 
     std::unique_ptr<test::TBaseXiCalendriers> FBase;
+    TRequetesFamille FRequetesFamille;
     TTablesSelection FTables;
 };
 
