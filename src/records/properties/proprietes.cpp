@@ -355,6 +355,8 @@ void TProprietes::Vider() {
     // Values are freed after the list is empty, so nothing reaches a half-emptied bag.
     std::vector<TEntree> anciennes;
     anciennes.swap(FProps);
+    if (!anciennes.empty())
+        ListeModifiee();
 }
 
 std::unique_ptr<TProprietes> TProprietes::CreerCopie() const {
@@ -435,6 +437,7 @@ void TProprietes::SetValeur(const QString& APathProp, std::unique_ptr<TValeurPro
         if (!existe) {
             auto sous = std::make_unique<TValeurProp>(TypeValeurProp(std::make_unique<TProprietes>()));
             sac->FProps.insert(sac->FProps.begin() + std::ptrdiff_t(position), TEntree{chemin.Nom(), std::move(sous)});
+            sac->ListeModifiee();
         }
         const TypeValeurProp& valeur = sac->FProps[position].Valeur->Valeur();
         if (valeur.TypeProp != TypeTypeProp::tvProprietes)
@@ -450,9 +453,11 @@ void TProprietes::SetValeur(const QString& APathProp, std::unique_ptr<TValeurPro
             LeverDoublon();
         // The old value goes once the new one is in place.
         std::unique_ptr<TValeurProp> ancienne = std::exchange(sac->FProps[position].Valeur, std::move(AValeur));
+        sac->ListeModifiee();
         return;
     }
     sac->FProps.insert(sac->FProps.begin() + std::ptrdiff_t(position), TEntree{chemin.Nom(), std::move(AValeur)});
+    sac->ListeModifiee();
 }
 
 void TProprietes::Ajouter(const QString& APathProp, const TypeValeurProp& AVal) {
@@ -601,6 +606,7 @@ bool TProprietes::Supprimer(const QString& APathProp, bool ASupprimerPropsVide) 
         auto [etape, position] = etapes[i];
         std::unique_ptr<TValeurProp> ancienne = std::move(etape->FProps[position].Valeur);
         etape->FProps.erase(etape->FProps.begin() + std::ptrdiff_t(position));
+        etape->ListeModifiee();
         if (!ASupprimerPropsVide || etape->NbProprietes() > 0)
             break;
     }
@@ -623,6 +629,7 @@ std::shared_ptr<TProprietes> TProprietes::DetacherSousPropriete(const QString& A
         }
         std::shared_ptr<TProprietes> detache = valeur.VProprietes;
         sac->FProps.erase(sac->FProps.begin() + std::ptrdiff_t(position));
+        sac->ListeModifiee();
         return detache;
     }
 }

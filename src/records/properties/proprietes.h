@@ -288,6 +288,11 @@ public:
 
     std::unique_ptr<TEnumerateurProprietes> GetEnumerator() const;
 
+protected:
+    // Called after every change of this bag's own list of names: a name added or removed, a value
+    // replaced, the list emptied or exchanged. Changes inside a nested bag do not reach its parent.
+    virtual void ListeModifiee() {}
+
 private:
     friend struct zv::TypeValeurProp;
     friend class zv::TValeurProp;
@@ -310,7 +315,13 @@ private:
     void LierValeur(const QString& APathProp, T& AVal, TypeSensLiaison AMode);
     void LierOctet(const QString& APathProp, uint8_t& AVal, TypeSensLiaison AMode);
     // Exchanges the contents of two bags, for the savers that read into a bag of their own first.
-    void Echanger(TProprietes& AAutre) noexcept { FProps.swap(AAutre.FProps); }
+    void Echanger(TProprietes& AAutre) {
+        FProps.swap(AAutre.FProps);
+        if (!FProps.empty() || !AAutre.FProps.empty()) {
+            ListeModifiee();
+            AAutre.ListeModifiee();
+        }
+    }
 
     // Sorted by name.
     std::vector<TEntree> FProps;

@@ -1,0 +1,78 @@
+#include "preferences/visibility/outilsvisibilite.h"
+
+#include "foundation/errors/exception.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/serialisation/serialisation.h"
+#include "records/database/xiclientserveur.h"
+
+namespace zv::outilsvisibilite {
+
+void ErreurLecture() {
+    throw EReadError(QStringLiteral("Erreur de lecture du flux"));
+}
+
+bool LireBooleen(IFormatterTypesSimples& AFormateur) {
+    bool valeur = false;
+    if (AFormateur.LireBooleen(valeur) < 0)
+        ErreurLecture();
+    return valeur;
+}
+
+uint32_t LireCardinal(IFormatterTypesSimples& AFormateur) {
+    uint32_t valeur = 0;
+    if (AFormateur.LireCardinal(valeur) < 0)
+        ErreurLecture();
+    return valeur;
+}
+
+static int64_t OctetsRestantsVisibilite(IFormatterTypesSimples& AFormateur) {
+    TStream* flux = AFormateur.GetFlux();
+    return flux ? flux->GetSize() - flux->GetPosition() : 0;
+}
+
+int32_t LireNombre(IFormatterTypesSimples& AFormateur, int64_t AOctetsParElement) {
+    int32_t nombre = 0;
+    if (AFormateur.LireInteger(nombre) < 0 || nombre < 0 ||
+        int64_t(nombre) * AOctetsParElement > OctetsRestantsVisibilite(AFormateur))
+        ErreurLecture();
+    return nombre;
+}
+
+TCardinalDynArray LireIdents(IFormatterTypesSimples& AFormateur) {
+    const int32_t nombre = LireNombre(AFormateur, 4);
+    TCardinalDynArray idents;
+    idents.reserve(nombre);
+    for (int32_t i = 0; i < nombre; ++i)
+        idents.append(LireCardinal(AFormateur));
+    return idents;
+}
+
+void SauterElements(IFormatterTypesSimples& AFormateur, uint32_t ANombre, uint32_t ATaille) {
+    const int64_t octets = int64_t(ANombre) * ATaille;
+    if (octets > OctetsRestantsVisibilite(AFormateur))
+        ErreurLecture();
+    AFormateur.GetFlux()->Seek(octets, TSeekOrigin::soCurrent);
+}
+
+void EcrireIdents(IFormatterTypesSimples& AFormateur, const TXiClientServeur_& ATable, const TCardinalDynArray& ANumeros) {
+    TCardinalDynArray idents;
+    idents.reserve(ANumeros.size());
+    for (const uint32_t numero : ANumeros)
+        if (ATable.Existe(numero))
+            idents.append(ATable.IdentDepuisNumero(numero));
+    AFormateur.EcrireInteger(int32_t(idents.size()));
+    for (const uint32_t ident : std::as_const(idents))
+        AFormateur.EcrireCardinal(ident);
+}
+
+TypeOperation OperationEtNumero(TXiClientServeur_& ATable, std::span<const QString> AEvenement, const void* AArg,
+                                uint32_t& ANumero) {
+    const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, ANumero);
+    if (ANumero == 0 && AArg && operation != TypeOperation::cNotifAvantCreation) {
+        const uint32_t ident = ATable.IdentDeDonnees(AArg);
+        ANumero = ident == 0 ? 0 : ATable.NumeroDepuisIdent(ident);
+    }
+    return operation;
+}
+
+} // namespace zv::outilsvisibilite
