@@ -43,6 +43,26 @@ TCardinalDynArray EnTableau(TCardinalDynArray ANumeros) {
 using visibiliteelements::EnTableau;
 using visibiliteelements::ProprietaireDans;
 
+// Keeps the changes of the marks of one object from its creation to its end and applies them then;
+// a batch opened inside another belongs to it.
+class TLotOeil {
+public:
+    explicit TLotOeil(TVisibiliteElements& AElements) : FElements(AElements), FPremier(!AElements.FLot) {
+        if (FPremier)
+            FElements.FLot = std::make_unique<QHash<uint32_t, bool>>();
+    }
+    ~TLotOeil() {
+        if (FPremier)
+            FElements.AppliquerLot();
+    }
+    TLotOeil(const TLotOeil&) = delete;
+    TLotOeil& operator=(const TLotOeil&) = delete;
+
+private:
+    TVisibiliteElements& FElements;
+    bool FPremier;
+};
+
 // ---- TVisibiliteElements
 
 TVisibiliteElements::TVisibiliteElements(TXiClientServeur_* ATableXi, TPublisherBaseXi* APublisherBase,
@@ -61,8 +81,21 @@ void TVisibiliteElements::Demarrer() {
                                                CallbackNotification<&TVisibiliteElements::SurNotification>(this));
     TCardinalDynArray numeros;
     FTableXi->ListeNumeros(numeros);
+    TLotOeil lot(*this);
     for (const uint32_t numero : std::as_const(numeros))
         InitialiserOeilDeLElementNumero(numero);
+}
+
+void TVisibiliteElements::AppliquerLot() {
+    const std::unique_ptr<QHash<uint32_t, bool>> lot = std::move(FLot);
+    TCardinalDynArray ajouts;
+    TCardinalDynArray retraits;
+    for (auto it = lot->cbegin(); it != lot->cend(); ++it)
+        (it.value() ? ajouts : retraits).append(it.key());
+    if (!retraits.isEmpty())
+        FElementsAvecOeil.Remove(retraits);
+    if (!ajouts.isEmpty())
+        FElementsAvecOeil.Add(ajouts);
 }
 
 void TVisibiliteElements::SurNotification(TPublisher*, std::span<const QString> AEvenement, void* AArg) {
@@ -81,7 +114,9 @@ void TVisibiliteElements::SurEvenementTable(TypeOperation AOperation, uint32_t A
 void TVisibiliteElements::ModifierOeilSansRegle(uint32_t ANumero, bool AOeil) {
     if (!FTableXi->Existe(ANumero))
         return;
-    if (AOeil)
+    if (FLot)
+        FLot->insert(ANumero, AOeil);
+    else if (AOeil)
         FElementsAvecOeil.Add(ANumero);
     else
         FElementsAvecOeil.Remove(ANumero);
@@ -97,7 +132,17 @@ void TVisibiliteElements::InitialiserOeilDeLElementNumero(uint32_t ANumero) {
         ModifierOeilElementNumero(ANumero, FOptionsVisibilite->LaCopieUtilisateurOuSonGroupeEstCochee(proprietaire));
 }
 
+bool TVisibiliteElements::LElementNumeroALOeil(uint32_t ANumero) const {
+    if (FLot) {
+        const auto it = FLot->constFind(ANumero);
+        if (it != FLot->cend())
+            return it.value();
+    }
+    return FElementsAvecOeil.Contains(ANumero);
+}
+
 void TVisibiliteElements::ModifierOeilListeElements(const TCardinalDynArray& ANumeros, bool AOeil) {
+    TLotOeil lot(*this);
     for (const uint32_t numero : ANumeros)
         ModifierOeilElementNumero(numero, AOeil);
 }
@@ -141,6 +186,7 @@ bool TVisibiliteElements::AuMoinsUnElementAvecOeilParmi(const TCardinalDynArray&
 void TVisibiliteElements::InitialiserAutres(const TypeEnsembleCardinal& ADejaVus) {
     TCardinalDynArray numeros;
     FTableXi->ListeNumeros(numeros);
+    TLotOeil lot(*this);
     for (const uint32_t numero : std::as_const(numeros))
         if (!ADejaVus.Contains(numero))
             InitialiserOeilDeLElementNumero(numero);
@@ -167,6 +213,7 @@ TVisibiliteElements::TypeMarquesLues TVisibiliteElements::LireMarques(IFormatter
 }
 
 void TVisibiliteElements::AppliquerMarques(const TypeMarquesLues& AMarques) {
+    TLotOeil lot(*this);
     ModifierOeilTousLesElements(false);
     TypeEnsembleCardinal lus;
     TCardinalDynArray numeros;
@@ -204,6 +251,7 @@ bool TVisibiliteElements::LireAvant12_0Elements(IFormatterTypesSimples& AFormate
             lus.append({ident, LireBooleen(AFormateur)});
         }
     }
+    TLotOeil lot(*this);
     ModifierOeilTousLesElements(false);
     TCardinalDynArray vus;
     for (const auto& [ident, oeil] : std::as_const(lus)) {

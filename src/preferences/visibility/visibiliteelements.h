@@ -12,6 +12,8 @@
 #include "foundation/containers/ensemble.h"
 #include "records/database/publisherstd.h"
 
+#include <QtCore/QHash>
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -84,7 +86,7 @@ public:
     virtual uint32_t ProprietaireDeLElementNumero(uint32_t ANumero) const = 0;
     virtual TCardinalDynArray NumerosArticlesDeProprietaireNumero(uint32_t ACopieUtilisateur) const = 0;
     virtual TCardinalDynArray NumerosArticlesDeProprietaireDeCopieGroupeNumero(uint32_t ACopieGroupe) const = 0;
-    virtual bool LElementNumeroALOeil(uint32_t ANumero) const { return FElementsAvecOeil.Contains(ANumero); }
+    virtual bool LElementNumeroALOeil(uint32_t ANumero) const;
     // The layout before 12.0: a Cardinal count and element size, then, for elements of size 8, the
     // identifier and the mark of each. False, with the block skipped and every record given its
     // default mark, for another size.
@@ -125,7 +127,9 @@ protected:
     bool LireAvant12_0Elements(IFormatterTypesSimples& AFormateur, bool AAvecGenreRessource);
 
 private:
+    friend class TLotOeil;
     void Demarrer();
+    void AppliquerLot();
     void SurNotification(TPublisher* ASender, std::span<const QString> AEvenement, void* AArg);
     // Every existing record whose number ADejaVus does not hold gets its default mark.
     void InitialiserAutres(const TypeEnsembleCardinal& ADejaVus);
@@ -135,6 +139,9 @@ private:
     TOptionsVisibilite* FOptionsVisibilite;
     TPublisherBaseXi* FPublisherBase;
     bool FAbonne = false;
+    // The changes of a batch under way, by number (the last one wins), applied to the set at its
+    // end: one merge instead of a move of the set per record.
+    std::unique_ptr<QHash<uint32_t, bool>> FLot;
 };
 
 // The kinds. Each names its table in a field of its own.
