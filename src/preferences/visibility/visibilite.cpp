@@ -117,18 +117,18 @@ bool TVisibilite::LeStageNumeroEstVisible(uint32_t AStage) const {
 
 // ---- Stored form
 
-void TVisibilite::Ecrire(IFormatterTypesSimples& AFormateur) const {
-    FOptionsVisibilite->Ecrire(AFormateur);
+void TVisibilite::Ecrire(IFormatter* AFormatter) const {
+    FOptionsVisibilite->Ecrire(AFormatter);
     for (const TVisibiliteElements* elements : std::as_const(FDicVisibiliteElements))
-        elements->Ecrire(AFormateur);
+        elements->Ecrire(AFormatter);
 }
 
-void TVisibilite::Lire(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion) {
-    const TOptionsVisibilite::TypeOptionsLues options = TOptionsVisibilite::LireOptions(AFormateur, AVersion);
+void TVisibilite::Lire(IFormatter* AFormatter, const TypeVersion& AVersion) {
+    const TOptionsVisibilite::TypeOptionsLues options = TOptionsVisibilite::LireOptions(AFormatter, AVersion);
     QList<std::pair<TVisibiliteElements*, TVisibiliteElements::TypeMarquesLues>> marques;
     for (auto it = FDicVisibiliteElements.cbegin(); it != FDicVisibiliteElements.cend(); ++it)
         if (AVersion >= FDicVersionCreation.value(it.key()))
-            marques.append({it.value(), TVisibiliteElements::LireMarques(AFormateur)});
+            marques.append({it.value(), TVisibiliteElements::LireMarques(AFormatter)});
     // All was read: the marks follow the ticks read.
     FOptionsVisibilite->AppliquerOptions(options);
     for (const auto& [elements, lues] : std::as_const(marques))

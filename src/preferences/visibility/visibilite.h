@@ -15,7 +15,7 @@
 
 namespace zv {
 
-class IFormatterTypesSimples;
+class IFormatter;
 class TBaseXiZV;
 class TOptionsVisibilite;
 class TPublisherStd;
@@ -78,8 +78,8 @@ public:
     // The stored form: the options, then each registered kind in the order of TypeGenreVisibilite.
     // Reading a stream of version AVersion reads the kinds stored from their creation version on;
     // it raises EReadError on a damaged stream and then changes nothing.
-    void Ecrire(IFormatterTypesSimples& AFormateur) const;
-    void Lire(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion);
+    void Ecrire(IFormatter* AFormatter) const;
+    void Lire(IFormatter* AFormatter, const TypeVersion& AVersion);
 
 private:
     std::unique_ptr<TOptionsVisibilite> FOptionsVisibilite;

@@ -194,21 +194,21 @@ void TVisibiliteElements::InitialiserAutres(const TypeEnsembleCardinal& ADejaVus
 
 // ---- Stored form
 
-void TVisibiliteElements::Ecrire(IFormatterTypesSimples& AFormateur) const {
-    EcrireIdents(AFormateur, *FTableXi, FElementsAvecOeil.Items());
+void TVisibiliteElements::Ecrire(IFormatter* AFormatter) const {
+    EcrireIdents(*AFormatter, *FTableXi, FElementsAvecOeil.Items());
     TCardinalDynArray numeros;
     FTableXi->ListeNumeros(numeros);
     TCardinalDynArray sansOeil;
     for (const uint32_t numero : std::as_const(numeros))
         if (!FElementsAvecOeil.Contains(numero))
             sansOeil.append(numero);
-    EcrireIdents(AFormateur, *FTableXi, sansOeil);
+    EcrireIdents(*AFormatter, *FTableXi, sansOeil);
 }
 
-TVisibiliteElements::TypeMarquesLues TVisibiliteElements::LireMarques(IFormatterTypesSimples& AFormateur) {
+TVisibiliteElements::TypeMarquesLues TVisibiliteElements::LireMarques(IFormatter* AFormatter) {
     TypeMarquesLues marques;
-    marques.FIdentsAvecOeil = LireIdents(AFormateur);
-    marques.FIdentsSansOeil = LireIdents(AFormateur);
+    marques.FIdentsAvecOeil = LireIdents(*AFormatter);
+    marques.FIdentsSansOeil = LireIdents(*AFormatter);
     return marques;
 }
 
@@ -229,26 +229,26 @@ void TVisibiliteElements::AppliquerMarques(const TypeMarquesLues& AMarques) {
     InitialiserAutres(lus);
 }
 
-void TVisibiliteElements::Lire(IFormatterTypesSimples& AFormateur) {
-    AppliquerMarques(LireMarques(AFormateur));
+void TVisibiliteElements::Lire(IFormatter* AFormatter) {
+    AppliquerMarques(LireMarques(AFormatter));
 }
 
-bool TVisibiliteElements::LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion&) {
-    return LireAvant12_0Elements(AFormateur, false);
+bool TVisibiliteElements::LireAvant12_0(IFormatter* AFormatter, const TypeVersion&) {
+    return LireAvant12_0Elements(AFormatter, false);
 }
 
-bool TVisibiliteElements::LireAvant12_0Elements(IFormatterTypesSimples& AFormateur, bool AAvecGenreRessource) {
-    const uint32_t nombre = LireCardinal(AFormateur);
-    const uint32_t taille = LireCardinal(AFormateur);
+bool TVisibiliteElements::LireAvant12_0Elements(IFormatter* AFormatter, bool AAvecGenreRessource) {
+    const uint32_t nombre = LireCardinal(*AFormatter);
+    const uint32_t taille = LireCardinal(*AFormatter);
     QList<std::pair<uint32_t, bool>> lus;
     if (taille != 8) {
-        SauterElements(AFormateur, nombre, taille);
+        SauterElements(*AFormatter, nombre, taille);
     } else {
         for (uint32_t i = 0; i < nombre; ++i) {
-            const uint32_t ident = LireCardinal(AFormateur);
-            if (AAvecGenreRessource && LireCardinal(AFormateur) > uint32_t(TypeGenreRessource::Salle))
+            const uint32_t ident = LireCardinal(*AFormatter);
+            if (AAvecGenreRessource && LireCardinal(*AFormatter) > uint32_t(TypeGenreRessource::Salle))
                 ErreurLecture();
-            lus.append({ident, LireBooleen(AFormateur)});
+            lus.append({ident, LireBooleen(*AFormatter)});
         }
     }
     TLotOeil lot(*this);
@@ -318,8 +318,8 @@ TCardinalDynArray TVisibiliteRessources::NumerosArticlesDeProprietaireDeCopieGro
     return EnTableau(FTableRessource->RessourcesDeCopieGroupe(ACopieGroupe));
 }
 
-bool TVisibiliteRessources::LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion&) {
-    return LireAvant12_0Elements(AFormateur, true);
+bool TVisibiliteRessources::LireAvant12_0(IFormatter* AFormatter, const TypeVersion&) {
+    return LireAvant12_0Elements(AFormatter, true);
 }
 
 bool TVisibiliteRessources::AuMoinsUneSalleDuGroupeEstVisible(uint32_t ANumero) const {

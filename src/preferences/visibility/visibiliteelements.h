@@ -21,7 +21,7 @@
 
 namespace zv {
 
-class IFormatterTypesSimples;
+class IFormatter;
 class TOptionsVisibilite;
 class TPublisherBaseXi;
 class TXiCalendrier;
@@ -90,7 +90,7 @@ public:
     // The layout before 12.0: a Cardinal count and element size, then, for elements of size 8, the
     // identifier and the mark of each. False, with the block skipped and every record given its
     // default mark, for another size.
-    virtual bool LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion);
+    virtual bool LireAvant12_0(IFormatter* AFormatter, const TypeVersion& AVersion);
 
     void ModifierOeilListeElements(const TCardinalDynArray& ANumeros, bool AOeil);
     void ModifierOeilTousLesElements(bool AOeil);
@@ -106,15 +106,15 @@ public:
     // unmarked ones. Reading marks what the stream marks, leaves unmarked what it lists unmarked and
     // gives every other record (created since) its default mark; it raises EReadError on a damaged
     // stream and then changes nothing.
-    void Ecrire(IFormatterTypesSimples& AFormateur) const;
-    void Lire(IFormatterTypesSimples& AFormateur);
+    void Ecrire(IFormatter* AFormatter) const;
+    void Lire(IFormatter* AFormatter);
 
     // Reading in two steps, so that a TVisibilite changes nothing until all of it was read.
     struct TypeMarquesLues {
         TCardinalDynArray FIdentsAvecOeil;
         TCardinalDynArray FIdentsSansOeil;
     };
-    static TypeMarquesLues LireMarques(IFormatterTypesSimples& AFormateur);
+    static TypeMarquesLues LireMarques(IFormatter* AFormatter);
     void AppliquerMarques(const TypeMarquesLues& AMarques);
 
 protected:
@@ -124,7 +124,7 @@ protected:
     // Adds or removes the number, for an existing record, without the kind's rules.
     void ModifierOeilSansRegle(uint32_t ANumero, bool AOeil);
     // The older layout, with the resource kind between identifier and mark when AAvecGenreRessource.
-    bool LireAvant12_0Elements(IFormatterTypesSimples& AFormateur, bool AAvecGenreRessource);
+    bool LireAvant12_0Elements(IFormatter* AFormatter, bool AAvecGenreRessource);
 
 private:
     friend class TLotOeil;
@@ -176,7 +176,7 @@ public:
     TCardinalDynArray NumerosArticlesDeProprietaireNumero(uint32_t ACopieUtilisateur) const override;
     TCardinalDynArray NumerosArticlesDeProprietaireDeCopieGroupeNumero(uint32_t ACopieGroupe) const override;
     // The older layout holds the resource kind (a Cardinal) after each identifier; it is not used.
-    bool LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion) override;
+    bool LireAvant12_0(IFormatter* AFormatter, const TypeVersion& AVersion) override;
 
     // For a room, whether a room of its room group is visible; false for any other resource.
     bool AuMoinsUneSalleDuGroupeEstVisible(uint32_t ANumero) const;
