@@ -40,9 +40,8 @@ inline constexpr int cNombreGenresVisibilite = 13;
 
 class TVisibilite {
 public:
-    // Takes the options; the base and the queries are not owned.
-    TVisibilite(std::unique_ptr<TOptionsVisibilite> AOptionsVisibilite, TBaseXiZV* ABaseXi,
-                const IRequetesVisibilite* ARequetes);
+    // Takes the options; the base is not owned.
+    TVisibilite(std::unique_ptr<TOptionsVisibilite> AOptionsVisibilite, TBaseXiZV* ABaseXi);
     ~TVisibilite();
     TVisibilite(const TVisibilite&) = delete;
     TVisibilite& operator=(const TVisibilite&) = delete;
@@ -84,14 +83,12 @@ public:
 private:
     std::unique_ptr<TOptionsVisibilite> FOptionsVisibilite;
     TBaseXiZV* FBaseXi;
-    const IRequetesVisibilite* FRequetes;
     QMap<TypeGenreVisibilite, TVisibiliteElements*> FDicVisibiliteElements;
     QMap<TypeGenreVisibilite, TypeVersion> FDicVersionCreation;
 };
 
 // The visibility of a base as the user preferences make it: the options (their change announced on
 // APublisher) and the 13 kinds, each stored from 12.0.0.
-std::unique_ptr<TVisibilite> CreerVisibiliteDeBase(TPublisherStd* APublisher, TBaseXiZV& ABaseXi,
-                                                   const IRequetesVisibilite* ARequetes);
+std::unique_ptr<TVisibilite> CreerVisibiliteDeBase(TPublisherStd* APublisher, TBaseXiZV& ABaseXi);
 
 } // namespace zv

@@ -80,7 +80,7 @@ protected:
         auto options = std::make_unique<TOptionsVisibilite>(publisher, FBase->XiCopieGroupe, FBase->XiCopieUtilisateur,
                                                             publisher);
         TOptionsVisibilite* o = options.get();
-        auto visibilite = std::make_unique<TVisibilite>(std::move(options), nullptr, nullptr);
+        auto visibilite = std::make_unique<TVisibilite>(std::move(options), nullptr);
         const TypeVersion v12 = TypeVersion::Create({12, 0, 0});
         visibilite->Ajouter(G::GV_Matiere, TVisibiliteElements::Creer<TVisibiliteMatieres>(FBase->XiMatiere, publisher, o),
                             v12);
@@ -308,6 +308,13 @@ TEST_F(Visibilite, UnCalendrierDeNotationMarqueSesPeriodes) {
     EXPECT_EQ(Marques(G::GV_PeriodeNotation), (TCardinalDynArray{FP[0], FP[1]}));
     periodes.ModifierOeilElementsDeCalendrierNotation(FK, false);
     EXPECT_EQ(Marques(G::GV_PeriodeNotation), TCardinalDynArray{});
+
+    // A marked period of a calendar loses its mark when deleted: a period of D's taking its number
+    // again is not marked.
+    periodes.ModifierOeilElementsDeCalendrierNotation(FK, true);
+    FBase->XiPeriodeNotation->Supprimer(FP[1]);
+    EXPECT_EQ(Periode("Hors calendrier", 0, FD), FP[1]);
+    EXPECT_EQ(Marques(G::GV_PeriodeNotation), TCardinalDynArray{FP[0]});
 }
 
 // The state of the golden file: filtering on, B's subject unmarked by hand.

@@ -15,6 +15,7 @@
 #include "model/users/copiesutilisateurs.h"
 #include "preferences/visibility/optionsvisibilite.h"
 #include "preferences/visibility/outilsvisibilite.h"
+#include "queries/resources/requetessalles.h"
 #include "records/database/publisherbasexi.h"
 
 #include <algorithm>
@@ -108,7 +109,8 @@ void TVisibiliteElements::SurEvenementTable(TypeOperation AOperation, uint32_t A
     if (AOperation == TypeOperation::cNotifApresCreation)
         InitialiserOeilDeLElementNumero(ANumero);
     else if (AOperation == TypeOperation::cNotifAvantSuppression)
-        ModifierOeilElementNumero(ANumero, false);
+        // Whatever the kind's rules: a number freed here may be given again to another record.
+        ModifierOeilSansRegle(ANumero, false);
 }
 
 void TVisibiliteElements::ModifierOeilSansRegle(uint32_t ANumero, bool AOeil) {
@@ -302,7 +304,7 @@ ZV_VISIBILITE_GENRE_SIMPLE(TVisibiliteMaitresDeStage, TXiMaitreDeStage, FTableMa
 
 // ---- Resources
 
-TVisibiliteRessources::TVisibiliteRessources(TXiRessource* ATable, const IRequetesVisibilite* ARequetesSalles,
+TVisibiliteRessources::TVisibiliteRessources(TXiRessource* ATable, const TRequetesSalles* ARequetesSalles,
                                              TPublisherBaseXi* APublisherBase, TOptionsVisibilite* AOptions)
     : TVisibiliteElements(ATable, APublisherBase, AOptions), FTableRessource(ATable), FRequetesSalles(ARequetesSalles) {}
 

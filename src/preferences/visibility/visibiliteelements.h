@@ -24,6 +24,7 @@ namespace zv {
 class IFormatter;
 class TOptionsVisibilite;
 class TPublisherBaseXi;
+class TRequetesSalles;
 class TXiCalendrier;
 class TXiCalendrierNotation;
 class TXiClientServeur_;
@@ -39,18 +40,6 @@ class TXiPanneauLumineux;
 class TXiPeriodeNotation;
 class TXiRessource;
 struct TypeVersion;
-
-// The two queries the eye marks need, answered by the course and room queries of the base.
-class IRequetesVisibilite {
-public:
-    // Every resource of the course over all weeks, all kinds.
-    virtual TCardinalDynArray RessourcesDuCoursToutesSemaines(uint32_t ACours) const = 0;
-    // The rooms of the room group of ASalle.
-    virtual TCardinalDynArray SallesDuGroupe(uint32_t ASalle) const = 0;
-
-protected:
-    ~IRequetesVisibilite() = default;
-};
 
 class TVisibiliteElements {
 public:
@@ -77,7 +66,8 @@ public:
     TXiClientServeur_* TableXi() const noexcept { return FTableXi; }
     TOptionsVisibilite* OptionsVisibilite() const noexcept { return FOptionsVisibilite; }
 
-    // After a creation, the record's default mark; before a deletion, its mark taken off.
+    // After a creation, the record's default mark; before a deletion, its mark taken off whatever
+    // the kind's rules.
     virtual void SurEvenementTable(TypeOperation AOperation, uint32_t ANumero);
     // Nothing for a record that does not exist.
     virtual void ModifierOeilElementNumero(uint32_t ANumero, bool AOeil);
@@ -182,11 +172,11 @@ public:
     bool AuMoinsUneSalleDuGroupeEstVisible(uint32_t ANumero) const;
 
 protected:
-    TVisibiliteRessources(TXiRessource* ATable, const IRequetesVisibilite* ARequetesSalles, TPublisherBaseXi* APublisherBase,
-                          TOptionsVisibilite* AOptions);
+    TVisibiliteRessources(TXiRessource* ATable, const TRequetesSalles* ARequetesSalles,
+                          TPublisherBaseXi* APublisherBase, TOptionsVisibilite* AOptions);
 
     TXiRessource* FTableRessource;
-    const IRequetesVisibilite* FRequetesSalles;
+    const TRequetesSalles* FRequetesSalles;
 };
 
 // The default calendar is always marked.
