@@ -2,6 +2,7 @@
 // The time grid of a base as the week-and-place positions read it: the time block's places and
 // working days, the place-to-day conversion of the time queries and the hour labels.
 
+#include "foundation/core/objetinterfacable.h"
 #include "foundation/time/semaineetplace.h"
 
 namespace zv {
