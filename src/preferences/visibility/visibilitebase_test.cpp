@@ -7,6 +7,7 @@
 #include "model/base/basexizv.h"
 #include "model/courses/cours.h"
 #include "model/courses/relationscours.h"
+#include "model/grading/calendriersnotation.h"
 #include "model/initialisation.h"
 #include "model/links/liensressources.h"
 #include "model/internships/stages.h"
