@@ -4,19 +4,23 @@
 //    students;
 //  - 5 000 and 50 000 student creations with the students' marks following the table, beside the
 //    same creations with nothing following it (the floor);
-//  - five updates of the course extraction (each empties it and extracts a fifth of the courses).
+//  - five updates of the course extractions of the hour-count settings, each to the courses of a
+//    fifth of the subjects.
 // The changes are published as the base-file layer publishes them.
 
 #include "model/courses/cours.h"
+#include "model/courses/relationscours.h"
 #include "model/initialisation.h"
 #include "model/parameters/parametresconfiguration.h"
 #include "model/people/eleves.h"
 #include "model/references/listesreference.h"
 #include "model/users/copiesutilisateurs.h"
+#include "preferences/blocks/parametresdecomptes.h"
 #include "preferences/extraction/extractionelements.h"
 #include "preferences/visibility/optionsvisibilite.h"
 #include "preferences/visibility/testsupportvisibilite.h"
 #include "preferences/visibility/visibiliteelements.h"
+#include "queries/testsupportrequetes.h"
 #include "records/database/basexi.h"
 
 #include <benchmark/benchmark.h>
@@ -160,23 +164,49 @@ BENCHMARK(BM_CreationsEleves)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-void BM_MisesAJourExtractionCours(benchmark::State& AEtat) {
-    TBaseRemplie remplie(AEtat.range(0));
-    TBaseVisibiliteBench& base = *remplie.Base;
-    TCardinalDynArray numeros;
-    base.XiCours->ListeNumeros(numeros);
-    TCardinalDynArray cinquiemes[5];
-    for (const uint32_t numero : std::as_const(numeros))
-        cinquiemes[numero % 5].append(numero);
-    TExtractionElements extraction(base.XiCours);
-    for (auto _ : AEtat) {
-        for (const TCardinalDynArray& cinquieme : cinquiemes) {
-            extraction.ExtraireTousLesElements(false);
-            extraction.ExtraireListeElements(cinquieme, true);
-        }
-        benchmark::DoNotOptimize(extraction.NombreElementsExtraits());
+// The hour-count settings over N courses of 20 subjects, each course with one of 200 teachers: five
+// updates, each extracting the courses of four subjects (RemplacerExtraction, which rebuilds the
+// course and cancelled-course extractions through the course queries).
+void BM_MisesAJourExtractionCoursDecomptes(benchmark::State& AEtat) {
+    test::TBaseRequetesEssai essai;
+    test::TBaseXiRequetes& b = essai.Xi();
+    TCardinalDynArray matieres;
+    for (int i = 0; i < 20; ++i) {
+        TypeMatiere m;
+        b.XiMatiere->InitialiserArticle(m);
+        m.Libelle = QStringLiteral("Matière %1").arg(i);
+        matieres.append(b.XiMatiere->Ajouter(m));
     }
+    TCardinalDynArray profs;
+    for (int i = 0; i < 200; ++i)
+        profs.append(essai.AjouterRessource(TypeGenreRessource::Professeur, QStringLiteral("Prof %1").arg(i)));
+    for (int64_t i = 0; i < AEtat.range(0); ++i) {
+        const uint32_t cours = essai.AjouterCours([&](TypeCours& c) { c.NumeroMatiere = matieres.at(i % 20); });
+        TypeRelationCours r;
+        b.XiRelationCours->InitialiserArticle(r);
+        r.NumeroCours = cours;
+        r.NumeroRessource = profs.at(i % 200);
+        r.NumeroOrdre = 1;
+        r.DomaineRelation = TypeDomaine::Complet();
+        b.XiRelationCours->Ajouter(r);
+    }
+    TRessourcesCoursDecomptesRequetes ressources(b.RequetesCours, b.RequetesAnnulationCours);
+    TTablesDecomptes tables;
+    tables.XiCours = b.XiCours;
+    tables.XiAnnulationCours = b.XiAnnulationCours;
+    tables.XiMatiere = b.XiMatiere;
+    tables.XiRessource = b.XiRessource;
+    tables.Publisher = b.Publisher();
+    tables.Ressources = &ressources;
+    TParametresUtilisateursDecomptesHoraires decomptes(tables);
+    for (auto _ : AEtat) {
+        for (int mise = 0; mise < 5; ++mise)
+            decomptes.RemplacerExtraction(matieres.mid(mise * 4, 4), {}, false, false, false);
+        benchmark::DoNotOptimize(decomptes.CoursExtraits().NombreElementsExtraits());
+    }
+    if (decomptes.CoursExtraits().NombreElementsExtraits() != AEtat.range(0) / 5)
+        AEtat.SkipWithError("courses extracted");
 }
-BENCHMARK(BM_MisesAJourExtractionCours)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MisesAJourExtractionCoursDecomptes)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
