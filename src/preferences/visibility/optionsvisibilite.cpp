@@ -75,26 +75,26 @@ void TOptionsVisibilite::OnChangeCopieGroupeUtilisateur(TPublisher*, std::span<c
 
 // ---- Stored form
 
-void TOptionsVisibilite::Ecrire(IFormatterTypesSimples& AFormateur) const {
-    AFormateur.EcrireBooleen(FFiltrageDonneesActif);
-    AFormateur.EcrireBooleen(FFiltrageDonneesCoursToutesRessources);
-    EcrireIdents(AFormateur, *FTableCopieUtilisateur, FCopiesUtilisateursCoches.Items());
-    EcrireIdents(AFormateur, *FTableCopieGroupeUtilisateur, FCopiesGroupesUtilisateursCoches.Items());
+void TOptionsVisibilite::Ecrire(IFormatter* AFormatter) const {
+    AFormatter->EcrireBooleen(FFiltrageDonneesActif);
+    AFormatter->EcrireBooleen(FFiltrageDonneesCoursToutesRessources);
+    EcrireIdents(*AFormatter, *FTableCopieUtilisateur, FCopiesUtilisateursCoches.Items());
+    EcrireIdents(*AFormatter, *FTableCopieGroupeUtilisateur, FCopiesGroupesUtilisateursCoches.Items());
 }
 
-TOptionsVisibilite::TypeOptionsLues TOptionsVisibilite::LireOptions(IFormatterTypesSimples& AFormateur,
+TOptionsVisibilite::TypeOptionsLues TOptionsVisibilite::LireOptions(IFormatter* AFormatter,
                                                                     const TypeVersion& AVersion) {
     const TypeVersion version = TypeVersion::Create(AVersion, 3);
     TypeOptionsLues options;
-    options.FFiltrageDonneesActif = LireBooleen(AFormateur);
+    options.FFiltrageDonneesActif = LireBooleen(*AFormatter);
     if (version >= TypeVersion::Create({10, 0, 0})) {
         options.FAvecToutesRessources = true;
-        options.FFiltrageDonneesCoursToutesRessources = LireBooleen(AFormateur);
+        options.FFiltrageDonneesCoursToutesRessources = LireBooleen(*AFormatter);
     }
     if (version >= TypeVersion::Create({12, 0, 0})) {
         options.FAvecCoches = true;
-        options.FIdentsCopiesUtilisateurs = LireIdents(AFormateur);
-        options.FIdentsCopiesGroupes = LireIdents(AFormateur);
+        options.FIdentsCopiesUtilisateurs = LireIdents(*AFormatter);
+        options.FIdentsCopiesGroupes = LireIdents(*AFormatter);
     }
     return options;
 }
@@ -113,23 +113,23 @@ void TOptionsVisibilite::AppliquerOptions(const TypeOptionsLues& AOptions) {
         ModifierEstCocheeDeCopieGroupeUtilisateurNumero(FTableCopieGroupeUtilisateur->NumeroDepuisIdent(ident), true);
 }
 
-void TOptionsVisibilite::Lire(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion) {
-    AppliquerOptions(LireOptions(AFormateur, AVersion));
+void TOptionsVisibilite::Lire(IFormatter* AFormatter, const TypeVersion& AVersion) {
+    AppliquerOptions(LireOptions(AFormatter, AVersion));
 }
 
-void TOptionsVisibilite::LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion&) {
+void TOptionsVisibilite::LireAvant12_0(IFormatter* AFormatter, const TypeVersion&) {
     struct TypeAdministreLu {
         uint32_t FGenre;
         uint32_t FIdent;
         bool FCoche;
     };
-    const uint32_t nombre = LireCardinal(AFormateur);
-    const uint32_t taille = LireCardinal(AFormateur);
+    const uint32_t nombre = LireCardinal(*AFormatter);
+    const uint32_t taille = LireCardinal(*AFormatter);
     QList<TypeAdministreLu> lus;
     if (taille != 12)
-        SauterElements(AFormateur, nombre, taille);
+        SauterElements(*AFormatter, nombre, taille);
     for (uint32_t i = 0; taille == 12 && i < nombre; ++i) {
-        TypeAdministreLu lu{LireCardinal(AFormateur), LireCardinal(AFormateur), LireBooleen(AFormateur)};
+        TypeAdministreLu lu{LireCardinal(*AFormatter), LireCardinal(*AFormatter), LireBooleen(*AFormatter)};
         if (lu.FGenre > uint32_t(TypeGenreAdministre::User))
             ErreurLecture();
         lus.append(lu);

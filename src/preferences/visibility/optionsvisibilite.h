@@ -11,7 +11,7 @@
 
 namespace zv {
 
-class IFormatterTypesSimples;
+class IFormatter;
 class TPublisherBaseXi;
 class TPublisherStd;
 class TXiCopieGroupeUtilisateur;
@@ -51,12 +51,12 @@ public:
 
     // The stored form: both flags, then the ticked user copies and group copies, each as a count and
     // their identifiers. Reading raises EReadError on a damaged stream and then changes nothing.
-    void Ecrire(IFormatterTypesSimples& AFormateur) const;
-    void Lire(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion);
+    void Ecrire(IFormatter* AFormatter) const;
+    void Lire(IFormatter* AFormatter, const TypeVersion& AVersion);
     // The layout before 12.0: a count, an element size, and for elements of 12 bytes the kind of
     // users-base entity (0 a group, 1 a user), its identifier there and whether it is ticked; a block
     // of another size is skipped.
-    void LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion);
+    void LireAvant12_0(IFormatter* AFormatter, const TypeVersion& AVersion);
 
     // Reading in two steps, so that a TVisibilite changes nothing until all of it was read.
     struct TypeOptionsLues {
@@ -67,7 +67,7 @@ public:
         TCardinalDynArray FIdentsCopiesUtilisateurs;
         TCardinalDynArray FIdentsCopiesGroupes;
     };
-    static TypeOptionsLues LireOptions(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion);
+    static TypeOptionsLues LireOptions(IFormatter* AFormatter, const TypeVersion& AVersion);
     void AppliquerOptions(const TypeOptionsLues& AOptions);
 
 private:

@@ -15,15 +15,15 @@
 #include "model/subjects/matieres.h"
 #include "model/users/copiesutilisateurs.h"
 #include "preferences/visibility/optionsvisibilite.h"
+#include "queries/courses/requetescours.h"
 #include "records/database/publisherbasexi.h"
 
 #include <algorithm>
 
 namespace zv {
 
-TVisibilite::TVisibilite(std::unique_ptr<TOptionsVisibilite> AOptionsVisibilite, TBaseXiZV* ABaseXi,
-                         const IRequetesVisibilite* ARequetes)
-    : FOptionsVisibilite(std::move(AOptionsVisibilite)), FBaseXi(ABaseXi), FRequetes(ARequetes) {}
+TVisibilite::TVisibilite(std::unique_ptr<TOptionsVisibilite> AOptionsVisibilite, TBaseXiZV* ABaseXi)
+    : FOptionsVisibilite(std::move(AOptionsVisibilite)), FBaseXi(ABaseXi) {}
 
 TVisibilite::~TVisibilite() {
     // The grading calendars hold the grading periods: freed first.
@@ -83,7 +83,7 @@ bool TVisibilite::LeCoursNumeroEstVisible(uint32_t ACours) const {
     if (!FOptionsVisibilite->FiltrageDonneesActif())
         return true;
     const TVisibiliteElements* ressources = VisibiliteElementsDeGenre(TypeGenreVisibilite::GV_Ressource);
-    const TCardinalDynArray numeros = FRequetes->RessourcesDuCoursToutesSemaines(ACours);
+    const TCardinalDynArray numeros = FBaseXi->RequetesCours->RessourcesDuCoursToutesSemaines(ACours);
     const auto visible = [ressources](uint32_t ARessource) { return ressources->LElementNumeroEstVisible(ARessource); };
     if (FOptionsVisibilite->FiltrageDonneesCoursToutesRessources())
         return std::all_of(numeros.cbegin(), numeros.cend(), visible);
@@ -117,18 +117,18 @@ bool TVisibilite::LeStageNumeroEstVisible(uint32_t AStage) const {
 
 // ---- Stored form
 
-void TVisibilite::Ecrire(IFormatterTypesSimples& AFormateur) const {
-    FOptionsVisibilite->Ecrire(AFormateur);
+void TVisibilite::Ecrire(IFormatter* AFormatter) const {
+    FOptionsVisibilite->Ecrire(AFormatter);
     for (const TVisibiliteElements* elements : std::as_const(FDicVisibiliteElements))
-        elements->Ecrire(AFormateur);
+        elements->Ecrire(AFormatter);
 }
 
-void TVisibilite::Lire(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion) {
-    const TOptionsVisibilite::TypeOptionsLues options = TOptionsVisibilite::LireOptions(AFormateur, AVersion);
+void TVisibilite::Lire(IFormatter* AFormatter, const TypeVersion& AVersion) {
+    const TOptionsVisibilite::TypeOptionsLues options = TOptionsVisibilite::LireOptions(AFormatter, AVersion);
     QList<std::pair<TVisibiliteElements*, TVisibiliteElements::TypeMarquesLues>> marques;
     for (auto it = FDicVisibiliteElements.cbegin(); it != FDicVisibiliteElements.cend(); ++it)
         if (AVersion >= FDicVersionCreation.value(it.key()))
-            marques.append({it.value(), TVisibiliteElements::LireMarques(AFormateur)});
+            marques.append({it.value(), TVisibiliteElements::LireMarques(AFormatter)});
     // All was read: the marks follow the ticks read.
     FOptionsVisibilite->AppliquerOptions(options);
     for (const auto& [elements, lues] : std::as_const(marques))
@@ -137,13 +137,12 @@ void TVisibilite::Lire(IFormatterTypesSimples& AFormateur, const TypeVersion& AV
 
 // ---- The visibility of a base
 
-std::unique_ptr<TVisibilite> CreerVisibiliteDeBase(TPublisherStd* APublisher, TBaseXiZV& ABaseXi,
-                                                   const IRequetesVisibilite* ARequetes) {
+std::unique_ptr<TVisibilite> CreerVisibiliteDeBase(TPublisherStd* APublisher, TBaseXiZV& ABaseXi) {
     TPublisherBaseXi* publisher = ABaseXi.Publisher();
     auto options = std::make_unique<TOptionsVisibilite>(APublisher, ABaseXi.XiCopieGroupeUtilisateur,
                                                         ABaseXi.XiCopieUtilisateur, publisher);
     TOptionsVisibilite* o = options.get();
-    auto visibilite = std::make_unique<TVisibilite>(std::move(options), &ABaseXi, ARequetes);
+    auto visibilite = std::make_unique<TVisibilite>(std::move(options), &ABaseXi);
     const TypeVersion version = TypeVersion::Create({12, 0, 0});
     using G = TypeGenreVisibilite;
     using E = TVisibiliteElements;
@@ -152,7 +151,7 @@ std::unique_ptr<TVisibilite> CreerVisibiliteDeBase(TPublisherStd* APublisher, TB
     visibilite->Ajouter(G::GV_Module, E::Creer<TVisibiliteModule>(ABaseXi.XiModule, publisher, o), version);
     visibilite->Ajouter(G::GV_PanneauLumineux,
                         E::Creer<TVisibilitePanneauLumineux>(ABaseXi.XiPanneauLumineux, publisher, o), version);
-    visibilite->Ajouter(G::GV_Ressource, E::Creer<TVisibiliteRessources>(ABaseXi.XiRessource, ARequetes, publisher, o),
+    visibilite->Ajouter(G::GV_Ressource, E::Creer<TVisibiliteRessources>(ABaseXi.XiRessource, ABaseXi.RequetesSalles, publisher, o),
                         version);
     visibilite->Ajouter(G::GV_Eleve, E::Creer<TVisibiliteEleves>(ABaseXi.XiEleve, publisher, o), version);
     visibilite->Ajouter(G::GV_Famille, E::Creer<TVisibiliteFamilles>(ABaseXi.XiFamille, publisher, o), version);

@@ -15,7 +15,7 @@
 
 namespace zv {
 
-class IFormatterTypesSimples;
+class IFormatter;
 class TBaseXiZV;
 class TOptionsVisibilite;
 class TPublisherStd;
@@ -40,9 +40,8 @@ inline constexpr int cNombreGenresVisibilite = 13;
 
 class TVisibilite {
 public:
-    // Takes the options; the base and the queries are not owned.
-    TVisibilite(std::unique_ptr<TOptionsVisibilite> AOptionsVisibilite, TBaseXiZV* ABaseXi,
-                const IRequetesVisibilite* ARequetes);
+    // Takes the options; the base is not owned.
+    TVisibilite(std::unique_ptr<TOptionsVisibilite> AOptionsVisibilite, TBaseXiZV* ABaseXi);
     ~TVisibilite();
     TVisibilite(const TVisibilite&) = delete;
     TVisibilite& operator=(const TVisibilite&) = delete;
@@ -78,20 +77,18 @@ public:
     // The stored form: the options, then each registered kind in the order of TypeGenreVisibilite.
     // Reading a stream of version AVersion reads the kinds stored from their creation version on;
     // it raises EReadError on a damaged stream and then changes nothing.
-    void Ecrire(IFormatterTypesSimples& AFormateur) const;
-    void Lire(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion);
+    void Ecrire(IFormatter* AFormatter) const;
+    void Lire(IFormatter* AFormatter, const TypeVersion& AVersion);
 
 private:
     std::unique_ptr<TOptionsVisibilite> FOptionsVisibilite;
     TBaseXiZV* FBaseXi;
-    const IRequetesVisibilite* FRequetes;
     QMap<TypeGenreVisibilite, TVisibiliteElements*> FDicVisibiliteElements;
     QMap<TypeGenreVisibilite, TypeVersion> FDicVersionCreation;
 };
 
 // The visibility of a base as the user preferences make it: the options (their change announced on
 // APublisher) and the 13 kinds, each stored from 12.0.0.
-std::unique_ptr<TVisibilite> CreerVisibiliteDeBase(TPublisherStd* APublisher, TBaseXiZV& ABaseXi,
-                                                   const IRequetesVisibilite* ARequetes);
+std::unique_ptr<TVisibilite> CreerVisibiliteDeBase(TPublisherStd* APublisher, TBaseXiZV& ABaseXi);
 
 } // namespace zv

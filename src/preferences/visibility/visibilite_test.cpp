@@ -80,7 +80,7 @@ protected:
         auto options = std::make_unique<TOptionsVisibilite>(publisher, FBase->XiCopieGroupe, FBase->XiCopieUtilisateur,
                                                             publisher);
         TOptionsVisibilite* o = options.get();
-        auto visibilite = std::make_unique<TVisibilite>(std::move(options), nullptr, nullptr);
+        auto visibilite = std::make_unique<TVisibilite>(std::move(options), nullptr);
         const TypeVersion v12 = TypeVersion::Create({12, 0, 0});
         visibilite->Ajouter(G::GV_Matiere, TVisibiliteElements::Creer<TVisibiliteMatieres>(FBase->XiMatiere, publisher, o),
                             v12);
@@ -144,12 +144,12 @@ protected:
 
     QByteArray Ecrire() const {
         TMemoryStream flux;
-        FVisibilite->Ecrire(*test::FormateurPreferences(&flux));
+        FVisibilite->Ecrire(test::FormateurPreferences(&flux).get());
         return flux.Octets();
     }
     void Lire(const QByteArray& AOctets, const TypeVersion& AVersion = TypeVersion::Create({12, 0, 0})) {
         TMemoryStream flux(AOctets);
-        FVisibilite->Lire(*test::FormateurPreferences(&flux), AVersion);
+        FVisibilite->Lire(test::FormateurPreferences(&flux).get(), AVersion);
     }
 
     std::unique_ptr<TBaseXiVisibiliteEssai> FBase;
@@ -308,6 +308,13 @@ TEST_F(Visibilite, UnCalendrierDeNotationMarqueSesPeriodes) {
     EXPECT_EQ(Marques(G::GV_PeriodeNotation), (TCardinalDynArray{FP[0], FP[1]}));
     periodes.ModifierOeilElementsDeCalendrierNotation(FK, false);
     EXPECT_EQ(Marques(G::GV_PeriodeNotation), TCardinalDynArray{});
+
+    // A marked period of a calendar loses its mark when deleted: a period of D's taking its number
+    // again is not marked.
+    periodes.ModifierOeilElementsDeCalendrierNotation(FK, true);
+    FBase->XiPeriodeNotation->Supprimer(FP[1]);
+    EXPECT_EQ(Periode("Hors calendrier", 0, FD), FP[1]);
+    EXPECT_EQ(Marques(G::GV_PeriodeNotation), TCardinalDynArray{FP[0]});
 }
 
 // The state of the golden file: filtering on, B's subject unmarked by hand.
@@ -390,7 +397,7 @@ TEST_F(Visibilite, AncienneDisposition) {
     const auto lire = [&](const TOctets& AOctets) {
         TMemoryStream flux(TOctets(AOctets).Cardinal(0xCAFE).Octets);
         Ref<IFormatter> formateur = test::FormateurPreferences(&flux);
-        lu = matieres.LireAvant12_0(*formateur, TypeVersion::Create({11, 0, 0}));
+        lu = matieres.LireAvant12_0(formateur.get(), TypeVersion::Create({11, 0, 0}));
         uint32_t suite = 0;
         formateur->LireCardinal(suite);
         return suite;
@@ -411,7 +418,7 @@ TEST_F(Visibilite, AncienneDisposition) {
                                      TOctets().Cardinal(2).Cardinal(8).Cardinal(3).Booleen(true).Cardinal(1).Octets}) {
         TMemoryStream flux(octets);
         EXPECT_EQ(test::MessageDe<EReadError>(
-                      [&] { matieres.LireAvant12_0(*test::FormateurPreferences(&flux), TypeVersion::Create({11, 0})); }),
+                      [&] { matieres.LireAvant12_0(test::FormateurPreferences(&flux).get(), TypeVersion::Create({11, 0})); }),
                   QStringLiteral("Erreur de lecture du flux"));
     }
     EXPECT_EQ(Marques(G::GV_Matiere), (TCardinalDynArray{FM[0], FM[1], FM[3]}));
@@ -421,7 +428,7 @@ TEST_F(Visibilite, AncienneDisposition) {
     const auto lireOptions = [&](const QByteArray& AOctets) {
         TMemoryStream flux(AOctets);
         Ref<IFormatter> formateur = test::FormateurPreferences(&flux);
-        Options().LireAvant12_0(*formateur, TypeVersion::Create({11, 0, 0}));
+        Options().LireAvant12_0(formateur.get(), TypeVersion::Create({11, 0, 0}));
         uint32_t suite = 0;
         formateur->LireCardinal(suite);
         return suite;

@@ -15,6 +15,7 @@
 #include "model/users/copiesutilisateurs.h"
 #include "preferences/visibility/optionsvisibilite.h"
 #include "preferences/visibility/outilsvisibilite.h"
+#include "queries/resources/requetessalles.h"
 #include "records/database/publisherbasexi.h"
 
 #include <algorithm>
@@ -43,6 +44,26 @@ TCardinalDynArray EnTableau(TCardinalDynArray ANumeros) {
 using visibiliteelements::EnTableau;
 using visibiliteelements::ProprietaireDans;
 
+// Keeps the changes of the marks of one object from its creation to its end and applies them then;
+// a batch opened inside another belongs to it.
+class TLotOeil {
+public:
+    explicit TLotOeil(TVisibiliteElements& AElements) : FElements(AElements), FPremier(!AElements.FLot) {
+        if (FPremier)
+            FElements.FLot = std::make_unique<QHash<uint32_t, bool>>();
+    }
+    ~TLotOeil() {
+        if (FPremier)
+            FElements.AppliquerLot();
+    }
+    TLotOeil(const TLotOeil&) = delete;
+    TLotOeil& operator=(const TLotOeil&) = delete;
+
+private:
+    TVisibiliteElements& FElements;
+    bool FPremier;
+};
+
 // ---- TVisibiliteElements
 
 TVisibiliteElements::TVisibiliteElements(TXiClientServeur_* ATableXi, TPublisherBaseXi* APublisherBase,
@@ -61,8 +82,21 @@ void TVisibiliteElements::Demarrer() {
                                                CallbackNotification<&TVisibiliteElements::SurNotification>(this));
     TCardinalDynArray numeros;
     FTableXi->ListeNumeros(numeros);
+    TLotOeil lot(*this);
     for (const uint32_t numero : std::as_const(numeros))
         InitialiserOeilDeLElementNumero(numero);
+}
+
+void TVisibiliteElements::AppliquerLot() {
+    const std::unique_ptr<QHash<uint32_t, bool>> lot = std::move(FLot);
+    TCardinalDynArray ajouts;
+    TCardinalDynArray retraits;
+    for (auto it = lot->cbegin(); it != lot->cend(); ++it)
+        (it.value() ? ajouts : retraits).append(it.key());
+    if (!retraits.isEmpty())
+        FElementsAvecOeil.Remove(retraits);
+    if (!ajouts.isEmpty())
+        FElementsAvecOeil.Add(ajouts);
 }
 
 void TVisibiliteElements::SurNotification(TPublisher*, std::span<const QString> AEvenement, void* AArg) {
@@ -75,13 +109,16 @@ void TVisibiliteElements::SurEvenementTable(TypeOperation AOperation, uint32_t A
     if (AOperation == TypeOperation::cNotifApresCreation)
         InitialiserOeilDeLElementNumero(ANumero);
     else if (AOperation == TypeOperation::cNotifAvantSuppression)
-        ModifierOeilElementNumero(ANumero, false);
+        // Whatever the kind's rules: a number freed here may be given again to another record.
+        ModifierOeilSansRegle(ANumero, false);
 }
 
 void TVisibiliteElements::ModifierOeilSansRegle(uint32_t ANumero, bool AOeil) {
     if (!FTableXi->Existe(ANumero))
         return;
-    if (AOeil)
+    if (FLot)
+        FLot->insert(ANumero, AOeil);
+    else if (AOeil)
         FElementsAvecOeil.Add(ANumero);
     else
         FElementsAvecOeil.Remove(ANumero);
@@ -97,7 +134,17 @@ void TVisibiliteElements::InitialiserOeilDeLElementNumero(uint32_t ANumero) {
         ModifierOeilElementNumero(ANumero, FOptionsVisibilite->LaCopieUtilisateurOuSonGroupeEstCochee(proprietaire));
 }
 
+bool TVisibiliteElements::LElementNumeroALOeil(uint32_t ANumero) const {
+    if (FLot) {
+        const auto it = FLot->constFind(ANumero);
+        if (it != FLot->cend())
+            return it.value();
+    }
+    return FElementsAvecOeil.Contains(ANumero);
+}
+
 void TVisibiliteElements::ModifierOeilListeElements(const TCardinalDynArray& ANumeros, bool AOeil) {
+    TLotOeil lot(*this);
     for (const uint32_t numero : ANumeros)
         ModifierOeilElementNumero(numero, AOeil);
 }
@@ -141,6 +188,7 @@ bool TVisibiliteElements::AuMoinsUnElementAvecOeilParmi(const TCardinalDynArray&
 void TVisibiliteElements::InitialiserAutres(const TypeEnsembleCardinal& ADejaVus) {
     TCardinalDynArray numeros;
     FTableXi->ListeNumeros(numeros);
+    TLotOeil lot(*this);
     for (const uint32_t numero : std::as_const(numeros))
         if (!ADejaVus.Contains(numero))
             InitialiserOeilDeLElementNumero(numero);
@@ -148,25 +196,26 @@ void TVisibiliteElements::InitialiserAutres(const TypeEnsembleCardinal& ADejaVus
 
 // ---- Stored form
 
-void TVisibiliteElements::Ecrire(IFormatterTypesSimples& AFormateur) const {
-    EcrireIdents(AFormateur, *FTableXi, FElementsAvecOeil.Items());
+void TVisibiliteElements::Ecrire(IFormatter* AFormatter) const {
+    EcrireIdents(*AFormatter, *FTableXi, FElementsAvecOeil.Items());
     TCardinalDynArray numeros;
     FTableXi->ListeNumeros(numeros);
     TCardinalDynArray sansOeil;
     for (const uint32_t numero : std::as_const(numeros))
         if (!FElementsAvecOeil.Contains(numero))
             sansOeil.append(numero);
-    EcrireIdents(AFormateur, *FTableXi, sansOeil);
+    EcrireIdents(*AFormatter, *FTableXi, sansOeil);
 }
 
-TVisibiliteElements::TypeMarquesLues TVisibiliteElements::LireMarques(IFormatterTypesSimples& AFormateur) {
+TVisibiliteElements::TypeMarquesLues TVisibiliteElements::LireMarques(IFormatter* AFormatter) {
     TypeMarquesLues marques;
-    marques.FIdentsAvecOeil = LireIdents(AFormateur);
-    marques.FIdentsSansOeil = LireIdents(AFormateur);
+    marques.FIdentsAvecOeil = LireIdents(*AFormatter);
+    marques.FIdentsSansOeil = LireIdents(*AFormatter);
     return marques;
 }
 
 void TVisibiliteElements::AppliquerMarques(const TypeMarquesLues& AMarques) {
+    TLotOeil lot(*this);
     ModifierOeilTousLesElements(false);
     TypeEnsembleCardinal lus;
     TCardinalDynArray numeros;
@@ -182,28 +231,29 @@ void TVisibiliteElements::AppliquerMarques(const TypeMarquesLues& AMarques) {
     InitialiserAutres(lus);
 }
 
-void TVisibiliteElements::Lire(IFormatterTypesSimples& AFormateur) {
-    AppliquerMarques(LireMarques(AFormateur));
+void TVisibiliteElements::Lire(IFormatter* AFormatter) {
+    AppliquerMarques(LireMarques(AFormatter));
 }
 
-bool TVisibiliteElements::LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion&) {
-    return LireAvant12_0Elements(AFormateur, false);
+bool TVisibiliteElements::LireAvant12_0(IFormatter* AFormatter, const TypeVersion&) {
+    return LireAvant12_0Elements(AFormatter, false);
 }
 
-bool TVisibiliteElements::LireAvant12_0Elements(IFormatterTypesSimples& AFormateur, bool AAvecGenreRessource) {
-    const uint32_t nombre = LireCardinal(AFormateur);
-    const uint32_t taille = LireCardinal(AFormateur);
+bool TVisibiliteElements::LireAvant12_0Elements(IFormatter* AFormatter, bool AAvecGenreRessource) {
+    const uint32_t nombre = LireCardinal(*AFormatter);
+    const uint32_t taille = LireCardinal(*AFormatter);
     QList<std::pair<uint32_t, bool>> lus;
     if (taille != 8) {
-        SauterElements(AFormateur, nombre, taille);
+        SauterElements(*AFormatter, nombre, taille);
     } else {
         for (uint32_t i = 0; i < nombre; ++i) {
-            const uint32_t ident = LireCardinal(AFormateur);
-            if (AAvecGenreRessource && LireCardinal(AFormateur) > uint32_t(TypeGenreRessource::Salle))
+            const uint32_t ident = LireCardinal(*AFormatter);
+            if (AAvecGenreRessource && LireCardinal(*AFormatter) > uint32_t(TypeGenreRessource::Salle))
                 ErreurLecture();
-            lus.append({ident, LireBooleen(AFormateur)});
+            lus.append({ident, LireBooleen(*AFormatter)});
         }
     }
+    TLotOeil lot(*this);
     ModifierOeilTousLesElements(false);
     TCardinalDynArray vus;
     for (const auto& [ident, oeil] : std::as_const(lus)) {
@@ -254,7 +304,7 @@ ZV_VISIBILITE_GENRE_SIMPLE(TVisibiliteMaitresDeStage, TXiMaitreDeStage, FTableMa
 
 // ---- Resources
 
-TVisibiliteRessources::TVisibiliteRessources(TXiRessource* ATable, const IRequetesVisibilite* ARequetesSalles,
+TVisibiliteRessources::TVisibiliteRessources(TXiRessource* ATable, const TRequetesSalles* ARequetesSalles,
                                              TPublisherBaseXi* APublisherBase, TOptionsVisibilite* AOptions)
     : TVisibiliteElements(ATable, APublisherBase, AOptions), FTableRessource(ATable), FRequetesSalles(ARequetesSalles) {}
 
@@ -270,8 +320,8 @@ TCardinalDynArray TVisibiliteRessources::NumerosArticlesDeProprietaireDeCopieGro
     return EnTableau(FTableRessource->RessourcesDeCopieGroupe(ACopieGroupe));
 }
 
-bool TVisibiliteRessources::LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion&) {
-    return LireAvant12_0Elements(AFormateur, true);
+bool TVisibiliteRessources::LireAvant12_0(IFormatter* AFormatter, const TypeVersion&) {
+    return LireAvant12_0Elements(AFormatter, true);
 }
 
 bool TVisibiliteRessources::AuMoinsUneSalleDuGroupeEstVisible(uint32_t ANumero) const {

@@ -12,6 +12,8 @@
 #include "foundation/containers/ensemble.h"
 #include "records/database/publisherstd.h"
 
+#include <QtCore/QHash>
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -19,9 +21,10 @@
 
 namespace zv {
 
-class IFormatterTypesSimples;
+class IFormatter;
 class TOptionsVisibilite;
 class TPublisherBaseXi;
+class TRequetesSalles;
 class TXiCalendrier;
 class TXiCalendrierNotation;
 class TXiClientServeur_;
@@ -37,18 +40,6 @@ class TXiPanneauLumineux;
 class TXiPeriodeNotation;
 class TXiRessource;
 struct TypeVersion;
-
-// The two queries the eye marks need, answered by the course and room queries of the base.
-class IRequetesVisibilite {
-public:
-    // Every resource of the course over all weeks, all kinds.
-    virtual TCardinalDynArray RessourcesDuCoursToutesSemaines(uint32_t ACours) const = 0;
-    // The rooms of the room group of ASalle.
-    virtual TCardinalDynArray SallesDuGroupe(uint32_t ASalle) const = 0;
-
-protected:
-    ~IRequetesVisibilite() = default;
-};
 
 class TVisibiliteElements {
 public:
@@ -75,7 +66,8 @@ public:
     TXiClientServeur_* TableXi() const noexcept { return FTableXi; }
     TOptionsVisibilite* OptionsVisibilite() const noexcept { return FOptionsVisibilite; }
 
-    // After a creation, the record's default mark; before a deletion, its mark taken off.
+    // After a creation, the record's default mark; before a deletion, its mark taken off whatever
+    // the kind's rules.
     virtual void SurEvenementTable(TypeOperation AOperation, uint32_t ANumero);
     // Nothing for a record that does not exist.
     virtual void ModifierOeilElementNumero(uint32_t ANumero, bool AOeil);
@@ -84,11 +76,11 @@ public:
     virtual uint32_t ProprietaireDeLElementNumero(uint32_t ANumero) const = 0;
     virtual TCardinalDynArray NumerosArticlesDeProprietaireNumero(uint32_t ACopieUtilisateur) const = 0;
     virtual TCardinalDynArray NumerosArticlesDeProprietaireDeCopieGroupeNumero(uint32_t ACopieGroupe) const = 0;
-    virtual bool LElementNumeroALOeil(uint32_t ANumero) const { return FElementsAvecOeil.Contains(ANumero); }
+    virtual bool LElementNumeroALOeil(uint32_t ANumero) const;
     // The layout before 12.0: a Cardinal count and element size, then, for elements of size 8, the
     // identifier and the mark of each. False, with the block skipped and every record given its
     // default mark, for another size.
-    virtual bool LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion);
+    virtual bool LireAvant12_0(IFormatter* AFormatter, const TypeVersion& AVersion);
 
     void ModifierOeilListeElements(const TCardinalDynArray& ANumeros, bool AOeil);
     void ModifierOeilTousLesElements(bool AOeil);
@@ -104,15 +96,15 @@ public:
     // unmarked ones. Reading marks what the stream marks, leaves unmarked what it lists unmarked and
     // gives every other record (created since) its default mark; it raises EReadError on a damaged
     // stream and then changes nothing.
-    void Ecrire(IFormatterTypesSimples& AFormateur) const;
-    void Lire(IFormatterTypesSimples& AFormateur);
+    void Ecrire(IFormatter* AFormatter) const;
+    void Lire(IFormatter* AFormatter);
 
     // Reading in two steps, so that a TVisibilite changes nothing until all of it was read.
     struct TypeMarquesLues {
         TCardinalDynArray FIdentsAvecOeil;
         TCardinalDynArray FIdentsSansOeil;
     };
-    static TypeMarquesLues LireMarques(IFormatterTypesSimples& AFormateur);
+    static TypeMarquesLues LireMarques(IFormatter* AFormatter);
     void AppliquerMarques(const TypeMarquesLues& AMarques);
 
 protected:
@@ -122,10 +114,12 @@ protected:
     // Adds or removes the number, for an existing record, without the kind's rules.
     void ModifierOeilSansRegle(uint32_t ANumero, bool AOeil);
     // The older layout, with the resource kind between identifier and mark when AAvecGenreRessource.
-    bool LireAvant12_0Elements(IFormatterTypesSimples& AFormateur, bool AAvecGenreRessource);
+    bool LireAvant12_0Elements(IFormatter* AFormatter, bool AAvecGenreRessource);
 
 private:
+    friend class TLotOeil;
     void Demarrer();
+    void AppliquerLot();
     void SurNotification(TPublisher* ASender, std::span<const QString> AEvenement, void* AArg);
     // Every existing record whose number ADejaVus does not hold gets its default mark.
     void InitialiserAutres(const TypeEnsembleCardinal& ADejaVus);
@@ -135,6 +129,9 @@ private:
     TOptionsVisibilite* FOptionsVisibilite;
     TPublisherBaseXi* FPublisherBase;
     bool FAbonne = false;
+    // The changes of a batch under way, by number (the last one wins), applied to the set at its
+    // end: one merge instead of a move of the set per record.
+    std::unique_ptr<QHash<uint32_t, bool>> FLot;
 };
 
 // The kinds. Each names its table in a field of its own.
@@ -169,17 +166,17 @@ public:
     TCardinalDynArray NumerosArticlesDeProprietaireNumero(uint32_t ACopieUtilisateur) const override;
     TCardinalDynArray NumerosArticlesDeProprietaireDeCopieGroupeNumero(uint32_t ACopieGroupe) const override;
     // The older layout holds the resource kind (a Cardinal) after each identifier; it is not used.
-    bool LireAvant12_0(IFormatterTypesSimples& AFormateur, const TypeVersion& AVersion) override;
+    bool LireAvant12_0(IFormatter* AFormatter, const TypeVersion& AVersion) override;
 
     // For a room, whether a room of its room group is visible; false for any other resource.
     bool AuMoinsUneSalleDuGroupeEstVisible(uint32_t ANumero) const;
 
 protected:
-    TVisibiliteRessources(TXiRessource* ATable, const IRequetesVisibilite* ARequetesSalles, TPublisherBaseXi* APublisherBase,
-                          TOptionsVisibilite* AOptions);
+    TVisibiliteRessources(TXiRessource* ATable, const TRequetesSalles* ARequetesSalles,
+                          TPublisherBaseXi* APublisherBase, TOptionsVisibilite* AOptions);
 
     TXiRessource* FTableRessource;
-    const IRequetesVisibilite* FRequetesSalles;
+    const TRequetesSalles* FRequetesSalles;
 };
 
 // The default calendar is always marked.
