@@ -12,6 +12,8 @@
 #include "records/transactions/transactionportee.h"
 #include "storage/errors/resultatsbase.h"
 
+#include <QtCore/QtGlobal>
+
 #include <cstdint>
 
 namespace zv {
@@ -64,6 +66,7 @@ private:
     [[noreturn]] static void Lever() {
         Ref<IResultat> resultat = Creer<TResultatRefus>();
         resultat->CreerException()->Raise();
+        Q_UNREACHABLE();
     }
 
     TXi* FTable; // not owned
