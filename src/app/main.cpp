@@ -9,6 +9,7 @@
 #include "network/http/telechargeurmoduleshttp.h"
 #include "network/initialisation.h"
 #include "proxies/initialisation.h"
+#include "queries/initialisation.h"
 #include "records/initialisation.h"
 #include "storage/initialisation.h"
 #include "stored/initialisation.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     zv::InitialiserStockage();
     zv::InitialiserDeclarationsStockees();
     zv::InitialiserModele();
+    zv::InitialiserRequetes();
 
     // The build writes the French resource module from the program's own strings.
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--ecrire-module-francais")) {
