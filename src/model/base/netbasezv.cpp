@@ -9,9 +9,11 @@
 #include "model/base/basexizv.h"
 #include "model/base/tablesstockeeszv.h"
 #include "model/documents/fichierexterne.h"
+#include "model/documents/modificationstraduction.h"
 #include "model/documents/netparametresetablissemententete.h"
 #include "model/parameters/conversiongrillehoraire.h"
 #include "model/parameters/declarationsparametres.h"
+#include "model/parameters/netparametresbase.h"
 #include "model/parameters/netparametresbasezv.h"
 #include "model/parameters/netparametresgrille.h"
 #include "model/parameters/netparametresplacement.h"
@@ -368,8 +370,15 @@ void TNetFichierParametresZV::LireParametres(TNetFormatter& AFormateur) {
     }
     if (version < TypeVersion::Create({10, 0, 1}))
         CreerNetParametresEtablissementEntete(FBaseZV, baseXi ? baseXi->XiEntete : nullptr)->Lire(AFormateur);
-    if (version3 >= TypeVersion::Create({9, 0, 0}))
+    if (version3 >= TypeVersion::Create({9, 0, 0})) {
         lire("ModifTraduction");
+        // Older files keep their replacements in the block; they become rows of the table.
+        auto* modification =
+            static_cast<TNetParametresModificationTraduction*>(FBaseZV->NetParametres(QStringLiteral("ModifTraduction")));
+        if (modification && baseXi && baseXi->XiModificationTraduction)
+            for (const auto& remplacement : modification->RemplacementsLus())
+                baseXi->XiModificationTraduction->Ajouter({0, remplacement.ValeurDefaut, remplacement.ValeurModifiee});
+    }
     if (version3 >= TypeVersion::Create({10, 0, 0}))
         lire("INDISPO");
     if (indispo)
