@@ -6,7 +6,16 @@
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
 #include "model/base/testsupportnetbasezv.h"
+#include "model/documents/modificationstraduction.h"
 #include "model/grading/servicesnotation.h"
+#include "model/parameters/parametresbase.h"
+#include "model/parameters/parametresconfiguration.h"
+#include "model/parameters/parametresimportexport.h"
+#include "model/parameters/parametreslibelles.h"
+#include "model/parameters/parametresplacement.h"
+#include "model/parameters/parametressauvegarde.h"
+#include "model/parameters/parametrestemps.h"
+#include "foundation/serialisation/testsupportoctets.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/basefile/netformatter.h"
 #include "storage/errors/exceptionsnet.h"
@@ -20,6 +29,8 @@
 
 namespace zv {
 namespace netbasezv_test {
+
+using test::TOctets;
 
 // The program's version when no application information is registered, for one test.
 struct TVersionProgramme {
@@ -45,7 +56,8 @@ QStringList BlocsDuFichier(const QString& ANomFichier) {
     QFile fichier(ANomFichier);
     if (!fichier.open(QIODevice::ReadOnly))
         return {};
-    TMemoryStream flux(fichier.readAll());
+    const QByteArray octets = fichier.readAll();
+    TMemoryStream flux(octets);
     TSupFormatterZvnMonoFichier formateur(&TSupFormatterZvnMonoFichier::ClasseFormateur(), &flux, TEncoding::UTF8());
     QStringList noms;
     for (const TElementSquelette& element : formateur.ConstruireSquelette()->FElementsSquelette)
@@ -216,6 +228,186 @@ TEST(NetBaseZV, ALinkInPlaceOfTheNewFolderIsReplacedNotFollowed) {
     EXPECT_FALSE(QFileInfo::exists(d.Chemin("Dehors/photo.jpg")));
     EXPECT_FALSE(QFileInfo(d.Chemin("Nouveau")).isSymLink());
     EXPECT_EQ(LireFichierTexte(d.Chemin("Nouveau/photo.jpg")), "photo");
+}
+
+// ---- A whole base
+
+class BaseZV : public ::testing::Test {
+protected:
+    TVersionProgramme FVersion{TypeVersion::Create({12, 0, 2, 7})};
+    test::TNetBaseZVEssai FEssai;
+};
+
+TEST_F(BaseZV, ATableMissingFromTheFileGetsItsInitialRows) {
+    // A file older than the grading kinds has no block for them.
+    FEssai.Base().SetVersionFichier(TypeVersion::Create({11, 5, 0, 0}), true);
+    EXPECT_EQ(FEssai.Base().GetNetTableParNom(QStringLiteral("GENRENOTATION")), nullptr);
+    EXPECT_NE(FEssai.Base().GetNetTableParNom(QStringLiteral("SERVICENOTATION")), nullptr);
+    FEssai.Base().InitialiserBaseVide();
+
+    TMemoryStream flux;
+    {
+        TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+        QStringList tables = test::TagsTablesStockeesZV();
+        tables.removeAll(QStringLiteral("GENRENOTATION"));
+        Ref<IErreur> erreur;
+        FEssai.Base().EcrireTablesDans(formateur, tables, erreur);
+    }
+    test::TNetBaseZVEssai relue;
+    relue.Xi().Vider();
+    ASSERT_EQ(relue.Xi().XiGenreNotation->NbArticles(), 0);
+    flux.SetPosition(0);
+    TBinaryFormatter lecteur(TEncoding::UTF8(), &flux, false);
+    relue.Base().LireBaseDepuisFlux(lecteur);
+    EXPECT_GT(relue.Xi().XiGenreNotation->NbArticles(), 0);
+}
+
+
+// ---- The parameter block of older files, built by hand
+
+constexpr uint32_t cSeparateur = 0xFFEFCDABu;
+
+TOctets& Activation(TOctets& AOctets) {
+    // Old layout: Byte active, signed byte frequency, Double time, Integer interval.
+    return AOctets.Octet(1).Octet(2).Double(0.75).Integer(3);
+}
+
+// "TPS" to "CFG" of a file of AVersion: a grid of 4 places a day, 2 hours a day.
+TOctets DebutParametres(bool AAvant11) {
+    TOctets o;
+    if (AAvant11)
+        o.Zeros(24);
+    o.Chaine("TPS").Double(45000).Valeur(int64_t(0)).Octet(0).Cardinal(0x1F).Double(0).Cardinal(4).Cardinal(2);
+    o.Chaine("DP").Octet(0).Cardinal(1).Cardinal(2).Cardinal(1).Cardinal(0).Octet(0).Cardinal(0).Cardinal(0)
+        .Cardinal(1);
+    for (int pause = 0; pause < 4; ++pause)
+        o.Octet(0).Octet(0);
+    o.Chaine("LIBH");
+    for (int place = 0; place < 4; ++place)
+        for (const char* libelle : {"08h00", "08h30"})
+            o.ChaineCourte(libelle).Octet(1).Octet(1).Octet(1).Octet(1);
+    if (!AAvant11) {
+        o.Chaine("LIBS");
+        for (const char* libelle : {"S1", "S2"})
+            o.ChaineCourte(libelle).Octet(1).Octet(0).Octet(1).Octet(0);
+    }
+    o.Chaine("SIT").Integer(0);
+    for (int pause = 0; pause < 3; ++pause)
+        o.Octet(0).Integer(0);
+    o.Integer(1).Integer(1);
+    o.Chaine("STPR");
+    for (int valeur = 0; valeur < 8; ++valeur)
+        o.Integer(0);
+    o.Chaine("CFG").Octet(0).Octet(0).Octet(0).Octet(0).Chaine("index.htm").Octet(1).Octet(0).Octet(0)
+        .Cardinal(5).Integer(0).Integer(0).Chaine("+33").Octet(0).Octet(1).Cardinal(0);
+    if (!AAvant11)
+        o.Cardinal(0);
+    return o;
+}
+
+TEST_F(BaseZV, AFileOf10_5ReadsTheOlderBlockOrder) {
+    TOctets o = DebutParametres(true);
+    o.Chaine("ancien");
+    Activation(o.Chaine("T")).Octet(1); // grades program
+    o.Cardinal(cSeparateur);
+    o.Octet(1).Integer(24).Chaine("S").Double(0); // backups
+    o.Cardinal(cSeparateur);
+    o.Octet(1).Double(0.5).Integer(3).Chaine("A").Double(0).Octet(1); // archiving
+    o.Cardinal(cSeparateur);
+    for (int genre = 0; genre < 16; ++genre) // text exports
+        Activation(o.Chaine(QStringLiteral("F%1").arg(genre)).Chaine("r").Chaine("n").Chaine("txt"));
+    for (int genre = 0; genre < 17; ++genre) // text imports
+        Activation(o.Chaine(QStringLiteral("I%1").arg(genre)).Chaine("r"));
+    for (int genre = 0; genre <= 11; ++genre) // iCalendar, from teachers to supervisors, without parts
+        if (genre != 5)
+            Activation(o.Chaine(QStringLiteral("C%1").arg(genre)).Chaine("n").Chaine("ics")).Octet(0).Octet(1);
+    o.Octet(1).Chaine("M").Integer(5).Double(0); // standalone backups
+    Activation(o.Chaine("E")).Octet(1).Chaine("x.sql").Octet(0); // SQL export
+    o.Cardinal(cSeparateur);
+    o.Chaine("ModifTraduction").Octet(1).Integer(1).Chaine("Classe").Chaine("Division");
+    o.Chaine("INDISPO").Integer(2).Integer(3).Integer(1).Integer(0).Integer(0).Integer(0);
+    o.Chaine("PROPRIETES").Double(45001).Cardinal(cSeparateur).Chaine("<carte/>");
+    o.Cardinal(7).Zeros(4);
+
+    TNetBaseClientServeurZV& base = FEssai.Base();
+    base.SetVersionFichier(TypeVersion::Create({10, 5, 0, 0}), true);
+    TMemoryStream flux(o.Octets);
+    TSupFormatterZvnMonoFichier formateur(&TSupFormatterZvnMonoFichier::ClasseFormateur(), &flux, TEncoding::UTF8());
+    base.Fichier()->LireParametres(formateur);
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+
+    const TBaseXiZV& xi = FEssai.Xi();
+    EXPECT_EQ(xi.ParametresTemps->GetPlacesParJour(), 4);
+    EXPECT_EQ(xi.ParametresConfiguration->GetNomFichierHTML(), QStringLiteral("index.htm"));
+    EXPECT_EQ(xi.ParametresExportTirosco->GetRec().Repertoire, QStringLiteral("T"));
+    EXPECT_EQ(xi.ParametresSauvegarde->GetRec().RepertoireSauvegarde, QStringLiteral("S"));
+    EXPECT_EQ(xi.ParametresArchivage->GetRec().RepertoireArchivage, QStringLiteral("A"));
+    EXPECT_EQ(xi.ParametresExportTexte->GetRec(TypeExportAsciiAutomatique(15)).NomFormat, QStringLiteral("F15"));
+    EXPECT_EQ(xi.ParametresImportTexte->GetRec(TypeImportAsciiAutomatique(16)).NomFormat, QStringLiteral("I16"));
+    EXPECT_EQ(xi.ParametresExportICAL->GetRec(MaitreDeStageImp).Repertoire, QStringLiteral("C11"));
+    EXPECT_EQ(xi.ParametresSauvegardeMonoposte->GetRec().RepertoireSauvegarde, QStringLiteral("M"));
+    EXPECT_EQ(xi.ParametresExportSQL->GetRec().NomFichier, QStringLiteral("x.sql"));
+    EXPECT_EQ(xi.ParametresIndispoParDefaut->GetTableau(TParametresIndispoParDefaut::TypeIndispoParDefaut(0)),
+              (TIntegerDynArray{1, 3}));
+    EXPECT_EQ(xi.ParametresProprietes->GetCarteIdentite(), QStringLiteral("<carte/>"));
+    ASSERT_EQ(xi.XiModificationTraduction->NbArticles(), 1);
+}
+
+TEST_F(BaseZV, AFileOf11_0_0_3HasNoSqlImportBlock) {
+    TNetBaseClientServeurZV& base = FEssai.Base();
+    base.SetVersionFichier(TypeVersion::Create({11, 0, 0, 3}), true);
+
+    TOctets o = DebutParametres(false);
+    o.Chaine("PRMARCHV").Octet(1).Cardinal(0).Double(0.5).Integer(3).Chaine("A").Double(0).Octet(1).Octet(1).Octet(1);
+    o.Chaine("PRMSAUV").Octet(1).Integer(2).Chaine("S").Integer(0).Double(0);
+    o.Chaine("PRMSAUVMONO").Octet(1).Integer(2).Chaine("M").Integer(0).Double(0);
+    // iCalendar over the first 17 kinds, field by field.
+    o.Chaine("PRMEXPICAL");
+    for (int genre = 0; genre < 17; ++genre)
+        o.Chaine(QStringLiteral("C%1").arg(genre));
+    for (int genre = 0; genre < 17; ++genre)
+        o.Chaine("n");
+    for (int genre = 0; genre < 17; ++genre)
+        o.Chaine("ics");
+    for (int champ : {1, 4, 8, 4, 1, 1})
+        for (int genre = 0; genre < 17; ++genre)
+            champ == 8 ? o.Double(0.5) : champ == 4 ? o.Integer(1) : o.Octet(0);
+    o.Chaine("PRMEXPTIROSCO").Chaine("T").Octet(1).Integer(2).Double(0.75).Integer(3).Integer(1);
+    o.Chaine("PRMEXPSQL").Chaine("E").Octet(1).Integer(2).Double(0.75).Integer(3).Integer(0).Chaine("x.sql").Integer(0);
+    o.Chaine("PRMEXPTXT");
+    for (int genre = 0; genre < 16; ++genre)
+        o.Chaine(QStringLiteral("F%1").arg(genre));
+    for (int champ = 0; champ < 3; ++champ)
+        for (int genre = 0; genre < 16; ++genre)
+            o.Chaine("r");
+    for (int champ : {1, 4, 8, 4})
+        for (int genre = 0; genre < 16; ++genre)
+            champ == 8 ? o.Double(0.5) : champ == 4 ? o.Integer(1) : o.Octet(0);
+    o.Chaine("PRMIMPTXT");
+    for (int genre = 0; genre < 17; ++genre)
+        o.Chaine(QStringLiteral("I%1").arg(genre));
+    for (int genre = 0; genre < 17; ++genre)
+        o.Chaine("r");
+    for (int champ : {1, 4, 8, 4})
+        for (int genre = 0; genre < 17; ++genre)
+            champ == 8 ? o.Double(0.5) : champ == 4 ? o.Integer(1) : o.Octet(0);
+    o.Cardinal(cSeparateur);
+    o.Chaine("ModifTraduction").Octet(0);
+    o.Chaine("INDISPO").Integer(1).Integer(2).Integer(0).Integer(0).Integer(0);
+    o.Chaine("PROPRIETES").Double(45001).Cardinal(cSeparateur).Chaine("<carte/>").Octet(0).Cardinal(0).Octet(0);
+    o.Chaine("Notation").Integer(20);
+
+    TMemoryStream flux(o.Octets);
+    TSupFormatterZvnMonoFichier formateur(&TSupFormatterZvnMonoFichier::ClasseFormateur(), &flux, TEncoding::UTF8());
+    base.Fichier()->LireParametres(formateur);
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+    const TBaseXiZV& xi = FEssai.Xi();
+    EXPECT_EQ(xi.ParametresLibelleSequence->GetHoraire(1), QStringLiteral("S2"));
+    EXPECT_EQ(xi.ParametresExportICAL->GetRec(MatiereImp).Repertoire, QStringLiteral("C16"));
+    EXPECT_EQ(xi.ParametresImportTexte->GetRec(TypeImportAsciiAutomatique(16)).NomFormat, QStringLiteral("I16"));
+    EXPECT_EQ(xi.ParametresProprietes->GetCarteIdentite(), QStringLiteral("<carte/>"));
+    EXPECT_EQ(xi.ParametresNotation->GetBaremeNotation(), 20);
+    EXPECT_EQ(xi.XiModificationTraduction->NbArticles(), 0);
 }
 
 } // namespace netbasezv_test

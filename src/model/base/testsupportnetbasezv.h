@@ -51,15 +51,17 @@ inline const QStringList& TagsTablesStockeesZV() {
     return tags;
 }
 
-// A database of a base and its stored base, in a temporary folder; the base is new and empty.
-struct TBaseZVEssai {
-    TBaseZVEssai() {
+// A database of a base and its stored base, in a temporary folder; the base is new and empty, with
+// the parameters of a new base.
+struct TNetBaseZVEssai {
+    TNetBaseZVEssai() {
         InitialiserModele();
         FBaseXi = CreerBaseXi<TBaseXiZV>(0, Ref<IGestionUtilisateurConnecte>());
         FBase = std::make_unique<TNetBaseClientServeurZV>(0, FBaseXi.get(), CreerListeNetFormatterClassZV().get());
         FBase->InitialiserBaseVide();
+        FBaseXi->InitialiserParametres();
     }
-    ~TBaseZVEssai() {
+    ~TNetBaseZVEssai() {
         FBase.reset();
         FBaseXi.reset();
     }
