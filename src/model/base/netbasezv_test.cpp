@@ -60,7 +60,8 @@ QStringList BlocsDuFichier(const QString& ANomFichier) {
     TMemoryStream flux(octets);
     TSupFormatterZvnMonoFichier formateur(&TSupFormatterZvnMonoFichier::ClasseFormateur(), &flux, TEncoding::UTF8());
     QStringList noms;
-    for (const TElementSquelette& element : formateur.ConstruireSquelette()->FElementsSquelette)
+    const std::unique_ptr<TSqueletteNetFichier> squelette = formateur.ConstruireSquelette();
+    for (const TElementSquelette& element : squelette->FElementsSquelette)
         noms.append(element.FNom);
     return noms;
 }
@@ -75,16 +76,6 @@ void EcrireFichierTexte(const QString& AChemin, const QByteArray& AContenu) {
 QByteArray LireFichierTexte(const QString& AChemin) {
     QFile fichier(AChemin);
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-}
-
-// The whole base as EcrireDans writes it.
-QByteArray EcrireEnMemoire(TNetBase& ABase) {
-    TMemoryStream flux;
-    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
-    Ref<IErreur> erreur;
-    ABase.EcrireDans(&formateur, erreur);
-    EXPECT_EQ(erreur, nullptr);
-    return flux.Octets();
 }
 
 // ---- Names
@@ -237,6 +228,21 @@ protected:
     TVersionProgramme FVersion{TypeVersion::Create({12, 0, 2, 7})};
     test::TNetBaseZVEssai FEssai;
 };
+
+TEST_F(BaseZV, ANewBaseWritesItsBlocksInFileOrder) {
+    const QString nom = FEssai.Chemin("Cours.zvn");
+    FEssai.Base().Creer(nom);
+    FEssai.Base().FermerBase();
+    QStringList attendu{QStringLiteral("PARAMETRES"), QStringLiteral("PARAMBASE")};
+    for (const QString& tag : test::TagsTablesStockeesZV())
+        // Tables of older files only.
+        if (tag != QLatin1String("LIBELLECLASSE") && tag != QLatin1String("LIBELLESALLE") &&
+            tag != QLatin1String("PHO") && tag != QLatin1String("MEMOCOURS"))
+            attendu.append(tag);
+    attendu.append(QStringLiteral("NOTIFICATIONS"));
+    const QStringList blocs = BlocsDuFichier(nom);
+    EXPECT_EQ(blocs, attendu);
+}
 
 TEST_F(BaseZV, ATableMissingFromTheFileGetsItsInitialRows) {
     // A file older than the grading kinds has no block for them.
