@@ -18,10 +18,11 @@ TEST(TablesStockeesZV, TheBlocksOfABaseFileInTheirOrder) {
 
 TEST(TablesStockeesZV, EachTagIsTheOneItsDeclarationWrites) {
     for (const TTableStockeeZV& table : TablesStockeesZV()) {
-        if (table.FDeclaration)
+        if (table.FDeclaration) {
             EXPECT_EQ(table.FDeclaration().FTag, table.FTag);
-        else if (table.FTag != QLatin1String("LIBELLESALLE"))
+        } else if (table.FTag != QLatin1String("LIBELLESALLE")) {
             EXPECT_NE(table.FInstancier, nullptr) << table.FTag.toStdString() << " is never registered";
+        }
     }
 }
 
