@@ -16,6 +16,7 @@
 #include "model/parameters/parametressauvegarde.h"
 #include "model/parameters/parametrestemps.h"
 #include "foundation/serialisation/testsupportoctets.h"
+#include "stored/tables/testsupportlignes.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/basefile/netformatter.h"
 #include "storage/errors/exceptionsnet.h"
@@ -418,3 +419,45 @@ TEST_F(BaseZV, AFileOf11_0_0_3HasNoSqlImportBlock) {
 
 } // namespace netbasezv_test
 } // namespace zv
+
+namespace netbasezv_allerretour_test {
+using namespace zv;
+// Each block of a base file, by name.
+QMap<QString, QByteArray> BlocsEtOctets(const QString& ANomFichier) {
+    QFile fichier(ANomFichier);
+    EXPECT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    TMemoryStream flux(octets);
+    TSupFormatterZvnMonoFichier formateur(&TSupFormatterZvnMonoFichier::ClasseFormateur(), &flux, TEncoding::UTF8());
+    QMap<QString, QByteArray> blocs;
+    const std::unique_ptr<TSqueletteNetFichier> squelette = formateur.ConstruireSquelette();
+    for (const TElementSquelette& element : squelette->FElementsSquelette)
+        blocs.insert(element.FNom, octets.mid(element.FDebut, element.FTaille));
+    return blocs;
+}
+
+TEST(NetBaseZVAllerRetour, ABaseReadAndSavedAgainKeepsEveryBlock) {
+    netbasezv_test::TVersionProgramme version{TypeVersion::Create({12, 0, 2, 7})};
+    test::TNetBaseZVEssai premier;
+    const QString nom = premier.Chemin(QStringLiteral("Cours.zvn"));
+    premier.Base().Creer(nom);
+    premier.Base().FermerBase();
+    test::TNetBaseZVEssai second;
+    try {
+        second.Base().LireBaseDepuisFichiers(nom);
+    } catch (const EExceptionNet& e) {
+        FAIL() << FormaterResultatAvecDetails(const_cast<EExceptionNet&>(e).GetResultat().get()).toStdString();
+    }
+    const QString copie = premier.Chemin(QStringLiteral("Copie.zvn"));
+    second.Base().SetNomFichier(copie);
+    second.Base().Enregistrer();
+    const QMap<QString, QByteArray> avant = BlocsEtOctets(nom);
+    const QMap<QString, QByteArray> apres = BlocsEtOctets(copie);
+    EXPECT_EQ(avant.keys(), apres.keys());
+    for (auto it = avant.begin(); it != avant.end(); ++it)
+        if (it.key() != QLatin1String("PARAMETRES"))
+            EXPECT_TRUE(it.value() == apres.value(it.key()))
+                << it.key().toStdString() << "\n" << it.value().toHex(' ').toStdString() << "\n"
+                << apres.value(it.key()).toHex(' ').toStdString();
+}
+} // namespace netbasezv_allerretour_test

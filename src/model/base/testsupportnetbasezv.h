@@ -58,8 +58,9 @@ struct TNetBaseZVEssai {
         InitialiserModele();
         FBaseXi = CreerBaseXi<TBaseXiZV>(0, Ref<IGestionUtilisateurConnecte>());
         FBase = std::make_unique<TNetBaseClientServeurZV>(0, FBaseXi.get(), CreerListeNetFormatterClassZV().get());
-        FBase->InitialiserBaseVide();
+        // The new-base step gives the blocks their values before the initial rows read them.
         FBaseXi->InitialiserParametres();
+        FBase->InitialiserBaseVide();
     }
     ~TNetBaseZVEssai() {
         FBase.reset();
