@@ -16,6 +16,7 @@
 
 namespace zv {
 
+struct TVoisinsBaseZV;
 struct TypeValeursTemps;
 class IRessourcesComposantes;
 class TFactoryTypeSemaineEtPlace;
@@ -270,6 +271,9 @@ public:
     // The new-base step: the default time grid of a new base (the Monday nearest today, Monday to
     // Saturday, 2 places an hour, 10 hours a day), then ReinitialiserParametres.
     void InitialiserParametres() override;
+    // Also registers on the list the services the tables' neighbours call: the external files'
+    // and the letterheads'.
+    void SetProxies(TListeProxiesServicesInvocables* AProxies) override;
 
     // Parameter blocks, in creation order.
     TParametresArchivage* ParametresArchivage = nullptr;
@@ -526,6 +530,8 @@ protected:
 
 private:
     Ref<IGestionUtilisateurConnecte> FGestionUtilisateurConnecte;
+    // The adapters some tables see their neighbours through.
+    std::unique_ptr<TVoisinsBaseZV> FVoisins;
 };
 
 // The steps of the queries layer: each creates and registers its objects on the database and sets
