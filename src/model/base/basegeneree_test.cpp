@@ -116,7 +116,7 @@ TEST(BaseGenereeEnfant, DISABLED_ModifierDansUnAutreProcessus) {
         VerrouillerSemaines(essai.Xi());
         t->Valider();
     } else {
-        // A few dozen writes for the whole file.
+        // About a dozen writes for the whole file.
         options.TailleMorceau = QFile(nom).size() / 12 + 1;
         for (int i = 0; i < cCoursAjoutes; ++i)
             ASSERT_NE(AjouterCours(essai.Xi(), i), 0u);
