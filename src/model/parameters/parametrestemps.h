@@ -6,6 +6,7 @@
 #include "foundation/domains/domaine.h"
 #include "foundation/time/jours.h"
 #include "model/parameters/parametresbasezv.h"
+#include "records/database/requetesxi.h"
 
 #include <memory>
 
@@ -91,9 +92,12 @@ private:
 };
 
 // Places to days and durations to places.
-class TRequetesParametresTemps {
+class TRequetesParametresTemps : public TRequetesXi {
+    ZV_CLASSE(TRequetesParametresTemps, TRequetesXi)
 public:
     explicit TRequetesParametresTemps(const TParametresTemps* AParametresTemps) : FParametresTemps(AParametresTemps) {}
+
+    const TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
 
     // The weekday of the working day holding the week's place APlace; Monday beyond the week.
     TypeJourZV JourDePlace(int32_t APlace) const;

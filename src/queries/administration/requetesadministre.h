@@ -1,0 +1,182 @@
+#pragma once
+// The queries on what users administer, on messages, web publication, information panels and
+// internships.
+// Each object keeps the blocks, tables and earlier query objects the database gives it.
+
+#include "records/database/requetesxi.h"
+
+namespace zv {
+
+class TParametresConfiguration;
+class TParametresSite;
+class TParametresTemps;
+class TRequetesAnnulationCours;
+class TRequetesClasses;
+class TXiAnnulationCours;
+class TXiAuthentifiant;
+class TXiCalendrier;
+class TXiCopieGroupeUtilisateur;
+class TXiCopieUtilisateur;
+class TXiCours;
+class TXiCursus;
+class TXiDatesDeStage;
+class TXiDemandeReservation;
+class TXiEleve;
+class TXiEntreprise;
+class TXiFamille;
+class TXiFichierExterne;
+class TXiInfoAfficheePanneauLumineux;
+class TXiLettreEnvoyee;
+class TXiLettreType;
+class TXiMaitreDeStage;
+class TXiMatiere;
+class TXiModeleCours;
+class TXiModule;
+class TXiPublicationSurInternet;
+class TXiRelationCours;
+class TXiRelationDemandeReservationDestinataire;
+class TXiRelationPanneauLumineuxRessource;
+class TXiRessource;
+class TXiSMSType;
+class TXiStage;
+
+class TRequetesAdministre : public TRequetesXi {
+    ZV_CLASSE(TRequetesAdministre, TRequetesXi)
+public:
+    TRequetesAdministre(TXiMatiere* AXiMatiere, TXiModule* AXiModule, TXiModeleCours* AXiModeleCours,
+                        TXiFamille* AXiFamille, TXiCursus* AXiCursus, TXiCalendrier* AXiCalendrier,
+                        TXiCopieUtilisateur* AXiCopieUtilisateur,
+                        TXiRelationDemandeReservationDestinataire* AXiRelationDemandeReservationDestinataire,
+                        TXiDemandeReservation* AXiDemandeReservation, TXiCours* AXiCours, TXiEleve* AXiEleve,
+                        TXiRessource* AXiRessource);
+
+    TXiMatiere* XiMatiere() const noexcept { return FXiMatiere; }
+    TXiModule* XiModule() const noexcept { return FXiModule; }
+    TXiModeleCours* XiModeleCours() const noexcept { return FXiModeleCours; }
+    TXiFamille* XiFamille() const noexcept { return FXiFamille; }
+    TXiCursus* XiCursus() const noexcept { return FXiCursus; }
+    TXiCalendrier* XiCalendrier() const noexcept { return FXiCalendrier; }
+    TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
+    TXiRelationDemandeReservationDestinataire* XiRelationDemandeReservationDestinataire() const noexcept { return FXiRelationDemandeReservationDestinataire; }
+    TXiDemandeReservation* XiDemandeReservation() const noexcept { return FXiDemandeReservation; }
+    TXiCours* XiCours() const noexcept { return FXiCours; }
+    TXiEleve* XiEleve() const noexcept { return FXiEleve; }
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+
+private:
+    TXiMatiere* FXiMatiere;
+    TXiModule* FXiModule;
+    TXiModeleCours* FXiModeleCours;
+    TXiFamille* FXiFamille;
+    TXiCursus* FXiCursus;
+    TXiCalendrier* FXiCalendrier;
+    TXiCopieUtilisateur* FXiCopieUtilisateur;
+    TXiRelationDemandeReservationDestinataire* FXiRelationDemandeReservationDestinataire;
+    TXiDemandeReservation* FXiDemandeReservation;
+    TXiCours* FXiCours;
+    TXiEleve* FXiEleve;
+    TXiRessource* FXiRessource;
+};
+
+class TRequetesAdministreUtilisateur : public TRequetesXi {
+    ZV_CLASSE(TRequetesAdministreUtilisateur, TRequetesXi)
+public:
+    TRequetesAdministreUtilisateur(TXiCopieUtilisateur* AXiCopieUtilisateur,
+                                   TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur);
+
+    TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
+    TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const noexcept { return FXiCopieGroupeUtilisateur; }
+
+private:
+    TXiCopieUtilisateur* FXiCopieUtilisateur;
+    TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur;
+};
+
+class TRequetesMessage : public TRequetesXi {
+    ZV_CLASSE(TRequetesMessage, TRequetesXi)
+public:
+    TRequetesMessage(TXiFichierExterne* AXiFichierExterne, TXiSMSType* AXiSMSType, TXiLettreEnvoyee* AXiLettreEnvoyee,
+                     TXiLettreType* AXiLettreType);
+
+    TXiFichierExterne* XiFichierExterne() const noexcept { return FXiFichierExterne; }
+    TXiSMSType* XiSMSType() const noexcept { return FXiSMSType; }
+    TXiLettreEnvoyee* XiLettreEnvoyee() const noexcept { return FXiLettreEnvoyee; }
+    TXiLettreType* XiLettreType() const noexcept { return FXiLettreType; }
+
+private:
+    TXiFichierExterne* FXiFichierExterne;
+    TXiSMSType* FXiSMSType;
+    TXiLettreEnvoyee* FXiLettreEnvoyee;
+    TXiLettreType* FXiLettreType;
+};
+
+class TRequetesPublicationSurInternet : public TRequetesXi {
+    ZV_CLASSE(TRequetesPublicationSurInternet, TRequetesXi)
+public:
+    TRequetesPublicationSurInternet(TXiPublicationSurInternet* AXiPublicationSurInternet,
+                                    TParametresConfiguration* AParametresConfiguration,
+                                    TParametresSite* AParametresSite);
+
+    TXiPublicationSurInternet* XiPublicationSurInternet() const noexcept { return FXiPublicationSurInternet; }
+    TParametresConfiguration* ParametresConfiguration() const noexcept { return FParametresConfiguration; }
+    TParametresSite* ParametresSite() const noexcept { return FParametresSite; }
+
+private:
+    TXiPublicationSurInternet* FXiPublicationSurInternet;
+    TParametresConfiguration* FParametresConfiguration;
+    TParametresSite* FParametresSite;
+};
+
+class TRequetesPanneauLumineux : public TRequetesXi {
+    ZV_CLASSE(TRequetesPanneauLumineux, TRequetesXi)
+public:
+    TRequetesPanneauLumineux(TXiAuthentifiant* AXiAuthentifiant, TRequetesAnnulationCours* ARequetesAnnulationCours,
+                             TRequetesClasses* ARequetesClasses, TXiRessource* AXiRessource,
+                             TXiInfoAfficheePanneauLumineux* AXiInfoAfficheePanneauLumineux,
+                             TXiAnnulationCours* AXiAnnulationCours, TXiRelationCours* AXiRelationCours,
+                             TXiCours* AXiCours,
+                             TXiRelationPanneauLumineuxRessource* AXiRelationPanneauLumineuxRessource);
+
+    TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
+    TRequetesAnnulationCours* RequetesAnnulationCours() const noexcept { return FRequetesAnnulationCours; }
+    TRequetesClasses* RequetesClasses() const noexcept { return FRequetesClasses; }
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TXiInfoAfficheePanneauLumineux* XiInfoAfficheePanneauLumineux() const noexcept { return FXiInfoAfficheePanneauLumineux; }
+    TXiAnnulationCours* XiAnnulationCours() const noexcept { return FXiAnnulationCours; }
+    TXiRelationCours* XiRelationCours() const noexcept { return FXiRelationCours; }
+    TXiCours* XiCours() const noexcept { return FXiCours; }
+    TXiRelationPanneauLumineuxRessource* XiRelationPanneauLumineuxRessource() const noexcept { return FXiRelationPanneauLumineuxRessource; }
+
+private:
+    TXiAuthentifiant* FXiAuthentifiant;
+    TRequetesAnnulationCours* FRequetesAnnulationCours;
+    TRequetesClasses* FRequetesClasses;
+    TXiRessource* FXiRessource;
+    TXiInfoAfficheePanneauLumineux* FXiInfoAfficheePanneauLumineux;
+    TXiAnnulationCours* FXiAnnulationCours;
+    TXiRelationCours* FXiRelationCours;
+    TXiCours* FXiCours;
+    TXiRelationPanneauLumineuxRessource* FXiRelationPanneauLumineuxRessource;
+};
+
+class TRequetesStage : public TRequetesXi {
+    ZV_CLASSE(TRequetesStage, TRequetesXi)
+public:
+    TRequetesStage(TParametresTemps* AParametresTemps, TXiMaitreDeStage* AXiMaitreDeStage, TXiEntreprise* AXiEntreprise,
+                   TXiDatesDeStage* AXiDatesDeStage, TXiStage* AXiStage);
+
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+    TXiMaitreDeStage* XiMaitreDeStage() const noexcept { return FXiMaitreDeStage; }
+    TXiEntreprise* XiEntreprise() const noexcept { return FXiEntreprise; }
+    TXiDatesDeStage* XiDatesDeStage() const noexcept { return FXiDatesDeStage; }
+    TXiStage* XiStage() const noexcept { return FXiStage; }
+
+private:
+    TParametresTemps* FParametresTemps;
+    TXiMaitreDeStage* FXiMaitreDeStage;
+    TXiEntreprise* FXiEntreprise;
+    TXiDatesDeStage* FXiDatesDeStage;
+    TXiStage* FXiStage;
+};
+
+} // namespace zv

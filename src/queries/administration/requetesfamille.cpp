@@ -1,0 +1,14 @@
+#include "queries/administration/requetesfamille.h"
+
+#include "model/families/familles.h"
+
+namespace zv {
+
+TRequetesFamille::TRequetesFamille(TXiSousFamille* AXiSousFamille, TXiRelationFamille* AXiRelationFamille)
+    : FXiSousFamille(AXiSousFamille), FXiRelationFamille(AXiRelationFamille) {}
+
+uint32_t TRequetesFamille::NumeroFamille(uint32_t ASousFamille) const {
+    return ChampDeNumero(*FXiSousFamille, ASousFamille, &TypeSousFamille::NumeroFamille);
+}
+
+} // namespace zv

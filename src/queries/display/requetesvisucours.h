@@ -1,0 +1,342 @@
+#pragma once
+// The display texts of courses and of what they show: subjects, curricula, calendars, typologies,
+// hours, cancellations, absences, oral exams, booking requests and families.
+// Each object keeps the blocks, tables and earlier query objects the database gives it.
+
+#include "records/database/requetesxi.h"
+
+namespace zv {
+
+class TParametresLibelleHeure;
+class TParametresTemps;
+class TRequetesAdministreUtilisateur;
+class TRequetesAnnulationCours;
+class TRequetesCours;
+class TRequetesDemandeReservation;
+class TRequetesElevesCours;
+class TRequetesFamille;
+class TRequetesOral;
+class TRequetesParametresTemps;
+class TRequetesSeance;
+class TRequetesVisuCalendrier;
+class TRequetesVisuClasse;
+class TRequetesVisuCursus;
+class TRequetesVisuFamille;
+class TRequetesVisuGroupe;
+class TRequetesVisuMatiere;
+class TRequetesVisuParametresTemps;
+class TRequetesVisuProfesseur;
+class TRequetesVisuSalle;
+class TRequetesVisuTypologieCours;
+class TXiAbsenceEleve;
+class TXiAnnulationCours;
+class TXiCalendrier;
+class TXiCopieGroupeUtilisateur;
+class TXiCopieUtilisateur;
+class TXiCours;
+class TXiCursus;
+class TXiDemandeReservation;
+class TXiDemandeReservationHistoriqueCours;
+class TXiFamille;
+class TXiMatiere;
+class TXiModule;
+class TXiMotifAnnulation;
+class TXiOral;
+class TXiPeriode;
+class TXiRelationAnnulationCoursRessource;
+class TXiRelationCours;
+class TXiRelationCoursCursus;
+class TXiRelationDemandeReservationDestinataire;
+class TXiRelationDemandeReservationHistoriqueCoursRessource;
+class TXiRelationOralEleve;
+class TXiRessource;
+class TXiRessourceCursus;
+class TXiSousFamille;
+class TXiTypologieCours;
+
+class TRequetesVisuCours : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuCours, TRequetesVisu)
+public:
+    TRequetesVisuCours(TXiCours* AXiCours, TRequetesVisuMatiere* ARequetesVisuMatiere,
+                       TRequetesVisuCursus* ARequetesVisuCursus,
+                       TRequetesVisuTypologieCours* ARequetesVisuTypologieCours,
+                       TRequetesVisuProfesseur* ARequetesVisuProfesseur,
+                       TRequetesVisuParametresTemps* ARequetesVisuParametresTemps,
+                       TRequetesParametresTemps* ARequetesParametresTemps,
+                       TParametresLibelleHeure* AParametresLibelleHeure, TParametresTemps* AParametresTemps,
+                       TXiRelationCoursCursus* AXiRelationCoursCursus, TXiCopieUtilisateur* AXiCopieUtilisateur);
+
+    TXiCours* XiCours() const noexcept { return FXiCours; }
+    TRequetesVisuMatiere* RequetesVisuMatiere() const noexcept { return FRequetesVisuMatiere; }
+    TRequetesVisuCursus* RequetesVisuCursus() const noexcept { return FRequetesVisuCursus; }
+    TRequetesVisuTypologieCours* RequetesVisuTypologieCours() const noexcept { return FRequetesVisuTypologieCours; }
+    TRequetesVisuProfesseur* RequetesVisuProfesseur() const noexcept { return FRequetesVisuProfesseur; }
+    TRequetesVisuParametresTemps* RequetesVisuParametresTemps() const noexcept { return FRequetesVisuParametresTemps; }
+    TRequetesParametresTemps* RequetesParametresTemps() const noexcept { return FRequetesParametresTemps; }
+    TParametresLibelleHeure* ParametresLibelleHeure() const noexcept { return FParametresLibelleHeure; }
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+    TXiRelationCoursCursus* XiRelationCoursCursus() const noexcept { return FXiRelationCoursCursus; }
+    TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
+
+private:
+    TXiCours* FXiCours;
+    TRequetesVisuMatiere* FRequetesVisuMatiere;
+    TRequetesVisuCursus* FRequetesVisuCursus;
+    TRequetesVisuTypologieCours* FRequetesVisuTypologieCours;
+    TRequetesVisuProfesseur* FRequetesVisuProfesseur;
+    TRequetesVisuParametresTemps* FRequetesVisuParametresTemps;
+    TRequetesParametresTemps* FRequetesParametresTemps;
+    TParametresLibelleHeure* FParametresLibelleHeure;
+    TParametresTemps* FParametresTemps;
+    TXiRelationCoursCursus* FXiRelationCoursCursus;
+    TXiCopieUtilisateur* FXiCopieUtilisateur;
+};
+
+class TRequetesVisuMatiere : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuMatiere, TRequetesVisu)
+public:
+    explicit TRequetesVisuMatiere(TXiMatiere* AXiMatiere);
+
+    TXiMatiere* XiMatiere() const noexcept { return FXiMatiere; }
+
+private:
+    TXiMatiere* FXiMatiere;
+};
+
+class TRequetesVisuCursus : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuCursus, TRequetesVisu)
+public:
+    TRequetesVisuCursus(TXiCursus* AXiCursus, TRequetesVisuCalendrier* ARequetesVisuCalendrier, TXiPeriode* AXiPeriode,
+                        TXiCalendrier* AXiCalendrier, TXiRessource* AXiRessource,
+                        TXiRessourceCursus* AXiRessourceCursus, TXiModule* AXiModule);
+
+    TXiCursus* XiCursus() const noexcept { return FXiCursus; }
+    TRequetesVisuCalendrier* RequetesVisuCalendrier() const noexcept { return FRequetesVisuCalendrier; }
+    TXiPeriode* XiPeriode() const noexcept { return FXiPeriode; }
+    TXiCalendrier* XiCalendrier() const noexcept { return FXiCalendrier; }
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TXiRessourceCursus* XiRessourceCursus() const noexcept { return FXiRessourceCursus; }
+    TXiModule* XiModule() const noexcept { return FXiModule; }
+
+private:
+    TXiCursus* FXiCursus;
+    TRequetesVisuCalendrier* FRequetesVisuCalendrier;
+    TXiPeriode* FXiPeriode;
+    TXiCalendrier* FXiCalendrier;
+    TXiRessource* FXiRessource;
+    TXiRessourceCursus* FXiRessourceCursus;
+    TXiModule* FXiModule;
+};
+
+class TRequetesVisuCalendrier : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuCalendrier, TRequetesVisu)
+public:
+    TRequetesVisuCalendrier(TXiCalendrier* AXiCalendrier, TXiPeriode* AXiPeriode);
+
+    TXiCalendrier* XiCalendrier() const noexcept { return FXiCalendrier; }
+    TXiPeriode* XiPeriode() const noexcept { return FXiPeriode; }
+
+private:
+    TXiCalendrier* FXiCalendrier;
+    TXiPeriode* FXiPeriode;
+};
+
+class TRequetesVisuTypologieCours : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuTypologieCours, TRequetesVisu)
+public:
+    explicit TRequetesVisuTypologieCours(TXiTypologieCours* AXiTypologieCours);
+
+    TXiTypologieCours* XiTypologieCours() const noexcept { return FXiTypologieCours; }
+
+private:
+    TXiTypologieCours* FXiTypologieCours;
+};
+
+class TRequetesVisuParametresTemps : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuParametresTemps, TRequetesVisu)
+public:
+    explicit TRequetesVisuParametresTemps(TParametresTemps* AParametresTemps);
+
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+
+private:
+    TParametresTemps* FParametresTemps;
+};
+
+class TRequetesVisuLibelleHeure : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuLibelleHeure, TRequetesVisu)
+public:
+    TRequetesVisuLibelleHeure(TParametresTemps* AParametresTemps, TRequetesParametresTemps* ARequetesParametresTemps,
+                              TParametresLibelleHeure* AParametresLibelleHeure);
+
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+    TRequetesParametresTemps* RequetesParametresTemps() const noexcept { return FRequetesParametresTemps; }
+    TParametresLibelleHeure* ParametresLibelleHeure() const noexcept { return FParametresLibelleHeure; }
+
+private:
+    TParametresTemps* FParametresTemps;
+    TRequetesParametresTemps* FRequetesParametresTemps;
+    TParametresLibelleHeure* FParametresLibelleHeure;
+};
+
+class TRequetesVisuAnnulationCours : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuAnnulationCours, TRequetesVisu)
+public:
+    TRequetesVisuAnnulationCours(TXiAnnulationCours* AXiAnnulationCours,
+                                 TRequetesVisuTypologieCours* ARequetesVisuTypologieCours,
+                                 TRequetesVisuParametresTemps* ARequetesVisuParametresTemps,
+                                 TRequetesParametresTemps* ARequetesParametresTemps,
+                                 TRequetesAnnulationCours* ARequetesAnnulationCours,
+                                 TParametresLibelleHeure* AParametresLibelleHeure, TParametresTemps* AParametresTemps,
+                                 TXiRelationAnnulationCoursRessource* AXiRelationAnnulationCoursRessource,
+                                 TXiMotifAnnulation* AXiMotifAnnulation);
+
+    TXiAnnulationCours* XiAnnulationCours() const noexcept { return FXiAnnulationCours; }
+    TRequetesVisuTypologieCours* RequetesVisuTypologieCours() const noexcept { return FRequetesVisuTypologieCours; }
+    TRequetesVisuParametresTemps* RequetesVisuParametresTemps() const noexcept { return FRequetesVisuParametresTemps; }
+    TRequetesParametresTemps* RequetesParametresTemps() const noexcept { return FRequetesParametresTemps; }
+    TRequetesAnnulationCours* RequetesAnnulationCours() const noexcept { return FRequetesAnnulationCours; }
+    TParametresLibelleHeure* ParametresLibelleHeure() const noexcept { return FParametresLibelleHeure; }
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+    TXiRelationAnnulationCoursRessource* XiRelationAnnulationCoursRessource() const noexcept { return FXiRelationAnnulationCoursRessource; }
+    TXiMotifAnnulation* XiMotifAnnulation() const noexcept { return FXiMotifAnnulation; }
+
+private:
+    TXiAnnulationCours* FXiAnnulationCours;
+    TRequetesVisuTypologieCours* FRequetesVisuTypologieCours;
+    TRequetesVisuParametresTemps* FRequetesVisuParametresTemps;
+    TRequetesParametresTemps* FRequetesParametresTemps;
+    TRequetesAnnulationCours* FRequetesAnnulationCours;
+    TParametresLibelleHeure* FParametresLibelleHeure;
+    TParametresTemps* FParametresTemps;
+    TXiRelationAnnulationCoursRessource* FXiRelationAnnulationCoursRessource;
+    TXiMotifAnnulation* FXiMotifAnnulation;
+};
+
+class TRequetesVisuAbsenceEleve : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuAbsenceEleve, TRequetesVisu)
+public:
+    TRequetesVisuAbsenceEleve(TXiAbsenceEleve* AXiAbsenceEleve, TParametresTemps* AParametresTemps,
+                              TRequetesVisuMatiere* ARequetesVisuMatiere, TRequetesSeance* ARequetesSeance,
+                              TRequetesElevesCours* ARequetesElevesCours, TXiCours* AXiCours);
+
+    TXiAbsenceEleve* XiAbsenceEleve() const noexcept { return FXiAbsenceEleve; }
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+    TRequetesVisuMatiere* RequetesVisuMatiere() const noexcept { return FRequetesVisuMatiere; }
+    TRequetesSeance* RequetesSeance() const noexcept { return FRequetesSeance; }
+    TRequetesElevesCours* RequetesElevesCours() const noexcept { return FRequetesElevesCours; }
+    TXiCours* XiCours() const noexcept { return FXiCours; }
+
+private:
+    TXiAbsenceEleve* FXiAbsenceEleve;
+    TParametresTemps* FParametresTemps;
+    TRequetesVisuMatiere* FRequetesVisuMatiere;
+    TRequetesSeance* FRequetesSeance;
+    TRequetesElevesCours* FRequetesElevesCours;
+    TXiCours* FXiCours;
+};
+
+class TRequetesVisuOral : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuOral, TRequetesVisu)
+public:
+    TRequetesVisuOral(TParametresLibelleHeure* AParametresLibelleHeure, TRequetesOral* ARequetesOral,
+                      TXiCours* AXiCours, TXiRelationOralEleve* AXiRelationOralEleve, TXiOral* AXiOral,
+                      TParametresTemps* AParametresTemps);
+
+    TParametresLibelleHeure* ParametresLibelleHeure() const noexcept { return FParametresLibelleHeure; }
+    TRequetesOral* RequetesOral() const noexcept { return FRequetesOral; }
+    TXiCours* XiCours() const noexcept { return FXiCours; }
+    TXiRelationOralEleve* XiRelationOralEleve() const noexcept { return FXiRelationOralEleve; }
+    TXiOral* XiOral() const noexcept { return FXiOral; }
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+
+private:
+    TParametresLibelleHeure* FParametresLibelleHeure;
+    TRequetesOral* FRequetesOral;
+    TXiCours* FXiCours;
+    TXiRelationOralEleve* FXiRelationOralEleve;
+    TXiOral* FXiOral;
+    TParametresTemps* FParametresTemps;
+};
+
+class TRequetesVisuDemandeReservation : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuDemandeReservation, TRequetesVisu)
+public:
+    TRequetesVisuDemandeReservation(TXiDemandeReservation* AXiDemandeReservation,
+                                    TRequetesVisuFamille* ARequetesVisuFamille,
+                                    TRequetesVisuProfesseur* ARequetesVisuProfesseur,
+                                    TRequetesVisuSalle* ARequetesVisuSalle, TRequetesVisuClasse* ARequetesVisuClasse,
+                                    TRequetesVisuGroupe* ARequetesVisuGroupe, TRequetesFamille* ARequetesFamille,
+                                    TRequetesDemandeReservation* ARequetesDemandeReservation,
+                                    TRequetesCours* ARequetesCours,
+                                    TRequetesAdministreUtilisateur* ARequetesAdministreUtilisateur,
+                                    TRequetesParametresTemps* ARequetesParametresTemps,
+                                    TParametresLibelleHeure* AParametresLibelleHeure,
+                                    TParametresTemps* AParametresTemps, TXiRessource* AXiRessource,
+                                    TXiPeriode* AXiPeriode,
+                                    TXiRelationDemandeReservationHistoriqueCoursRessource* AXiRelationDemandeReservationHistoriqueCoursRessource,
+                                    TXiDemandeReservationHistoriqueCours* AXiDemandeReservationHistoriqueCours,
+                                    TXiRelationCours* AXiRelationCours, TXiCopieUtilisateur* AXiCopieUtilisateur,
+                                    TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur,
+                                    TXiRelationDemandeReservationDestinataire* AXiRelationDemandeReservationDestinataire);
+
+    TXiDemandeReservation* XiDemandeReservation() const noexcept { return FXiDemandeReservation; }
+    TRequetesVisuFamille* RequetesVisuFamille() const noexcept { return FRequetesVisuFamille; }
+    TRequetesVisuProfesseur* RequetesVisuProfesseur() const noexcept { return FRequetesVisuProfesseur; }
+    TRequetesVisuSalle* RequetesVisuSalle() const noexcept { return FRequetesVisuSalle; }
+    TRequetesVisuClasse* RequetesVisuClasse() const noexcept { return FRequetesVisuClasse; }
+    TRequetesVisuGroupe* RequetesVisuGroupe() const noexcept { return FRequetesVisuGroupe; }
+    TRequetesFamille* RequetesFamille() const noexcept { return FRequetesFamille; }
+    TRequetesDemandeReservation* RequetesDemandeReservation() const noexcept { return FRequetesDemandeReservation; }
+    TRequetesCours* RequetesCours() const noexcept { return FRequetesCours; }
+    TRequetesAdministreUtilisateur* RequetesAdministreUtilisateur() const noexcept { return FRequetesAdministreUtilisateur; }
+    TRequetesParametresTemps* RequetesParametresTemps() const noexcept { return FRequetesParametresTemps; }
+    TParametresLibelleHeure* ParametresLibelleHeure() const noexcept { return FParametresLibelleHeure; }
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TXiPeriode* XiPeriode() const noexcept { return FXiPeriode; }
+    TXiRelationDemandeReservationHistoriqueCoursRessource* XiRelationDemandeReservationHistoriqueCoursRessource() const noexcept { return FXiRelationDemandeReservationHistoriqueCoursRessource; }
+    TXiDemandeReservationHistoriqueCours* XiDemandeReservationHistoriqueCours() const noexcept { return FXiDemandeReservationHistoriqueCours; }
+    TXiRelationCours* XiRelationCours() const noexcept { return FXiRelationCours; }
+    TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
+    TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const noexcept { return FXiCopieGroupeUtilisateur; }
+    TXiRelationDemandeReservationDestinataire* XiRelationDemandeReservationDestinataire() const noexcept { return FXiRelationDemandeReservationDestinataire; }
+
+private:
+    TXiDemandeReservation* FXiDemandeReservation;
+    TRequetesVisuFamille* FRequetesVisuFamille;
+    TRequetesVisuProfesseur* FRequetesVisuProfesseur;
+    TRequetesVisuSalle* FRequetesVisuSalle;
+    TRequetesVisuClasse* FRequetesVisuClasse;
+    TRequetesVisuGroupe* FRequetesVisuGroupe;
+    TRequetesFamille* FRequetesFamille;
+    TRequetesDemandeReservation* FRequetesDemandeReservation;
+    TRequetesCours* FRequetesCours;
+    TRequetesAdministreUtilisateur* FRequetesAdministreUtilisateur;
+    TRequetesParametresTemps* FRequetesParametresTemps;
+    TParametresLibelleHeure* FParametresLibelleHeure;
+    TParametresTemps* FParametresTemps;
+    TXiRessource* FXiRessource;
+    TXiPeriode* FXiPeriode;
+    TXiRelationDemandeReservationHistoriqueCoursRessource* FXiRelationDemandeReservationHistoriqueCoursRessource;
+    TXiDemandeReservationHistoriqueCours* FXiDemandeReservationHistoriqueCours;
+    TXiRelationCours* FXiRelationCours;
+    TXiCopieUtilisateur* FXiCopieUtilisateur;
+    TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur;
+    TXiRelationDemandeReservationDestinataire* FXiRelationDemandeReservationDestinataire;
+};
+
+class TRequetesVisuFamille : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuFamille, TRequetesVisu)
+public:
+    TRequetesVisuFamille(TXiFamille* AXiFamille, TXiSousFamille* AXiSousFamille);
+
+    TXiFamille* XiFamille() const noexcept { return FXiFamille; }
+    TXiSousFamille* XiSousFamille() const noexcept { return FXiSousFamille; }
+
+private:
+    TXiFamille* FXiFamille;
+    TXiSousFamille* FXiSousFamille;
+};
+
+} // namespace zv

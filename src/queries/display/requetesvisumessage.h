@@ -1,0 +1,159 @@
+#pragma once
+// The display texts of messages, companies, supervisors, internships, information panels and
+// averages.
+// Each object keeps the blocks, tables and earlier query objects the database gives it.
+
+#include "records/database/requetesxi.h"
+
+namespace zv {
+
+class TRequetesCalculMoyenne;
+class TRequetesPanneauLumineux;
+class TXiActiviteEntreprise;
+class TXiAuthentifiant;
+class TXiAvantageEnNature;
+class TXiCivilite;
+class TXiCopieUtilisateur;
+class TXiEleve;
+class TXiEntreprise;
+class TXiFonctionDansEntreprise;
+class TXiLettreEnvoyee;
+class TXiLettreType;
+class TXiLieu;
+class TXiMaitreDeStage;
+class TXiPays;
+class TXiPersonnel;
+class TXiProvince;
+class TXiRelationStageAvantageEnNature;
+class TXiResponsable;
+class TXiRessource;
+class TXiSMSType;
+class TXiStage;
+
+class TRequetesVisuMessage : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuMessage, TRequetesVisu)
+public:
+    TRequetesVisuMessage(TXiLettreType* AXiLettreType, TXiCopieUtilisateur* AXiCopieUtilisateur,
+                         TXiMaitreDeStage* AXiMaitreDeStage, TXiEntreprise* AXiEntreprise, TXiPersonnel* AXiPersonnel,
+                         TXiCivilite* AXiCivilite, TXiResponsable* AXiResponsable, TXiEleve* AXiEleve,
+                         TXiRessource* AXiRessource, TXiSMSType* AXiSMSType, TXiLettreEnvoyee* AXiLettreEnvoyee);
+
+    TXiLettreType* XiLettreType() const noexcept { return FXiLettreType; }
+    TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
+    TXiMaitreDeStage* XiMaitreDeStage() const noexcept { return FXiMaitreDeStage; }
+    TXiEntreprise* XiEntreprise() const noexcept { return FXiEntreprise; }
+    TXiPersonnel* XiPersonnel() const noexcept { return FXiPersonnel; }
+    TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+    TXiResponsable* XiResponsable() const noexcept { return FXiResponsable; }
+    TXiEleve* XiEleve() const noexcept { return FXiEleve; }
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TXiSMSType* XiSMSType() const noexcept { return FXiSMSType; }
+    TXiLettreEnvoyee* XiLettreEnvoyee() const noexcept { return FXiLettreEnvoyee; }
+
+private:
+    TXiLettreType* FXiLettreType;
+    TXiCopieUtilisateur* FXiCopieUtilisateur;
+    TXiMaitreDeStage* FXiMaitreDeStage;
+    TXiEntreprise* FXiEntreprise;
+    TXiPersonnel* FXiPersonnel;
+    TXiCivilite* FXiCivilite;
+    TXiResponsable* FXiResponsable;
+    TXiEleve* FXiEleve;
+    TXiRessource* FXiRessource;
+    TXiSMSType* FXiSMSType;
+    TXiLettreEnvoyee* FXiLettreEnvoyee;
+};
+
+class TRequetesVisuEntreprise : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuEntreprise, TRequetesVisu)
+public:
+    TRequetesVisuEntreprise(TXiEntreprise* AXiEntreprise, TXiProvince* AXiProvince,
+                            TXiActiviteEntreprise* AXiActiviteEntreprise,
+                            TXiFonctionDansEntreprise* AXiFonctionDansEntreprise, TXiPays* AXiPays, TXiLieu* AXiLieu,
+                            TXiCivilite* AXiCivilite);
+
+    TXiEntreprise* XiEntreprise() const noexcept { return FXiEntreprise; }
+    TXiProvince* XiProvince() const noexcept { return FXiProvince; }
+    TXiActiviteEntreprise* XiActiviteEntreprise() const noexcept { return FXiActiviteEntreprise; }
+    TXiFonctionDansEntreprise* XiFonctionDansEntreprise() const noexcept { return FXiFonctionDansEntreprise; }
+    TXiPays* XiPays() const noexcept { return FXiPays; }
+    TXiLieu* XiLieu() const noexcept { return FXiLieu; }
+    TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+
+private:
+    TXiEntreprise* FXiEntreprise;
+    TXiProvince* FXiProvince;
+    TXiActiviteEntreprise* FXiActiviteEntreprise;
+    TXiFonctionDansEntreprise* FXiFonctionDansEntreprise;
+    TXiPays* FXiPays;
+    TXiLieu* FXiLieu;
+    TXiCivilite* FXiCivilite;
+};
+
+class TRequetesVisuMaitreDeStage : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuMaitreDeStage, TRequetesVisu)
+public:
+    TRequetesVisuMaitreDeStage(TXiMaitreDeStage* AXiMaitreDeStage, TXiProvince* AXiProvince,
+                               TXiFonctionDansEntreprise* AXiFonctionDansEntreprise, TXiEntreprise* AXiEntreprise,
+                               TXiPays* AXiPays, TXiLieu* AXiLieu, TXiCivilite* AXiCivilite);
+
+    TXiMaitreDeStage* XiMaitreDeStage() const noexcept { return FXiMaitreDeStage; }
+    TXiProvince* XiProvince() const noexcept { return FXiProvince; }
+    TXiFonctionDansEntreprise* XiFonctionDansEntreprise() const noexcept { return FXiFonctionDansEntreprise; }
+    TXiEntreprise* XiEntreprise() const noexcept { return FXiEntreprise; }
+    TXiPays* XiPays() const noexcept { return FXiPays; }
+    TXiLieu* XiLieu() const noexcept { return FXiLieu; }
+    TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+
+private:
+    TXiMaitreDeStage* FXiMaitreDeStage;
+    TXiProvince* FXiProvince;
+    TXiFonctionDansEntreprise* FXiFonctionDansEntreprise;
+    TXiEntreprise* FXiEntreprise;
+    TXiPays* FXiPays;
+    TXiLieu* FXiLieu;
+    TXiCivilite* FXiCivilite;
+};
+
+class TRequetesVisuStage : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuStage, TRequetesVisu)
+public:
+    TRequetesVisuStage(TXiStage* AXiStage, TXiRelationStageAvantageEnNature* AXiRelationStageAvantageEnNature,
+                       TXiAvantageEnNature* AXiAvantageEnNature);
+
+    TXiStage* XiStage() const noexcept { return FXiStage; }
+    TXiRelationStageAvantageEnNature* XiRelationStageAvantageEnNature() const noexcept { return FXiRelationStageAvantageEnNature; }
+    TXiAvantageEnNature* XiAvantageEnNature() const noexcept { return FXiAvantageEnNature; }
+
+private:
+    TXiStage* FXiStage;
+    TXiRelationStageAvantageEnNature* FXiRelationStageAvantageEnNature;
+    TXiAvantageEnNature* FXiAvantageEnNature;
+};
+
+class TRequetesVisuPanneauLumineux : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuPanneauLumineux, TRequetesVisu)
+public:
+    TRequetesVisuPanneauLumineux(TXiAuthentifiant* AXiAuthentifiant,
+                                 TRequetesPanneauLumineux* ARequetesPanneauLumineux);
+
+    TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
+    TRequetesPanneauLumineux* RequetesPanneauLumineux() const noexcept { return FRequetesPanneauLumineux; }
+
+private:
+    TXiAuthentifiant* FXiAuthentifiant;
+    TRequetesPanneauLumineux* FRequetesPanneauLumineux;
+};
+
+class TRequetesVisuCPCalculMoyenne : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuCPCalculMoyenne, TRequetesVisu)
+public:
+    explicit TRequetesVisuCPCalculMoyenne(TRequetesCalculMoyenne* ARequetesCalculMoyenne);
+
+    TRequetesCalculMoyenne* RequetesCalculMoyenne() const noexcept { return FRequetesCalculMoyenne; }
+
+private:
+    TRequetesCalculMoyenne* FRequetesCalculMoyenne;
+};
+
+} // namespace zv

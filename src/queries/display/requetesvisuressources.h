@@ -1,0 +1,320 @@
+#pragma once
+// The display texts of resources, students, staff and guardians.
+// Each object keeps the blocks, tables and earlier query objects the database gives it.
+
+#include "records/database/requetesxi.h"
+
+namespace zv {
+
+class TParametresConfiguration;
+class TParametresSite;
+class TParametresTemps;
+class TRequetesClasses;
+class TRequetesCours;
+class TRequetesEleves;
+class TRequetesElevesCours;
+class TRequetesPersonnel;
+class TRequetesProfesseurs;
+class TRequetesResponsable;
+class TRequetesRessources;
+class TRequetesSalles;
+class TRequetesSites;
+class TRequetesVisuClasse;
+class TRequetesVisuGroupe;
+class TRequetesVisuParametresTemps;
+class TRequetesVisuRessources;
+class TXiAuthentifiant;
+class TXiAutorisationProfesseur;
+class TXiCivilite;
+class TXiCopieGroupeUtilisateur;
+class TXiCopieUtilisateur;
+class TXiCoutHoraire;
+class TXiEleve;
+class TXiLieu;
+class TXiModaliteAdmission;
+class TXiPartition;
+class TXiPays;
+class TXiPersonnel;
+class TXiProvince;
+class TXiRelationCoutProfesseur;
+class TXiRelationEleveResponsable;
+class TXiRelationLogisticienSalle;
+class TXiRelationRessourceEleve;
+class TXiRelationRessourcePartition;
+class TXiRelationRessources;
+class TXiResponsable;
+class TXiRessource;
+class TXiSite;
+class TXiStatutProfesseur;
+class TXiTrajetSite;
+
+class TRequetesVisuRessources : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuRessources, TRequetesVisu)
+public:
+    TRequetesVisuRessources(TXiPartition* AXiPartition, TRequetesVisuGroupe* ARequetesVisuGroupe,
+                            TRequetesVisuClasse* ARequetesVisuClasse, TRequetesClasses* ARequetesClasses,
+                            TRequetesRessources* ARequetesRessources,
+                            TXiRelationRessourcePartition* AXiRelationRessourcePartition, TXiSite* AXiSite,
+                            TXiRessource* AXiRessource, TXiRelationRessources* AXiRelationRessources);
+
+    TXiPartition* XiPartition() const noexcept { return FXiPartition; }
+    TRequetesVisuGroupe* RequetesVisuGroupe() const noexcept { return FRequetesVisuGroupe; }
+    TRequetesVisuClasse* RequetesVisuClasse() const noexcept { return FRequetesVisuClasse; }
+    TRequetesClasses* RequetesClasses() const noexcept { return FRequetesClasses; }
+    TRequetesRessources* RequetesRessources() const noexcept { return FRequetesRessources; }
+    TXiRelationRessourcePartition* XiRelationRessourcePartition() const noexcept { return FXiRelationRessourcePartition; }
+    TXiSite* XiSite() const noexcept { return FXiSite; }
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TXiRelationRessources* XiRelationRessources() const noexcept { return FXiRelationRessources; }
+
+private:
+    TXiPartition* FXiPartition;
+    TRequetesVisuGroupe* FRequetesVisuGroupe;
+    TRequetesVisuClasse* FRequetesVisuClasse;
+    TRequetesClasses* FRequetesClasses;
+    TRequetesRessources* FRequetesRessources;
+    TXiRelationRessourcePartition* FXiRelationRessourcePartition;
+    TXiSite* FXiSite;
+    TXiRessource* FXiRessource;
+    TXiRelationRessources* FXiRelationRessources;
+};
+
+class TRequetesVisuGroupe : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuGroupe, TRequetesVisu)
+public:
+    explicit TRequetesVisuGroupe(TXiRessource* AXiRessource);
+
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+
+private:
+    TXiRessource* FXiRessource;
+};
+
+class TRequetesVisuClasse : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuClasse, TRequetesVisu)
+public:
+    TRequetesVisuClasse(TXiRessource* AXiRessource, TRequetesClasses* ARequetesClasses,
+                        TRequetesRessources* ARequetesRessources,
+                        TXiRelationRessourcePartition* AXiRelationRessourcePartition,
+                        TXiRelationRessources* AXiRelationRessources, TXiPartition* AXiPartition);
+
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TRequetesClasses* RequetesClasses() const noexcept { return FRequetesClasses; }
+    TRequetesRessources* RequetesRessources() const noexcept { return FRequetesRessources; }
+    TXiRelationRessourcePartition* XiRelationRessourcePartition() const noexcept { return FXiRelationRessourcePartition; }
+    TXiRelationRessources* XiRelationRessources() const noexcept { return FXiRelationRessources; }
+    TXiPartition* XiPartition() const noexcept { return FXiPartition; }
+
+private:
+    TXiRessource* FXiRessource;
+    TRequetesClasses* FRequetesClasses;
+    TRequetesRessources* FRequetesRessources;
+    TXiRelationRessourcePartition* FXiRelationRessourcePartition;
+    TXiRelationRessources* FXiRelationRessources;
+    TXiPartition* FXiPartition;
+};
+
+class TRequetesVisuProfesseur : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuProfesseur, TRequetesVisu)
+public:
+    TRequetesVisuProfesseur(TXiRessource* AXiRessource, TRequetesVisuClasse* ARequetesVisuClasse,
+                            TRequetesVisuRessources* ARequetesVisuRessources,
+                            TParametresConfiguration* AParametresConfiguration,
+                            TRequetesProfesseurs* ARequetesProfesseurs,
+                            TXiAutorisationProfesseur* AXiAutorisationProfesseur, TXiProvince* AXiProvince,
+                            TXiAuthentifiant* AXiAuthentifiant, TXiRelationCoutProfesseur* AXiRelationCoutProfesseur,
+                            TXiCoutHoraire* AXiCoutHoraire, TXiStatutProfesseur* AXiStatutProfesseur, TXiPays* AXiPays,
+                            TXiLieu* AXiLieu, TXiCivilite* AXiCivilite);
+
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TRequetesVisuClasse* RequetesVisuClasse() const noexcept { return FRequetesVisuClasse; }
+    TRequetesVisuRessources* RequetesVisuRessources() const noexcept { return FRequetesVisuRessources; }
+    TParametresConfiguration* ParametresConfiguration() const noexcept { return FParametresConfiguration; }
+    TRequetesProfesseurs* RequetesProfesseurs() const noexcept { return FRequetesProfesseurs; }
+    TXiAutorisationProfesseur* XiAutorisationProfesseur() const noexcept { return FXiAutorisationProfesseur; }
+    TXiProvince* XiProvince() const noexcept { return FXiProvince; }
+    TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
+    TXiRelationCoutProfesseur* XiRelationCoutProfesseur() const noexcept { return FXiRelationCoutProfesseur; }
+    TXiCoutHoraire* XiCoutHoraire() const noexcept { return FXiCoutHoraire; }
+    TXiStatutProfesseur* XiStatutProfesseur() const noexcept { return FXiStatutProfesseur; }
+    TXiPays* XiPays() const noexcept { return FXiPays; }
+    TXiLieu* XiLieu() const noexcept { return FXiLieu; }
+    TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+
+private:
+    TXiRessource* FXiRessource;
+    TRequetesVisuClasse* FRequetesVisuClasse;
+    TRequetesVisuRessources* FRequetesVisuRessources;
+    TParametresConfiguration* FParametresConfiguration;
+    TRequetesProfesseurs* FRequetesProfesseurs;
+    TXiAutorisationProfesseur* FXiAutorisationProfesseur;
+    TXiProvince* FXiProvince;
+    TXiAuthentifiant* FXiAuthentifiant;
+    TXiRelationCoutProfesseur* FXiRelationCoutProfesseur;
+    TXiCoutHoraire* FXiCoutHoraire;
+    TXiStatutProfesseur* FXiStatutProfesseur;
+    TXiPays* FXiPays;
+    TXiLieu* FXiLieu;
+    TXiCivilite* FXiCivilite;
+};
+
+class TRequetesVisuSalle : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuSalle, TRequetesVisu)
+public:
+    TRequetesVisuSalle(TXiRessource* AXiRessource, TRequetesVisuRessources* ARequetesVisuRessources,
+                       TRequetesSalles* ARequetesSalles, TParametresConfiguration* AParametresConfiguration,
+                       TParametresSite* AParametresSite, TXiCoutHoraire* AXiCoutHoraire,
+                       TXiAuthentifiant* AXiAuthentifiant, TXiSite* AXiSite);
+
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TRequetesVisuRessources* RequetesVisuRessources() const noexcept { return FRequetesVisuRessources; }
+    TRequetesSalles* RequetesSalles() const noexcept { return FRequetesSalles; }
+    TParametresConfiguration* ParametresConfiguration() const noexcept { return FParametresConfiguration; }
+    TParametresSite* ParametresSite() const noexcept { return FParametresSite; }
+    TXiCoutHoraire* XiCoutHoraire() const noexcept { return FXiCoutHoraire; }
+    TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
+    TXiSite* XiSite() const noexcept { return FXiSite; }
+
+private:
+    TXiRessource* FXiRessource;
+    TRequetesVisuRessources* FRequetesVisuRessources;
+    TRequetesSalles* FRequetesSalles;
+    TParametresConfiguration* FParametresConfiguration;
+    TParametresSite* FParametresSite;
+    TXiCoutHoraire* FXiCoutHoraire;
+    TXiAuthentifiant* FXiAuthentifiant;
+    TXiSite* FXiSite;
+};
+
+class TRequetesVisuSites : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuSites, TRequetesVisu)
+public:
+    TRequetesVisuSites(TXiSite* AXiSite, TParametresTemps* AParametresTemps,
+                       TRequetesVisuParametresTemps* ARequetesVisuParametresTemps, TRequetesCours* ARequetesCours,
+                       TRequetesSites* ARequetesSites, TXiRessource* AXiRessource, TXiTrajetSite* AXiTrajetSite);
+
+    TXiSite* XiSite() const noexcept { return FXiSite; }
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+    TRequetesVisuParametresTemps* RequetesVisuParametresTemps() const noexcept { return FRequetesVisuParametresTemps; }
+    TRequetesCours* RequetesCours() const noexcept { return FRequetesCours; }
+    TRequetesSites* RequetesSites() const noexcept { return FRequetesSites; }
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TXiTrajetSite* XiTrajetSite() const noexcept { return FXiTrajetSite; }
+
+private:
+    TXiSite* FXiSite;
+    TParametresTemps* FParametresTemps;
+    TRequetesVisuParametresTemps* FRequetesVisuParametresTemps;
+    TRequetesCours* FRequetesCours;
+    TRequetesSites* FRequetesSites;
+    TXiRessource* FXiRessource;
+    TXiTrajetSite* FXiTrajetSite;
+};
+
+class TRequetesVisuEleve : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuEleve, TRequetesVisu)
+public:
+    TRequetesVisuEleve(TXiEleve* AXiEleve, TParametresTemps* AParametresTemps,
+                       TRequetesElevesCours* ARequetesElevesCours, TRequetesEleves* ARequetesEleves,
+                       TRequetesVisuGroupe* ARequetesVisuGroupe, TRequetesVisuClasse* ARequetesVisuClasse,
+                       TRequetesVisuRessources* ARequetesVisuRessources, TXiModaliteAdmission* AXiModaliteAdmission,
+                       TXiProvince* AXiProvince, TXiAuthentifiant* AXiAuthentifiant,
+                       TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur, TXiCopieUtilisateur* AXiCopieUtilisateur,
+                       TXiPays* AXiPays, TXiLieu* AXiLieu, TXiCivilite* AXiCivilite,
+                       TXiRelationRessourceEleve* AXiRelationRessourceEleve);
+
+    TXiEleve* XiEleve() const noexcept { return FXiEleve; }
+    TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+    TRequetesElevesCours* RequetesElevesCours() const noexcept { return FRequetesElevesCours; }
+    TRequetesEleves* RequetesEleves() const noexcept { return FRequetesEleves; }
+    TRequetesVisuGroupe* RequetesVisuGroupe() const noexcept { return FRequetesVisuGroupe; }
+    TRequetesVisuClasse* RequetesVisuClasse() const noexcept { return FRequetesVisuClasse; }
+    TRequetesVisuRessources* RequetesVisuRessources() const noexcept { return FRequetesVisuRessources; }
+    TXiModaliteAdmission* XiModaliteAdmission() const noexcept { return FXiModaliteAdmission; }
+    TXiProvince* XiProvince() const noexcept { return FXiProvince; }
+    TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
+    TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const noexcept { return FXiCopieGroupeUtilisateur; }
+    TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
+    TXiPays* XiPays() const noexcept { return FXiPays; }
+    TXiLieu* XiLieu() const noexcept { return FXiLieu; }
+    TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+    TXiRelationRessourceEleve* XiRelationRessourceEleve() const noexcept { return FXiRelationRessourceEleve; }
+
+private:
+    TXiEleve* FXiEleve;
+    TParametresTemps* FParametresTemps;
+    TRequetesElevesCours* FRequetesElevesCours;
+    TRequetesEleves* FRequetesEleves;
+    TRequetesVisuGroupe* FRequetesVisuGroupe;
+    TRequetesVisuClasse* FRequetesVisuClasse;
+    TRequetesVisuRessources* FRequetesVisuRessources;
+    TXiModaliteAdmission* FXiModaliteAdmission;
+    TXiProvince* FXiProvince;
+    TXiAuthentifiant* FXiAuthentifiant;
+    TXiCopieGroupeUtilisateur* FXiCopieGroupeUtilisateur;
+    TXiCopieUtilisateur* FXiCopieUtilisateur;
+    TXiPays* FXiPays;
+    TXiLieu* FXiLieu;
+    TXiCivilite* FXiCivilite;
+    TXiRelationRessourceEleve* FXiRelationRessourceEleve;
+};
+
+class TRequetesVisuPersonnel : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuPersonnel, TRequetesVisu)
+public:
+    TRequetesVisuPersonnel(TXiPersonnel* AXiPersonnel, TRequetesPersonnel* ARequetesPersonnel, TXiCivilite* AXiCivilite,
+                           TXiAuthentifiant* AXiAuthentifiant, TXiCopieUtilisateur* AXiCopieUtilisateur,
+                           TXiRelationLogisticienSalle* AXiRelationLogisticienSalle);
+
+    TXiPersonnel* XiPersonnel() const noexcept { return FXiPersonnel; }
+    TRequetesPersonnel* RequetesPersonnel() const noexcept { return FRequetesPersonnel; }
+    TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+    TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
+    TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
+    TXiRelationLogisticienSalle* XiRelationLogisticienSalle() const noexcept { return FXiRelationLogisticienSalle; }
+
+private:
+    TXiPersonnel* FXiPersonnel;
+    TRequetesPersonnel* FRequetesPersonnel;
+    TXiCivilite* FXiCivilite;
+    TXiAuthentifiant* FXiAuthentifiant;
+    TXiCopieUtilisateur* FXiCopieUtilisateur;
+    TXiRelationLogisticienSalle* FXiRelationLogisticienSalle;
+};
+
+class TRequetesVisuResponsable : public TRequetesVisu {
+    ZV_CLASSE(TRequetesVisuResponsable, TRequetesVisu)
+public:
+    TRequetesVisuResponsable(TXiResponsable* AXiResponsable, TRequetesResponsable* ARequetesResponsable,
+                             TXiProvince* AXiProvince, TXiAuthentifiant* AXiAuthentifiant,
+                             TXiRelationRessourceEleve* AXiRelationRessourceEleve,
+                             TXiRelationEleveResponsable* AXiRelationEleveResponsable, TXiEleve* AXiEleve,
+                             TXiRessource* AXiRessource, TXiPays* AXiPays, TXiLieu* AXiLieu, TXiCivilite* AXiCivilite);
+
+    TXiResponsable* XiResponsable() const noexcept { return FXiResponsable; }
+    TRequetesResponsable* RequetesResponsable() const noexcept { return FRequetesResponsable; }
+    TXiProvince* XiProvince() const noexcept { return FXiProvince; }
+    TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
+    TXiRelationRessourceEleve* XiRelationRessourceEleve() const noexcept { return FXiRelationRessourceEleve; }
+    TXiRelationEleveResponsable* XiRelationEleveResponsable() const noexcept { return FXiRelationEleveResponsable; }
+    TXiEleve* XiEleve() const noexcept { return FXiEleve; }
+    TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    TXiPays* XiPays() const noexcept { return FXiPays; }
+    TXiLieu* XiLieu() const noexcept { return FXiLieu; }
+    TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+
+private:
+    TXiResponsable* FXiResponsable;
+    TRequetesResponsable* FRequetesResponsable;
+    TXiProvince* FXiProvince;
+    TXiAuthentifiant* FXiAuthentifiant;
+    TXiRelationRessourceEleve* FXiRelationRessourceEleve;
+    TXiRelationEleveResponsable* FXiRelationEleveResponsable;
+    TXiEleve* FXiEleve;
+    TXiRessource* FXiRessource;
+    TXiPays* FXiPays;
+    TXiLieu* FXiLieu;
+    TXiCivilite* FXiCivilite;
+};
+
+} // namespace zv
