@@ -6,6 +6,7 @@
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
 #include "model/base/testsupportnetbasezv.h"
+#include "model/documents/maquettes.h"
 #include "model/documents/modificationstraduction.h"
 #include "model/grading/servicesnotation.h"
 #include "model/parameters/parametresbase.h"
@@ -461,3 +462,23 @@ TEST(NetBaseZVAllerRetour, ABaseReadAndSavedAgainKeepsEveryBlock) {
                 << apres.value(it.key()).toHex(' ').toStdString();
 }
 } // namespace netbasezv_allerretour_test
+
+namespace netbasezv_perte_test {
+using namespace zv;
+
+// Rows that cannot be written (here the report-card layouts of a base still on the layout of
+// 11.0.0, which is read and never written) are left out of the file: the save says so instead of
+// passing for a success.
+TEST(NetBaseZVEnregistrement, RowsThatCannotBeWrittenFailTheSave) {
+    netbasezv_test::TVersionProgramme version{TypeVersion::Create({12, 0, 2, 7})};
+    test::TNetBaseZVEssai essai;
+    essai.Base().SetVersionFichier(TypeVersion::Create({11, 0, 0, 0}), true);
+    ASSERT_GT(essai.Xi().XiMaquetteBulletin->NbArticles(), 0);
+    try {
+        essai.Base().Creer(essai.Chemin(QStringLiteral("Cours.zvn")));
+        ADD_FAILURE() << "the save passed for a success";
+    } catch (EExceptionEcritureFichier& e) {
+        EXPECT_TRUE(FormaterResultatAvecDetails(e.GetResultat().get()).contains(QStringLiteral("MAQUETTEBULLETIN")));
+    }
+}
+} // namespace netbasezv_perte_test

@@ -326,9 +326,9 @@ struct TVersionProgrammeBase {
     TypeVersion FAvant;
 };
 
-// A new base of the program's version in a temporary folder (TBaseZVEssai) that the generator
+// A new base of the program's version in a temporary folder (TNetBaseZVEssai) that the generator
 // fills; both command switches off until Creer, as a base is made.
-struct TBaseGenereeEssai : TVersionProgrammeBase, TBaseZVEssai {
+struct TBaseGenereeEssai : TVersionProgrammeBase, TNetBaseZVEssai {
     // Fills the database with an establishment of the size of AFacteur.
     TBaseGeneree Generer(double AFacteur) {
         return TGenerateurBaseZV<TBaseXiZV>(Xi(), TTailleBaseGeneree::Echelle(AFacteur)).Generer();

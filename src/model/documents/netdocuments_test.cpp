@@ -382,6 +382,9 @@ TEST(NetDocuments, UneBaseAvant11ObtientLesMaquettesEtDesLogosJpeg) {
     TypeEnteteCP e11 = entetes11.ArticleExistant(entetes11.NumeroEntetePrincipal());
     e11.Logo = PetitBitmap();
     entetes11.ModifierArticle(entetes11.NumeroEntetePrincipal(), e11);
+    // The layouts of 11.0.0 are read, never written: the layouts' own rows stay out of this file.
+    recente.Xi().XiMaquetteBulletin->Vider();
+    recente.Xi().XiMaquetteReleve->Vider();
     const QString nom11 = recente.Chemin(QStringLiteral("recente.zvn"));
     recente.Base().Creer(nom11);
     recente.Base().FermerBase();

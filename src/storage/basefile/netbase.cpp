@@ -447,11 +447,17 @@ void TNetBase::EcrireDans(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
     Declencher(TypeEvenementNetBase::evt_ReussiteEcritureBase);
 }
 
-void TNetBase::Enregistrer() {
+void TNetBase::Enregistrer(Ref<IErreur>& AErreur) {
     Declencher(TypeEvenementNetBase::evt_DebutEnregistrer);
-    Ref<IErreur> erreur;
-    EcrireDans(nullptr, erreur);
+    EcrireDans(nullptr, AErreur);
     Declencher(TypeEvenementNetBase::evt_FinEnregistrer);
+}
+
+void TNetBase::Enregistrer() {
+    Ref<IErreur> erreur;
+    Enregistrer(erreur);
+    if (erreur)
+        throw EExceptionEcritureFichier(erreur.get());
 }
 
 Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHomonymes) {

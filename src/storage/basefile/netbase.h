@@ -203,7 +203,10 @@ public:
     Ref<IErreur> DernierResultatLecture() const { return FDernierResultatLecture; }
 
     // ---- Writing
-    // Saves the base to its own file.
+    // Saves the base to its own file. AErreur receives what could not be written (a row whose
+    // conversion failed is left out of the file); the form without it raises
+    // EExceptionEcritureFichier with that error instead, so that no loss passes for a success.
+    void Enregistrer(Ref<IErreur>& AErreur);
     void Enregistrer();
     // Writes the whole base into ACible, or into the own file (none); raises EExceptionEcritureFichier
     // carrying "Erreur écriture base".
