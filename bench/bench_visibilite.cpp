@@ -169,7 +169,7 @@ BENCHMARK(BM_CreationsEleves)
 // course and cancelled-course extractions through the course queries).
 void BM_MisesAJourExtractionCoursDecomptes(benchmark::State& AEtat) {
     test::TBaseRequetesEssai essai;
-    test::TBaseXiRequetes& b = essai.Xi();
+    TBaseXiZV& b = essai.Xi();
     TCardinalDynArray matieres;
     for (int i = 0; i < 20; ++i) {
         TypeMatiere m;

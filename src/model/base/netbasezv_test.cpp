@@ -6,6 +6,7 @@
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
 #include "model/base/testsupportnetbasezv.h"
+#include "storage/basefile/testsupportnetbase.h"
 #include "model/documents/maquettes.h"
 #include "model/documents/modificationstraduction.h"
 #include "model/grading/servicesnotation.h"
@@ -34,14 +35,7 @@ namespace netbasezv_test {
 
 using test::TOctets;
 
-// The program's version when no application information is registered, for one test.
-struct TVersionProgramme {
-    explicit TVersionProgramme(const TypeVersion& AVersion) : FAvant(TNetBase::VersionApplicationParDefaut()) {
-        TNetBase::VersionApplicationParDefaut() = AVersion;
-    }
-    ~TVersionProgramme() { TNetBase::VersionApplicationParDefaut() = FAvant; }
-    TypeVersion FAvant;
-};
+using TVersionProgramme = test::TVersionProgrammeEssai;
 
 // The application information of a program of version AVersion, registered for one test.
 struct TInformationEssai {

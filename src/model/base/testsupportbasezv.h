@@ -20,6 +20,7 @@
 #include "model/references/listesreference.h"
 #include "model/resources/ressources.h"
 #include "model/subjects/matieres.h"
+#include "storage/basefile/testsupportnetbase.h"
 
 #include <QtCore/QDir>
 
@@ -314,16 +315,9 @@ private:
     TBaseGeneree FFait;
 };
 
-// The program's version as the one a base writes when no application information is
-// registered, for the lifetime of the object; the former one back after.
-struct TVersionProgrammeBase {
-    TVersionProgrammeBase() : FAvant(TNetBase::VersionApplicationParDefaut()) {
-        TNetBase::VersionApplicationParDefaut() = VersionProgramme();
-    }
-    ~TVersionProgrammeBase() { TNetBase::VersionApplicationParDefaut() = FAvant; }
-    TVersionProgrammeBase(const TVersionProgrammeBase&) = delete;
-    TVersionProgrammeBase& operator=(const TVersionProgrammeBase&) = delete;
-    TypeVersion FAvant;
+// The program's own version as the one a base writes when no application information is registered.
+struct TVersionProgrammeBase : TVersionProgrammeEssai {
+    TVersionProgrammeBase() : TVersionProgrammeEssai(VersionProgramme()) {}
 };
 
 // A new base of the program's version in a temporary folder (TNetBaseZVEssai) that the generator

@@ -27,7 +27,7 @@ TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
 
 struct RequetesCours : ::testing::Test {
     test::TBaseRequetesEssai FBase;
-    test::TBaseXiRequetes& b = FBase.Xi();
+    TBaseXiZV& b = FBase.Xi();
     const uint32_t FProf = FBase.AjouterRessource(G::Professeur, QStringLiteral("Durand"));
     const uint32_t FSalle = FBase.AjouterRessource(G::Salle, QStringLiteral("B12"));
     const uint32_t FClasse = FBase.AjouterRessource(G::Classe, QStringLiteral("L1"));

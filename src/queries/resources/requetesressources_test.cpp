@@ -20,7 +20,7 @@ using G = TypeGenreRessource;
 
 struct RequetesRessources : ::testing::Test {
     test::TBaseRequetesEssai FBase;
-    test::TBaseXiRequetes& b = FBase.Xi();
+    TBaseXiZV& b = FBase.Xi();
 
     uint32_t Relier(uint32_t AConteneur, uint32_t AComposante) {
         TypeRelationRessources r;

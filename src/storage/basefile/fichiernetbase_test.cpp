@@ -30,18 +30,6 @@ void EcrireFichier(const QString& ANom, const QByteArray& AOctets) {
     f.write(AOctets);
 }
 
-// The program's version for the duration of a test.
-class TVersionProgramme {
-public:
-    explicit TVersionProgramme(std::vector<uint8_t> ANumeros) : FAvant(TNetBase::VersionApplicationParDefaut()) {
-        TNetBase::VersionApplicationParDefaut() = TypeVersion::Create(std::move(ANumeros));
-    }
-    ~TVersionProgramme() { TNetBase::VersionApplicationParDefaut() = FAvant; }
-
-private:
-    TypeVersion FAvant;
-};
-
 // The name under which the rooms are stored, for the duration of a test.
 class TNomSalles {
 public:
@@ -195,7 +183,7 @@ TEST(FichierNetBase, DesCommandesDUneVersionAnterieureArretentLaLectureAvantTout
     TBaseRemplie ecrite;
     ecrite.ChangerAvecCommandes();
     const QByteArray octets = LireFichier(ecrite.FNom);
-    TVersionProgramme plusRecent({1, 0, 1, 0});
+    test::TVersionProgrammeEssai plusRecent(TypeVersion::Create({1, 0, 1, 0}));
     test::TBaseNetEssai relue;
     EXPECT_THROW(relue.Base().LireBaseDepuisFichiers(ecrite.FNom), EExceptionLectureCommandesSurConversion);
     EXPECT_FALSE(relue.Base().EstChargee());
@@ -206,7 +194,7 @@ TEST(FichierNetBase, UnFichierDUneVersionUlterieureEstRefuse) {
     QString nom;
     test::TBaseNetEssai essai;
     {
-        TVersionProgramme ulterieure({1, 0, 2, 0});
+        test::TVersionProgrammeEssai ulterieure(TypeVersion::Create({1, 0, 2, 0}));
         essai.Base().InitialiserBaseVide();
         nom = essai.Chemin(QStringLiteral("ulterieure.zvn"));
         essai.Base().Creer(nom);

@@ -20,6 +20,21 @@
 
 namespace zv::test {
 
+// The version the program reports when no application information is registered, for the lifetime
+// of the object; the former one back after.
+class TVersionProgrammeEssai {
+public:
+    explicit TVersionProgrammeEssai(const TypeVersion& AVersion) : FAvant(TNetBase::VersionApplicationParDefaut()) {
+        TNetBase::VersionApplicationParDefaut() = AVersion;
+    }
+    ~TVersionProgrammeEssai() { TNetBase::VersionApplicationParDefaut() = FAvant; }
+    TVersionProgrammeEssai(const TVersionProgrammeEssai&) = delete;
+    TVersionProgrammeEssai& operator=(const TVersionProgrammeEssai&) = delete;
+
+private:
+    TypeVersion FAvant;
+};
+
 struct TypeSalleNet {
     uint32_t Ident = 0;
     QString Nom;
