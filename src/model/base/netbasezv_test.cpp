@@ -449,11 +449,12 @@ TEST(NetBaseZVAllerRetour, ABaseReadAndSavedAgainKeepsEveryBlock) {
     const QMap<QString, QByteArray> avant = BlocsEtOctets(nom);
     const QMap<QString, QByteArray> apres = BlocsEtOctets(copie);
     EXPECT_EQ(avant.keys(), apres.keys());
-    for (auto it = avant.begin(); it != avant.end(); ++it)
-        if (it.key() != QLatin1String("PARAMETRES"))
-            EXPECT_TRUE(it.value() == apres.value(it.key()))
-                << it.key().toStdString() << "\n" << it.value().toHex(' ').toStdString() << "\n"
-                << apres.value(it.key()).toHex(' ').toStdString();
+    // The file's own block carries its identity and dates; every other block is kept byte for byte.
+    for (auto it = avant.begin(); it != avant.end(); ++it) {
+        if (it.key() != QLatin1String("PARAMETRES")) {
+            EXPECT_TRUE(it.value() == apres.value(it.key())) << it.key().toStdString();
+        }
+    }
 }
 } // namespace netbasezv_allerretour_test
 
