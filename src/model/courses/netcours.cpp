@@ -126,6 +126,22 @@ bool TSuppressionTableMemoCoursAvant12_0_0::TexteMemo(uint32_t AIdent, QString& 
     return true;
 }
 
+Ref<IErreur> TSuppressionTableMemoCoursAvant12_0_0::ExecuterPostLecture() {
+    if (!FCours)
+        return nullptr;
+    for (auto it = FEnAttente.cbegin(); it != FEnAttente.cend(); ++it) {
+        QString texte;
+        const uint32_t numero = FCours->NumeroDepuisIdent(it.key());
+        TypeCours cours;
+        if (numero == 0 || !TexteMemo(it.value(), texte) || !FCours->Lire(numero, cours))
+            continue;
+        cours.Memo = texte;
+        FCours->EcrireArticleLocal(numero, cours);
+    }
+    FEnAttente.clear();
+    return nullptr;
+}
+
 // ---- Courses
 
 template <class TNet>
@@ -189,7 +205,8 @@ void TNetCours_Base<TNet>::NetVersArticle(const TNet& AArticleNet, TypeCours& AA
         const Ref<IInterface> convertisseur =
             convertisseurs ? convertisseurs->Get(cNomConvertisseurMemosCours) : Ref<IInterface>();
         if (const auto memos = convertisseur.template As<IMemosCoursAvant12_0_0>())
-            memos->TexteMemo(AArticleNet.IdentMemo, AArticle.Memo);
+            if (!memos->TexteMemo(AArticleNet.IdentMemo, AArticle.Memo))
+                memos->AttendreMemo(AArticleNet.Ident, AArticleNet.IdentMemo);
     }
 }
 
@@ -301,7 +318,9 @@ void InstancierNetMemoCours(TNetBase* ABase) {
     if (!convertisseurs || !(ABase->VersionFichier() < TypeVersion::Create({12, 0, 0})))
         return;
     ABase->EnregistrerNetDonnee(FabriqueNetXi<TNetMemoCours>(ABase, {}, QStringLiteral("MEMOCOURS"), nullptr));
-    const auto convertisseur = Creer<TSuppressionTableMemoCoursAvant12_0_0>();
+    TBaseXi* baseXi = ABase->BaseXi();
+    const auto convertisseur = Creer<TSuppressionTableMemoCoursAvant12_0_0>(
+        baseXi ? static_cast<TXiCours*>(baseXi->GetTableFromType(&TXiCours::Classe())) : nullptr);
     convertisseurs->AjouterConvertisseur(cNomConvertisseurMemosCours, convertisseur.get());
 }
 

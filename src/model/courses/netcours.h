@@ -198,22 +198,33 @@ public:
     virtual void AjouterMemo(uint32_t AIdent, const QString& ATexte) = 0;
     // False (ATexte untouched) for an unknown memo.
     virtual bool TexteMemo(uint32_t AIdent, QString& ATexte) const = 0;
+    // The course AIdentCours refers to a memo not read yet: it gets it at the end of the read.
+    virtual void AttendreMemo(uint32_t AIdentCours, uint32_t AIdentMemo) = 0;
 };
 
-// Carries the memos from their table to the courses read after it; nothing ever runs it.
+// Carries the memos from their table to the courses. The memo table comes after the courses in
+// the file, so a course read before its memo gets it once the whole base is read.
 class TSuppressionTableMemoCoursAvant12_0_0
-    : public TImplemente<TObjetInterfacable, IConvertisseurPostTable, IMemosCoursAvant12_0_0> {
+    : public TImplemente<TObjetInterfacable, IConvertisseurPostTable, IConvertisseurPostLecture,
+                         IMemosCoursAvant12_0_0> {
     ZV_CLASSE(TSuppressionTableMemoCoursAvant12_0_0, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
-    TSuppressionTableMemoCoursAvant12_0_0() : TImplemente(true) {}
+    // ACours: the courses' table, none when the base has none.
+    explicit TSuppressionTableMemoCoursAvant12_0_0(TXiCours* ACours = nullptr) : TImplemente(true), FCours(ACours) {}
 
     Ref<IErreur> ExecuterPostTable(TClassXiCS) override { return nullptr; }
+    // Gives each waiting course the text of its memo; a memo never read leaves it empty.
+    Ref<IErreur> ExecuterPostLecture() override;
     void AjouterMemo(uint32_t AIdent, const QString& ATexte) override { FTextes.insert(AIdent, ATexte); }
     bool TexteMemo(uint32_t AIdent, QString& ATexte) const override;
+    void AttendreMemo(uint32_t AIdentCours, uint32_t AIdentMemo) override { FEnAttente.insert(AIdentCours, AIdentMemo); }
 
 private:
+    TXiCours* FCours;
     QHash<uint32_t, QString> FTextes;
+    // Course ident, memo ident.
+    QHash<uint32_t, uint32_t> FEnAttente;
 };
 
 inline const QString cNomConvertisseurMemosCours = QStringLiteral("SuppressionTableMemoCoursAvant12_0_0");
@@ -340,7 +351,7 @@ const TDeclarationNetXi& DeclarationNetCours();
 const TDeclarationNetXi& DeclarationNetRegroupementCours();
 const TDeclarationNetXi& DeclarationNetRelationCours();
 const TDeclarationNetXi& DeclarationNetRelationParenteCours();
-// For a file below 12.0.0: "MEMOCOURS" and the memo converter, registered before the courses.
+// For a file below 12.0.0: "MEMOCOURS" and the memo converter, registered before or after the courses.
 void InstancierNetMemoCours(TNetBase* ABase);
 
 } // namespace zv

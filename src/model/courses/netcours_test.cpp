@@ -203,6 +203,25 @@ TEST_F(FichierCours, CoursDesFichiers9EtLeurMemo) {
     EXPECT_EQ(Lire<TypeCours>(table, CoursAncien(FIdents, 2, 8), erreur).Memo, QString()) << "unknown memo";
 }
 
+TEST_F(FichierCours, UnMemoLuApresSonCoursLuiParvientEnFinDeLecture) {
+    // In a base file the memo table comes after the courses.
+    TNetXi* memos = Table({9, 5, 0}, QStringLiteral("MEMOCOURS"), "TNetMemoCours");
+    TNetXi* table = FBase.Base().GetNetTableParNom(QStringLiteral("COURS"));
+    ASSERT_NE(table, nullptr);
+    Ref<IErreur> erreur;
+    LireBloc(table, {CoursAncien(FIdents, 4, 4)}, erreur);
+    const uint32_t numero = FBase.Xi().XiCours->NumeroDepuisIdent(22);
+    ASSERT_NE(numero, 0u);
+    EXPECT_EQ(FBase.Xi().XiCours->Donnees(numero)->Memo, QString());
+    TOctets memo;
+    memo.Valeur(uint32_t(4)).Chaine("Prévoir les blouses");
+    LireBloc(memos, {memo.Octets}, erreur);
+    ASSERT_NE(FBase.Base().Convertisseurs(), nullptr);
+    FBase.Base().Convertisseurs()->TraiterPostLecture(erreur);
+    EXPECT_EQ(erreur, nullptr) << FormaterResultatAvecDetails(erreur.get()).toStdString();
+    EXPECT_EQ(FBase.Xi().XiCours->Donnees(numero)->Memo, QStringLiteral("Prévoir les blouses"));
+}
+
 TEST_F(FichierCours, CoursDesFichiers11) {
     TNetXi* table = Table({11, 0, 2}, QStringLiteral("COURS"), "TNetCoursAvant12_0_0");
     ASSERT_NE(FBase.Base().GetNetTableParNom(QStringLiteral("MEMOCOURS")), nullptr);

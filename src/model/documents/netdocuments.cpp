@@ -137,12 +137,15 @@ std::vector<uint8_t> VersionApparitionImportation(uint8_t AProduit, bool ARappor
     }
 }
 
+void InstancierNetImportation(TNetBase* ABase, bool ARapports) {
+    TDeclarationNetXi declaration = ARapports ? DeclarationNetRapportDImport() : DeclarationNetSourceImportAuto();
+    declaration.FVersionApparition = VersionApparitionImportation(ABase->GenreApplicationEcrit(), ARapports);
+    InstancierNetXiZV(ABase, declaration);
+}
+
 void InstancierNetImportations(TNetBase* ABase) {
-    for (const bool rapports : {true, false}) {
-        TDeclarationNetXi declaration = rapports ? DeclarationNetRapportDImport() : DeclarationNetSourceImportAuto();
-        declaration.FVersionApparition = VersionApparitionImportation(ABase->GenreApplicationEcrit(), rapports);
-        InstancierNetXiZV(ABase, declaration);
-    }
+    for (const bool rapports : {true, false})
+        InstancierNetImportation(ABase, rapports);
 }
 
 // ---- Online accounts

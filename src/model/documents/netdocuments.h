@@ -132,6 +132,8 @@ const TDeclarationNetXi& DeclarationNetSourceImportAuto();
 // The version from which files written by AProduit hold the import reports (ARapports) or the
 // automatic import sources; empty: every version.
 std::vector<uint8_t> VersionApparitionImportation(uint8_t AProduit, bool ARapports);
+// Registers the import reports (ARapports) or the automatic import sources on ABase.
+void InstancierNetImportation(TNetBase* ABase, bool ARapports);
 // Registers the import reports and the automatic import sources on ABase, in that order.
 void InstancierNetImportations(TNetBase* ABase);
 

@@ -209,6 +209,7 @@ void TNetBase::DetecterFormat(const QString& ANomFichier, uint8_t& AGenre, TypeV
     TNetFormatterClass classe = nullptr;
     const int32_t detection =
         FFormatters ? FFormatters->DetecterFichier(ANomFichier, classe, AGenre, AVersion) : -1;
+    FClasseDetectee = detection == 1 ? classe : nullptr;
     Ref<IErreur> erreur;
     const int32_t verdict = VerifierVersion(detection, AVersion, erreur);
     if (verdict == 1)
@@ -332,6 +333,7 @@ void TNetBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur) {
         TNetFormatterClass classe = nullptr;
         if (FFormatters)
             detection = FFormatters->DetecterFlux(flux.get(), FFichier->GetExtension(), genre, version, classe);
+        FClasseDetectee = detection == 1 ? classe : nullptr;
         flux->SetPosition(0);
     } catch (const std::exception& e) {
         throw EExceptionNet(Format(QStringLiteral("Flux de base illisible (%s)"), {ResultatDException(e)->GetMessage()}));

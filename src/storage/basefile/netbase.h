@@ -25,6 +25,7 @@
 namespace zv {
 
 class TBaseXi;
+struct TClasseNetFormatter;
 class TCustomNetDonnee;
 class TFichierNetBase;
 class TListeNetFormatterClass;
@@ -180,6 +181,8 @@ public:
     // 1 accepted, -1 refused (AErreur set), 0 no verdict: a recognised file of a later version
     // (three numbers) is refused with "Lecture de base ultérieure impossible".
     virtual int32_t VerifierVersion(int32_t ADetection, const TypeVersion& AVersion, Ref<IErreur>& AErreur);
+    // The formatter class that recognised the file of the last detection, none when none did.
+    const TClasseNetFormatter* ClasseDetectee() const noexcept { return FClasseDetectee; }
     // Opens and reads the base of ANomFichier. On failure the base is closed and the exception
     // (EExceptionAbandonLecture, or EExceptionLectureCommandesSurConversion) goes on.
     void LireBaseDepuisFichiers(const QString& ANomFichier);
@@ -272,6 +275,7 @@ private:
     QString FIdentifiantBase;
     uint32_t FFlags = 0;
     TNetFormatter* FTraducteur = nullptr;
+    const TClasseNetFormatter* FClasseDetectee = nullptr;
     TypeVersion FVersionFichier;
     TypeVersion FVersionStockee;
     TypeVersion FVersionEcrite;
