@@ -1,12 +1,17 @@
 #include "model/base/comptesanciensbasezv.h"
 
+#include "foundation/serialisation/flux.h"
+#include "foundation/serialisation/testsupportoctets.h"
+#include "foundation/text/encodage.h"
 #include "model/base/basexizv.h"
+#include "model/base/testsupportnetbasezv.h"
 #include "model/initialisation.h"
 #include "model/links/liensressources.h"
 #include "model/people/authentifiants.h"
 #include "model/people/personnel.h"
 #include "model/publication/publicationsurinternet.h"
 #include "model/resources/ressources.h"
+#include "records/formatters/binaryformatter.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +129,48 @@ TEST_F(ComptesAnciensBase, GivesThePasswordLengthOfTheFirstSpace) {
     const uint32_t espace = Noeud(0, QStringLiteral("Espace"), TypeHttpVariable::TypeHttpCategorie, QString());
     Noeud(espace, QStringLiteral("LongueurMotDePasse"), TypeHttpVariable::TypeHttpCardinal, QStringLiteral("12"));
     EXPECT_EQ(FComptes->LongueurMotDePasse(), 12);
+}
+
+// A teacher of a 10.x file with its web login "jdupont", password "secret" and no CAS login.
+QByteArray ProfesseurAvant11() {
+    test::TOctets o;
+    o.Ligne().Valeur(uint32_t(9)).Chaine("jdupont").Chaine("JD").Chaine("").Chaine("Dupont").Chaine("DP")
+        .Valeur(int32_t(80)).Valeur(int32_t(0)).Octet(1).Octet(0).Valeur(int32_t(0)).Valeur(int32_t(0))
+        .Valeur(uint64_t(0x0E)).Valeur(uint32_t(0)).Valeur(uint32_t(0));
+    for (int32_t quota : {3000, 1850, 0, 0, 0, 0, 10, 150})
+        o.Valeur(quota);
+    o.Valeur(uint32_t(0)).Valeur(uint32_t(0)).Valeur(uint32_t(0)).Chaine("secret").Chaine("Jean").Chaine("")
+        .Chaine("");
+    o.Chaine("1 rue Haute").Chaine("").Chaine("").Chaine("").Chaine("69000").Valeur(uint32_t(0))
+        .Valeur(uint32_t(0)).Valeur(uint32_t(0));
+    o.Chaine("").Chaine("33").Chaine("0611").Double(0).Valeur(uint32_t(0)).Octet(0).Valeur(uint32_t(0))
+        .Valeur(uint32_t(0)).Valeur(uint32_t(0)).Valeur(int32_t(0)).Valeur(int32_t(0)).Valeur(int32_t(0)).Octet(0)
+        .Octet(0).Octet(0).Valeur(uint32_t(0x0000FF)).Valeur(uint32_t(0));
+    return o.Octets;
+}
+
+TEST(ComptesAnciensBaseStockee, ATeacherOfAFileBelow11KeepsItsLoginInTheWholeBase) {
+    test::TNetBaseZVEssai essai;
+    essai.Base().SetVersionFichier(TypeVersion::Create({10, 5, 1}), true);
+    TNetXi* table = essai.Base().GetNetTableParNom(QStringLiteral("RESSOURCE"));
+    ASSERT_NE(table, nullptr);
+    TMemoryStream flux(ProfesseurAvant11());
+    TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+    TXiRessource& ressources = *essai.Xi().XiRessource;
+    const uint32_t professeur = ressources.ProchainNumero();
+    Ref<IErreur> erreur;
+    table->LireArticle(formateur, erreur);
+    ASSERT_TRUE(ressources.Existe(professeur));
+
+    const TXiAuthentifiant& xi = *essai.Xi().XiAuthentifiant;
+    const uint32_t numero = xi.AuthentifiantNetDeIndividu(professeur, TypeGenreConnexion::GConnex_Professeur);
+    ASSERT_NE(numero, 0u);
+    const TypeAuthentifiant& a = *xi.Donnees(numero);
+    EXPECT_EQ(a.Login.GetLoginEnClair(), QStringLiteral("jdupont"));
+    EXPECT_EQ(TexteDepuisMotDePasseChiffre(a.MotDePasse), QStringLiteral("secret"));
+    EXPECT_TRUE(a.MasquerMDP);
+    EXPECT_EQ(xi.AuthentifiantDeIndividu(professeur, TypeGenreAuthentifiant::GAut_CAS,
+                                         TypeGenreConnexion::GConnex_Professeur), 0u);
 }
 
 } // namespace comptesanciensbasezv_test
