@@ -4,6 +4,7 @@
 #include "model/absences/absences.h"
 #include "model/absences/annulationscours.h"
 #include "model/base/basexizv.h"
+#include "model/base/comptesanciensbasezv.h"
 #include "model/bookings/demandesreservation.h"
 #include "model/calendars/calendriers.h"
 #include "model/courses/cours.h"
@@ -123,6 +124,12 @@ const IDefautsRessource* TFabriqueBaseZV::DefautsRessource() const {
     return FVoisins.FDefautsRessource.get();
 }
 
+IComptesAnciensRessource* TFabriqueBaseZV::ComptesAnciens() const {
+    if (!FVoisins.FComptesAnciens)
+        FVoisins.FComptesAnciens = std::make_unique<TComptesAnciensBaseZV>(FBase);
+    return FVoisins.FComptesAnciens.get();
+}
+
 namespace tablesbasezv {
 
 template <class... T>
@@ -168,7 +175,6 @@ TTablesEntreprise TablesEntreprise(const TFabriqueBaseZV& F) {
     return tables;
 }
 
-// Without the logins and staff of files before 11: nothing here answers them yet.
 TTablesRessource TablesRessource(const TFabriqueBaseZV& F) {
     TTablesRessource tables;
     tables.Configuration = F.Recu<TParametresConfiguration>();
@@ -189,6 +195,7 @@ TTablesRessource TablesRessource(const TFabriqueBaseZV& F) {
     tables.XiSite = F.Recu<TXiSite>();
     tables.XiStatutProfesseur = F.Recu<TXiStatutProfesseur>();
     tables.Defauts = F.DefautsRessource();
+    tables.ComptesAnciens = F.ComptesAnciens();
     return tables;
 }
 

@@ -18,10 +18,12 @@
 
 namespace zv {
 
+class IComptesAnciensRessource;
 class IDefautsRessource;
 class IMatieresNotation;
 class IRessourcesNotation;
 class TBaseXiZV;
+class TComptesAnciensBaseZV;
 class TDefautsRessourceTables;
 class TMatieresNotation;
 class TParametresBase;
@@ -35,6 +37,7 @@ struct TVoisinsBaseZV {
     std::unique_ptr<TRessourcesNotation> FRessourcesNotation;
     std::unique_ptr<TMatieresNotation> FMatieresNotation;
     std::unique_ptr<TDefautsRessourceTables> FDefautsRessource;
+    std::unique_ptr<TComptesAnciensBaseZV> FComptesAnciens;
 };
 
 // What the factory of one block or table is given.
@@ -61,6 +64,8 @@ public:
     const IRessourcesNotation* RessourcesNotation() const;  // over TXiRessource
     const IMatieresNotation* MatieresNotation() const;      // over TXiMatiere
     const IDefautsRessource* DefautsRessource() const;      // over the statuses, calendars, profiles and layouts
+    // Over the logins, staff, caretaker-room and publication tables, reached when called.
+    IComptesAnciensRessource* ComptesAnciens() const;
 
 private:
     void VerifierRecu(const TClasse& AClasse) const;
