@@ -8,7 +8,6 @@
 #include "model/courses/cours.h"
 #include "model/courses/relationscours.h"
 #include "model/grading/calendriersnotation.h"
-#include "model/initialisation.h"
 #include "model/links/liensressources.h"
 #include "model/internships/stages.h"
 #include "model/people/eleves.h"
@@ -20,9 +19,7 @@
 #include "preferences/bags/testsupportpreferences.h"
 #include "preferences/visibility/optionsvisibilite.h"
 #include "preferences/visibility/testsupportvisibilite.h"
-#include "queries/courses/requetescours.h"
-#include "queries/resources/requetesressources.h"
-#include "queries/resources/requetessalles.h"
+#include "queries/initialisation.h"
 
 #include <gtest/gtest.h>
 
@@ -35,28 +32,10 @@ using R = TypeGenreRessource;
 class VisibiliteBase : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitialiserModele();
+        InitialiserRequetes();
         FBase = CreerBaseXi<TBaseXiZV>(0, Ref<IGestionUtilisateurConnecte>());
         TBaseXiZV& b = *FBase;
         test::PublierChangementsTables(b);
-        // The room and course queries, when the queries layer has not given its steps.
-        if (!b.RequetesSalles) {
-            b.RequetesSalles = CreerObjet<TRequetesSalles>(b.XiRessource, b.XiCoutHoraire, b.XiAuthentifiant,
-                                                           b.XiRelationRessources);
-            b.AjouterRequetes(b.RequetesSalles);
-        }
-        if (!b.RequetesCours) {
-            auto* ressources = CreerObjet<TRequetesRessources>(b.ParametresConfiguration, nullptr, b.RequetesSalles,
-                                                               b.XiRelationRessourcePartition, b.XiRelationFamille,
-                                                               b.XiRelationRessources, b.XiRessource);
-            b.AjouterRequetes(ressources);
-            b.RequetesCours = CreerObjet<TRequetesCours>(
-                b.XiCours, b.ParametresTemps, b.XiDisponibiliteCours, nullptr, ressources, b.XiRelationDocumentJoint,
-                b.XiRelationProgrammeRessource, b.XiProgrammeContenu, b.XiProgramme, b.XiPonderation, b.XiJourFerie,
-                b.XiDemandeReservation, b.XiRessource, b.XiRelationCours, b.XiRegroupementCours,
-                b.XiRelationParenteCours);
-            b.AjouterRequetes(b.RequetesCours);
-        }
         TypeMatiere matiere;
         b.XiMatiere->InitialiserArticle(matiere);
         matiere.Libelle = QStringLiteral("Mathématiques");
