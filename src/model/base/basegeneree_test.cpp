@@ -28,7 +28,7 @@ constexpr double cFacteur = 0.01;
 constexpr int cCoursAjoutes = 40;
 
 // What tells two states of a base apart: the size of every table, the courses' places, durations
-// and memos, and the locked weeks of the time grid.
+// and memos, the students' names and e-mails, and the locked weeks of the time grid.
 QList<int64_t> Empreinte(const TBaseXiZV& AXi) {
     QList<int64_t> empreinte;
     for (int32_t i = 0; i < AXi.NbTables(); ++i)
@@ -39,7 +39,13 @@ QList<int64_t> Empreinte(const TBaseXiZV& AXi) {
     for (uint32_t n : cours)
         if (const TypeCours* c = AXi.XiCours->Donnees(n))
             somme += int64_t(c->Place) * 7 + c->Duree + c->Memo.size();
-    return empreinte << somme << AXi.ParametresTemps->GetDomaineVerrouillage().Valeur();
+    TCardinalDynArray eleves;
+    AXi.XiEleve->ListeNumeros(eleves);
+    int64_t sommeEleves = 0;
+    for (uint32_t n : eleves)
+        if (const TypeEleve* e = AXi.XiEleve->Donnees(n))
+            sommeEleves += int64_t(qHash(e->Nom) % 1000) + e->Email.size();
+    return empreinte << somme << sommeEleves << AXi.ParametresTemps->GetDomaineVerrouillage().Valeur();
 }
 
 QByteArray LireOctets(const QString& ANom) {
@@ -89,14 +95,45 @@ QString LireCopie(TBaseGenereeEssai& ALecteur, const QString& ANom) {
     }
 }
 
-// The change a commit appends: weeks 3 to 5 locked. Changes of the entity tables are kept by
-// saving; those of the parameter blocks are appended as commands.
+// A change of a parameter block, appended as one command: weeks 3 to 5 locked.
 void VerrouillerSemaines(TBaseXiZV& AXi) {
     AXi.ParametresTemps->SetDomaineVerrouillage(TypeDomaine{3, 4, 5});
 }
 
-// In the child: opens the base, then saves it with more courses ("enregistrer") or commits a
-// change of the time grid ("commit"), and kills itself at the step it is told.
+// The changes a commit appends: weeks 3 to 5 locked, the first course moved with a new memo, the
+// first student renamed, and the last course deleted with its relations (one "SB", then an "MA").
+void ChangerDansUnCommit(TBaseXiZV& AXi) {
+    VerrouillerSemaines(AXi);
+    TCardinalDynArray cours;
+    AXi.XiCours->ListeNumeros(cours);
+    ASSERT_GE(cours.size(), 2);
+    TypeCours c = *AXi.XiCours->Donnees(cours.first());
+    c.Place += 1;
+    c.Memo = QStringLiteral("Déplacé d'une place");
+    ASSERT_TRUE(AXi.XiCours->ModifierArticle(cours.first(), c));
+
+    TCardinalDynArray eleves;
+    AXi.XiEleve->ListeNumeros(eleves);
+    ASSERT_FALSE(eleves.isEmpty());
+    TypeEleve e = *AXi.XiEleve->Donnees(eleves.first());
+    e.Nom = QStringLiteral("Renommé");
+    e.Email = QStringLiteral("renomme.eleve@exemple.fr");
+    ASSERT_TRUE(AXi.XiEleve->ModifierArticle(eleves.first(), e));
+
+    TCardinalDynArray relations;
+    AXi.XiRelationCours->ListeNumeros(relations);
+    TCardinalDynArray duDernier;
+    for (uint32_t n : relations)
+        if (AXi.XiRelationCours->Donnees(n)->NumeroCours == cours.last())
+            duDernier.append(n);
+    ASSERT_GE(duDernier.size(), 2);
+    AXi.XiRelationCours->SupprimerListe(duDernier);
+    ASSERT_TRUE(AXi.XiCours->Supprimer(cours.last()));
+}
+
+// In the child: opens the base, then saves it with more courses ("enregistrer") or commits
+// changes of the time grid, courses and students ("commit"), and kills itself at the step it is
+// told.
 TEST(BaseGenereeEnfant, DISABLED_ModifierDansUnAutreProcessus) {
     const QString nom = QFile::decodeName(VariableEnfant("ZV_BASE_CHEMIN"));
     const int arret = VariableEnfant("ZV_BASE_ARRET").toInt();
@@ -113,7 +150,9 @@ TEST(BaseGenereeEnfant, DISABLED_ModifierDansUnAutreProcessus) {
         essai.Base().SetControle1(true);
         essai.Base().SetControle2(true);
         Ref<ITransactionBase> t = essai.Base().DebuterTransaction(false);
-        VerrouillerSemaines(essai.Xi());
+        ChangerDansUnCommit(essai.Xi());
+        if (::testing::Test::HasFatalFailure())
+            std::_Exit(1);
         t->Valider();
     } else {
         // About a dozen writes for the whole file.
@@ -198,7 +237,7 @@ QList<int64_t> EtatApres(const QString& ANom, const QByteArray& AInitial, bool A
     TBaseGenereeEssai essai;
     essai.Base().LireBaseDepuisFichiers(ANom);
     if (ACommit)
-        VerrouillerSemaines(essai.Xi());
+        ChangerDansUnCommit(essai.Xi());
     else
         for (int i = 0; i < cCoursAjoutes; ++i)
             AjouterCours(essai.Xi(), i);
@@ -242,7 +281,8 @@ TEST_F(BaseGeneree, UnCommitTueLaisseLaBaseDAvantOuDApres) {
     EXPECT_GE(tuees, 5);
 }
 
-// The saved base, then a commit appended to it.
+// The saved base, then a commit of one command appended to it (a copy cut between the commands of
+// a longer commit reads with its first ones: the file does not mark where a commit ends).
 struct TCopiesAvecCommit {
     TCopiesAvecCommit(const QString& ANom, const QByteArray& AInitial) {
         EcrireOctets(ANom, AInitial);

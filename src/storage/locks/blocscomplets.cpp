@@ -1,5 +1,6 @@
 #include "storage/locks/blocscomplets.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zv {
@@ -74,6 +75,38 @@ bool SauterEnteteEtParametres(TLecteurBlocs& ALecteur) {
            ALecteur.Sauter(longueur);
 }
 
+// Whether ASuite holds command blocks the last of which may be torn: true at its end, false at
+// anything else.
+bool QueDesCommandes(TLecteurBlocs& ALecteur) {
+    static constexpr char TagCommande[] = {3, 0, 0, 0, 'C', 'M', 'D'};
+    while (ALecteur.Reste() > 0) {
+        const QByteArrayView suite = ALecteur.Suite();
+        if (suite.size() < 7)
+            return std::memcmp(suite.data(), TagCommande, size_t(suite.size())) == 0;
+        if (std::memcmp(suite.data(), TagCommande, 7) != 0)
+            return false;
+        ALecteur.Sauter(7);
+        int32_t longueur = 0;
+        if (!ALecteur.LireEntier(longueur) || !ALecteur.Sauter(longueur))
+            return longueur >= 0;
+    }
+    return true;
+}
+
+// An append that did not finish: its first bytes, written last, still zero, then the rest of its
+// first command block and whole or torn command blocks up to the end.
+bool AjoutInacheve(QByteArrayView ASuite) {
+    const qsizetype tete = std::min<qsizetype>(7, ASuite.size());
+    for (qsizetype i = 0; i < tete; ++i)
+        if (ASuite[i] != 0)
+            return false;
+    TLecteurBlocs lecteur(ASuite.sliced(tete));
+    int32_t longueur = 0;
+    if (!lecteur.LireEntier(longueur) || !lecteur.Sauter(longueur))
+        return longueur >= 0;
+    return QueDesCommandes(lecteur);
+}
+
 } // namespace blocscomplets
 
 int64_t LongueurSansCommandeTronquee(QByteArrayView AContenu) {
@@ -86,6 +119,8 @@ int64_t LongueurSansCommandeTronquee(QByteArrayView AContenu) {
     while (lecteur.Reste() > 0) {
         const int64_t debut = lecteur.Position();
         const QByteArrayView suite = lecteur.Suite();
+        if (AjoutInacheve(suite))
+            return debut;
         if (suite.size() >= 7 && std::memcmp(suite.data(), TagCommande, 7) == 0) {
             int32_t longueur = 0;
             lecteur.Sauter(7);

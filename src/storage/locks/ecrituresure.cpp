@@ -6,6 +6,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -120,12 +121,29 @@ bool AjouterDurablement(int ADescripteur, QByteArrayView AOctets, QString& AErre
         AErreur = Format(QStringLiteral("Ajout impossible (%s)"), {TexteErreurSysteme(errno)});
         return false;
     }
-    bool ok = EcrireTout(ADescripteur, AOctets, AOptions);
+    // The first bytes (the tag of the first block) go last, once the rest is on the disk: until
+    // then they read as zeros and the reader leaves the whole append out, never a part of it.
+    const qsizetype tete = std::min<qsizetype>(cTeteAjoutDifferee, AOctets.size());
+    bool ok =
+        ::lseek(ADescripteur, fin + tete, SEEK_SET) >= 0 && EcrireTout(ADescripteur, AOctets.sliced(tete), AOptions);
+    if (ok && tete < AOctets.size()) {
+        ok = ::fdatasync(ADescripteur) == 0;
+        if (ok)
+            Signaler(AOptions, TypeEtapeEcritureSure::Synchronisation);
+    }
+    if (ok) {
+        // In one write: a tag half written would read as damage.
+        TOptionsEcritureSure entiere = AOptions;
+        entiere.TailleMorceau = 0;
+        ok = ::lseek(ADescripteur, fin, SEEK_SET) >= 0 && EcrireTout(ADescripteur, AOctets.first(tete), entiere);
+    }
     if (ok) {
         ok = ::fdatasync(ADescripteur) == 0;
         if (ok)
             Signaler(AOptions, TypeEtapeEcritureSure::Synchronisation);
     }
+    if (ok)
+        ::lseek(ADescripteur, 0, SEEK_END);
     if (!ok) {
         const int e = errno;
         // Nothing of a failed append stays; the next read finds the file as it was.

@@ -34,6 +34,9 @@ bool RemplacerFichierSurement(const QString& AChemin, QByteArrayView AContenu, T
 
 // Appends AOctets at the end of the file open for writing on ADescripteur and returns once they are
 // on the disk. On failure the file is cut back to its former size and AErreur tells what failed.
+// The first cTeteAjoutDifferee bytes are written last, after the rest is on the disk, so that a
+// crash in between leaves them zero (see LongueurSansCommandeTronquee).
+inline constexpr qsizetype cTeteAjoutDifferee = 7;
 bool AjouterDurablement(int ADescripteur, QByteArrayView AOctets, QString& AErreur,
                         const TOptionsEcritureSure& AOptions = {});
 

@@ -78,7 +78,8 @@ TEST(EcritureSure, DISABLED_EcrireDansUnAutreProcessus) {
     bool ok;
     if (VariableEnfant("ZV_ECRITURE_OPERATION") == "ajouter") {
         options.TailleMorceau = 5;
-        ok = AjouterDurablement(verrou.Descripteur(), BlocCommande("MA:second, assez long"), erreur, options);
+        const QByteArray commit = BlocCommande("MA:second, assez long") + BlocCommande("SB:troisième");
+        ok = AjouterDurablement(verrou.Descripteur(), commit, erreur, options);
     } else {
         options.TailleMorceau = 4096;
         ok = RemplacerFichierSurement(chemin, ImageBase('B', 10000), M::GOF_LectureEcriture, verrou, erreur, options);
@@ -133,10 +134,10 @@ TEST_F(EcritureSureTest, UneSauvegardeTueeLaisseLaBaseDAvantOuDApres) {
     EXPECT_EQ(vues, 3);
 }
 
-// An append killed in the middle leaves the base before the commit once its torn tail is cut; a
-// finished one is whole on the disk.
+// An append of two blocks killed in the middle leaves the base before the commit once its torn
+// tail is cut, never with its first block alone; a finished one is whole on the disk.
 TEST_F(EcritureSureTest, UnAjoutTueSeLitCommeLaBaseDAvantLeCommit) {
-    const QByteArray complet = FAvant + BlocCommande("MA:second, assez long");
+    const QByteArray complet = FAvant + BlocCommande("MA:second, assez long") + BlocCommande("SB:troisième");
     int tronquees = 0;
     for (int arret = 1;; ++arret) {
         EcrireAvant();
@@ -177,6 +178,14 @@ TEST(BlocsComplets, SeulUnBlocDeCommandeTronqueEnFinEstCoupe) {
         {"autre chose en fin", base + QByteArray("\x05\x00\x00\x00ZZ", 6), base.size() + 6},
         {"pas une base", QByteArray("bonjour"), 7},
         {"table coupée", base.left(base.size() - premiere - 3), base.size() - premiere - 3},
+        // An append whose first bytes, written last, are still zero.
+        {"ajout inachevé", base + QByteArray(7, '\0') + QByteArray(commande + commande).mid(7), base.size()},
+        {"ajout inachevé coupé", base + QByteArray(7, '\0') + QByteArray(commande + commande).mid(7, commande.size() + 3),
+         base.size()},
+        {"ajout inachevé après une commande", base + commande + QByteArray(7, '\0') + commande.mid(7),
+         base.size() + commande.size()},
+        {"zéros suivis d'autre chose", base + commande + QByteArray(7, '\0') + commande.mid(7) + "ZZZZZZZZ",
+         base.size() + 2 * commande.size() + 8},
     };
     for (const auto& c : cas)
         EXPECT_EQ(LongueurSansCommandeTronquee(c.Contenu), c.Attendu) << c.Cas;

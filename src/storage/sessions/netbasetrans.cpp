@@ -381,29 +381,56 @@ bool TNetBaseTrans::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {
     return TImplemente::GetInterfaceInterne(AIID, AObjet);
 }
 
+// ---- TCommandesNetXi
+
+bool TCommandesNetXi::DoitCreerCommande() const {
+    return FBase->GetControle1() && FBase->DoitEnregistrerCommandes() && FBase->GetControle2();
+}
+
+void TCommandesNetXi::PreparerSuppression(uint32_t ANumero) {
+    if (!FEnLot && DoitCreerCommande())
+        FCommandeSuppression =
+            zv::Creer<TCommandeModificationArticleElementaire>(FTable, ANumero, uint8_t(cActionSuppression));
+}
+
+bool TCommandesNetXi::RetenirLot(const uint32_t* ANumeros, int32_t ANombre) {
+    if (!FEnLot)
+        return false;
+    for (int32_t i = 0; i < ANombre; ++i)
+        FNumerosLot.append(ANumeros[i]);
+    return true;
+}
+
+void TCommandesNetXi::Enregistrer(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) {
+    if (ANombre < 1 || !DoitCreerCommande())
+        return;
+    if (AAction == cActionSuppression && ANombre > 1) {
+        TCardinalDynArray numeros;
+        for (int32_t i = 0; i < ANombre; ++i)
+            numeros.append(ANumeros[i]);
+        const Ref<TCommandeSuppressionArticlesBatch> commande =
+            zv::Creer<TCommandeSuppressionArticlesBatch>(FTable, numeros);
+        FBase->EnregistrerCommande(*commande, false);
+        return;
+    }
+    if (AAction == cActionSuppression && FCommandeSuppression) {
+        const Ref<TCommandeModification> commande = std::exchange(FCommandeSuppression, nullptr);
+        FBase->EnregistrerCommande(*commande, false);
+        return;
+    }
+    const Ref<TCommandeModificationArticleElementaire> commande =
+        zv::Creer<TCommandeModificationArticleElementaire>(FTable, ANumeros[0], uint8_t(AAction));
+    FBase->EnregistrerCommande(*commande, false);
+}
+
 // ---- TNetXiTrans
 
 TNetXiTrans::TNetXiTrans(TNetBaseTrans* ABase, std::vector<uint8_t> AVersionMinimale, const QString& ANom,
                          TXiClientServeur_* ATable, TBaseXi* ABaseXi, const TClasseArticleXi& AClasseStockee)
-    : TNetXi(ABase, std::move(AVersionMinimale), ANom, ATable, ABaseXi, AClasseStockee), FBaseTrans(ABase) {}
-
-bool TNetXiTrans::DoitCreerCommande() const {
-    return FBaseTrans->GetControle1() && FBaseTrans->DoitEnregistrerCommandes() && FBaseTrans->GetControle2();
-}
-
-void TNetXiTrans::Enregistrer(TCommandeModification& ACommande) {
-    FBaseTrans->EnregistrerCommande(ACommande, false);
-}
+    : TNetXi(ABase, std::move(AVersionMinimale), ANom, ATable, ABaseXi, AClasseStockee), FCommandes(this, ABase) {}
 
 bool TNetXiTrans::Supprimer(uint32_t ANumero) {
-    // The command carries the record as it was: made before it goes.
-    if (!FEnLot && DoitCreerCommande())
-        FCommandeSuppression = zv::Creer<TCommandeModificationArticleElementaire>(this, ANumero, uint8_t(cActionSuppression));
-    struct TFin {
-        TNetXiTrans* FTable;
-        ~TFin() { FTable->FCommandeSuppression = nullptr; }
-    } fin{this};
-    return TNetXi::Supprimer(ANumero);
+    return FCommandes.Supprimer(ANumero, [&] { return TNetXi::Supprimer(ANumero); });
 }
 
 void TNetXiTrans::SupprimerListe(const TCardinalDynArray& ANumeros) {
@@ -412,15 +439,8 @@ void TNetXiTrans::SupprimerListe(const TCardinalDynArray& ANumeros) {
             Supprimer(numero);
         return;
     }
-    FEnLot = true;
-    FNumerosLot.clear();
-    struct TFin {
-        TNetXiTrans* FTable;
-        ~TFin() { FTable->FEnLot = false; }
-    } fin{this};
-    TNetXi::SupprimerListe(ANumeros);
-    FEnLot = false;
-    NotifierChangement(cActionSuppression, FNumerosLot.constData(), int32_t(FNumerosLot.size()));
+    const TCardinalDynArray supprimes = FCommandes.SupprimerEnLot([&] { TNetXi::SupprimerListe(ANumeros); });
+    NotifierChangement(cActionSuppression, supprimes.constData(), int32_t(supprimes.size()));
 }
 
 void TNetXiTrans::AvantChangement(int32_t AAction, const void* AArticle) {
@@ -448,31 +468,11 @@ void TNetXiTrans::ApresChangement(int32_t AAction, uint32_t ANumero) {
 }
 
 void TNetXiTrans::NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) {
-    if (FEnLot) {
-        for (int32_t i = 0; i < ANombre; ++i)
-            FNumerosLot.append(ANumeros[i]);
+    if (FCommandes.RetenirLot(ANumeros, ANombre))
         return;
-    }
-    if (ISessionDeTravail* session = FBaseTrans->Session())
+    if (ISessionDeTravail* session = FCommandes.Base()->Session())
         session->SignalerModification();
-    if (ANombre < 1 || !DoitCreerCommande())
-        return;
-    if (AAction == cActionSuppression && ANombre > 1) {
-        TCardinalDynArray numeros;
-        for (int32_t i = 0; i < ANombre; ++i)
-            numeros.append(ANumeros[i]);
-        const Ref<TCommandeSuppressionArticlesBatch> commande = zv::Creer<TCommandeSuppressionArticlesBatch>(this, numeros);
-        Enregistrer(*commande);
-        return;
-    }
-    if (AAction == cActionSuppression && FCommandeSuppression) {
-        const Ref<TCommandeModification> commande = std::exchange(FCommandeSuppression, nullptr);
-        Enregistrer(*commande);
-        return;
-    }
-    const Ref<TCommandeModificationArticleElementaire> commande =
-        zv::Creer<TCommandeModificationArticleElementaire>(this, ANumeros[0], uint8_t(AAction));
-    Enregistrer(*commande);
+    FCommandes.Enregistrer(AAction, ANumeros, ANombre);
 }
 
 } // namespace zv

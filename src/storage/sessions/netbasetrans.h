@@ -190,8 +190,55 @@ private:
     bool FFournisseurBranche = false;
 };
 
-// A stored table whose changes become commands: a creation or a change yields one "MA", a deletion
-// of several records at once one "SB".
+// The commands of the changes of one stored table of a base with transactions: a creation or a
+// change yields one "MA", a deletion of several records at once one "SB". The stored table hands
+// its deletions and its NotifierChangement to it.
+class TCommandesNetXi {
+public:
+    TCommandesNetXi(TNetXi* ATable, TNetBaseTrans* ABase) : FTable(ATable), FBase(ABase) {}
+
+    TNetBaseTrans* Base() const noexcept { return FBase; }
+    // ASupprimer deletes ANumero; the command carries the record as it was, made before it goes.
+    template <class F>
+    bool Supprimer(uint32_t ANumero, F&& ASupprimer) {
+        PreparerSuppression(ANumero);
+        struct TFin {
+            TCommandesNetXi* FCommandes;
+            ~TFin() { FCommandes->FCommandeSuppression = nullptr; }
+        } fin{this};
+        return ASupprimer();
+    }
+    // ASupprimer deletes a list: the numbers it notifies are gathered and answered, for one command.
+    template <class F>
+    TCardinalDynArray SupprimerEnLot(F&& ASupprimer) {
+        FEnLot = true;
+        FNumerosLot.clear();
+        struct TFin {
+            TCommandesNetXi* FCommandes;
+            ~TFin() { FCommandes->FEnLot = false; }
+        } fin{this};
+        ASupprimer();
+        FEnLot = false;
+        return std::exchange(FNumerosLot, {});
+    }
+    // Inside SupprimerEnLot: keeps the numbers and answers true.
+    bool RetenirLot(const uint32_t* ANumeros, int32_t ANombre);
+    // The command of a change, when the base records them now.
+    void Enregistrer(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre);
+
+private:
+    bool DoitCreerCommande() const;
+    void PreparerSuppression(uint32_t ANumero);
+
+    TNetXi* FTable;
+    TNetBaseTrans* FBase;
+    Ref<TCommandeModification> FCommandeSuppression;
+    bool FEnLot = false;
+    TCardinalDynArray FNumerosLot;
+};
+
+// A stored table whose changes become commands, which also tells the database's publisher and the
+// work session of them.
 class TNetXiTrans : public TNetXi {
     ZV_CLASSE(TNetXiTrans, TNetXi)
 public:
@@ -206,15 +253,7 @@ public:
     void NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) override;
 
 private:
-    bool DoitCreerCommande() const;
-    void Enregistrer(TCommandeModification& ACommande);
-
-    TNetBaseTrans* FBaseTrans;
-    // A deletion's command is made while the record still exists.
-    Ref<TCommandeModification> FCommandeSuppression;
-    // Deletions of a list: gathered into one command.
-    bool FEnLot = false;
-    TCardinalDynArray FNumerosLot;
+    TCommandesNetXi FCommandes;
 };
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "foundation/text/format.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/sessions/netbasetrans.h"
 #include "storage/sql/structuretable.h"
 
 namespace zv {
@@ -46,6 +47,44 @@ uint32_t NumeroVersIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObli
                          const TXiClientServeur_* ATableCourante, Ref<IErreur>& AErreur, bool ATolerant,
                          uint32_t ADefaut) {
     return netxizv::Traduire(ATable, ANumero, AObligatoire, ATableCourante, AErreur, ATolerant, ADefaut, false);
+}
+
+TNetXiZV::TNetXiZV(TNetBase* ABase, std::vector<uint8_t> AVersionApparition, const QString& ATag,
+                   TXiClientServeur_* ATable, TBaseXi* ABaseXi, const TClasseArticleXi& AClasseStockee)
+    : TImplemente(ABase, std::move(AVersionApparition), ATag, ATable, ABaseXi, AClasseStockee) {
+    if (auto* baseTrans = dynamic_cast<TNetBaseTrans*>(ABase))
+        FCommandes = std::make_unique<TCommandesNetXi>(this, baseTrans);
+}
+
+TNetXiZV::~TNetXiZV() = default;
+
+void TNetXiZV::SansCommandes() {
+    FCommandes.reset();
+}
+
+bool TNetXiZV::Supprimer(uint32_t ANumero) {
+    if (!FCommandes)
+        return TNetXi::Supprimer(ANumero);
+    return FCommandes->Supprimer(ANumero, [&] { return TNetXi::Supprimer(ANumero); });
+}
+
+void TNetXiZV::SupprimerListe(const TCardinalDynArray& ANumeros) {
+    if (!FCommandes) {
+        TNetXi::SupprimerListe(ANumeros);
+        return;
+    }
+    if (ANumeros.size() <= 1) {
+        for (uint32_t numero : ANumeros)
+            Supprimer(numero);
+        return;
+    }
+    const TCardinalDynArray supprimes = FCommandes->SupprimerEnLot([&] { TNetXi::SupprimerListe(ANumeros); });
+    NotifierChangement(cActionSuppression, supprimes.constData(), int32_t(supprimes.size()));
+}
+
+void TNetXiZV::NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) {
+    if (FCommandes && !FCommandes->RetenirLot(ANumeros, ANombre))
+        FCommandes->Enregistrer(AAction, ANumeros, ANombre);
 }
 
 TStructureChamp* ChampIdentDeclare(const TTablesDeclarees& ATablesDeclarees, const TClasse& AClasseTable,

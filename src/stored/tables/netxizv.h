@@ -12,6 +12,7 @@
 
 #include <QtCore/QHash>
 
+#include <memory>
 #include <vector>
 
 namespace zv {
@@ -44,15 +45,33 @@ public:
     virtual void RemplirValeurs(TDictionnaireStructureChamp& AChamps, const void* AArticleNet) = 0;
 };
 
+class TCommandesNetXi;
+
 // The stored tables of the program: they answer IGestionStructure, and leave the table out of the
-// SQL export unless they describe it.
+// SQL export unless they describe it. On a base with transactions (TNetBaseTrans) their changes
+// become commands, like those of TNetXiTrans; on a plain TNetBase they make none.
 class TNetXiZV : public TImplemente<TNetXi, IGestionStructure> {
     ZV_CLASSE(TNetXiZV, TNetXi)
 public:
-    using TImplemente::TImplemente;
+    TNetXiZV(TNetBase* ABase, std::vector<uint8_t> AVersionApparition, const QString& ATag, TXiClientServeur_* ATable,
+             TBaseXi* ABaseXi, const TClasseArticleXi& AClasseStockee);
+    ~TNetXiZV() override;
 
     bool DeclarerStructure(const TTablesDeclarees&, TStructureTable&) override { return false; }
     void RemplirValeurs(TDictionnaireStructureChamp&, const void*) override {}
+
+    using TNetXi::Supprimer;
+    using TNetXi::SupprimerListe;
+    bool Supprimer(uint32_t ANumero) override;
+    void SupprimerListe(const TCardinalDynArray& ANumeros) override;
+    void NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) override;
+
+protected:
+    // A layout that is never written makes no command: its records could not be appended.
+    void SansCommandes();
+
+private:
+    std::unique_ptr<TCommandesNetXi> FCommandes;
 };
 
 template <class T, class TNet>
@@ -89,7 +108,11 @@ protected:
 template <class T, class TNet>
 class TNetXiZVTypeAncien : public TNetXiZVType<T, TNet> {
 public:
-    using TNetXiZVType<T, TNet>::TNetXiZVType;
+    TNetXiZVTypeAncien(TNetBase* ABase, std::vector<uint8_t> AVersionApparition, const QString& ATag,
+                       TXiClientServeur_* ATable, TBaseXi* ABaseXi)
+        : TNetXiZVType<T, TNet>(ABase, std::move(AVersionApparition), ATag, ATable, ABaseXi) {
+        this->SansCommandes();
+    }
 
 protected:
     void ArticleVersNet(const T&, TNet&, uint32_t, Ref<IErreur>&) final;

@@ -1,4 +1,5 @@
-// Reference translation and the choice of a stored layout by file version.
+// Reference translation, the choice of a stored layout by file version, and the commands of the
+// changes of a stored table on a base with transactions.
 
 #include "stored/tables/declarationnetxi.h"
 #include "stored/tables/netxizv.h"
@@ -6,6 +7,11 @@
 #include "foundation/errors/resultat.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
 #include "storage/basefile/testsupportnetbase.h"
+#include "storage/sessions/testsupportnetbasetrans.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +153,90 @@ TEST(Disposition, AvantSaVersionDApparitionUneTableNAPasDeTableStockee) {
     ASSERT_NE(netXi, nullptr);
     EXPECT_EQ(base.Base().GetNetTableParNom(QStringLiteral("SALLES2")), netXi);
     EXPECT_EQ(netXi->Table(), base.Xi().FSalles);
+}
+
+
+// A base with transactions whose rooms are kept by a stored declaration.
+class TNetBaseSallesZV : public test::TNetBaseTransEssai {
+    ZV_CLASSE(TNetBaseSallesZV, test::TNetBaseTransEssai)
+public:
+    using TNetBaseTransEssai::TNetBaseTransEssai;
+
+    void DeclarerNetDonnees() override {
+        static const TDeclarationNetXi declaration{&test::TXiSallesNet::Classe(), QStringLiteral("SALLES"), {},
+                                                   FabriqueNetXi<TNetSallesCopie>, {}, nullptr};
+        FParametres = static_cast<test::TNetDonneeParametresEssai*>(
+            EnregistrerNetDonnee(std::make_unique<test::TNetDonneeParametresEssai>(this)));
+        FSalles = InstancierNetXiZV(this, declaration);
+        EnregistrerNetDonnee(std::make_unique<TNetDonneeNotification>(this));
+    }
+};
+
+struct TBaseSallesZV {
+    TBaseSallesZV() {
+        InitialiserStockage();
+        FBaseXi = CreerBaseXi<test::TBaseXiNet>(0);
+        FBase = std::make_unique<TNetBaseSallesZV>(FBaseXi.get());
+        FBase->InitialiserBaseVide();
+    }
+    ~TBaseSallesZV() {
+        FBase.reset();
+        FBaseXi.reset();
+    }
+    uint32_t Ajouter(const char* ANom) {
+        test::TypeSalleNet s;
+        s.Nom = QString::fromUtf8(ANom);
+        return FBaseXi->FSalles->Ajouter(s);
+    }
+    QStringList Salles() const {
+        QStringList noms;
+        TCardinalDynArray numeros;
+        FBaseXi->FSalles->ListeNumeros(numeros);
+        for (uint32_t n : numeros)
+            noms << FBaseXi->FSalles->Donnees(n)->Nom;
+        return noms;
+    }
+    std::unique_ptr<test::TBaseXiNet> FBaseXi;
+    std::unique_ptr<TNetBaseSallesZV> FBase;
+};
+
+// How many commands of alias AAlias ("MA", "SB") the bytes hold: the alias follows its length.
+qsizetype NombreCommandes(const QByteArray& AOctets, const char* AAlias) {
+    return AOctets.count(QByteArray(QByteArray::fromHex("02000000") + AAlias));
+}
+
+TEST(CommandesNetXiZV, UnCommitAjouteSesCommandesEtLaReouvertureLesRejoue) {
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("salles.zvn"));
+    qint64 taille = 0;
+    {
+        TBaseSallesZV essai;
+        for (const char* salle : {"A", "B", "C", "D"})
+            essai.Ajouter(salle);
+        essai.FBase->Creer(nom);
+        taille = QFileInfo(nom).size();
+        essai.FBase->SetControle1(true);
+        essai.FBase->SetControle2(true);
+
+        Ref<ITransactionBase> t = essai.FBase->DebuterTransaction(false);
+        essai.Ajouter("E");
+        test::TypeSalleNet a = *essai.FBaseXi->FSalles->Donnees(1);
+        a.Nom = QStringLiteral("A2");
+        ASSERT_TRUE(essai.FBaseXi->FSalles->ModifierArticle(1, a));
+        essai.FBaseXi->FSalles->SupprimerListe(TCardinalDynArray{2, 3});
+        essai.FBaseXi->FSalles->Supprimer(4);
+        t->Valider();
+        EXPECT_EQ(essai.Salles(), (QStringList{"A2", "E"}));
+        QFile f(nom);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray ajoutes = f.readAll().mid(taille);
+        EXPECT_EQ(NombreCommandes(ajoutes, "MA"), 3); // creation, change, single deletion
+        EXPECT_EQ(NombreCommandes(ajoutes, "SB"), 1);
+        essai.FBase->FermerBase();
+    }
+    TBaseSallesZV relue;
+    relue.FBase->LireBaseDepuisFichiers(nom);
+    EXPECT_EQ(relue.Salles(), (QStringList{"A2", "E"}));
 }
 
 } // namespace
