@@ -26,6 +26,7 @@
 #include "storage/basefile/formateurszv.h"
 #include "storage/basefile/netformatter.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/fileset/fichiersannexes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -40,10 +41,9 @@ namespace netbasezv {
 // A write whose content must not depend on the moment (a base sent as a stream).
 constexpr int cEtatEcritureSansDate = 13;
 
-// The folder beside a base file: its folder and its name without extension.
+// The companion folder of a base file, by its absolute path.
 QString DossierCompagnon(const QString& ANomFichier) {
-    const QFileInfo info(ANomFichier);
-    return QDir::cleanPath(info.absolutePath() + QLatin1Char('/') + info.completeBaseName());
+    return QDir::cleanPath(DossierAnnexe(QFileInfo(ANomFichier).absoluteFilePath()));
 }
 
 int32_t CompterFichiers(const QString& ADossier) {
@@ -288,8 +288,7 @@ void TNetFichierParametresZV::LireParametres(TNetFormatter& AFormateur) {
     if (entrerLecture)
         FBaseZV->EntrerEtat(etats_net_base::Lecture);
     TBaseXiZV* baseXi = FBaseZV->BaseXiZV();
-    const TGestionConversionGrilleHoraire* conversion =
-        baseXi ? baseXi->GetObjet<TGestionConversionGrilleHoraire>() : nullptr;
+    TGestionConversionGrilleHoraire* conversion = baseXi ? baseXi->GetObjet<TGestionConversionGrilleHoraire>() : nullptr;
     auto* libellesHeure = static_cast<TNetParametresLibelleHeure*>(FBaseZV->NetParametres(QStringLiteral("LIBH")));
     auto* libellesSequence = static_cast<TNetParametresLibelleSequence*>(FBaseZV->NetParametres(QStringLiteral("LIBS")));
     auto* indispo = static_cast<TNetParametresIndispoParDefaut*>(FBaseZV->NetParametres(QStringLiteral("INDISPO")));
@@ -329,9 +328,8 @@ void TNetFichierParametresZV::LireParametres(TNetFormatter& AFormateur) {
     lire("TPS");
     lire("DP");
     if (conversion && baseXi) {
-        auto* modifiable = const_cast<TGestionConversionGrilleHoraire*>(conversion);
-        modifiable->AffecterDonneesLues();
-        modifiable->AffecterDonneesChoisies();
+        conversion->AffecterDonneesLues();
+        conversion->AffecterDonneesChoisies();
         if (baseXi->ParametresDemiPension && baseXi->ParametresTemps)
             baseXi->ParametresDemiPension->ConvertirPlacesParHeure(baseXi->ParametresTemps->PlacesParHeure(),
                                                                    conversion->PlacesParHeureAConvertir());
