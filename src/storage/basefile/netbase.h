@@ -134,7 +134,8 @@ public:
     bool EtatActif(int N) const noexcept { return N >= 0 && N < 32 && (FEtats >> N & 1u); }
     uint32_t Etats() const noexcept { return FEtats; }
     bool EnModeFlux() const noexcept { return EtatActif(11) && !EtatActif(12); }
-    bool EstChargee() const noexcept { return EtatActif(15); }
+    // Loaded: state 15; a derived base may ask more (its user's parameters applied).
+    virtual bool EstChargee() const { return EtatActif(15); }
 
     // ---- Header values
     const QString& IdentifiantBase() const noexcept { return FIdentifiantBase; }
@@ -259,6 +260,21 @@ protected:
     // A base of the same class on the same database, in state 9 (it is nobody's persistence),
     // for copies; none here: a base that is copied gives its own.
     virtual std::unique_ptr<TNetBase> CreerClone() { return nullptr; }
+public:
+    // Hooks of the derived bases around reading, saving and closing. The user's parameters of the
+    // base: whether the base reads and writes them, and whether it initialises them when it
+    // reads none.
+    virtual bool AvecParametresUtilisateurs() { return false; }
+    virtual bool ParametresUtilisateursDisponibles() { return true; }
+    // The file is open and about to be read.
+    virtual bool AutoriserOuverture() { return true; }
+    // After a successful read of a file of version AVersionLue (or a creation).
+    virtual int32_t ApresConversion(const TypeVersion& AVersionLue) {
+        (void)AVersionLue;
+        return 1;
+    }
+
+protected:
     // Hooks of the derived bases; nothing here.
     virtual void AvantLecture(Ref<IErreur>&) {}
     virtual void ApresLecture(Ref<IErreur>&) {}
