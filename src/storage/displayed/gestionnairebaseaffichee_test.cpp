@@ -324,6 +324,47 @@ TEST(BaseAffichee, CreerUneBase) {
     EXPECT_THROW(CreerBaseAffichee(e.FIHM.get(), nullptr, nom), Exception);
 }
 
+// The parameters of a new base made and edited by the manager's step; the user cancels them.
+class TGestionParametresEssai : public TImplemente<TObjetInterfacable, IGestionParametresCreationBase> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TGestionParametresEssai() : TImplemente(true) {}
+    TObjetInterfacable* CreerParametrage() override {
+        auto* parametrage = new TParametrageNonLibere();
+        FCrees << parametrage;
+        return parametrage;
+    }
+    bool EditerParametrage(TObjetInterfacable*) override {
+        ++FEditions;
+        return FValider;
+    }
+    class TParametrageNonLibere : public TImplemente<TObjetInterfacable, IParametrageCreationBase> {
+    public:
+        TParametrageNonLibere() : TImplemente(false) {}
+        void AppliquerA(TNetBase*) override {}
+        void InitialiserDepuis(TNetBase*) override {}
+    };
+    QList<TObjetInterfacable*> FCrees;
+    int32_t FEditions = 0;
+    bool FValider = false;
+};
+
+TEST(BaseAffichee, CreerAnnuleAuxParametresApresAvoirFermeLaBase) {
+    TBaseAfficheeEssai e;
+    const Ref<TGestionParametresEssai> parametres = Creer<TGestionParametresEssai>();
+    const QString etab = e.EcrireBase(QStringLiteral("Etab.zvn"), {"A1"});
+    ASSERT_EQ(LireBaseAffichee(etab, e.FIHM.get()), 0);
+    const std::unique_ptr<TGestionnaireNetBaseAffichee> gestionnaire = e.FInstanciateur->Instancier(e.FIHM.get());
+    gestionnaire->SetAuxGestionParametresCreationBase(parametres.get());
+    EXPECT_FALSE(gestionnaire->CreerBase(nullptr, e.Chemin(QStringLiteral("Neuve.zvn"))));
+    EXPECT_EQ(parametres->FEditions, 1);
+    EXPECT_FALSE(e.FListe->ExisteNetBase(0));
+    EXPECT_FALSE(QFile::exists(e.Chemin(QStringLiteral("Neuve.zvn"))));
+    parametres->FValider = true;
+    EXPECT_TRUE(gestionnaire->CreerBase(nullptr, e.Chemin(QStringLiteral("Neuve.zvn"))));
+    EXPECT_TRUE(e.Base()->EstChargee());
+}
+
 TEST(BaseAffichee, UneCreationQuiEchoueNeLaissePasDeBaseNiDeFichierEcrit) {
     TBaseAfficheeEssai e;
     const QString nom = e.EcrireBase(QStringLiteral("Etab.zvn"), {"A1"});

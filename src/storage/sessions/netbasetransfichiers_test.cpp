@@ -5,6 +5,7 @@
 
 #include "storage/displayed/testsupportaffichee.h"
 #include "storage/errors/exceptionsnet.h"
+#include "records/tables/gestionnairearticlesinitiaux.h"
 #include "storage/fileset/fichiersannexes.h"
 
 #include <QtCore/QDir>
@@ -137,6 +138,34 @@ TEST(NetBaseTransFichiers, CreerAppliqueLesParametresPuisRelitLeFichier) {
     using E = TypeEvenementNetBase;
     EXPECT_LT(d.FEvenements.lastIndexOf(E::evt_FinLectureBase),
               d.FEvenements.lastIndexOf(E::evt_FinLectureParametresUtilisateurs));
+}
+
+// The default room of an empty rooms table is named after the "grid" of the base.
+class TSallesParDefautEssai : public TGestionnaireArticlesInitiaux {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TSallesParDefautEssai(TXiSallesNet* ASalles, const QString* AGrille) : FSalles(ASalles), FGrille(AGrille) {}
+    void CreerArticlesParDefaut(int32_t ANbArticles) override {
+        if (ANbArticles > 0)
+            return;
+        TypeSalleNet s;
+        s.Ident = 101;
+        s.Nom = QStringLiteral("Salle de la grille ") + *FGrille;
+        AjouterArticleInitial(*FSalles, &s);
+    }
+
+private:
+    TXiSallesNet* FSalles;
+    const QString* FGrille;
+};
+
+TEST(NetBaseTransFichiers, LesParametresPrecedentLesArticlesInitiaux) {
+    TBaseFichiers d;
+    QString grille = QStringLiteral("ancienne");
+    d.FBaseXi->DeclarerGestionnaireArticlesInitiaux(&TXiSallesNet::Classe(),
+                                                    Creer<TSallesParDefautEssai>(d.FBaseXi->FSalles, &grille).get());
+    d.FBase->CreerBase(d.Chemin("Neuve.zvn"), {}, [&](TNetBase*) { grille = QStringLiteral("30 minutes"); });
+    EXPECT_EQ(d.SallesDuFichier(d.Chemin("Neuve.zvn")), QStringList{"Salle de la grille 30 minutes"});
 }
 
 TEST(NetBaseTransFichiers, UneCreationQuiEchoueFermeLaBaseSansFichier) {
