@@ -121,6 +121,23 @@ TEST(EtapesBaseAffichee, UneEcritureEchoueeLaisseUneCopieDansRestore) {
     EXPECT_EQ(e.FIHM->FProgressionsVisibles, 0);
 }
 
+// A save as that fails is shown and asked once more; when that is cancelled, the forced copy.
+TEST(EtapesBaseAffichee, UnEnregistrementSousEchoueEstRedemandeUneFois) {
+    TBaseAfficheeEssai e;
+    const QString etab = e.EcrireBase(QStringLiteral("Etab.zvn"), {"A1"});
+    ASSERT_EQ(LireBaseAffichee(etab, e.FIHM.get()), 0);
+    EcrireOctets(e.Chemin(QStringLiteral("Bouchon")), "un fichier, pas un dossier");
+    e.FIHM->FNomsSauvegarde = {e.Chemin(QStringLiteral("Bouchon/Nouveau.zvn"))};
+    EXPECT_FALSE(EnregistrerBaseAfficheeSous(QString(), e.FIHM.get()));
+    EXPECT_EQ(e.FIHM->Lignes(QStringLiteral("sauvegarde")).size(), 2);
+    const QStringList erreurs = e.FIHM->Lignes(QStringLiteral("erreur"));
+    ASSERT_EQ(erreurs.size(), 1);
+    EXPECT_TRUE(erreurs[0].startsWith(QStringLiteral("erreur [Ecriture du fichier en erreur] ")));
+    EXPECT_EQ(QDir(e.Chemin(QStringLiteral("App/Restore"))).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(e.FJournaux->FLignes.size(), 3);
+    EXPECT_EQ(e.Base()->NomFichier(), etab);
+}
+
 TEST(EtapesBaseAffichee, CreerUneCopieInteractive) {
     TBaseAfficheeEssai e;
     const QString etab = e.EcrireBase(QStringLiteral("Etab.zvn"), {"A1"});
