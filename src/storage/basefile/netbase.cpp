@@ -411,6 +411,11 @@ bool TNetBase::LireEnteteEtParametres(const QString& ANomFichier) {
 
 // ---- Writing
 
+void TNetBase::ControlerAvantEcriture() {
+    for (const Ref<IControleurPreEcriture>& controleur : QList<Ref<IControleurPreEcriture>>(FControleursPreEcriture))
+        controleur->ControlerAvantEcriture(this);
+}
+
 void TNetBase::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
     const QString titre = QStringLiteral("Erreur écriture base");
     struct TEtatsEcriture {
@@ -421,8 +426,7 @@ void TNetBase::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
         }
     } etats{this};
     try {
-        for (const Ref<IControleurPreEcriture>& controleur : QList<Ref<IControleurPreEcriture>>(FControleursPreEcriture))
-            controleur->ControlerAvantEcriture(this);
+        ControlerAvantEcriture();
         QuitterEtat(etats_net_base::CommandesRejouees);
         Ref<IErreur> erreur;
         AvantEcriture(erreur);

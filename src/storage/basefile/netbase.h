@@ -221,6 +221,9 @@ public:
     // AvecParametresUtilisateurs answers true (a failure there is ignored).
     void Enregistrer(Ref<IErreur>& AErreur, const TypeUtilisateurNetBase* AParametresDe = nullptr);
     void Enregistrer();
+    // Runs the pre-write controllers: a refusal raises EExceptionControlePreEcriture (a write turns
+    // it into its EExceptionEcritureFichier).
+    void ControlerAvantEcriture();
     // Writes the whole base into ACible, or into the own file (none); raises EExceptionEcritureFichier
     // carrying "Erreur écriture base".
     virtual void Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);

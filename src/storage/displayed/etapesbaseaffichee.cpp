@@ -200,6 +200,8 @@ bool TAuxEnregistrerBaseServeur::Enregistrer(TNetBase* ABase, IProgressionFichie
         QString message;
         if (!TDisqueInfos::LeDisqueEstPret(QFileInfo(ABase->NomFichier()).absolutePath(), &message, false))
             throw EExceptionEcritureDisqueNonPret(zv::Creer<TErreur>(message).get());
+        // A refusal stops here, before any copy.
+        ABase->ControlerAvantEcriture();
         if (FCopieBak)
             CreerCopieBak(ABase);
         const TypeUtilisateurNetBase utilisateur = UtilisateurBaseAffichee(FUtilisateur.get());
@@ -258,6 +260,7 @@ bool TAuxEnregistrerSousServeur::EnregistrerSousEssai(TNetBase* ABase, const QSt
             if (!FIHM->ChoisirFichierSauvegarde(nom, ExtensionBase(), 0, titre, QString()))
                 return false;
         }
+        ABase->ControlerAvantEcriture();
         if (QFileInfo::exists(nom) && FCopieDeSauvegarde) {
             if (QFileInfo(nom).absoluteFilePath().compare(ABase->NomFichier(), Qt::CaseInsensitive) == 0)
                 CreerCopieBak(ABase);

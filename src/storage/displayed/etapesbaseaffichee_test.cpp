@@ -6,6 +6,7 @@
 #include "storage/displayed/testsupportaffichee.h"
 #include "storage/basefile/formateurszv.h"
 #include "storage/basefile/netformatter.h"
+#include "storage/errors/exceptionsnet.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -136,6 +137,34 @@ TEST(EtapesBaseAffichee, UnEnregistrementSousEchoueEstRedemandeUneFois) {
     EXPECT_EQ(QDir(e.Chemin(QStringLiteral("App/Restore"))).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(e.FJournaux->FLignes.size(), 3);
     EXPECT_EQ(e.Base()->NomFichier(), etab);
+}
+
+class TControleurRefusEssai : public TImplemente<TObjetInterfacable, IControleurPreEcriture> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TControleurRefusEssai() : TImplemente(true) {}
+    void ControlerAvantEcriture(TNetBase*) override { throw EExceptionControlePreEcriture(QStringLiteral("base à vérifier")); }
+};
+
+// A write refused by a check is shown, and nothing else happens: no copy, no rescue, no journal.
+TEST(EtapesBaseAffichee, UneEcritureRefuseeNeFaitQueLeDire) {
+    TBaseAfficheeEssai e;
+    const QString etab = e.EcrireBase(QStringLiteral("Etab.zvn"), {"A1"});
+    ASSERT_EQ(LireBaseAffichee(etab, e.FIHM.get()), 0);
+    e.Base()->AjouterControleursPreEcriture({Creer<TControleurRefusEssai>()});
+    AjouterSalle(e, "B2");
+    EXPECT_FALSE(EnregistrerBaseAffichee(e.FIHM.get()));
+    e.FIHM->FNomsSauvegarde = {e.Chemin(QStringLiteral("Autre.zvn"))};
+    EXPECT_FALSE(EnregistrerBaseAfficheeSous(QString(), e.FIHM.get()));
+    EXPECT_EQ(e.FIHM->Lignes(QStringLiteral("erreur")),
+              (QStringList{"erreur [Ecriture du fichier en erreur] base à vérifier",
+                           "erreur [Ecriture du fichier en erreur] base à vérifier"}));
+    EXPECT_EQ(e.FIHM->Lignes(QStringLiteral("sauvegarde")).size(), 1);
+    EXPECT_TRUE(e.FJournaux->FLignes.isEmpty());
+    EXPECT_FALSE(QFile::exists(e.Chemin(QStringLiteral("Etab.bak"))));
+    EXPECT_FALSE(QFile::exists(e.Chemin(QStringLiteral("Autre.zvn"))));
+    EXPECT_FALSE(QDir(e.Chemin(QStringLiteral("App/Restore"))).exists());
+    EXPECT_EQ(SallesDuFichier(etab), QStringList{"A1"});
 }
 
 TEST(EtapesBaseAffichee, CreerUneCopieInteractive) {
