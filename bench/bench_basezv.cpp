@@ -1,13 +1,16 @@
 // A whole base as a user has it: an establishment of 50 000 courses, 20 000 students, 2 000
 // teachers and 2 000 rooms with their relations, grades and parameter blocks, generated once and
 // saved (Arg 100), and one tenth of it (Arg 10) for the growth per 10x. Measured: opening the file
-// into a new base, and saving an opened base, each beside its floor measured in the same run
-// (reading the file's bytes; writing them to a new file with its fsync and rename). Each benchmark
-// also reports the peak memory of its operation: a child forked from this process before any base
-// was made resets the peak of its resident set (/proc/self/clear_refs, 5), reads VmRSS, runs the
-// operation once and reads VmHWM; the difference is the memory the operation took at its peak.
+// into a new base, saving an opened base and writing its recovery copy, each beside its floor
+// measured in the same run (reading the file's bytes; writing them to a new file with its fsync and
+// rename). Each benchmark also reports the peak memory of its operation: a child forked from this
+// process before any base was made resets the peak of its resident set (/proc/self/clear_refs, 5),
+// reads VmRSS, runs the operation once and reads VmHWM; the difference is the memory the operation
+// took at its peak.
 
 #include "model/base/testsupportbasezv.h"
+#include "storage/sessions/sessiondetravail.h"
+#include "storage/tasks/tachebackupnetbase.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -224,8 +227,38 @@ void BM_BaseZVPlancherEcriture(benchmark::State& AEtat) {
     AnnoterFichier(AEtat, fichier);
 }
 
+class TSessionSuivieBenchZV : public TNetSessionDeTravail {
+public:
+    using TNetSessionDeTravail::TNetSessionDeTravail;
+    bool EstSuivie() override { return true; }
+};
+
+// The recovery copy ".~zvn" that the 15-minute task writes beside a modified base (the pause the
+// user feels), on the opened base; its floor is the save above (BM_BaseZVEnregistrement) and the
+// plain write of the same bytes (BM_BaseZVPlancherEcriture).
+void BM_BaseZVCopieSecours(benchmark::State& AEtat) {
+    const TFichierBase& fichier = FichierBase(AEtat.range(0));
+    test::TBaseGenereeEssai essai;
+    OuvrirCopie(essai, AEtat.range(0));
+    const Ref<TSessionSuivieBenchZV> session = Creer<TSessionSuivieBenchZV>(&essai.Base().Invocateurs(), &essai.Base());
+    essai.Base().SetSession(session.get());
+    auto tache = std::make_unique<TTacheBackupNetBase>(&essai.Base(), true, 15);
+    for (auto _ : AEtat) {
+        session->SignalerModification();
+        Ref<IErreur> erreur;
+        tache->Sauvegarder(erreur);
+    }
+    if (tache->NomFichierRecuperation().isEmpty())
+        AEtat.SkipWithError("no recovery copy written");
+    else
+        AEtat.counters["copie_Mo"] = double(QFile(tache->NomFichierRecuperation()).size()) / 1e6;
+    tache.reset();
+    AnnoterFichier(AEtat, fichier);
+}
+
 } // namespace
 
+BENCHMARK(BM_BaseZVCopieSecours)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BaseZVOuverture)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BaseZVPlancherLecture)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BaseZVEnregistrement)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -92,11 +92,12 @@ void IgnorerOctets(TBinaryFormatter& AFormateur, int32_t ANombre) {
 // ---- TNetDonneeParametresBaseZV
 
 TNetDonneeParametresBaseZV::TNetDonneeParametresBaseZV(TNetBaseZV* ABase)
-    : TNetDonneeParametresBase(ABase), FBaseZV(ABase) {}
+    : TNetDonneeParametresBase(ABase), FBaseZV(ABase), FLies(!ABase->EtatActif(etats_net_base::SansPersonnalisation)) {}
 
 TNetDonneeParametresBaseZV::~TNetDonneeParametresBaseZV() {
-    for (TNetParametresBaseZV* bloc : FBlocs)
-        bloc->Detacher();
+    if (FLies)
+        for (TNetParametresBaseZV* bloc : FBlocs)
+            bloc->Detacher();
     if (FBaseZV && FBaseZV->FDonneeParametres == this)
         FBaseZV->FDonneeParametres = nullptr;
 }
@@ -104,7 +105,10 @@ TNetDonneeParametresBaseZV::~TNetDonneeParametresBaseZV() {
 void TNetDonneeParametresBaseZV::AjouterBloc(std::unique_ptr<TNetParametresBaseZV> ABloc) {
     if (!ABloc)
         return;
-    ABloc->Attacher();
+    // A clone (a copy or a save as in progress) only writes the blocks: they stay bound to the
+    // base they belong to.
+    if (!FBaseZV->EtatActif(etats_net_base::SansPersonnalisation))
+        ABloc->Attacher();
     FBlocs.push_back(ABloc.get());
     AjouterNetParametresBase(std::move(ABloc));
 }
@@ -176,6 +180,11 @@ void TNetBaseZV::AvantEcriture(Ref<IErreur>& AErreur) {
 }
 
 void TNetBaseZV::ApresEnregistrerSous(const QString&, IDebutProgression*) {}
+
+std::unique_ptr<TNetBase> TNetBaseZV::CreerClone() {
+    return std::make_unique<TNetBaseZV>(Position(), FBaseXiZV, ListeFormatters(),
+                                        Etats() | 1u << etats_net_base::SansPersonnalisation);
+}
 
 // ---- TNetBaseClientServeurZV
 

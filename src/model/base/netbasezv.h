@@ -46,6 +46,8 @@ public:
 private:
     TNetBaseZV* FBaseZV;
     std::vector<TNetParametresBaseZV*> FBlocs;
+    // The blocks are bound to the database's (not for a clone).
+    bool FLies;
 };
 
 class TNetBaseZV : public TNetBaseTrans {
@@ -72,6 +74,9 @@ public:
     void ApresEnregistrerSous(const QString& AAncienNom) override { ApresEnregistrerSous(AAncienNom, nullptr); }
 
 protected:
+    // A base of this class on the same database that only writes (state 9): the copies and the
+    // recovery copy go through it.
+    std::unique_ptr<TNetBase> CreerClone() override;
     // The configuration block forgets the training dates; the properties block takes the moment of
     // the write (0 for a write whose content must not depend on it, state 13).
     void AvantEcriture(Ref<IErreur>& AErreur) override;

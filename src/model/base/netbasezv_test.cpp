@@ -477,3 +477,34 @@ TEST(NetBaseZVEnregistrement, RowsThatCannotBeWrittenFailTheSave) {
     }
 }
 } // namespace netbasezv_perte_test
+
+namespace netbasezv_copie_test {
+using namespace zv;
+
+// A copy is written through a clone on the same database: the copy reads back with the base's
+// blocks, and the base's parameter blocks stay bound to the base once the clone is gone.
+TEST(NetBaseZVCopie, ACopyReadsBackAndLeavesTheBaseBound) {
+    netbasezv_test::TVersionProgramme version{TypeVersion::Create({12, 0, 2, 7})};
+    test::TNetBaseZVEssai premier;
+    const QString nom = premier.Chemin(QStringLiteral("Cours.zvn"));
+    premier.Base().Creer(nom);
+    IPersistanceParametresBase* liaison = premier.Xi().ParametresTemps->GetPersistance();
+    ASSERT_NE(liaison, nullptr);
+
+    const QString copie = premier.Chemin(QStringLiteral("Copie.zvn"));
+    const Ref<IResultat> resultat = premier.Base().CreerCopie(copie, true);
+    ASSERT_FALSE(resultat) << resultat->GetMessage().toStdString();
+    EXPECT_EQ(premier.Xi().ParametresTemps->GetPersistance(), liaison);
+    EXPECT_EQ(premier.Base().NomFichier(), QFileInfo(nom).absoluteFilePath());
+
+    test::TNetBaseZVEssai second;
+    try {
+        second.Base().LireBaseDepuisFichiers(copie);
+    } catch (const EExceptionNet& e) {
+        FAIL() << FormaterResultatAvecDetails(const_cast<EExceptionNet&>(e).GetResultat().get()).toStdString();
+    }
+    EXPECT_EQ(second.Xi().ParametresTemps->PlacesParHeure(), premier.Xi().ParametresTemps->PlacesParHeure());
+    EXPECT_EQ(second.Base().IdentifiantBase(), premier.Base().IdentifiantBase());
+}
+
+} // namespace netbasezv_copie_test
