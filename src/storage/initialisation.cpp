@@ -3,6 +3,7 @@
 #include "foundation/core/metainfo.h"
 #include "network/initialisation.h"
 #include "storage/basefile/commandes.h"
+#include "storage/displayed/exceptiongestionfichieradistance.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/errors/resultatsbase.h"
 #include "storage/units/netxi.h"
@@ -33,6 +34,8 @@ void InitialiserStockage() {
     DeclarerMetaInfoClasse(EExceptionAbandonLectureVersionUlterieure::Classe());
     DeclarerMetaInfoClasse(EExceptionAbandonPourRecuperationBackup::Classe());
     DeclarerMetaInfoClasse(EExceptionArretServeurNecessaire::Classe());
+    DeclarerMetaInfoClasse(EExceptionGestionFichierADistance::Classe());
+    DeclarerMetaInfoClasse(EExceptionGFADDemandeEnregistrerSous::Classe());
     DeclarerMetaInfoClasse(TResultatBase::Classe());
     DeclarerMetaInfoClasse(TResultatBaseOperationTable::Classe());
     DeclarerMetaInfoClasse(TResultatBaseArticleInexistant::Classe());

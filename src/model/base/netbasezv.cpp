@@ -186,19 +186,6 @@ std::unique_ptr<TNetBase> TNetBaseZV::CreerClone() {
                                         Etats() | 1u << etats_net_base::SansPersonnalisation);
 }
 
-void TNetBaseZV::NomAvecSuffixe(const QString& ASuffixe, QString& ANom) {
-    const QFileInfo info(ANom);
-    const QString suffixe = info.suffix();
-    QString nom = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + ASuffixe;
-    if (!suffixe.isEmpty() || ANom.endsWith(QLatin1Char('.')))
-        nom += QLatin1Char('.') + suffixe;
-    ANom = QDir::toNativeSeparators(QDir::cleanPath(nom));
-}
-
-void TNetBaseZV::NomAvecVersion(const TypeVersion& AVersion, QString& ANom) {
-    NomAvecSuffixe(QStringLiteral("_V_") + TypeVersion::Create(AVersion, 3).EnChaine(QStringLiteral("_")), ANom);
-}
-
 // ---- TNetBaseClientServeurZV
 
 int32_t TNetBaseClientServeurZV::VerifierVersion(int32_t ADetection, const TypeVersion& AVersion,

@@ -71,12 +71,7 @@ public:
 
     // After a save as, AAncienNom being the name before; nothing here.
     virtual void ApresEnregistrerSous(const QString& AAncienNom, IDebutProgression* AProgression);
-
-    // ANom with ASuffixe before its extension, in its folder (a name without folder becomes a full
-    // path).
-    static void NomAvecSuffixe(const QString& ASuffixe, QString& ANom);
-    // ANom with "_V_" and the first three numbers of AVersion joined by "_" before its extension.
-    static void NomAvecVersion(const TypeVersion& AVersion, QString& ANom);
+    void ApresEnregistrerSous(const QString& AAncienNom) override { ApresEnregistrerSous(AAncienNom, nullptr); }
 
 protected:
     // A base of this class on the same database that only writes (state 9): the copies and the
@@ -108,6 +103,7 @@ public:
     // Unless the companion folder keeps its path, the new one is replaced by a copy of the old one
     // (links are not followed, nothing is written outside the new folder).
     void ApresEnregistrerSous(const QString& AAncienNom, IDebutProgression* AProgression) override;
+    using TNetBaseZV::ApresEnregistrerSous;
 
 protected:
     // The inherited step; what it reports is dropped.

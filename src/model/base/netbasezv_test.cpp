@@ -508,3 +508,38 @@ TEST(NetBaseZVCopie, ACopyReadsBackAndLeavesTheBaseBound) {
 }
 
 } // namespace netbasezv_copie_test
+
+namespace netbasezv_enregistrersous_test {
+using namespace zv;
+
+// A base created on disk, then saved under another name: it goes on with the new file, its blocks
+// still bound, and its companion folder goes with it.
+TEST(NetBaseZVEnregistrementSous, TheBaseGoesOnWithTheNewFileAndItsFolder) {
+    netbasezv_test::TVersionProgramme version{TypeVersion::Create({12, 0, 2, 7})};
+    test::TNetBaseZVEssai premier;
+    const QString ancien = premier.Chemin(QStringLiteral("Ancien.zvn"));
+    premier.Base().CreerBase(ancien, {}, [&](TNetBase*) { premier.Xi().InitialiserParametres(); });
+    IPersistanceParametresBase* liaison = premier.Xi().ParametresTemps->GetPersistance();
+    ASSERT_NE(liaison, nullptr);
+    QDir().mkpath(premier.Chemin(QStringLiteral("Ancien/PHOTO")));
+    QFile photo(premier.Chemin(QStringLiteral("Ancien/PHOTO/p.jpg")));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.write("photo");
+    photo.close();
+
+    const QString nouveau = premier.Chemin(QStringLiteral("Nouveau.zvn"));
+    premier.Base().EnregistrerSous(nouveau);
+    EXPECT_EQ(premier.Base().NomFichier(), QFileInfo(nouveau).absoluteFilePath());
+    EXPECT_EQ(premier.Xi().ParametresTemps->GetPersistance(), liaison);
+    EXPECT_TRUE(QFile::exists(premier.Chemin(QStringLiteral("Nouveau/PHOTO/p.jpg"))));
+
+    test::TNetBaseZVEssai second;
+    try {
+        second.Base().LireBaseDepuisFichiers(nouveau);
+    } catch (const EExceptionNet& e) {
+        FAIL() << FormaterResultatAvecDetails(const_cast<EExceptionNet&>(e).GetResultat().get()).toStdString();
+    }
+    EXPECT_EQ(second.Xi().ParametresTemps->PlacesParHeure(), premier.Xi().ParametresTemps->PlacesParHeure());
+}
+
+} // namespace netbasezv_enregistrersous_test

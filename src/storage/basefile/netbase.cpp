@@ -14,6 +14,7 @@
 #include "storage/units/fichierreseau.h"
 #include "storage/units/netxi.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 namespace zv {
@@ -309,9 +310,10 @@ void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
             throw EExceptionNet(erreurOuverture.get());
         FModeOuverture = TypeModeOuvertureFichier::GOF_LectureEcriture;
         ViderBase();
+        AutoriserOuverture();
         Lire(erreur);
         FDernierResultatLecture = erreur;
-        TerminerLectureBase();
+        TerminerLectureBase(true);
     } catch (...) {
         FFichier->Fermer();
         FermerBase();
@@ -365,10 +367,12 @@ void TNetBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur) {
     }
 }
 
-void TNetBase::TerminerLectureBase() {
+void TNetBase::TerminerLectureBase(bool AApresConversion) {
     SetVersionFichier(GetVersionApplication(), false);
     for (const Ref<IControleurPostLecture>& controleur : QList<Ref<IControleurPostLecture>>(FControleursPostLecture))
         controleur->ControlerApresLecture(this);
+    if (AApresConversion)
+        ApresConversion(FVersionStockee);
     Declencher(TypeEvenementNetBase::evt_FinLectureBase);
 }
 
@@ -407,6 +411,11 @@ bool TNetBase::LireEnteteEtParametres(const QString& ANomFichier) {
 
 // ---- Writing
 
+void TNetBase::ControlerAvantEcriture() {
+    for (const Ref<IControleurPreEcriture>& controleur : QList<Ref<IControleurPreEcriture>>(FControleursPreEcriture))
+        controleur->ControlerAvantEcriture(this);
+}
+
 void TNetBase::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
     const QString titre = QStringLiteral("Erreur écriture base");
     struct TEtatsEcriture {
@@ -417,8 +426,7 @@ void TNetBase::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
         }
     } etats{this};
     try {
-        for (const Ref<IControleurPreEcriture>& controleur : QList<Ref<IControleurPreEcriture>>(FControleursPreEcriture))
-            controleur->ControlerAvantEcriture(this);
+        ControlerAvantEcriture();
         QuitterEtat(etats_net_base::CommandesRejouees);
         Ref<IErreur> erreur;
         AvantEcriture(erreur);
@@ -447,9 +455,16 @@ void TNetBase::EcrireDans(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
     Declencher(TypeEvenementNetBase::evt_ReussiteEcritureBase);
 }
 
-void TNetBase::Enregistrer(Ref<IErreur>& AErreur) {
+void TNetBase::Enregistrer(Ref<IErreur>& AErreur, const TypeUtilisateurNetBase* AParametresDe) {
     Declencher(TypeEvenementNetBase::evt_DebutEnregistrer);
     EcrireDans(nullptr, AErreur);
+    if (AParametresDe && AvecParametresUtilisateurs()) {
+        try {
+            EcrireParametresUtilisateursDe(*AParametresDe);
+        } catch (const std::exception&) {
+            // The base is written; its user's parameters are not worth a failed save.
+        }
+    }
     Declencher(TypeEvenementNetBase::evt_FinEnregistrer);
 }
 
@@ -603,11 +618,14 @@ void TNetBase::TerminerFlush() {
 
 // ---- Creation and closing
 
-void TNetBase::InitialiserBaseVide() {
+void TNetBase::InitialiserBaseVide(const std::function<void(TNetBase*)>& AInitialiseur) {
     if (FFormatters && FFormatters->ClasseEcriture())
         FGenreApplicationEcrit = FFormatters->ClasseEcriture()->FGenreApplication;
     SetVersionFichier(GetVersionApplication(), true);
     ViderBase();
+    // The parameters first: the initial rows of some tables depend on them (the time grid).
+    if (AInitialiseur)
+        AInitialiseur(this);
     RenouvelerIdentifiantBase();
     if (FBaseXi) {
         if (!EtatActif(etats_net_base::SansVerifiable))
@@ -637,6 +655,30 @@ void TNetBase::Creer(const QString& ANomFichier) {
 void TNetBase::ViderBase() {
     if (FBaseXi)
         FBaseXi->Vider();
+}
+
+void TNetBase::FermerBaseEcrireParametres(const TypeUtilisateurNetBase* AParametresDe) {
+    if (AParametresDe && AvecParametresUtilisateurs()) {
+        try {
+            EcrireParametresUtilisateursDe(*AParametresDe);
+        } catch (const std::exception&) {
+            // Closing goes on.
+        }
+    }
+    FermerBase();
+}
+
+void TNetBase::NomAvecSuffixe(const QString& ASuffixe, QString& ANom) {
+    const QFileInfo info(ANom);
+    const QString suffixe = info.suffix();
+    QString nom = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + ASuffixe;
+    if (!suffixe.isEmpty() || ANom.endsWith(QLatin1Char('.')))
+        nom += QLatin1Char('.') + suffixe;
+    ANom = QDir::toNativeSeparators(QDir::cleanPath(nom));
+}
+
+void TNetBase::NomAvecVersion(const TypeVersion& AVersion, QString& ANom) {
+    NomAvecSuffixe(QStringLiteral("_V_") + TypeVersion::Create(AVersion, 3).EnChaine(QStringLiteral("_")), ANom);
 }
 
 void TNetBase::FermerBase() {

@@ -43,6 +43,13 @@ ZV_ENUMERATION(TypeEvenementNetBase, evt_NomBaseChange, evt_EchecEcritureBase)
 
 using TEvenementNetBase = std::function<void(TNetBase* ABase, TypeEvenementNetBase AEvenement)>;
 
+// The user whose parameters a read, a save or a close of the base reads or writes: their kind and
+// number name the user's ".util" file.
+struct TypeUtilisateurNetBase {
+    uint32_t Genre = 0;
+    uint32_t Numero = 0;
+};
+
 // The two switches of the commands: while the first is on, the transaction layer makes commands;
 // while the second is on, committed commands go to the file at once.
 class IControleBase : public virtual IInterface {
@@ -77,12 +84,15 @@ constexpr int TraiterCommeConverti = 3;
 constexpr int SansVerifiable = 7;
 constexpr int EnvoiPartiel = 8;
 constexpr int SansPersonnalisation = 9;
+constexpr int CloneEnregistrerSous = 10;
 constexpr int ModeFlux = 11;
 constexpr int FluxVersionProgramme = 12;
 constexpr int EcritureFichierPropre = 14;
 constexpr int Chargee = 15;
 constexpr int CommandesRejouees = 16;
+constexpr int EnregistrerSousEnCours = 17;
 constexpr int CopieBrute = 19;
+constexpr int SansMessagesMetiers = 24;
 constexpr int SansArticlesInitiauxApresLecture = 31;
 } // namespace etats_net_base
 
@@ -207,8 +217,13 @@ public:
     // Saves the base to its own file. AErreur receives what could not be written (a row whose
     // conversion failed is left out of the file); the form without it raises
     // EExceptionEcritureFichier with that error instead, so that no loss passes for a success.
-    void Enregistrer(Ref<IErreur>& AErreur);
+    // With AParametresDe, the user's parameters are written after the base when
+    // AvecParametresUtilisateurs answers true (a failure there is ignored).
+    void Enregistrer(Ref<IErreur>& AErreur, const TypeUtilisateurNetBase* AParametresDe = nullptr);
     void Enregistrer();
+    // Runs the pre-write controllers: a refusal raises EExceptionControlePreEcriture (a write turns
+    // it into its EExceptionEcritureFichier).
+    void ControlerAvantEcriture();
     // Writes the whole base into ACible, or into the own file (none); raises EExceptionEcritureFichier
     // carrying "Erreur écriture base".
     virtual void Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
@@ -240,12 +255,22 @@ public:
     void TerminerFlush();
 
     // ---- Creation and closing
-    // A new, empty base in memory, of the program's version.
-    virtual void InitialiserBaseVide();
+    // A new, empty base in memory, of the program's version; AInitialiseur fills it (its
+    // parameters) before the tables take their initial rows.
+    virtual void InitialiserBaseVide(const std::function<void(TNetBase*)>& AInitialiseur = {});
     // Creates the file ANomFichier and writes the base into it.
     virtual void Creer(const QString& ANomFichier);
     virtual void FermerBase();
+    // Writes the user's parameters first when AParametresDe is given and AvecParametresUtilisateurs
+    // answers true (a failure there is ignored), then closes the base.
+    void FermerBaseEcrireParametres(const TypeUtilisateurNetBase* AParametresDe);
     void ViderBase();
+
+    // ANom with ASuffixe before its extension, in its folder (a name without folder becomes a full
+    // path).
+    static void NomAvecSuffixe(const QString& ASuffixe, QString& ANom);
+    // ANom with "_V_" and the first three numbers of AVersion joined by "_" before its extension.
+    static void NomAvecVersion(const TypeVersion& AVersion, QString& ANom);
 
     // IControleBase
     bool GetControle1() override { return FControle1; }
@@ -255,8 +280,9 @@ public:
 
 protected:
     // The end of every read of the base: the version becomes the program's, the post-read
-    // controllers run, then the end-of-read event.
-    void TerminerLectureBase();
+    // controllers run, ApresConversion with the version read for a read of a file
+    // (AApresConversion), then the end-of-read event.
+    void TerminerLectureBase(bool AApresConversion = false);
     // A base of the same class on the same database, in state 9 (it is nobody's persistence),
     // for copies; none here: a base that is copied gives its own.
     virtual std::unique_ptr<TNetBase> CreerClone() { return nullptr; }
@@ -273,6 +299,10 @@ public:
         (void)AVersionLue;
         return 1;
     }
+    // After a save under another name, AAncienNom being the name before; nothing here.
+    virtual void ApresEnregistrerSous(const QString& AAncienNom) { (void)AAncienNom; }
+    // Writes the parameters of AUtilisateur; nothing here.
+    virtual void EcrireParametresUtilisateursDe(const TypeUtilisateurNetBase& AUtilisateur) { (void)AUtilisateur; }
 
 protected:
     // Hooks of the derived bases; nothing here.

@@ -26,6 +26,21 @@ void AnnoncerTransaction(TNetBaseTrans* ABase, ITransactionBase* ATransaction, i
     evenement(ATransaction, ACode);
 }
 
+// Deletes the base file ANom and, when that succeeded, the files of its users.
+bool SupprimerFichiersBase(const QString& ANom) {
+    if (QFileInfo::exists(ANom) && !QFile::remove(ANom))
+        return false;
+    for (const QString& annexe : ListeFichiersAnnexes(ANom, false, true))
+        QFile::remove(annexe);
+    return true;
+}
+
+// The file object takes the extension of ANom, when it has one.
+void PrendreExtension(TFichierNetBase& AFichier, const QString& ANom) {
+    if (const QString suffixe = QFileInfo(ANom).suffix(); !suffixe.isEmpty())
+        AFichier.SetExtension(QLatin1Char('.') + suffixe);
+}
+
 } // namespace netbasetrans
 
 // ---- TNetTransaction
@@ -235,8 +250,35 @@ TypeModeOuvertureFichier TNetBaseTrans::OuvrirFichier(const TModeOuvertureFichie
     return FModeOuvert;
 }
 
+void TNetBaseTrans::LireFichierOuvert(Ref<IErreur>& AErreur) {
+    TFichierNetBaseVerrouille* fichier = FichierVerrouille();
+    const Ref<TFournisseurFluxLectureFichiersVerrouilles> fournisseur =
+        zv::Creer<TFournisseurFluxLectureFichiersVerrouilles>();
+    fournisseur->Preparer(fichier);
+    try {
+        Lire(AErreur);
+    } catch (...) {
+        fournisseur->Restituer(fichier);
+        throw;
+    }
+    fournisseur->Restituer(fichier);
+    if (!fournisseur->Rapport().isEmpty()) {
+        AjouterErreurMessage(fournisseur->Rapport(), AErreur, QStringLiteral("Erreur lecture base"));
+        fichier->Couper(fournisseur->LongueurLue());
+    }
+}
+
+void TNetBaseTrans::TraiterParametresUtilisateursApresLecture(const TypeUtilisateurNetBase& AUtilisateur,
+                                                               bool AInitialiser) {
+    if (AvecParametresUtilisateurs())
+        LireParametresUtilisateursDepuisFichier(AUtilisateur.Genre, AUtilisateur.Numero);
+    else if (AInitialiser && ParametresUtilisateursDisponibles())
+        InitialiserParametresUtilisateurs();
+}
+
 void TNetBaseTrans::LireBaseDepuisFichiersParModes(const QString& ANomFichier, const TModeOuvertureFichierDynArray& AModes,
-                                                   IGestionRecuperation* AGestionRecuperation) {
+                                                   IGestionRecuperation* AGestionRecuperation,
+                                                   const TypeUtilisateurNetBase& AUtilisateur) {
     SetIdentifiantBase(QString());
     SetFlags(0);
     FRapportLecture = nullptr;
@@ -254,32 +296,141 @@ void TNetBaseTrans::LireBaseDepuisFichiersParModes(const QString& ANomFichier, c
         }
         SetGenreApplicationEcrit(genre);
         SetVersionFichier(version, true);
+        // The file read is the one named, of whatever extension (a ".bak" copy, a recovery copy).
+        netbasetrans::PrendreExtension(*fichier, ANomFichier);
         SetNomFichier(ANomFichier);
         if (OuvrirFichier(AModes, AGestionRecuperation) == TypeModeOuvertureFichier::GOF_Aucun)
             throw EExceptionVerrouillageFichier(MessageEchecVerrouillage(fichier->GetNomFichier()));
         ViderBase();
-        const Ref<TFournisseurFluxLectureFichiersVerrouilles> fournisseur =
-            zv::Creer<TFournisseurFluxLectureFichiersVerrouilles>();
-        fournisseur->Preparer(fichier);
+        AutoriserOuverture();
         Ref<IErreur> erreur;
-        try {
-            Lire(erreur);
-        } catch (...) {
-            fournisseur->Restituer(fichier);
-            throw;
-        }
-        fournisseur->Restituer(fichier);
-        if (!fournisseur->Rapport().isEmpty()) {
-            AjouterErreurMessage(fournisseur->Rapport(), erreur, QStringLiteral("Erreur lecture base"));
-            fichier->Couper(fournisseur->LongueurLue());
-        }
+        LireFichierOuvert(erreur);
+        TraiterParametresUtilisateursApresLecture(AUtilisateur, true);
         FRapportLecture = erreur;
-        TerminerLectureBase();
+        TerminerLectureBase(true);
     } catch (...) {
         fichier->FermerVerrou();
         FermerBase();
         throw;
     }
+}
+
+void TNetBaseTrans::CreerBase(const QString& ANomFichier, const TypeUtilisateurNetBase& AUtilisateur,
+                              const std::function<void(TNetBase*)>& AInitialiseur) {
+    try {
+        InitialiserBaseVide(AInitialiseur);
+        if (!SetNomFichier(ANomFichier))
+            throw EExceptionNet(Format(QStringLiteral("Nom de fichier invalide (%s)"), {ANomFichier}));
+        EntrerEtat(etats_net_base::Creation);
+        struct TFinCreation {
+            TNetBase* FBase;
+            ~TFinCreation() { FBase->QuitterEtat(etats_net_base::Creation); }
+        } fin{this};
+        TCustomInstanciateurBase* personnalisation = Personnalisation();
+        const TModeOuvertureFichierDynArray modes =
+            personnalisation ? personnalisation->ModesOuverture(this)
+                             : TModeOuvertureFichierDynArray{TypeModeOuvertureFichier::GOF_LectureEcriture};
+        if (OuvrirFichier(modes, nullptr) == TypeModeOuvertureFichier::GOF_Aucun)
+            throw EExceptionVerrouillageFichier(MessageEchecVerrouillage(FichierVerrouille()->GetNomFichier()));
+        Enregistrer();
+        if (personnalisation)
+            personnalisation->FermetureBase(this);
+        // Read back as an open reads it: what the new base holds is what its file gives.
+        ViderBase();
+        AutoriserOuverture();
+        Ref<IErreur> erreur;
+        LireFichierOuvert(erreur);
+        TraiterParametresUtilisateursApresLecture(AUtilisateur, false);
+        FRapportLecture = erreur;
+        TerminerLectureBase(true);
+        Declencher(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+        Enregistrer();
+    } catch (...) {
+        if (TFichierNetBaseVerrouille* fichier = FichierVerrouille())
+            fichier->FermerVerrou();
+        FermerBase();
+        throw;
+    }
+}
+
+bool TNetBaseTrans::SupprimerFichiers() {
+    if (NomFichier().isEmpty())
+        return false;
+    if (TFichierNetBaseVerrouille* fichier = FichierVerrouille())
+        fichier->FermerVerrou();
+    return netbasetrans::SupprimerFichiersBase(NomFichier());
+}
+
+void TNetBaseTrans::EnregistrerSous(const QString& ANouveauNom) {
+    const QString ancienNom = NomFichier();
+    const QString nouveauNom = QFileInfo(ANouveauNom).absoluteFilePath();
+    struct TFinEnregistrerSous {
+        TNetBase* FBase;
+        ~TFinEnregistrerSous() { FBase->QuitterEtat(etats_net_base::EnregistrerSousEnCours); }
+    } fin{this};
+    const QStringList annexes = ancienNom.isEmpty() ? QStringList() : ListeFichiersAnnexes(ancienNom, false, true);
+    const bool nouveau = nouveauNom.compare(ancienNom, Qt::CaseInsensitive) != 0;
+    if (nouveau) {
+        const bool existait = QFileInfo::exists(nouveauNom);
+        std::unique_ptr<TNetBase> clone = CreerClone();
+        if (auto* cloneTrans = dynamic_cast<TNetBaseTrans*>(clone.get())) {
+            // The new file is made and locked through the clone before the old one is let go.
+            const TModeOuvertureFichierDynArray modes{TypeModeOuvertureFichier::GOF_LectureEcriture};
+            cloneTrans->EntrerEtat(etats_net_base::CloneEnregistrerSous);
+            cloneTrans->SetIdentifiantBase(IdentifiantBase());
+            cloneTrans->SetFlags(Flags());
+            cloneTrans->SetGenreApplicationEcrit(GenreApplicationEcrit());
+            cloneTrans->FGestionResultat = FGestionResultat;
+            TypeModeOuvertureFichier mode = TypeModeOuvertureFichier::GOF_Aucun;
+            netbasetrans::PrendreExtension(*cloneTrans->FichierVerrouille(), nouveauNom);
+            if (cloneTrans->SetNomFichier(nouveauNom)) {
+                mode = cloneTrans->OuvrirFichier(modes, nullptr);
+                if (mode != TypeModeOuvertureFichier::GOF_Aucun && existait) {
+                    if (!cloneTrans->SupprimerFichiers())
+                        throw EExceptionEcritureFichier(
+                            QStringLiteral("Impossible de supprimer les fichiers de même nom avant écriture"));
+                    mode = cloneTrans->OuvrirFichier(modes, nullptr);
+                }
+            }
+            if (mode == TypeModeOuvertureFichier::GOF_Aucun || !cloneTrans->FichierVerrouille()->Verrou().EstPris())
+                throw EExceptionEcritureFichier(MessageEchecVerrouillage(nouveauNom));
+            cloneTrans->FichierVerrouille()->FermerVerrou();
+        } else if (existait && !netbasetrans::SupprimerFichiersBase(nouveauNom)) {
+            throw EExceptionEcritureFichier(QStringLiteral("Impossible de supprimer les fichiers de même nom avant écriture"));
+        }
+        clone.reset();
+        EntrerEtat(etats_net_base::EnregistrerSousEnCours);
+        TFichierNetBaseVerrouille* fichier = FichierVerrouille();
+        const TypeModeOuvertureFichier ancienMode = FModeOuvert;
+        const QString ancienneExtension = fichier->GetExtension();
+        fichier->FermerVerrou();
+        netbasetrans::PrendreExtension(*fichier, nouveauNom);
+        Ref<IErreur> erreurOuverture;
+        const TypeModeOuvertureFichier mode = TypeModeOuvertureFichier::GOF_LectureEcriture;
+        if (!SetNomFichier(nouveauNom) ||
+            !(QFileInfo::exists(nouveauNom) ? fichier->OuvrirVerrouille(mode, erreurOuverture)
+                                            : fichier->Creer(mode, erreurOuverture))) {
+            // Back on the old file.
+            fichier->FermerVerrou();
+            fichier->SetExtension(ancienneExtension);
+            SetNomFichier(ancienNom);
+            if (ancienMode != TypeModeOuvertureFichier::GOF_Aucun)
+                fichier->OuvrirVerrouille(ancienMode, erreurOuverture);
+            throw EExceptionEcritureFichier(MessageEchecVerrouillage(nouveauNom));
+        }
+        FModeOuvert = mode;
+    }
+    TCustomInstanciateurBase* personnalisation = Personnalisation();
+    if (nouveau && (!personnalisation || personnalisation->RenouvelerIdentifiantEnregistrerSous()))
+        RenouvelerIdentifiantBase();
+    Declencher(TypeEvenementNetBase::evt_DebutEnregistrerSous);
+    Ref<IErreur> erreur;
+    EcrireDans(nullptr, erreur);
+    if (nouveau && !annexes.isEmpty())
+        CopierListeFichiersAnnexes(ancienNom, nouveauNom, annexes);
+    Declencher(TypeEvenementNetBase::evt_FinEnregistrerSous);
+    if (nouveau)
+        ApresEnregistrerSous(ancienNom);
 }
 
 void TNetBaseTrans::FermerBase() {

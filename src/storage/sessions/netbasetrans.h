@@ -136,9 +136,27 @@ public:
                                            IGestionResultatVerrouillageFichier* AGestionResultat = nullptr);
     // Opens the base file by its modes and reads it from a copy in memory. A command torn at the
     // end of the file by a crash is left out (and cut off the file when its mode writes), and
-    // reported with the read's other errors (DernierRapportLecture).
+    // reported with the read's other errors (DernierRapportLecture). Then AUtilisateur's
+    // parameters are read when AvecParametresUtilisateurs answers true, or initialised when
+    // ParametresUtilisateursDisponibles does.
     void LireBaseDepuisFichiersParModes(const QString& ANomFichier, const TModeOuvertureFichierDynArray& AModes,
-                                        IGestionRecuperation* AGestionRecuperation = nullptr);
+                                        IGestionRecuperation* AGestionRecuperation = nullptr,
+                                        const TypeUtilisateurNetBase& AUtilisateur = {});
+    // Makes ANomFichier the file of a new base: the base is made empty (AInitialiseur sets its
+    // parameters before the initial rows), written, read back from the file as an open reads it
+    // (with AUtilisateur's parameters when AvecParametresUtilisateurs answers true) and saved
+    // again. On failure the base is closed and the exception goes on.
+    void CreerBase(const QString& ANomFichier, const TypeUtilisateurNetBase& AUtilisateur,
+                   const std::function<void(TNetBase*)>& AInitialiseur = {});
+    // Saves the base under ANouveauNom and goes on with that file. A base that gives a clone
+    // (CreerClone) opens the new file through it (state 10) before it lets its own file go; an
+    // existing file of that name is deleted first, with its users' files. The users' files of the
+    // old name are carried over. evt_DebutEnregistrerSous and evt_FinEnregistrerSous frame the
+    // write, then ApresEnregistrerSous runs with the old name. A new file that cannot be opened
+    // raises EExceptionEcritureFichier and leaves the base on its old file.
+    void EnregistrerSous(const QString& ANouveauNom);
+    // Deletes the base file and, when that succeeded, its users' files.
+    bool SupprimerFichiers();
     const Ref<IErreur>& DernierRapportLecture() const noexcept { return FRapportLecture; }
     TypeModeOuvertureFichier ModeOuvert() const noexcept { return FModeOuvert; }
     // Drops the file's lock too.
@@ -174,10 +192,19 @@ protected:
     virtual void EcrireParametresUtilisateurs(TBinaryFormatter&) {}
     virtual void InitialiserParametresUtilisateurs() {}
     virtual void ApresLectureParametresUtilisateurs() {}
+    void EcrireParametresUtilisateursDe(const TypeUtilisateurNetBase& AUtilisateur) override {
+        EcrireParametresUtilisateursDansFichier(AUtilisateur.Genre, AUtilisateur.Numero);
+    }
     // Answers INetBaseTrans too.
     bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;
 
 private:
+    // Reads the open file from a copy in memory (Lire); a torn command block at its end is left
+    // out, cut off the file and reported.
+    void LireFichierOuvert(Ref<IErreur>& AErreur);
+    // After a read of the file: AUtilisateur's parameters, read or initialised.
+    void TraiterParametresUtilisateursApresLecture(const TypeUtilisateurNetBase& AUtilisateur, bool AInitialiser);
+
     TGestionnaireInvocateursMultiples FInvocateurs;
     Ref<INotifiantCommandesModifications> FNotifiant;
     Ref<ITransactionBase> FCourante;
