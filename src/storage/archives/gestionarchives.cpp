@@ -6,6 +6,7 @@
 #include "storage/displayed/interfacesbaseaffichee.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/fileset/fichiersannexes.h"
+#include "storage/archives/zipper.h"
 #include "storage/sessions/listenetbases.h"
 
 #include <QtCore/QDate>
@@ -14,6 +15,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
 
 #include <algorithm>
 
@@ -64,6 +67,26 @@ bool DecoderNomArchiveDatee(const QString& ANomFichier, QString& ANomBase, QStri
     AHorodatage = horodatage;
     ADate = TDateTime(date.Valeur + heure.Valeur);
     return true;
+}
+
+QString TLecteurCarteIdentiteArchives::TexteCarteArchive(const QString& ANomArchive, const QString& AExtension) {
+    try {
+        TMVAbUnZipper zip;
+        zip.Ouvrir(ANomArchive);
+        for (const TElementZip& e : zip.Elements()) {
+            if (e.EstDossier || e.EstLien || !e.FileName.endsWith(AExtension, Qt::CaseInsensitive))
+                continue;
+            const QTemporaryDir prive;
+            if (!prive.isValid())
+                return QString();
+            zip.BaseDirectory = prive.path();
+            const QString nom = QUuid::createUuid().toString(QUuid::WithoutBraces) + AExtension;
+            zip.ExtraireVers(e, nom);
+            return TexteCarteFichier(prive.filePath(nom));
+        }
+    } catch (const Exception&) {
+    }
+    return QString();
 }
 
 QList<TypeAffichageListeArchi> RecupererListeArchives(const QString& ANomBase, const QString& ARepertoireSauvegarde,

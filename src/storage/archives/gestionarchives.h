@@ -47,6 +47,17 @@ public:
     virtual QString TexteCarteArchive(const QString& ANomArchive, const QString& AExtension) = 0;
 };
 
+// Reads the card of an archive's base as the card of a file: the first entry with the extension
+// is extracted into a private temporary folder, read by TexteCarteFichier, and deleted.
+class TLecteurCarteIdentiteArchives : public TImplemente<TObjetInterfacable, ILecteurCarteIdentite> {
+    ZV_CLASSE(TLecteurCarteIdentiteArchives, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TLecteurCarteIdentiteArchives() : TImplemente(true) {}
+    // Empty when the archive cannot be read or holds no such entry.
+    QString TexteCarteArchive(const QString& ANomArchive, const QString& AExtension) override;
+};
+
 // Gathers the backups of ANomBase's file in ARepertoireSauvegarde and its archives in
 // ARepertoireArchivage (either empty or missing: nothing of that kind), most recent first.
 QList<TypeAffichageListeArchi> RecupererListeArchives(const QString& ANomBase, const QString& ARepertoireSauvegarde,

@@ -2,6 +2,7 @@
 
 #include "storage/archives/constructeurarchive.h"
 #include "storage/archives/testsupportarchives.h"
+#include "storage/archives/zipper.h"
 #include "storage/initialisation.h"
 #include "storage/sessions/instanciateurbase.h"
 #include "storage/sessions/listenetbases.h"
@@ -133,6 +134,26 @@ TEST_F(ListeArchives, SauvegardesEtArchivesDeLaBase) {
     EXPECT_TRUE(RecupererListeArchives(QStringLiteral("X.zvn"), QString(), Chemin(QStringLiteral("absent")), nullptr).isEmpty());
     EXPECT_EQ(RecupererListeArchives(QStringLiteral("X.zvn"), Chemin(QStringLiteral("sauv")), QString(), nullptr).first().TexteCarte,
               QString());
+}
+
+// The card of an archive's base is read from its first ".zvn" entry, once extracted.
+TEST_F(ListeArchives, LaCarteDUneArchiveSeLitDansSaBase) {
+    class TLecteurContenu : public TLecteurCarteIdentiteArchives {
+    public:
+        QString TexteCarteFichier(const QString& ANomFichier) override {
+            FLus << ANomFichier;
+            return QString::fromUtf8(LireFichierArchive(ANomFichier));
+        }
+        QStringList FLus;
+    };
+    const QString archive = Chemin(QStringLiteral("a.zip"));
+    ASSERT_TRUE(test::EcrireZipBrut(archive, {{"lisez-moi.txt", "texte"}, {"X.ZVN", "<CARTEIDENTITE/>"}, {"Y.zvn", "autre"}}));
+    const Ref<TLecteurContenu> lecteur = Creer<TLecteurContenu>();
+    EXPECT_EQ(lecteur->TexteCarteArchive(archive, QStringLiteral(".zvn")), QStringLiteral("<CARTEIDENTITE/>"));
+    ASSERT_EQ(lecteur->FLus.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(lecteur->FLus[0])); // the extracted copy is gone
+    EXPECT_EQ(lecteur->TexteCarteArchive(archive, QStringLiteral(".sauv")), QString());
+    EXPECT_EQ(lecteur->TexteCarteArchive(Chemin(QStringLiteral("absente.zip")), QStringLiteral(".zvn")), QString());
 }
 
 // Opening the backup of 5 March 2024 of B waits for the windows to close, then opens it saved as
@@ -286,6 +307,14 @@ TEST_F(ListeArchives, LaBaseAfficheeModifieeEstEnregistreeSurDemande) {
     EXPECT_TRUE(ArchiverBase(*ihm, remplacement.get(), 0));
     EXPECT_TRUE(ihm->FQuestions.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(Chemin(QStringLiteral("Autre(zvn).zip"))));
+    // Built for the loaded base, the archive takes the base saved, from its open file.
+    const QString chargee = Chemin(QStringLiteral("chargee.zip"));
+    TConstructeurArchiveBaseSansProfils(Chemin(QStringLiteral("Affichee.zvn")), 0, true, 0).LancerConstruction(chargee);
+    TMVAbUnZipper zip;
+    zip.Ouvrir(chargee);
+    ASSERT_EQ(zip.Chercher(QStringLiteral("Affichee.zvn")), 0);
+    EXPECT_EQ(zip.ExtraireEnMemoire(zip.Elements()[0]), LireFichierArchive(Chemin(QStringLiteral("Affichee.zvn"))));
+
     base->SetSession(nullptr);
     liste->Vider();
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
