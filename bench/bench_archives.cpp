@@ -79,10 +79,10 @@ void BM_ExtraireArchive(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_ExtraireArchive)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// The floor: the same files copied one by one, folders made, without zip.
+// The floor: the same files read and written one by one, folders made, without zip.
 void BM_CopierSansZip(benchmark::State& AEtat) {
     const TBasePhotos base(int(AEtat.range(0)));
-    const QString destination = base.Dossier.filePath(QStringLiteral("copie"));
+    const QString copie = base.Dossier.filePath(QStringLiteral("copie"));
     QStringList fichiers{base.Base};
     for (const QString& dossier : {QStringLiteral("B/UTILISATEURS"), QStringLiteral("B/PHOTO")}) {
         QList<QString> pile{base.Dossier.filePath(dossier)};
@@ -95,13 +95,15 @@ void BM_CopierSansZip(benchmark::State& AEtat) {
     const int racine = base.Dossier.path().size();
     for (auto _ : AEtat) {
         for (const QString& f : fichiers) {
-            const QString cible = destination + f.mid(racine);
+            const QString cible = copie + f.mid(racine);
             QDir().mkpath(QFileInfo(cible).absolutePath());
-            if (!QFile::copy(f, cible))
+            QFile source(f), destination(cible);
+            if (!source.open(QIODevice::ReadOnly) || !destination.open(QIODevice::WriteOnly) ||
+                destination.write(source.readAll()) != source.size())
                 AEtat.SkipWithError("copie");
         }
         AEtat.PauseTiming();
-        QDir(destination).removeRecursively();
+        QDir(copie).removeRecursively();
         AEtat.ResumeTiming();
     }
     AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * base.Octets);

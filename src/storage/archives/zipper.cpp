@@ -48,6 +48,18 @@ bool CorrespondPartie(QStringView ANom, QStringView AMasque) {
     return m == AMasque.size();
 }
 
+// Files already compressed (pictures, documents that are zip archives themselves) are stored as
+// they are: deflating them again costs time for nothing.
+bool EstDejaCompresse(const QString& ANom) {
+    static const QStringList extensions{
+        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("gif"),
+        QStringLiteral("zip"),  QStringLiteral("gz"),   QStringLiteral("7z"),  QStringLiteral("pdf"),
+        QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx"), QStringLiteral("odt"),
+        QStringLiteral("ods"),  QStringLiteral("mp3"),  QStringLiteral("mp4")};
+    const int point = ANom.lastIndexOf(QLatin1Char('.'));
+    return point >= 0 && extensions.contains(ANom.mid(point + 1), Qt::CaseInsensitive);
+}
+
 // The empty zip archive: its end-of-central-directory record alone.
 QByteArray ArchiveVide() { return QByteArray(4, '\0').replace(0, 4, "PK\x05\x06").append(QByteArray(18, '\0')); }
 
@@ -162,10 +174,13 @@ bool TMVAbZipper::AjouterFichier(const QString& ANom, const QString& ADisque) {
     zip_source_t* source = zip_source_file(FDonnees->Archive, QFile::encodeName(ADisque).constData(), 0, -1);
     if (!source)
         throw EExceptionZip(Format(QStringLiteral("Impossible d'ajouter %s : %s"), {ADisque, zipper::MessageArchive(FDonnees->Archive)}));
-    if (zip_file_add(FDonnees->Archive, nom.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    const zip_int64_t index = zip_file_add(FDonnees->Archive, nom.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
         zip_source_free(source);
         throw EExceptionZip(Format(QStringLiteral("Impossible d'ajouter %s : %s"), {ADisque, zipper::MessageArchive(FDonnees->Archive)}));
     }
+    if (zipper::EstDejaCompresse(nom))
+        zip_set_file_compression(FDonnees->Archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
     ++FCount;
     return true;
 }
