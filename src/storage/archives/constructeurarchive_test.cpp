@@ -154,6 +154,11 @@ TEST_F(ArchiveBase, UneArchiveExtraiteSousUnNouveauNom) {
     EXPECT_EQ(LireFichierArchive(destination + QStringLiteral("/New/PHOTO/2024/b.jpg")), QByteArray(2000, 'b'));
     EXPECT_FALSE(QFileInfo::exists(destination + QStringLiteral("/Old.zvn")));
     EXPECT_FALSE(QFileInfo::exists(destination + QStringLiteral("/Old")));
+    // A dot in the new name is part of it.
+    QString pointe = QStringLiteral("New.2025");
+    ASSERT_TRUE(Decompacter(archive, Chemin(QStringLiteral("pointe")), false, pointe, QStringLiteral(".zvn"), nullptr, false));
+    EXPECT_TRUE(QFileInfo::exists(Chemin(QStringLiteral("pointe/New.2025.zvn"))));
+    EXPECT_TRUE(QFileInfo::exists(Chemin(QStringLiteral("pointe/New.2025/PHOTO/2024/b.jpg"))));
 
     // Without a new name the archive's base name is given back.
     TExtracteurArchiveBaseComplete extracteur(false, QString(), 0, Chemin(QStringLiteral("copie")));

@@ -217,7 +217,8 @@ void TEmplacementAArchiver_Base::AjouterAuDescriptif(TNoeudXml ARacine) {
 
 TEmplacementAArchiver_FichierAssocie::TEmplacementAArchiver_FichierAssocie(const QString& ANomBase, bool APourExtraction) {
     if (APourExtraction) {
-        FNouveauNomBase = emplacementarchiver::NomSansExtension(ANomBase);
+        // The new base name comes without extension: a dot in it is part of the name.
+        FNouveauNomBase = Trim(QFileInfo(ANomBase).fileName());
         if (ANomBase.contains(QLatin1Char('/')))
             FDestinationExtraction = QFileInfo(ANomBase).absolutePath();
     } else {

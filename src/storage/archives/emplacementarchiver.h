@@ -152,8 +152,8 @@ public:
     bool ElementsDansArchive() const noexcept { return FElementsDansArchive; }
 
 protected:
-    // ANomBase: the base file's full name; for extracting, the name it takes (its base name
-    // without extension is the new base name, empty to keep the archive's).
+    // ANomBase: the base file's full name; for extracting, the destination folder joined with the
+    // new base name without extension (empty to keep the archive's).
     TEmplacementAArchiver_FichierAssocie(const QString& ANomBase, bool APourExtraction);
 
 private:

@@ -163,6 +163,8 @@ TExtracteurArchiveBaseComplete::TExtracteurArchiveBaseComplete(bool ABaseChargee
 void TExtracteurArchiveBaseComplete::ApresLectureDescriptif(TNoeudXml ARacine) {
     FNomBaseExtraite.clear();
     const QString nom = ARacine.SelectionnerNoeud(QStringLiteral("//Base")).Attribut(QStringLiteral("Emplacement"));
+    if (nom.isEmpty())
+        return;
     if (!extracteurarchive::NomBaseAcceptable(nom))
         throw EExceptionZip(Format(QStringLiteral("Emplacement refusé dans l'archive : %s"), {nom}));
     FNomBaseExtraite = nom + FExtensionBase;
