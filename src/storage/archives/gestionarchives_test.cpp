@@ -1,5 +1,6 @@
 #include "storage/archives/gestionarchives.h"
 
+#include "foundation/core/dictionnaireextensions.h"
 #include "storage/archives/constructeurarchive.h"
 #include "storage/archives/testsupportarchives.h"
 #include "storage/archives/zipper.h"
