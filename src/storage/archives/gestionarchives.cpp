@@ -149,6 +149,12 @@ bool ArchiverBase(IIHMArchives& AIHM, IRemplacementBaseAffichee* ABaseAffichee, 
     if (!AIHM.ChoisirArchive(nomArchive, options))
         return false;
     options |= static_cast<uint16_t>(TypeFichierAnnexeArchive::FAA_InternetCategorie);
+    // The archive's file is deleted before it is built: it must not be the base itself.
+    if (MemeChemin(nomArchive, info.absoluteFilePath())) {
+        AIHM.AfficherErreur(Format(QStringLiteral("L'archive ne peut remplacer la base %s"), {info.absoluteFilePath()}),
+                            QStringLiteral("Impossible d'archiver la base !"));
+        return false;
+    }
     try {
         const gestionarchives::TProgressionEtape progression(&AIHM, QStringLiteral("Compactage de la base en cours..."));
         TConstructeurArchiveBaseSansProfils::CreateBaseNonChargee(info.absoluteFilePath(), options)

@@ -243,6 +243,12 @@ TEST_F(ListeArchives, UnArchivageEchoueEstSignaleSansLaisserDeFichier) {
     EXPECT_THROW(disparue.LancerConstruction(ihm->FArchive), Exception);
     EXPECT_FALSE(QFileInfo::exists(ihm->FArchive));
     EXPECT_TRUE(QDir(FDossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size() == 1);
+    // An archive named as the base would delete it.
+    ihm->FErreurs.clear();
+    ihm->FArchive = ihm->FBaseAArchiver;
+    EXPECT_FALSE(ArchiverBase(*ihm, nullptr, 0));
+    EXPECT_EQ(ihm->FErreurs.size(), 1);
+    EXPECT_EQ(LireFichierArchive(ihm->FBaseAArchiver), QByteArray("B.zvn"));
 }
 
 class TServicePublicationArchives : public TImplemente<TObjetInterfacable, IServicePublicationBase> {
