@@ -6,6 +6,7 @@
 #include "model/base/basexizv.h"
 #include "model/links/liensressources.h"
 #include "model/resources/ressources.h"
+#include "preferences/bags/proprietesavecetats.h"
 #include "preferences/extraction/extractioncours.h"
 #include "preferences/extraction/extractionelements.h"
 #include "preferences/user/parametresutilisateur.h"

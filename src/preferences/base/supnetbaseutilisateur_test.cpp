@@ -1,16 +1,12 @@
 #include "preferences/base/supnetbaseutilisateur.h"
 
-#include "application/session/utilisateurconnecte.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/process/messagesimple.h"
-#include "model/base/basexizv.h"
-#include "model/initialisation.h"
-#include "model/links/liensressources.h"
-#include "model/resources/ressources.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
+#include "preferences/bags/proprietesavecetats.h"
 #include "preferences/base/testsupportbase.h"
-#include "preferences/base/supnetbasemonoposte.h"
-#include "preferences/user/parametresutilisateur.h"
-#include "queries/initialisation.h"
+#include "records/formatters/binaryformatter.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
