@@ -53,6 +53,19 @@ TypeColonnesArchiveSMS TUtilitaireArchiveSMS::TriArchiveSMSParDefaut() {
     return colonnes;
 }
 
+std::array<TypeIntervalDateTime, cNombreGenresIndividuSMS>
+TUtilitaireArchiveSMS::DatesArchivesSMSParDefaut(TDateTime ADateDebut, TDateTime ADateFin) {
+    std::array<TypeIntervalDateTime, cNombreGenresIndividuSMS> dates;
+    dates.fill(CreerIntervalle(ADateDebut, ADateFin));
+    return dates;
+}
+
+std::array<TypePeriodeEtDates, cNombreGenresIndividuSMS> TUtilitaireArchiveSMS::PeriodesArchivageSMSParDefaut() {
+    std::array<TypePeriodeEtDates, cNombreGenresIndividuSMS> periodes;
+    periodes.fill(TypePeriodeEtDates::Periode);
+    return periodes;
+}
+
 TParametresUtilisateurAffichageTri::TParametresUtilisateurAffichageTri(TXiFamille* AXiFamille)
     : FXiFamille(AXiFamille) {}
 

@@ -7,8 +7,10 @@
 // family record (0 for none), in a fixed order; the families and the lists added later are read
 // only from the version that wrote them (see Lire).
 
+#include "foundation/time/intervaldatetime.h"
 #include "model/messages/typesmessages.h"
 #include "preferences/blocks/colonnesliste.h"
+#include "preferences/user/typesparametresutilisateur.h"
 
 #include <array>
 
@@ -22,10 +24,16 @@ struct TypeVersion;
 inline constexpr int cNombreGenresIndividuSMS = int(TypeGenreIndividu::GI_Personnel) + 1;
 using TypeColonnesArchiveSMS = std::array<TypeColonneArchiveSMS, cNombreGenresIndividuSMS>;
 
-// The default sort of the archive of sent SMS, per kind of recipient: by date.
+// The defaults of the archive of sent SMS, per kind of recipient.
 class TUtilitaireArchiveSMS {
 public:
+    // By date.
     static TypeColonnesArchiveSMS TriArchiveSMSParDefaut();
+    // ADateDebut to ADateFin for each.
+    static std::array<TypeIntervalDateTime, cNombreGenresIndividuSMS> DatesArchivesSMSParDefaut(TDateTime ADateDebut,
+                                                                                               TDateTime ADateFin);
+    // The active period for each.
+    static std::array<TypePeriodeEtDates, cNombreGenresIndividuSMS> PeriodesArchivageSMSParDefaut();
 };
 
 class TParametresUtilisateurAffichageTri {

@@ -57,8 +57,9 @@ public:
     virtual void LireProprietes(const TProprietes& AProprietes) = 0;
     virtual void EcrireProprietes(TProprietes& AProprietes) const = 0;
 
-    // Set by every setter, whatever the value; never cleared.
+    // Set by every setter, whatever the value; cleared by Reset only.
     bool SontModifies() const noexcept { return FSontModifies; }
+    void Reset() noexcept { FSontModifies = false; }
 
 protected:
     bool FSontModifies = false;

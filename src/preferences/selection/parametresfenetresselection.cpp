@@ -73,6 +73,18 @@ bool TParametresFenetresSelection::SontModifies() const {
     return false;
 }
 
+void TParametresFenetresSelection::Reset() {
+    FSontModifies = false;
+    for (TComposantParametresSelection* composant : {static_cast<TComposantParametresSelection*>(FFamilles.get()),
+                                                     static_cast<TComposantParametresSelection*>(FUniquementExtraits.get()),
+                                                     static_cast<TComposantParametresSelection*>(FCumulerPar.get()),
+                                                     static_cast<TComposantParametresSelection*>(FContraintesDiag.get()),
+                                                     static_cast<TComposantParametresSelection*>(FVolumeHoraire.get()),
+                                                     static_cast<TComposantParametresSelection*>(FCapacite.get())})
+        if (composant)
+            composant->Reset();
+}
+
 void TParametresFenetresSelection::LireProprietes(const TProprietes& AProprietes) {
     TComposantParametresSelection* composants[] = {FFamilles.get(), FUniquementExtraits.get(), FCumulerPar.get(),
                                                    FContraintesDiag.get(), FVolumeHoraire.get(), FCapacite.get()};

@@ -7,7 +7,7 @@
 //     salles.SetCapacitesSuffisantes(true);
 //     salles.Ecrire(formateur);      // the bag of the components' and the window's values
 //
-// Every setter marks the object modified, even with the current value; nothing clears the mark.
+// Every setter marks the object modified, even with the current value; only Reset clears the mark.
 
 #include "preferences/selection/composantsselection.h"
 
@@ -30,6 +30,8 @@ public:
 
     // The window's own mark or that of any of its components.
     bool SontModifies() const;
+    // Clears the window's mark and its components'.
+    void Reset();
 
     // The components; none for a filter the window does not offer.
     TParametresFenetresSelectionFamilles* Familles() const noexcept { return FFamilles.get(); }
@@ -311,6 +313,7 @@ public:
     void Lire(IFormatter* AFormatter, const TypeVersion& AVersion);
     void Ecrire(IFormatter* AFormatter) const;
     bool SontModifies() const noexcept { return FSontModifies; }
+    void Reset() noexcept { FSontModifies = false; }
 
     bool UniquementTypeCompatiblesAvecCursusDuCours() const noexcept { return FUniquementCompatibles; }
     void SetUniquementTypeCompatiblesAvecCursusDuCours(bool AValeur);

@@ -139,6 +139,18 @@ void TBaseXi::AjouterObjetDeClasse(const TClasse& AClasse, TObject* AObjet, Type
         FClassesObjetsPossedes.append({&AClasse, ADetruire});
 }
 
+void TBaseXi::RetirerObjetDeClasse(const TClasse& AClasse) {
+    TObject* objet = FObjets.take(&AClasse);
+    for (qsizetype i = 0; i < FClassesObjetsPossedes.size(); ++i)
+        if (FClassesObjetsPossedes[i].FClasse == &AClasse) {
+            // Out of both lists before the object's destructor runs, which may look again.
+            const TObjetPossede possede = FClassesObjetsPossedes.takeAt(i);
+            if (objet)
+                possede.FDetruire(objet);
+            return;
+        }
+}
+
 void TBaseXi::DeclarerGestionnaireArticlesInitiaux(TClassXiCS AClasse, IGestionnaireArticlesInitiaux* AGestionnaire) {
     FGestionnairesArticlesInitiaux.insert(AClasse, Ref<IGestionnaireArticlesInitiaux>(AGestionnaire));
 }

@@ -110,6 +110,11 @@ public:
     T* GetObjet() const {
         return static_cast<T*>(FObjets.value(&T::Classe()));
     }
+    // Removes the object of that class, if any, then frees it when the database owned it.
+    template <class T>
+    void RetirerObjet() {
+        RetirerObjetDeClasse(T::Classe());
+    }
 
     // Initial records. A later manager of a class replaces the earlier one.
     void DeclarerGestionnaireArticlesInitiaux(TClassXiCS AClasse, IGestionnaireArticlesInitiaux* AGestionnaire);
@@ -177,6 +182,7 @@ private:
 
     void Construire();
     void AjouterObjetDeClasse(const TClasse& AClasse, TObject* AObjet, TypeDestructeur ADetruire);
+    void RetirerObjetDeClasse(const TClasse& AClasse);
     void AppliquerArticlesInitiauxDeClasse(TClassXiCS AClasse, bool ASansArticlesParDefaut, Ref<IResultat>& AErreur);
 
     TListeProxiesServicesInvocables* FProxies = nullptr; // not owned

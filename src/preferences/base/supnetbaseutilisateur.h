@@ -1,0 +1,79 @@
+#pragma once
+// The application's base with its user: it keeps the connected user's preferences of the base
+// (TParametresUtilisateur), builds their defaults after every read and reads and writes them in
+// the user's ".util" file. Only the displayed base (position 0) reads or writes that stream and
+// resets the extraction of resource links.
+//
+// The stream, written with the binary formatter (4-byte little-endian integers):
+//   Int32 20565 (55 50 00 00), then the version 12, 0, 2, 7 as four Int32;
+//   the preferences' body;
+//   the extraction of resource links: Int32 count, then per link Int32 Ident and Boolean, in the
+//   order of the identifiers.
+// A stream without the marker comes from an older program: its first three Int32 are the first
+// three numbers of its version and the eighth Int32 the fourth.
+
+#include "model/base/netbasezv.h"
+#include "storage/sessions/debugnetbase.h"
+
+#include <memory>
+
+namespace zv {
+
+class TExtractionElements;
+class TParametresUtilisateur;
+
+// The version of the user-parameter stream written.
+TypeVersion VersionParametresUtilisateurs();
+// The version of the stream read from the formatter's position, which is then put back; false
+// when the header cannot be read (too short, a number out of range).
+bool LireVersionParametresUtilisateurs(TBinaryFormatter& AFormateur, TypeVersion& AVersion);
+
+class TSupNetBaseUtilisateur : public TNetBaseClientServeurZV {
+    ZV_CLASSE(TSupNetBaseUtilisateur, TNetBaseClientServeurZV)
+public:
+    TSupNetBaseUtilisateur(int32_t APosition, TBaseXiZV* ABaseXi, TListeNetFormatterClass* AFormatters,
+                           uint32_t AEtats = 0);
+    ~TSupNetBaseUtilisateur() override;
+
+    // Loaded, with the user's parameters applied.
+    bool EstChargee() const override;
+    bool ParametresUtilisateursCharges() const noexcept { return FParametresUtilisateursCharges; }
+    // Set at creation, cleared once the user's parameters have been read.
+    bool ParametresUtilisateursNonLus() const noexcept { return FParametresUtilisateursNonLus; }
+    // None before the first read.
+    TParametresUtilisateur* ParametresUtilisateur() const noexcept { return FParametresUtilisateur.get(); }
+    // The user's parameters are forgotten first.
+    void FermerBase() override;
+    // New preferences with their default colours; for the displayed base the extraction of resource
+    // links is reset from them.
+    void InitialiserParametresUtilisateurs() override;
+
+    // The reporter the read and write steps give their errors to; none when none is attached.
+    IDebugNetBase* DebugNetBase() const noexcept { return FDebugNetBase.get(); }
+    void SetDebugNetBase(IDebugNetBase* ADebug) { FDebugNetBase = ADebug; }
+
+protected:
+    // The inherited step, then the default user parameters.
+    void ApresLecture(Ref<IErreur>& AErreur) override;
+    // A version below 9 shows "Les paramètres utilisateurs vont être réinitialisé. La version '%0:s'
+    // est trop ancienne." and takes the defaults; a stream whose preferences have no marker leaves
+    // the preferences as they are.
+    void LireParametresUtilisateurs(TBinaryFormatter& AFormateur) override;
+    void EcrireParametresUtilisateurs(TBinaryFormatter& AFormateur) override;
+    void ApresLectureParametresUtilisateurs() override;
+    // Every resource link takes its default extraction from the preferences.
+    void ReinitialiserExtractionRelationsRessources();
+
+private:
+    void LireExtractionRelationsRessources(TBinaryFormatter& AFormateur);
+    // A count, then pairs of Ident and Boolean; none: the pairs are skipped.
+    void LireAncienneExtraction(TBinaryFormatter& AFormateur, TExtractionElements* AExtraction);
+    void EcrireExtractionRelationsRessources(TBinaryFormatter& AFormateur);
+
+    bool FParametresUtilisateursCharges = false;
+    bool FParametresUtilisateursNonLus = true;
+    std::unique_ptr<TParametresUtilisateur> FParametresUtilisateur;
+    Ref<IDebugNetBase> FDebugNetBase;
+};
+
+} // namespace zv
