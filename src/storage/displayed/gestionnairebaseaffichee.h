@@ -8,7 +8,10 @@
 // fresh one, call one operation and free it; the entry functions below do exactly that.
 
 #include "foundation/core/objetinterfacable.h"
+#include "foundation/process/dossiersprogramme.h"
+#include "foundation/process/informationapplication.h"
 #include "storage/displayed/interfacesbaseaffichee.h"
+#include "storage/sessions/listenetbases.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
@@ -17,9 +20,6 @@
 
 namespace zv {
 
-class IDossierSpecial;
-class IInformationApplication;
-class IListeNetBases;
 class TBaseXi;
 class TListeNetFormatterClass;
 
