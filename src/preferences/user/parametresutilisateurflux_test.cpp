@@ -68,7 +68,9 @@ private:
 
 // A golden file of tests/data/preferences/ in hexadecimal text ("#" starts a comment); a line
 // "@bloc NAME" takes the bytes of ABlocs[NAME], a line "@fichier NAME" those of another golden file.
-QByteArray LireGolden(const char* ANom, const QMap<QString, QByteArray>& ABlocs = {}) {
+// APlaces, when given, receives where each block starts and ends.
+QByteArray LireGolden(const char* ANom, const QMap<QString, QByteArray>& ABlocs = {},
+                      QMap<QString, std::pair<qsizetype, qsizetype>>* APlaces = nullptr) {
     QFile fichier(QStringLiteral(ZV_TESTDATA_DIR "/preferences/") + QString::fromLatin1(ANom));
     if (!fichier.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "golden file missing: " << ANom;
@@ -81,6 +83,8 @@ QByteArray LireGolden(const char* ANom, const QMap<QString, QByteArray>& ABlocs 
         if (ligne.startsWith("@bloc ")) {
             const QString nom = QString::fromLatin1(ligne.mid(6));
             EXPECT_TRUE(ABlocs.contains(nom)) << nom.toStdString();
+            if (APlaces)
+                (*APlaces)[nom] = {octets.size(), octets.size() + ABlocs.value(nom).size()};
             octets += ABlocs.value(nom);
         } else if (ligne.startsWith("@fichier ")) {
             octets += test::OctetsGoldenPreferences(ligne.mid(9).constData());
@@ -532,13 +536,32 @@ TEST_F(ParametresUtilisateurFlux, UnFluxSansLaMarqueNEstPasLu) {
 TEST_F(ParametresUtilisateurFlux, ToutFluxTronqueLeveUneException) {
     TParametresUtilisateur& a = Nouvelles();
     ValeursDuGolden(a);
-    const QByteArray complet = LireGolden("parametresutilisateur12.hex", BlocsDe(a));
+    // The two tables of resource display fields, nine tenths of the stream, stored empty: they
+    // read back as their defaults, and each cut stays cheap to read.
+    QMap<QString, QByteArray> blocs = BlocsDe(a);
+    blocs[QStringLiteral("affichage-ressources")] = blocs[QStringLiteral("champs-tri")] =
+        QByteArray::fromHex("544C56746C76 00000000");
+    QMap<QString, std::pair<qsizetype, qsizetype>> places;
+    const QByteArray complet = LireGolden("parametresutilisateur12.hex", blocs, &places);
+    // Inside the selection windows and the course-block information, two thirds of the stream,
+    // which their own tests cut byte by byte: every 16th cut.
+    const auto DansUnBlocAutre = [&places](qsizetype ATaille) {
+        for (const char* nom : {"selections", "info-affichee"}) {
+            const auto [debut, fin] = places.value(QString::fromLatin1(nom));
+            if (ATaille > debut && ATaille < fin - 16)
+                return true;
+        }
+        return false;
+    };
     TParametresUtilisateur& p = Nouvelles();
-    // The header read, each shorter body must raise, and never crash. Most of the current stream
-    // is the two tables of resource display fields: past its first 2 000 bytes every 7th cut, and
-    // every one of its last 2 000.
-    for (qsizetype taille = 20; taille < complet.size();
-         taille += taille < 2000 || taille > complet.size() - 2000 ? 1 : 7) {
+    {
+        TFluxPreferences flux(complet);
+        TypeVersion version;
+        ASSERT_TRUE(p.LireEntete(flux.Formateur(), version));
+        ASSERT_NO_THROW(p.Lire(flux.Formateur(), version));
+    }
+    // The header read, each shorter body must raise, and never crash.
+    for (qsizetype taille = 20; taille < complet.size(); taille += DansUnBlocAutre(taille) ? 16 : 1) {
         TFluxPreferences flux(complet.left(taille));
         TypeVersion version;
         ASSERT_TRUE(p.LireEntete(flux.Formateur(), version));
