@@ -66,7 +66,6 @@ public:
     bool Depuis4(uint8_t A, uint8_t B, uint8_t C, uint8_t D) const {
         return FQuatre >= TypeVersion::Create({A, B, C, D});
     }
-    const TypeVersion& Trois() const noexcept { return FTrois; }
 
 private:
     TypeVersion FTrois;
@@ -147,7 +146,8 @@ TCardinalDynArray LireNumerosPU(IFormatter& AFormateur, TXiClientServeur_& ATabl
 }
 
 TVisibiliteCalendriers& CalendriersVisibles(const TVisibilite& AVisibilite) {
-    return static_cast<TVisibiliteCalendriers&>(*AVisibilite.VisibiliteElementsDeGenre(TypeGenreVisibilite::GV_Calendrier));
+    return static_cast<TVisibiliteCalendriers&>(
+        *AVisibilite.VisibiliteElementsDeGenre(TypeGenreVisibilite::GV_Calendrier));
 }
 
 uint32_t IdentDeNumeroPU(const TXiClientServeur_* ATable, uint32_t ANumero) {
@@ -158,7 +158,8 @@ uint32_t NumeroDeIdentPU(TXiClientServeur_* ATable, uint32_t AIdent) {
     return ATable && AIdent ? ATable->NumeroDepuisIdent(AIdent) : 0;
 }
 
-void AffecterSacsPU(std::initializer_list<TProprietesAvecEtats*> ASacs, const QString& ANom, const TypeValeurProp& AValeur) {
+void AffecterSacsPU(std::initializer_list<TProprietesAvecEtats*> ASacs, const QString& ANom,
+                    const TypeValeurProp& AValeur) {
     for (TProprietesAvecEtats* sac : ASacs)
         sac->Affecter(ANom, AValeur);
 }
@@ -238,9 +239,8 @@ void LirePhotosAvant12PU(IFormatter& AFormateur, TProprietesAvecEtats& APhotos) 
 
 } // namespace parametresutilisateurflux
 
-using namespace parametresutilisateurflux;
-
 bool TParametresUtilisateur::LireEntete(TBinaryFormatter& AFormatter, TypeVersion& AVersion) {
+    using namespace parametresutilisateurflux;
     AVersion = TypeVersion();
     if (LireCardinal(AFormatter) != cMarque)
         return false;
@@ -252,6 +252,7 @@ bool TParametresUtilisateur::LireEntete(TBinaryFormatter& AFormatter, TypeVersio
 }
 
 void TParametresUtilisateur::Ecrire(TBinaryFormatter& AFormatter) {
+    using namespace parametresutilisateurflux;
     IFormatter& f = AFormatter;
     TBaseXiZV& base = *FBaseXi;
     TStream* flux = AFormatter.GetFlux();
@@ -505,6 +506,7 @@ void TParametresUtilisateur::Ecrire(TBinaryFormatter& AFormatter) {
 }
 
 void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersion& AVersion) {
+    using namespace parametresutilisateurflux;
     IFormatter& f = AFormatter;
     TBaseXiZV& base = *FBaseXi;
     TStream* flux = AFormatter.GetFlux();
@@ -700,7 +702,8 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
         FCoursAAfficherRessourceLiee = LireTypePU<TypeParametresCoursAAfficherRessourceLiee>(f);
     else
         FCoursAAfficherRessourceLiee =
-            EnsembleCoursAAfficherRessourceLieeDepuisAvant10(LireTypePU<TypeParametresCoursAAfficherRessourceLieeAvant10>(f));
+            EnsembleCoursAAfficherRessourceLieeDepuisAvant10(
+                LireTypePU<TypeParametresCoursAAfficherRessourceLieeAvant10>(f));
     FGroupeDeTravailCourant = LireChainePU(f);                                       // 47
     FOngletCourant = LireChainePU(f);
     FAffichageCourant = LireChainePU(f);

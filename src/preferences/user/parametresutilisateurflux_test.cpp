@@ -360,7 +360,8 @@ TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
     EXPECT_EQ(p.DomaineAffichage(), (TypeDomaine{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     // The hour counts received the values of the former layout.
     for (int i = 0; i < cNombreDecomptesHoraires; ++i)
-        EXPECT_TRUE(p.DecomptesHoraires(D(i)).ParametresAffichage().Get(QStringLiteral("IgnorerCoursNonExtraits"), false));
+        EXPECT_TRUE(
+            p.DecomptesHoraires(D(i)).ParametresAffichage().Get(QStringLiteral("IgnorerCoursNonExtraits"), false));
     const auto dateCombo = [&p](D ADecompte, const char* ANom) {
         return p.DecomptesHoraires(ADecompte).ParametresAffichage().GetAvecException(QString::fromLatin1(ANom));
     };
@@ -368,7 +369,8 @@ TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
     EXPECT_EQ(dateCombo(D::dhProfesseur, "DateComboFin"), TypeValeurProp(TDateTime(45003.0)));
     EXPECT_EQ(dateCombo(D::dhPromotion, "DateComboDebut"), TypeValeurProp(TDateTime(45004.0)));
     EXPECT_EQ(dateCombo(D::dhSalle, "DateComboFin"), TypeValeurProp(TDateTime(45007.0)));
-    EXPECT_FALSE(p.DecomptesHoraires(D::dhGroupe).ParametresAffichage().ProprieteExiste(QStringLiteral("DateComboDebut")));
+    EXPECT_FALSE(
+        p.DecomptesHoraires(D::dhGroupe).ParametresAffichage().ProprieteExiste(QStringLiteral("DateComboDebut")));
     EXPECT_TRUE(p.Visibilite().OptionsVisibilite()->FiltrageDonneesActif());
     // Not stored before 12 and 11: both take the count of unplaced courses.
     EXPECT_FALSE(p.OccupationCompterCoursNonPlacables());
@@ -400,7 +402,8 @@ TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
     EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.RepertoireImport"), QString()), QStringLiteral("imp"));
     EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.RepertoireExport"), QString()), QStringLiteral("exp"));
     EXPECT_TRUE(photos.Get(QStringLiteral("Etudiant.ReduirePhoto"), false));
-    EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.NomenclatureDebut"), int32_t(-1)), int32_t(TypeElementNomenclature::EN_Nom));
+    EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.NomenclatureDebut"), int32_t(-1)),
+              int32_t(TypeElementNomenclature::EN_Nom));
     EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.DelimiteurDebut"), QString()), QStringLiteral("_"));
     EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.NomenclatureSuite"), int32_t(-1)),
               int32_t(TypeElementNomenclature::EN_Prenoms));
@@ -512,7 +515,8 @@ TEST_F(ParametresUtilisateurFlux, LesValeursSontPublieesApresLaLecture) {
     for (const P evenement :
          {P::cGenreLibelleGrille, P::cHoraireVisibleEcranQrx, P::cHoraireVisibleEcranPlanning,
           P::cSequenceVisibleEcranQrx, P::cSequenceVisibleEcranPlanning, P::cCoursAAfficherRessourceLiee,
-          P::cOccupationCompterJoursFeries, P::cOccupationCompterCoursNonPlaces, P::cOccupationCompterCoursNonPlacables})
+          P::cOccupationCompterJoursFeries, P::cOccupationCompterCoursNonPlaces,
+          P::cOccupationCompterCoursNonPlacables})
         EXPECT_TRUE(abonne.FNoms.contains(TEvenementUtilitaire::NomParametreUtilisateur(evenement)))
             << TEvenementUtilitaire::NomParametreUtilisateur(evenement).toStdString();
     EXPECT_EQ(b.GenreLibelleGrille(), TypeGenreLibelleGrille::glg_Sequence);
