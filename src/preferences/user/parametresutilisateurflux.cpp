@@ -30,6 +30,7 @@
 #include "preferences/extraction/extractioncours.h"
 #include "preferences/extraction/extractionelements.h"
 #include "preferences/selection/parametresfenetresselection.h"
+#include "preferences/user/colonnesservices.h"
 #include "preferences/user/parametresaffichageressources.h"
 #include "preferences/user/parametresutilisateurcalculateur.h"
 #include "preferences/visibility/outilsvisibilite.h"
@@ -814,9 +815,16 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
                                   sCoursDeRegroupement, sCoursDeSalle})
             tlv(Sac(sac));
         Sac(sContactEtPhoto).Supprimer(QStringLiteral("PLANNINGS.ETUDIANTS.GRILLEQRXNG"), false);
+        if (v.Avant(11, 0, 0))
+            for (const TypeSac sac : {sCoursDEnseignant, sCoursDEtudiant, sCoursDElement, sCoursDeRegroupement,
+                                      sCoursDeSalle})
+                ConvertirAnciensNomsColonnesServices(Sac(sac));
     }
-    if (v.Depuis4(10, 0, 5, 2))                                                      // 72
+    if (v.Depuis4(10, 0, 5, 2)) {                                                    // 72
         tlv(Sac(sCoursDeMatiere));
+        if (v.Avant(11, 0, 1))
+            ConvertirAnciensNomsColonnesServices(Sac(sCoursDeMatiere));
+    }
     if (v.Depuis(10, 0, 0))                                                          // 73
         for (const TypeSac sac : {sAbsenteisme, sListeAbsenteisme, sEntreprises, sMaitresDeStage, sPersonnel,
                                   sSallesLogisticien, sPlanningLogisticien, sCoursAnnules})

@@ -371,6 +371,9 @@ TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
     EXPECT_EQ(dateCombo(D::dhSalle, "DateComboFin"), TypeValeurProp(TDateTime(45007.0)));
     EXPECT_FALSE(
         p.DecomptesHoraires(D::dhGroupe).ParametresAffichage().ProprieteExiste(QStringLiteral("DateComboDebut")));
+    // A course-list column saved under its former name.
+    EXPECT_EQ(p.ParamsCoursDEnseignant().Get(QStringLiteral("ColServicesEnseignant"), int32_t(0)), 80);
+    EXPECT_FALSE(p.ParamsCoursDEnseignant().ProprieteExiste(QStringLiteral("ColCoursRessourcesEnseignant")));
     EXPECT_TRUE(p.Visibilite().OptionsVisibilite()->FiltrageDonneesActif());
     // Not stored before 12 and 11: both take the count of unplaced courses.
     EXPECT_FALSE(p.OccupationCompterCoursNonPlacables());
