@@ -87,9 +87,13 @@ TParametresUtilisateur::TParametresUtilisateur(TBaseXiZV* ABaseXi, TGestionnaire
     CreerComposants();
     AttacherParametresUtilisateur(FBaseXi, this, false);
 
-    // The visible sets announce each change; every set starts with the labels the base defines.
-    const auto notifier = [this](TypeEvemementParametreUtilisateur AEvenement) {
-        return [this, AEvenement](const TypeEnsembleInteger& AEnsemble) {
+    // The visible sets announce each change; every set starts with the labels the base defines,
+    // which the publication of the current values below announces once.
+    const auto notificationsActives = std::make_shared<bool>(false);
+    const auto notifier = [this, notificationsActives](TypeEvemementParametreUtilisateur AEvenement) {
+        return [this, AEvenement, notificationsActives](const TypeEnsembleInteger& AEnsemble) {
+            if (!*notificationsActives)
+                return;
             TypeEnsembleInteger ensemble = AEnsemble;
             Publier(AEvenement, &ensemble);
         };
@@ -114,6 +118,7 @@ TParametresUtilisateur::TParametresUtilisateur(TBaseXiZV* ABaseXi, TGestionnaire
     FSequencesImprimeesGrille->Assign(sequences.HeuresVisibles(vlImpressionQrx));
     FSequencesVisiblesPlanning->Assign(sequences.HeuresVisibles(vlEcranPlanning));
     FSequencesImprimeesPlanning->Assign(sequences.HeuresVisibles(vlImpressionPlanning));
+    *notificationsActives = true;
 
     // Defaults are no change of the user's: a new object is clean.
     for (TParametresUtilisateurEnsembleInteger* ensemble : EnsemblesHorairesEtSequences())

@@ -30,6 +30,7 @@
 #include "preferences/extraction/extractioncours.h"
 #include "preferences/extraction/extractionelements.h"
 #include "preferences/selection/parametresfenetresselection.h"
+#include "preferences/user/colonnesservices.h"
 #include "preferences/user/parametresaffichageressources.h"
 #include "preferences/user/parametresutilisateurcalculateur.h"
 #include "preferences/visibility/outilsvisibilite.h"
@@ -66,7 +67,6 @@ public:
     bool Depuis4(uint8_t A, uint8_t B, uint8_t C, uint8_t D) const {
         return FQuatre >= TypeVersion::Create({A, B, C, D});
     }
-    const TypeVersion& Trois() const noexcept { return FTrois; }
 
 private:
     TypeVersion FTrois;
@@ -147,7 +147,8 @@ TCardinalDynArray LireNumerosPU(IFormatter& AFormateur, TXiClientServeur_& ATabl
 }
 
 TVisibiliteCalendriers& CalendriersVisibles(const TVisibilite& AVisibilite) {
-    return static_cast<TVisibiliteCalendriers&>(*AVisibilite.VisibiliteElementsDeGenre(TypeGenreVisibilite::GV_Calendrier));
+    return static_cast<TVisibiliteCalendriers&>(
+        *AVisibilite.VisibiliteElementsDeGenre(TypeGenreVisibilite::GV_Calendrier));
 }
 
 uint32_t IdentDeNumeroPU(const TXiClientServeur_* ATable, uint32_t ANumero) {
@@ -158,7 +159,8 @@ uint32_t NumeroDeIdentPU(TXiClientServeur_* ATable, uint32_t AIdent) {
     return ATable && AIdent ? ATable->NumeroDepuisIdent(AIdent) : 0;
 }
 
-void AffecterSacsPU(std::initializer_list<TProprietesAvecEtats*> ASacs, const QString& ANom, const TypeValeurProp& AValeur) {
+void AffecterSacsPU(std::initializer_list<TProprietesAvecEtats*> ASacs, const QString& ANom,
+                    const TypeValeurProp& AValeur) {
     for (TProprietesAvecEtats* sac : ASacs)
         sac->Affecter(ANom, AValeur);
 }
@@ -238,9 +240,8 @@ void LirePhotosAvant12PU(IFormatter& AFormateur, TProprietesAvecEtats& APhotos) 
 
 } // namespace parametresutilisateurflux
 
-using namespace parametresutilisateurflux;
-
 bool TParametresUtilisateur::LireEntete(TBinaryFormatter& AFormatter, TypeVersion& AVersion) {
+    using namespace parametresutilisateurflux;
     AVersion = TypeVersion();
     if (LireCardinal(AFormatter) != cMarque)
         return false;
@@ -252,6 +253,7 @@ bool TParametresUtilisateur::LireEntete(TBinaryFormatter& AFormatter, TypeVersio
 }
 
 void TParametresUtilisateur::Ecrire(TBinaryFormatter& AFormatter) {
+    using namespace parametresutilisateurflux;
     IFormatter& f = AFormatter;
     TBaseXiZV& base = *FBaseXi;
     TStream* flux = AFormatter.GetFlux();
@@ -505,6 +507,7 @@ void TParametresUtilisateur::Ecrire(TBinaryFormatter& AFormatter) {
 }
 
 void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersion& AVersion) {
+    using namespace parametresutilisateurflux;
     IFormatter& f = AFormatter;
     TBaseXiZV& base = *FBaseXi;
     TStream* flux = AFormatter.GetFlux();
@@ -700,7 +703,8 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
         FCoursAAfficherRessourceLiee = LireTypePU<TypeParametresCoursAAfficherRessourceLiee>(f);
     else
         FCoursAAfficherRessourceLiee =
-            EnsembleCoursAAfficherRessourceLieeDepuisAvant10(LireTypePU<TypeParametresCoursAAfficherRessourceLieeAvant10>(f));
+            EnsembleCoursAAfficherRessourceLieeDepuisAvant10(
+                LireTypePU<TypeParametresCoursAAfficherRessourceLieeAvant10>(f));
     FGroupeDeTravailCourant = LireChainePU(f);                                       // 47
     FOngletCourant = LireChainePU(f);
     FAffichageCourant = LireChainePU(f);
@@ -811,9 +815,16 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
                                   sCoursDeRegroupement, sCoursDeSalle})
             tlv(Sac(sac));
         Sac(sContactEtPhoto).Supprimer(QStringLiteral("PLANNINGS.ETUDIANTS.GRILLEQRXNG"), false);
+        if (v.Avant(11, 0, 0))
+            for (const TypeSac sac : {sCoursDEnseignant, sCoursDEtudiant, sCoursDElement, sCoursDeRegroupement,
+                                      sCoursDeSalle})
+                ConvertirAnciensNomsColonnesServices(Sac(sac));
     }
-    if (v.Depuis4(10, 0, 5, 2))                                                      // 72
+    if (v.Depuis4(10, 0, 5, 2)) {                                                    // 72
         tlv(Sac(sCoursDeMatiere));
+        if (v.Avant(11, 0, 1))
+            ConvertirAnciensNomsColonnesServices(Sac(sCoursDeMatiere));
+    }
     if (v.Depuis(10, 0, 0))                                                          // 73
         for (const TypeSac sac : {sAbsenteisme, sListeAbsenteisme, sEntreprises, sMaitresDeStage, sPersonnel,
                                   sSallesLogisticien, sPlanningLogisticien, sCoursAnnules})

@@ -68,7 +68,9 @@ private:
 
 // A golden file of tests/data/preferences/ in hexadecimal text ("#" starts a comment); a line
 // "@bloc NAME" takes the bytes of ABlocs[NAME], a line "@fichier NAME" those of another golden file.
-QByteArray LireGolden(const char* ANom, const QMap<QString, QByteArray>& ABlocs = {}) {
+// APlaces, when given, receives where each block starts and ends.
+QByteArray LireGolden(const char* ANom, const QMap<QString, QByteArray>& ABlocs = {},
+                      QMap<QString, std::pair<qsizetype, qsizetype>>* APlaces = nullptr) {
     QFile fichier(QStringLiteral(ZV_TESTDATA_DIR "/preferences/") + QString::fromLatin1(ANom));
     if (!fichier.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "golden file missing: " << ANom;
@@ -81,6 +83,8 @@ QByteArray LireGolden(const char* ANom, const QMap<QString, QByteArray>& ABlocs 
         if (ligne.startsWith("@bloc ")) {
             const QString nom = QString::fromLatin1(ligne.mid(6));
             EXPECT_TRUE(ABlocs.contains(nom)) << nom.toStdString();
+            if (APlaces)
+                (*APlaces)[nom] = {octets.size(), octets.size() + ABlocs.value(nom).size()};
             octets += ABlocs.value(nom);
         } else if (ligne.startsWith("@fichier ")) {
             octets += test::OctetsGoldenPreferences(ligne.mid(9).constData());
@@ -356,7 +360,8 @@ TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
     EXPECT_EQ(p.DomaineAffichage(), (TypeDomaine{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     // The hour counts received the values of the former layout.
     for (int i = 0; i < cNombreDecomptesHoraires; ++i)
-        EXPECT_TRUE(p.DecomptesHoraires(D(i)).ParametresAffichage().Get(QStringLiteral("IgnorerCoursNonExtraits"), false));
+        EXPECT_TRUE(
+            p.DecomptesHoraires(D(i)).ParametresAffichage().Get(QStringLiteral("IgnorerCoursNonExtraits"), false));
     const auto dateCombo = [&p](D ADecompte, const char* ANom) {
         return p.DecomptesHoraires(ADecompte).ParametresAffichage().GetAvecException(QString::fromLatin1(ANom));
     };
@@ -364,7 +369,11 @@ TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
     EXPECT_EQ(dateCombo(D::dhProfesseur, "DateComboFin"), TypeValeurProp(TDateTime(45003.0)));
     EXPECT_EQ(dateCombo(D::dhPromotion, "DateComboDebut"), TypeValeurProp(TDateTime(45004.0)));
     EXPECT_EQ(dateCombo(D::dhSalle, "DateComboFin"), TypeValeurProp(TDateTime(45007.0)));
-    EXPECT_FALSE(p.DecomptesHoraires(D::dhGroupe).ParametresAffichage().ProprieteExiste(QStringLiteral("DateComboDebut")));
+    EXPECT_FALSE(
+        p.DecomptesHoraires(D::dhGroupe).ParametresAffichage().ProprieteExiste(QStringLiteral("DateComboDebut")));
+    // A course-list column saved under its former name.
+    EXPECT_EQ(p.ParamsCoursDEnseignant().Get(QStringLiteral("ColServicesEnseignant"), int32_t(0)), 80);
+    EXPECT_FALSE(p.ParamsCoursDEnseignant().ProprieteExiste(QStringLiteral("ColCoursRessourcesEnseignant")));
     EXPECT_TRUE(p.Visibilite().OptionsVisibilite()->FiltrageDonneesActif());
     // Not stored before 12 and 11: both take the count of unplaced courses.
     EXPECT_FALSE(p.OccupationCompterCoursNonPlacables());
@@ -396,7 +405,8 @@ TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
     EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.RepertoireImport"), QString()), QStringLiteral("imp"));
     EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.RepertoireExport"), QString()), QStringLiteral("exp"));
     EXPECT_TRUE(photos.Get(QStringLiteral("Etudiant.ReduirePhoto"), false));
-    EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.NomenclatureDebut"), int32_t(-1)), int32_t(TypeElementNomenclature::EN_Nom));
+    EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.NomenclatureDebut"), int32_t(-1)),
+              int32_t(TypeElementNomenclature::EN_Nom));
     EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.DelimiteurDebut"), QString()), QStringLiteral("_"));
     EXPECT_EQ(photos.Get(QStringLiteral("Etudiant.NomenclatureSuite"), int32_t(-1)),
               int32_t(TypeElementNomenclature::EN_Prenoms));
@@ -508,7 +518,8 @@ TEST_F(ParametresUtilisateurFlux, LesValeursSontPublieesApresLaLecture) {
     for (const P evenement :
          {P::cGenreLibelleGrille, P::cHoraireVisibleEcranQrx, P::cHoraireVisibleEcranPlanning,
           P::cSequenceVisibleEcranQrx, P::cSequenceVisibleEcranPlanning, P::cCoursAAfficherRessourceLiee,
-          P::cOccupationCompterJoursFeries, P::cOccupationCompterCoursNonPlaces, P::cOccupationCompterCoursNonPlacables})
+          P::cOccupationCompterJoursFeries, P::cOccupationCompterCoursNonPlaces,
+          P::cOccupationCompterCoursNonPlacables})
         EXPECT_TRUE(abonne.FNoms.contains(TEvenementUtilitaire::NomParametreUtilisateur(evenement)))
             << TEvenementUtilitaire::NomParametreUtilisateur(evenement).toStdString();
     EXPECT_EQ(b.GenreLibelleGrille(), TypeGenreLibelleGrille::glg_Sequence);
@@ -532,13 +543,32 @@ TEST_F(ParametresUtilisateurFlux, UnFluxSansLaMarqueNEstPasLu) {
 TEST_F(ParametresUtilisateurFlux, ToutFluxTronqueLeveUneException) {
     TParametresUtilisateur& a = Nouvelles();
     ValeursDuGolden(a);
-    const QByteArray complet = LireGolden("parametresutilisateur12.hex", BlocsDe(a));
+    // The two tables of resource display fields, nine tenths of the stream, stored empty: they
+    // read back as their defaults, and each cut stays cheap to read.
+    QMap<QString, QByteArray> blocs = BlocsDe(a);
+    blocs[QStringLiteral("affichage-ressources")] = blocs[QStringLiteral("champs-tri")] =
+        QByteArray::fromHex("544C56746C76 00000000");
+    QMap<QString, std::pair<qsizetype, qsizetype>> places;
+    const QByteArray complet = LireGolden("parametresutilisateur12.hex", blocs, &places);
+    // Inside the selection windows and the course-block information, two thirds of the stream,
+    // which their own tests cut byte by byte: every 16th cut.
+    const auto DansUnBlocAutre = [&places](qsizetype ATaille) {
+        for (const char* nom : {"selections", "info-affichee"}) {
+            const auto [debut, fin] = places.value(QString::fromLatin1(nom));
+            if (ATaille > debut && ATaille < fin - 16)
+                return true;
+        }
+        return false;
+    };
     TParametresUtilisateur& p = Nouvelles();
-    // The header read, each shorter body must raise, and never crash. Most of the current stream
-    // is the two tables of resource display fields: past its first 2 000 bytes every 7th cut, and
-    // every one of its last 2 000.
-    for (qsizetype taille = 20; taille < complet.size();
-         taille += taille < 2000 || taille > complet.size() - 2000 ? 1 : 7) {
+    {
+        TFluxPreferences flux(complet);
+        TypeVersion version;
+        ASSERT_TRUE(p.LireEntete(flux.Formateur(), version));
+        ASSERT_NO_THROW(p.Lire(flux.Formateur(), version));
+    }
+    // The header read, each shorter body must raise, and never crash.
+    for (qsizetype taille = 20; taille < complet.size(); taille += DansUnBlocAutre(taille) ? 16 : 1) {
         TFluxPreferences flux(complet.left(taille));
         TypeVersion version;
         ASSERT_TRUE(p.LireEntete(flux.Formateur(), version));

@@ -214,6 +214,26 @@ TEST_F(BaseXi, ConstructionDansLOrdreDesEtapes) {
     EXPECT_EQ(base->FSalles->Ajouter(Salle("s", site, TGenreEssai::geSite, site)), 1u);
 }
 
+TEST_F(BaseXi, RetirerUnObjetLeLibereSeulementSiPossede) {
+    auto base = CreerBaseXi<TBaseEssai>(0);
+    base->AjouterObjet(new TParametresEssai(QStringLiteral("objet 1")), true);
+    auto nonPossede = std::make_unique<TRequetesVisuEssai>();
+    base->AjouterObjet(nonPossede.get(), false);
+    FJournal.clear();
+    base->RetirerObjet<TParametresEssai>();
+    base->RetirerObjet<TRequetesVisuEssai>();
+    base->RetirerObjet<TRequetesEssai>(); // none registered
+    EXPECT_EQ(FJournal, QStringList{QStringLiteral("~objet 1")});
+    EXPECT_EQ(base->GetObjet<TParametresEssai>(), nullptr);
+    EXPECT_EQ(base->GetObjet<TRequetesVisuEssai>(), nullptr);
+    // The class may be registered again, and the removed object is not freed a second time.
+    base->AjouterObjet(new TParametresEssai(QStringLiteral("objet 2")), true);
+    FJournal.clear();
+    base.reset();
+    EXPECT_EQ(FJournal.count(QStringLiteral("~objet 1")), 0);
+    EXPECT_EQ(FJournal.count(QStringLiteral("~objet 2")), 1);
+}
+
 TEST_F(BaseXi, DestructionDansLOrdre) {
     auto base = CreerBaseXi<TBaseEssai>(0);
     base->AjouterObjet(new TParametresEssai(QStringLiteral("objet 1")), true);
