@@ -129,15 +129,15 @@ void EcrireTable(IFormatter* AFormatter, E ADernier, const std::array<Ensemble, 
 
 } // namespace parametresaffichageressources
 
-using namespace parametresaffichageressources;
-
 // ---- Display table.
 
 TTableParametresAffichage::TTableParametresAffichage() {
+    using namespace parametresaffichageressources;
     Initialiser();
 }
 
 bool TTableParametresAffichage::GenreAutorise(TypeCategorieRessource ACategorie, TypeGenreAffichage AGenre) {
+    using namespace parametresaffichageressources;
     switch (ACategorie) {
     case C::CR_Etudiants:
     case C::CR_Cursus:
@@ -150,6 +150,7 @@ bool TTableParametresAffichage::GenreAutorise(TypeCategorieRessource ACategorie,
 }
 
 TypeParametresAffichage TTableParametresAffichage::ParametresAffichageAutorises(TypeCategorieRessource ACategorie) {
+    using namespace parametresaffichageressources;
     switch (ACategorie) {
     case C::CR_Matieres: return {P::PAI_Couleur, P::PAI_Code, P::PAI_LibelleLong, P::PAI_Nom};
     case C::CR_Enseignants:
@@ -170,6 +171,7 @@ TypeParametresAffichage TTableParametresAffichage::ParametresAffichageAutorises(
 }
 
 TypeParametresAffichage TTableParametresAffichage::ParametresAffichageRequis(TypeCategorieRessource ACategorie) {
+    using namespace parametresaffichageressources;
     switch (ACategorie) {
     case C::CR_Matieres:
     case C::CR_Salles: return ParametresAffichageAutorises(ACategorie);
@@ -187,11 +189,13 @@ TypeParametresAffichage TTableParametresAffichage::ParametresAffichageRequis(Typ
 bool TTableParametresAffichage::ParametresAffichageValides(TypeCategorieRessource ACategorie,
                                                            TypeGenreAffichage AGenre,
                                                            const TypeParametresAffichage& AValeur) {
+    using namespace parametresaffichageressources;
     return GenreAutorise(ACategorie, AGenre) && (AValeur - ParametresAffichageAutorises(ACategorie)).EstVide() &&
            !(AValeur & ParametresAffichageRequis(ACategorie)).EstVide();
 }
 
 void TTableParametresAffichage::Initialiser() {
+    using namespace parametresaffichageressources;
     FModifie = false;
     FValeurs.fill({});
     for (int c = 0; c < cNombreCategoriesRessource; ++c)
@@ -201,12 +205,14 @@ void TTableParametresAffichage::Initialiser() {
 
 TypeParametresAffichage TTableParametresAffichage::LireValeurTableauParGenre(TypeCategorieRessource ACategorie,
                                                                              TypeGenreAffichage AGenre) const {
+    using namespace parametresaffichageressources;
     return FValeurs.at(Indice(ACategorie, AGenre));
 }
 
 bool TTableParametresAffichage::ModifierParametresAffichage(TypeCategorieRessource ACategorie,
                                                             TypeGenreAffichage AGenre,
                                                             const TypeParametresAffichage& AValeur) {
+    using namespace parametresaffichageressources;
     TypeParametresAffichage& entree = FValeurs.at(Indice(ACategorie, AGenre));
     if (!(AValeur == entree))
         FModifie = true;
@@ -218,6 +224,7 @@ bool TTableParametresAffichage::ModifierParametresAffichage(TypeCategorieRessour
 
 bool TTableParametresAffichage::ValiderParametresAffichage(TypeCategorieRessource ACategorie,
                                                            TypeGenreAffichage AGenre) {
+    using namespace parametresaffichageressources;
     if (!GenreAutorise(ACategorie, AGenre))
         return true;
     TypeParametresAffichage v = LireValeurTableauParGenre(ACategorie, AGenre);
@@ -266,6 +273,7 @@ bool TTableParametresAffichage::ValiderParametresAffichage(TypeCategorieRessourc
 }
 
 void TTableParametresAffichage::Lire(IFormatter* AFormatter) {
+    using namespace parametresaffichageressources;
     std::array<TypeParametresAffichage, cNombreCategoriesRessource * cNombreGenresAffichage> lues{};
     const bool lu = LireTable<P, TypeParametresAffichage>(
         AFormatter, P::PAI_Telephone,
@@ -283,6 +291,7 @@ void TTableParametresAffichage::Lire(IFormatter* AFormatter) {
 }
 
 void TTableParametresAffichage::Ecrire(IFormatter* AFormatter) const {
+    using namespace parametresaffichageressources;
     EcrireTable(AFormatter, P::PAI_Telephone, FValeurs);
 }
 
@@ -290,10 +299,12 @@ void TTableParametresAffichage::Ecrire(IFormatter* AFormatter) const {
 
 TTableChampsTri::TTableChampsTri(const TParametresSite* AParametresSite, const TTableParametresAffichage& AAffichage)
     : FParametresSite(AParametresSite) {
+    using namespace parametresaffichageressources;
     Initialiser(AAffichage);
 }
 
 TypeEnsembleChampsTri TTableChampsTri::ChampsTriAutorises(TypeCategorieRessource ACategorie) const {
+    using namespace parametresaffichageressources;
     switch (ACategorie) {
     case C::CR_Matieres: return {T::CT_Couleur, T::CT_Code, T::CT_LibelleLong, T::CT_Nom};
     case C::CR_Diplomes:
@@ -316,6 +327,7 @@ TypeEnsembleChampsTri TTableChampsTri::ChampsTriAutorises(TypeCategorieRessource
 bool TTableChampsTri::ChampsTriValides(TypeCategorieRessource ACategorie, TypeGenreAffichage AGenre,
                                        const TTableParametresAffichage& AAffichage,
                                        const TypeEnsembleChampsTri& AValeur) const {
+    using namespace parametresaffichageressources;
     if (!TTableParametresAffichage::GenreAutorise(ACategorie, AGenre))
         return false;
     const TypeEnsembleChampsTri autorises = ChampsTriAutorises(ACategorie);
@@ -331,6 +343,7 @@ bool TTableChampsTri::ChampsTriValides(TypeCategorieRessource ACategorie, TypeGe
 }
 
 void TTableChampsTri::Initialiser(const TTableParametresAffichage& AAffichage) {
+    using namespace parametresaffichageressources;
     FModifie = false;
     FValeurs.fill({});
     for (int c = 0; c < cNombreCategoriesRessource; ++c)
@@ -340,12 +353,14 @@ void TTableChampsTri::Initialiser(const TTableParametresAffichage& AAffichage) {
 
 TypeEnsembleChampsTri TTableChampsTri::LireMasqueTableauParGenre(TypeCategorieRessource ACategorie,
                                                                  TypeGenreAffichage AGenre) const {
+    using namespace parametresaffichageressources;
     return FValeurs.at(Indice(ACategorie, AGenre));
 }
 
 bool TTableChampsTri::ModifierChampsTri(TypeCategorieRessource ACategorie, TypeGenreAffichage AGenre,
                                         const TTableParametresAffichage& AAffichage,
                                         const TypeEnsembleChampsTri& AValeur) {
+    using namespace parametresaffichageressources;
     TypeEnsembleChampsTri& entree = FValeurs.at(Indice(ACategorie, AGenre));
     if (!(AValeur == entree))
         FModifie = true;
@@ -357,6 +372,7 @@ bool TTableChampsTri::ModifierChampsTri(TypeCategorieRessource ACategorie, TypeG
 
 bool TTableChampsTri::ValiderChampsTri(TypeCategorieRessource ACategorie, TypeGenreAffichage AGenre,
                                        const TTableParametresAffichage& AAffichage) {
+    using namespace parametresaffichageressources;
     if (!TTableParametresAffichage::GenreAutorise(ACategorie, AGenre))
         return true;
     const TypeEnsembleChampsTri w = LireMasqueTableauParGenre(ACategorie, AGenre);
@@ -402,6 +418,7 @@ bool TTableChampsTri::ValiderChampsTri(TypeCategorieRessource ACategorie, TypeGe
 }
 
 TypeParamChampTri TTableChampsTri::PlusHautChoix(TypeCategorieRessource ACategorie, TypeGenreAffichage AGenre) const {
+    using namespace parametresaffichageressources;
     const TypeEnsembleChampsTri entree = LireMasqueTableauParGenre(ACategorie, AGenre);
     const int dernier = ACategorie == C::CR_Diplomes ? int(T::CT_Nom) : 15;
     for (int t = dernier; t >= 0; --t)
@@ -411,6 +428,7 @@ TypeParamChampTri TTableChampsTri::PlusHautChoix(TypeCategorieRessource ACategor
 }
 
 TypeParamChampTri TTableChampsTri::PlusHautChoixTDOpt(TypeGenreAffichage AGenre) const {
+    using namespace parametresaffichageressources;
     const TypeEnsembleChampsTri entree = LireMasqueTableauParGenre(C::CR_Diplomes, AGenre);
     for (int t = int(T::CT_LibelleLongTDOpt); t >= int(T::CT_CouleurTDOpt); --t)
         if (entree.Contient(T(t)))
@@ -419,6 +437,7 @@ TypeParamChampTri TTableChampsTri::PlusHautChoixTDOpt(TypeGenreAffichage AGenre)
 }
 
 void TTableChampsTri::Lire(IFormatter* AFormatter, const TTableParametresAffichage& AAffichage) {
+    using namespace parametresaffichageressources;
     std::array<TypeEnsembleChampsTri, cNombreCategoriesRessource * cNombreGenresAffichage> lues{};
     const bool lu = LireTable<T, TypeEnsembleChampsTri>(
         AFormatter, T::CT_Identifiant,
@@ -435,6 +454,7 @@ void TTableChampsTri::Lire(IFormatter* AFormatter, const TTableParametresAfficha
 }
 
 void TTableChampsTri::Ecrire(IFormatter* AFormatter) const {
+    using namespace parametresaffichageressources;
     EcrireTable(AFormatter, T::CT_Identifiant, FValeurs);
 }
 

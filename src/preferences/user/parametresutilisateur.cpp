@@ -45,6 +45,8 @@
 #include "records/database/publisherbasexi.h"
 #include "storage/sessions/sessiondetravail.h"
 
+#include <QtCore/QScopeGuard>
+
 namespace zv {
 
 namespace parametresutilisateur {
@@ -78,14 +80,13 @@ using namespace parametresutilisateur;
 
 TParametresUtilisateur::TParametresUtilisateur(TBaseXiZV* ABaseXi, TGestionnaireInvocateursMultiples* AGestionnaire)
     : TImplemente(false), FBaseXi(ABaseXi), FGestionnaireInvocateurs(AGestionnaire) {
-    if (FGestionnaireInvocateurs)
-        FGestionnaireInvocateurs->GetInvocateur<TSessionDeTravailChangeEvent>()->Ajouter(
-            Lier<&TParametresUtilisateur::SurChangementSession>(this));
     FCalculateur = std::make_unique<TParametresUtilisateurCalculateur>(FBaseXi->Publisher());
     InitialiserValeurs();
     FVisibilite = CreerVisibiliteDeBase(FBaseXi->Publisher(), *FBaseXi);
     CreerComposants();
     AttacherParametresUtilisateur(FBaseXi, this, false);
+    // A constructor that fails leaves the base without the half-made object.
+    auto detacher = qScopeGuard([this] { DetacherParametresUtilisateur(FBaseXi); });
 
     // The visible sets announce each change; every set starts with the labels the base defines,
     // which the publication of the current values below announces once.
@@ -129,6 +130,10 @@ TParametresUtilisateur::TParametresUtilisateur(TBaseXiZV* ABaseXi, TGestionnaire
     FEtatModifie = false;
 
     PublierValeursCourantes();
+    if (FGestionnaireInvocateurs)
+        FGestionnaireInvocateurs->GetInvocateur<TSessionDeTravailChangeEvent>()->Ajouter(
+            Lier<&TParametresUtilisateur::SurChangementSession>(this));
+    detacher.dismiss();
 }
 
 TParametresUtilisateur::~TParametresUtilisateur() {

@@ -7,6 +7,7 @@
 #include "foundation/time/jours.h"
 #include "model/base/basexizv.h"
 #include "model/families/familles.h"
+#include "model/parameters/parametresconfiguration.h"
 #include "model/parameters/parametresplacement.h"
 #include "model/parameters/parametrestemps.h"
 #include "preferences/bags/proprietesavecetats.h"
