@@ -48,7 +48,7 @@ ZV_ARTICLE(TypeOptionUrlTest, ZV_CHAMP(urlactive, DeclOption{"Utilise l'adresse 
 ZV_ARTICLE(TypeOptionServiceWebTest, ZV_CHAMP(urltestactive, DeclOption{"Utilise l'adresse de test"}),
            ZV_CHAMP(urltest, DeclOption{"Adresse de test"}))
 ZV_ARTICLE(TypeOptionSauvegardeServeur,
-           ZV_CHAMP(changementinterdit, DeclOption{"Paramètres de sauvegarde et d'archivage non modifiables"}),
+           ZV_CHAMP(changementinterdit, DeclOption{"Les paramètres de sauvegarde et d'archivage écrits sont tels qu'ils ont été lus"}),
            ZV_CHAMP(enminutes, DeclOption{"Périodes de sauvegarde en minutes"}))
 ZV_ARTICLE(TypeOptionsCommunProduits, DeclNomOptions{"Options CommunProduits"},
            ZV_CHAMP(VerifRegistreMenuMaravel,

@@ -15,6 +15,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 
 namespace zv {
 
@@ -82,12 +83,13 @@ bool Convertir(TBibliothequeDynamique& ABibliotheque, const QString& ANomFichier
     if (!convertir || !liberer)
         return false;
     QFile fichier(ANomFichier);
-    if (!fichier.open(QIODevice::ReadWrite))
+    if (!fichier.open(QIODevice::ReadOnly))
         return false;
     const TProgressionCompactage progression(AProgression);
     const QByteArray contenu = fichier.readAll();
     if (contenu.size() != fichier.size())
         return false;
+    fichier.close();
     void* converti = nullptr;
     int32_t tailleConvertie = 0;
     bool reussi = false;
@@ -95,10 +97,13 @@ bool Convertir(TBibliothequeDynamique& ABibliotheque, const QString& ANomFichier
         reussi = convertir(contenu.constData(), int64_t(contenu.size()), &converti, &tailleConvertie) != 0 &&
                  tailleConvertie >= 0 && (converti || tailleConvertie == 0) &&
                  CopierAvantConversion(ANomFichier, contenu);
-        if (reussi)
-            reussi = fichier.resize(0) && fichier.seek(0) &&
-                     fichier.write(static_cast<const char*>(converti), tailleConvertie) == tailleConvertie &&
-                     fichier.flush();
+        // Written beside the base and renamed over it: a failure leaves the base as it was.
+        if (reussi) {
+            QSaveFile converte(ANomFichier);
+            reussi = converte.open(QIODevice::WriteOnly) &&
+                     converte.write(static_cast<const char*>(converti), tailleConvertie) == tailleConvertie &&
+                     converte.commit();
+        }
     } catch (...) {
         reussi = false;
     }
