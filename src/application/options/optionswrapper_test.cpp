@@ -222,7 +222,7 @@ TEST_F(Options, ListesDesLibrairiesEtDesProduits) {
     EXPECT_EQ(identifiants.join(QLatin1Char(' ')).toStdString(),
               "BackupAutoActif debug EspaceClientTest.url EspaceClientTest.urlactive infosdynserviceweb.urltest "
               "infosdynserviceweb.urltestactive RapportErreurTest.url RapportErreurTest.urlactive "
-              "VerifRegistreMenuMaravel");
+              "sauvegardeserveur.changementinterdit sauvegardeserveur.enminutes VerifRegistreMenuMaravel");
 }
 
 TEST_F(Options, EditionParLEditeurBooleenSansEditeur) {

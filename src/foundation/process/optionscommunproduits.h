@@ -20,6 +20,13 @@ struct TypeOptionServiceWebTest {
     QString urltest;
 };
 
+struct TypeOptionSauvegardeServeur {
+    // The backup and archiving blocks of a base are written back as they were read.
+    bool changementinterdit = false;
+    // Backup periods count minutes instead of hours.
+    bool enminutes = false;
+};
+
 // The defaults are the member initialisers.
 struct TypeOptionsCommunProduits {
     // The internal-use menu is shown only when the machine's registry allows it (TMenuMaravel).
@@ -33,12 +40,16 @@ struct TypeOptionsCommunProduits {
     TypeOptionServiceWebTest infosdynserviceweb;
     // The recovery copy beside an open base with unsaved changes.
     bool BackupAutoActif = true;
+    TypeOptionSauvegardeServeur sauvegardeserveur;
 };
 
 ZV_ARTICLE(TypeOptionUrlTest, ZV_CHAMP(urlactive, DeclOption{"Utilise l'adresse de test"}),
            ZV_CHAMP(url, DeclOption{"Adresse de test"}))
 ZV_ARTICLE(TypeOptionServiceWebTest, ZV_CHAMP(urltestactive, DeclOption{"Utilise l'adresse de test"}),
            ZV_CHAMP(urltest, DeclOption{"Adresse de test"}))
+ZV_ARTICLE(TypeOptionSauvegardeServeur,
+           ZV_CHAMP(changementinterdit, DeclOption{"Les paramètres de sauvegarde et d'archivage écrits sont tels qu'ils ont été lus"}),
+           ZV_CHAMP(enminutes, DeclOption{"Périodes de sauvegarde en minutes"}))
 ZV_ARTICLE(TypeOptionsCommunProduits, DeclNomOptions{"Options CommunProduits"},
            ZV_CHAMP(VerifRegistreMenuMaravel,
                     DeclOption{"Menu Maravel affiché seulement si le registre de la machine l'autorise"}),
@@ -46,7 +57,8 @@ ZV_ARTICLE(TypeOptionsCommunProduits, DeclNomOptions{"Options CommunProduits"},
            ZV_CHAMP(RapportErreurTest, DeclOption{"Adresse de test du rapport d'erreur"}),
            ZV_CHAMP(EspaceClientTest, DeclOption{"Adresse de test de l'espace client"}),
            ZV_CHAMP(infosdynserviceweb, DeclOption{"Adresse de test des informations dynamiques"}),
-           ZV_CHAMP(BackupAutoActif, DeclOption{"Copie de secours de la base toutes les 15 minutes"}))
+           ZV_CHAMP(BackupAutoActif, DeclOption{"Copie de secours de la base toutes les 15 minutes"}),
+           ZV_CHAMP(sauvegardeserveur, DeclOption{"Sauvegardes planifiées"}))
 
 inline const TypeOptionsCommunProduits OptionsCommunProduitsParDefaut{};
 

@@ -6,6 +6,7 @@
 #include "foundation/systeme/directory.h"
 #include "foundation/text/format.h"
 #include "foundation/time/datetime.h"
+#include "model/backups/carteidentite.h"
 #include "model/base/basexizv.h"
 #include "model/base/tablesstockeeszv.h"
 #include "model/documents/fichierexterne.h"
@@ -174,9 +175,12 @@ TNetParametresBaseZV* TNetBaseZV::NetParametres(const QString& ATag) const {
 void TNetBaseZV::AvantEcriture(Ref<IErreur>& AErreur) {
     TNetBaseTrans::AvantEcriture(AErreur);
     // The configuration block clears its training dates as it writes them.
-    if (FBaseXiZV && FBaseXiZV->ParametresProprietes)
-        FBaseXiZV->ParametresProprietes->SetDateDerniereModification(
-            EtatActif(netbasezv::cEtatEcritureSansDate) ? TDateTime() : Now());
+    if (FBaseXiZV && FBaseXiZV->ParametresProprietes) {
+        const bool sansDate = EtatActif(netbasezv::cEtatEcritureSansDate);
+        FBaseXiZV->ParametresProprietes->SetDateDerniereModification(sansDate ? TDateTime() : Now());
+        FBaseXiZV->ParametresProprietes->SetCarteIdentite(
+            CarteIdentiteEnTexte(*FBaseXiZV, sansDate, QFileInfo(NomFichier()).fileName()));
+    }
 }
 
 void TNetBaseZV::ApresEnregistrerSous(const QString&, IDebutProgression*) {}

@@ -1,5 +1,6 @@
 #include "model/parameters/netparametressauvegarde.h"
 
+#include "foundation/process/optionscommunproduits.h"
 #include "foundation/serialisation/flux.h"
 #include "model/parameters/parametressauvegarde.h"
 #include "records/formatters/binaryformatter.h"
@@ -24,6 +25,10 @@ int32_t Frequence(int32_t AValeur, std::initializer_list<std::pair<int32_t, int3
 } // namespace netparametressauvegarde
 
 using namespace netparametressauvegarde;
+
+bool TCustomNetParametresSauvegardeArchivage::ConserverCopieBruteParDefaut() {
+    return OptionsCommunProduits().sauvegardeserveur.changementinterdit;
+}
 
 void TCustomNetParametresSauvegardeArchivage::Lire(TBinaryFormatter& AFormateur) {
     if (VersionInferieureA(11, 0, 0)) {

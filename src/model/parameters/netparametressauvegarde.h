@@ -27,7 +27,10 @@ protected:
     virtual void LireAvant11(TBinaryFormatter& AFormateur) = 0;
 
 private:
-    bool FConserverCopieBrute = false;
+    // The option sauvegardeserveur.changementinterdit of the common options.
+    static bool ConserverCopieBruteParDefaut();
+
+    bool FConserverCopieBrute = ConserverCopieBruteParDefaut();
     QByteArray FCopieBrute;
 };
 

@@ -1,5 +1,7 @@
 #include "model/parameters/netparametressauvegarde.h"
 #include "model/parameters/parametressauvegarde.h"
+
+#include "foundation/process/optionscommunproduits.h"
 #include "model/parameters/testsupportparametres.h"
 
 #include "records/database/publisherbasexi.h"
@@ -90,6 +92,14 @@ TEST(ParametresSauvegarde, StoredBodiesOldLayoutsAndTheRawCopy) {
     Lire(bloc, attendu);
     sauvegarde.SetRepertoireSauvegarde(QStringLiteral("Ailleurs"));
     EXPECT_EQ(Ecrire(bloc), attendu);
+
+    // The common option sauvegardeserveur.changementinterdit keeps it for every block made.
+    OptionsCommunProduits().sauvegardeserveur.changementinterdit = true;
+    TNetParametresSauvegarde blocOption(nullptr, &sauvegarde);
+    OptionsCommunProduits().sauvegardeserveur.changementinterdit = false;
+    Lire(blocOption, attendu);
+    sauvegarde.SetRepertoireSauvegarde(QStringLiteral("Encore"));
+    EXPECT_EQ(Ecrire(blocOption), attendu);
 
     struct TCas {
         int32_t Intervalle, Frequence;

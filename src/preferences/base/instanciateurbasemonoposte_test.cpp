@@ -108,7 +108,8 @@ TEST_F(InstanciateurBaseMonoposte, ModesDOuverture) {
 }
 
 // A writable file opens read-write; a read-only one falls back to read-only; in consultation mode
-// the base opens read-only. Each read leaves default user parameters, not yet applied.
+// the base opens read-only. Each read takes the user's parameters (the defaults, none being
+// stored) and applies them: the base is loaded.
 TEST_F(InstanciateurBaseMonoposte, LectureEcriturePuisLectureSeule) {
     const QString nom = CreerFichier();
     struct TypeCas {
@@ -130,7 +131,7 @@ TEST_F(InstanciateurBaseMonoposte, LectureEcriturePuisLectureSeule) {
         couple.FBase->LireBaseDepuisFichiersParModes(nom, {});
         EXPECT_EQ(couple.FBase->ModeOuvert(), c.Mode);
         EXPECT_NE(couple.FBase->ParametresUtilisateur(), nullptr);
-        EXPECT_FALSE(couple.FBase->EstChargee());
+        EXPECT_TRUE(couple.FBase->EstChargee());
         couple.FBase->FermerBase();
     }
     QFile::setPermissions(nom, QFile::ReadOwner | QFile::WriteOwner);

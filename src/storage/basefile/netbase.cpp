@@ -10,6 +10,7 @@
 #include "records/database/basexi.h"
 #include "storage/basefile/fichiernetbase.h"
 #include "storage/basefile/netformatter.h"
+#include "storage/compaction/compactagenetbase.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/units/fichierreseau.h"
 #include "storage/units/netxi.h"
@@ -292,18 +293,41 @@ void TNetBase::Lire(Ref<IErreur>& AErreur) {
     }
 }
 
+void TNetBase::SetCompactage(const Ref<ICompactageNetBase>& ACompactage) {
+    FCompactage = ACompactage;
+}
+
 void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
+    // A file the compaction rewrote is read once more; commands found again end the read.
+    for (bool compacte = false;; compacte = true) {
+        uint8_t genre = 0;
+        TypeVersion version;
+        try {
+            LireFichiersUneFois(ANomFichier, genre, version);
+            return;
+        } catch (const EExceptionLectureCommandesSurConversion& e) {
+            if (!FCompactage)
+                throw;
+            if (compacte)
+                throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue,
+                                               const_cast<EExceptionLectureCommandesSurConversion&>(e).GetResultat().get());
+            if (!FCompactage->Compacter(ANomFichier, genre, nullptr, version))
+                throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue,
+                                               const_cast<EExceptionLectureCommandesSurConversion&>(e).GetResultat().get());
+        }
+    }
+}
+
+void TNetBase::LireFichiersUneFois(const QString& ANomFichier, uint8_t& AGenre, TypeVersion& AVersion) {
     FIdentifiantBase.clear();
     FFlags = 0;
     FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
     FDernierResultatLecture = nullptr;
     Ref<IErreur> erreur;
     try {
-        uint8_t genre = 0;
-        TypeVersion version;
-        DetecterFormat(ANomFichier, genre, version);
-        FGenreApplicationEcrit = genre;
-        SetVersionFichier(version, true);
+        DetecterFormat(ANomFichier, AGenre, AVersion);
+        FGenreApplicationEcrit = AGenre;
+        SetVersionFichier(AVersion, true);
         SetNomFichier(ANomFichier);
         Ref<IErreur> erreurOuverture;
         if (!FFichier->Ouvrir(TypeModeOuvertureFichier::GOF_LectureEcriture, erreurOuverture))

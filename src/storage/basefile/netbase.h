@@ -25,6 +25,7 @@
 namespace zv {
 
 class TBaseXi;
+class ICompactageNetBase;
 struct TClasseNetFormatter;
 class TCustomNetDonnee;
 class TFichierNetBase;
@@ -195,8 +196,13 @@ public:
     // The formatter class that recognised the file of the last detection, none when none did.
     const TClasseNetFormatter* ClasseDetectee() const noexcept { return FClasseDetectee; }
     // Opens and reads the base of ANomFichier. On failure the base is closed and the exception
-    // (EExceptionAbandonLecture, or EExceptionLectureCommandesSurConversion) goes on.
+    // (EExceptionAbandonLecture, or EExceptionLectureCommandesSurConversion) goes on. Commands of
+    // an older version go to the compaction service when one is given: once it has rewritten the
+    // file, the read starts again.
     void LireBaseDepuisFichiers(const QString& ANomFichier);
+    // The compaction service, given by whoever builds the base.
+    void SetCompactage(const Ref<ICompactageNetBase>& ACompactage);
+    ICompactageNetBase* Compactage() const noexcept { return FCompactage.get(); }
     // The common read step from the open file.
     virtual void Lire(Ref<IErreur>& AErreur);
     // Reads the base held in AFormateur's stream as one length-prefixed block (what EcrireDans or
@@ -312,6 +318,8 @@ protected:
 
 private:
     void ViderRegistre();
+    // One open and read of the file; AGenre and AVersion receive what the detection found.
+    void LireFichiersUneFois(const QString& ANomFichier, uint8_t& AGenre, TypeVersion& AVersion);
 
     TBaseXi* FBaseXi;
     int32_t FPosition;
@@ -339,6 +347,7 @@ private:
     int32_t FDernierAbonnement = 0;
     Ref<IErreur> FDernierResultatLecture;
     std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
+    Ref<ICompactageNetBase> FCompactage;
     bool FFlushEnCours = false;
     QList<Ref<IControleurPostLecture>> FControleursPostLecture;
     QList<Ref<IControleurPreEcriture>> FControleursPreEcriture;

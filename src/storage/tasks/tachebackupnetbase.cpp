@@ -10,18 +10,14 @@
 #include "foundation/text/format.h"
 #include "records/database/basexi.h"
 #include "storage/basefile/netbase.h"
-#include "storage/locks/ecrituresure.h"
 #include "storage/sessions/netbasetrans.h"
 #include "storage/sessions/sessiondetravail.h"
 #include "storage/tasks/boiteattente.h"
+#include "storage/tasks/copieprivee.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace zv {
 
@@ -159,26 +155,10 @@ void TTacheBackupNetBase::Sauvegarder(Ref<IErreur>& AErreur) {
 }
 
 void TTacheBackupNetBase::EcrireCopie(const QString& ANom) {
-    const QFileInfo info(ANom);
-    // Written in a folder of the owner's alone, under the base's own extension (a base writes its
-    // files under its extension), then given its name in one rename once it is whole and its
-    // rights are set.
-    QTemporaryDir prive(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
-    bool ecrite = false;
-    if (prive.isValid()) {
-        const QString provisoire =
-            prive.filePath(info.completeBaseName() + QLatin1Char('.') + QFileInfo(FBase->NomFichier()).suffix());
-        const Ref<IResultat> echec = FBase->CreerCopie(provisoire, false);
-        ecrite = !echec && QFile::exists(provisoire) &&
-                 QFile::setPermissions(provisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup) &&
-                 std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(ANom).constData()) == 0;
-    }
-    if (!ecrite) {
+    if (EcrireCopiePrivee(*FBase, ANom)) {
         QFile::remove(ANom);
         return;
     }
-    // The copy must outlive a crash that follows it.
-    SynchroniserDossierDe(ANom);
     FNomFichierRecuperation = ANom;
 }
 
