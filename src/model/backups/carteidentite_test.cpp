@@ -2,6 +2,7 @@
 
 #include "application/identity/informationapplication.h"
 #include "foundation/errors/exception.h"
+#include "model/backups/lecteurcarteidentitezv.h"
 #include "model/base/testsupportnetbasezv.h"
 #include "model/courses/cours.h"
 #include "model/parameters/parametresbase.h"
@@ -165,6 +166,11 @@ TEST(CarteIdentite, EcriteAChaqueEnregistrementEtLueDansLeFichierSansLeCharger) 
 
     EXPECT_FALSE(LireCarteIdentiteFichier(essai.Chemin(QStringLiteral("absente.zvn")), lue, instanciateur.get(), texte));
     EXPECT_EQ(lue.Identite, attendue.Identite) << "unchanged";
+
+    // The list of backups and archives reads it the same way.
+    const Ref<TLecteurCarteIdentiteZV> lecteur = Creer<TLecteurCarteIdentiteZV>(instanciateur.get());
+    EXPECT_EQ(lecteur->TexteCarteFichier(nom), essai.Xi().ParametresProprietes->GetCarteIdentite());
+    EXPECT_TRUE(lecteur->TexteCarteFichier(essai.Chemin(QStringLiteral("absente.zvn"))).isEmpty());
 }
 
 } // namespace carteidentite_test

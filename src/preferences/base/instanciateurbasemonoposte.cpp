@@ -2,12 +2,15 @@
 
 #include "application/session/utilisateurconnecte.h"
 #include "foundation/core/dictionnaireextensions.h"
+#include "model/backups/sauvegardebasecp.h"
+#include "model/backups/tachesauvegardecp.h"
 #include "model/base/basexizv.h"
 #include "model/documents/fichierexterne.h"
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
 #include "records/tables/optionslibrairies.h"
 #include "storage/basefile/formateurszv.h"
+#include "storage/compaction/compactagenetbase.h"
 #include "storage/locks/resultatverrouillagemonoposte.h"
 #include "storage/tasks/tachebackupnetbase.h"
 
@@ -20,17 +23,23 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     auto base = std::make_unique<TSupNetBaseMonoposte>(ARang, baseXi.get(), GetListeNetFormatterClass().get());
     base->SetPersonnalisation(this);
     base->SetDebugNetBase(Creer<TDebugNetBase>(OptionsLibrairies().netbase.affichageTrace).get());
+    base->SetCompactage(Creer<TCompactageNetBase>());
     if (baseXi->XiFichierExterne)
         baseXi->XiFichierExterne->SetInstanciateurConfiguration(
             Creer<TInstanciateurConfigurationFichierExterneZV>(baseXi.get()));
     base->SetGestionResultatVerrouillage(Creer<TGestionnaireResultatVerrouillageFichierMonoposte>().get());
+    // The scheduled backups on the base's standalone backup parameters; the task and its backup
+    // join the database's objects, which frees them after the base.
+    if (baseXi->ParametresSauvegardeMonoposte)
+        CreerObjet<TSauvegardeBaseZVMono>(
+            CreerObjet<TTacheSauvegardeZVMono>(base.get(), baseXi->ParametresSauvegardeMonoposte, baseXi.get()));
     // The database frees the task after the base.
     baseXi->AjouterObjet(CreerObjet<TTacheBackupNetBase>(base.get(), true, 15), true);
-    // Still to come with their subsystems, in this order around the above: the compaction service
-    // after the reporter; the course-sheet models, the last course operation, the occupation and
-    // link caches, the closing tasks, the class-size cache and the scheduled backup before the
-    // recovery copy; the verification and export managers, the administered users and, for the
-    // displayed base, the recently opened bases after it.
+    // Still to come with their subsystems, in this order around the above: the course-sheet
+    // models, the last course operation, the occupation and link caches, the closing tasks and the
+    // class-size cache before the scheduled backup; the verification and export managers, the
+    // administered users and, for the displayed base, the recently opened bases after the recovery
+    // copy.
     ANetBase = base.release();
     ABaseXi = baseXi.release();
 }

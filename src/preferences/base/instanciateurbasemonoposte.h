@@ -1,7 +1,8 @@
 #pragma once
 // The base instantiator of the standalone edition: every base the list of open bases creates is a
-// TBaseXiZV with a TSupNetBaseMonoposte, given in this order its error reporter, its lock-result
-// handler and its recovery copy (every 15 minutes, started by the end of its read). It opens its
+// TBaseXiZV with a TSupNetBaseMonoposte, given in this order its error reporter, its compaction
+// service, its lock-result handler, its scheduled backups and its recovery copy (every 15 minutes,
+// started by the end of its read). It opens its
 // file read-write, else read-only; in consultation mode read-only only. Its work session follows
 // changes outside consultation mode.
 

@@ -2,6 +2,8 @@
 
 #include "application/session/utilisateurconnecte.h"
 #include "foundation/time/duree.h"
+#include "model/backups/sauvegardebasecp.h"
+#include "model/backups/tachesauvegardecp.h"
 #include "model/base/basexizv.h"
 #include "model/base/testsupportbasezv.h"
 #include "model/initialisation.h"
@@ -67,6 +69,10 @@ TEST_F(InstanciateurBaseMonoposte, LaBaseEtCeQuiLuiEstAttache) {
     EXPECT_TRUE(couple.FBase->AvecParametresUtilisateurs());
     EXPECT_EQ(couple.FBase->Personnalisation(), FInstanciateur.get());
     EXPECT_NE(couple.FBase->DebugNetBase(), nullptr);
+    EXPECT_NE(couple.FBase->Compactage(), nullptr);
+    const TTacheSauvegardeZVMono* sauvegardes = couple.FBaseXi->GetObjet<TTacheSauvegardeZVMono>();
+    ASSERT_NE(sauvegardes, nullptr);
+    EXPECT_NE(couple.FBaseXi->GetObjet<TSauvegardeBaseZVMono>(), nullptr);
     TTacheBackupNetBase* tache = couple.FBaseXi->GetObjet<TTacheBackupNetBase>();
     ASSERT_NE(tache, nullptr);
     EXPECT_EQ(tache->Base(), couple.FBase.get());
