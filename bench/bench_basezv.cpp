@@ -8,6 +8,7 @@
 // reads VmRSS, runs the operation once and reads VmHWM; the difference is the memory the operation
 // took at its peak.
 
+#include "foundation/process/testsupportmemoire.h"
 #include "model/base/testsupportbasezv.h"
 #include "storage/sessions/sessiondetravail.h"
 #include "storage/tasks/tachebackupnetbase.h"
@@ -32,23 +33,6 @@ namespace {
 QTemporaryDir& DossierBench() {
     static QTemporaryDir dossier;
     return dossier;
-}
-
-// A field of /proc/self/status in kB, -1 when absent.
-int64_t StatutKo(const char* AChamp) {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char ligne[256];
-    int64_t valeur = -1;
-    const size_t longueur = std::strlen(AChamp);
-    while (std::fgets(ligne, sizeof ligne, f))
-        if (std::strncmp(ligne, AChamp, longueur) == 0 && ligne[longueur] == ':') {
-            valeur = std::strtoll(ligne + longueur + 1, nullptr, 10);
-            break;
-        }
-    std::fclose(f);
-    return valeur;
 }
 
 // Runs AOperation in a child forked from this process; AOperation returns the two figures it
@@ -104,9 +88,9 @@ double PicMo(const Preparation& APreparation, const Operation& AOperation) {
             if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
                 std::_Exit(4);
         }
-        const int64_t rss = StatutKo("VmRSS");
+        const int64_t rss = test::StatutKo("VmRSS");
         AOperation(essai);
-        return std::pair<int64_t, int64_t>(rss, StatutKo("VmHWM"));
+        return std::pair<int64_t, int64_t>(rss, test::StatutKo("VmHWM"));
     });
     return double(pic - avant) * 1024 / 1e6;
 }

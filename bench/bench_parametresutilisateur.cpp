@@ -5,6 +5,7 @@
 // the read its peak memory (the peak of the resident set reset before one read, the resident set
 // subtracted).
 
+#include "foundation/process/testsupportmemoire.h"
 #include "foundation/text/encodage.h"
 #include "model/base/testsupportbasezv.h"
 #include "preferences/user/parametresutilisateur.h"
@@ -23,23 +24,6 @@
 using namespace zv;
 
 namespace {
-
-// A field of /proc/self/status in kB, -1 when absent.
-int64_t StatutKoPreferences(const char* AChamp) {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char ligne[256];
-    int64_t valeur = -1;
-    const size_t longueur = std::strlen(AChamp);
-    while (std::fgets(ligne, sizeof ligne, f))
-        if (std::strncmp(ligne, AChamp, longueur) == 0 && ligne[longueur] == ':') {
-            valeur = std::strtoll(ligne + longueur + 1, nullptr, 10);
-            break;
-        }
-    std::fclose(f);
-    return valeur;
-}
 
 struct TLiberateurPreferencesBench {
     void operator()(TParametresUtilisateur* AParametres) const { AParametres->Liberer(); }
@@ -103,9 +87,9 @@ void BM_LirePreferences(benchmark::State& AEtat) {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly) && clear.write("5") == 1) {
         clear.close();
-        const int64_t avant = StatutKoPreferences("VmRSS");
+        const int64_t avant = test::StatutKo("VmRSS");
         base.Lire();
-        AEtat.counters["pic_Mo"] = double(StatutKoPreferences("VmHWM") - avant) * 1024 / 1e6;
+        AEtat.counters["pic_Mo"] = double(test::StatutKo("VmHWM") - avant) * 1024 / 1e6;
     }
 }
 

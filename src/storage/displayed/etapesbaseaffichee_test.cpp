@@ -112,7 +112,7 @@ TEST(EtapesBaseAffichee, UneEcritureEchoueeLaisseUneCopieDansRestore) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{14}_Etab\\.zvn$")).match(restaurees[0]).hasMatch());
     const QString copie = e.Chemin(QStringLiteral("App/Restore/")) + restaurees[0];
     EXPECT_EQ(SallesDuFichier(copie), (QStringList{"A1", "B2"}));
-    const QStringList& lignes = e.FJournaux->FLignes;
+    const QStringList lignes = e.FJournaux->Textes();
     ASSERT_EQ(lignes.size(), 4);
     EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Sauvegarde|Exception levée à l'ecriture|EExceptionEcriture")));
     EXPECT_EQ(lignes[1], QStringLiteral("Sauvegarde|Ecriture forcée en local INIT|Nom Base : ") + etab);

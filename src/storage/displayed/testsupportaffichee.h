@@ -5,6 +5,7 @@
 // set-up that registers the list, the manager's instantiator, the event journals and the folders.
 
 #include "application/journals/journauxevenements.h"
+#include "application/journals/testsupportjournaux.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/process/testsupportprocess.h"
 #include "records/formatters/binaryformatter.h"
@@ -162,25 +163,6 @@ public:
     }
 
     bool FAvecParametres = false;
-};
-
-class TJournauxEvenementsEssai : public TImplemente<TObjetInterfacable, IJournauxEvenements> {
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TJournauxEvenementsEssai() : TImplemente(true) {}
-    void Initialiser() override {}
-    // "category|title|detail".
-    void Ecrire(const QString& ACategorie, const QString&, uint32_t, const QString& ADetail, const QString& AInfos) override {
-        FLignes << QStringList{ACategorie, AInfos, ADetail}.join(QLatin1Char('|'));
-    }
-    void AjouterCategorie(const QString&, const QString&, uint32_t, uint32_t, bool, int32_t, const QString&) override {}
-    void SetNiveauActivation(const QString&, uint32_t) override {}
-    void SetActif(int32_t, bool) override {}
-    Ref<IJournalEvenements> GetJournal(int32_t) override { return {}; }
-    QString GetNomFichier(int32_t) override { return {}; }
-    TStream* GetFlux(int32_t) override { return nullptr; }
-    void Afficher(int32_t) override {}
-    QStringList FLignes;
 };
 
 // The list of open bases on the bases of the tests, the standalone manager's instantiator with

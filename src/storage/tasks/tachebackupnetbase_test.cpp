@@ -2,6 +2,7 @@
 
 #include "application/chain/testsupportchain.h"
 #include "application/journals/journauxevenements.h"
+#include "application/journals/testsupportjournaux.h"
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/errors/exception.h"
 #include "foundation/process/messagesimple.h"
@@ -270,30 +271,11 @@ TEST(CopieSecours, UneCopieRateeNeLaissePasDeFichierEtLaBoiteDAttenteEstMasquee)
     EXPECT_EQ(essai.Fichiers(), QStringList{QStringLiteral("Etablissement.zvn")});
 }
 
-class TJournauxEssai : public TImplemente<TObjetInterfacable, IJournauxEvenements> {
-public:
-    TJournauxEssai() : TImplemente(true) {}
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    void Initialiser() override {}
-    void Ecrire(const QString& ACategorie, const QString& APriorite, uint32_t ANiveau, const QString& ADetail,
-                const QString& AInfos) override {
-        FLignes << QStringList{ACategorie, APriorite, QString::number(ANiveau), AInfos, ADetail}.join(QLatin1Char('|'));
-    }
-    void AjouterCategorie(const QString&, const QString&, uint32_t, uint32_t, bool, int32_t, const QString&) override {}
-    void SetNiveauActivation(const QString&, uint32_t) override {}
-    void SetActif(int32_t, bool) override {}
-    Ref<IJournalEvenements> GetJournal(int32_t) override { return {}; }
-    QString GetNomFichier(int32_t) override { return {}; }
-    TStream* GetFlux(int32_t) override { return nullptr; }
-    void Afficher(int32_t) override {}
-    QStringList FLignes;
-};
-
 TEST(CopieSecours, UneExceptionEstJournaliseeSansRienMontrer) {
     TCopieSecoursEssai essai;
     const Ref<TBoiteAttenteEssai> boite = Creer<TBoiteAttenteEssai>();
     boite->FLever = true;
-    const Ref<TJournauxEssai> journaux = Creer<TJournauxEssai>();
+    const Ref<test::TJournauxEvenementsEssai> journaux = Creer<test::TJournauxEvenementsEssai>();
     TSingletonDictionnaireExtensions::AjouterExtension<IBoiteAttente>(IBoiteAttente::IID, boite.get());
     TSingletonDictionnaireExtensions::AjouterExtension<IJournauxEvenements>(IJournauxEvenements::IID, journaux.get());
     essai.TerminerLecture();
