@@ -6,6 +6,7 @@
 #include "model/backups/tachesauvegardecp.h"
 #include "model/base/basexizv.h"
 #include "model/documents/fichierexterne.h"
+#include "model/parameters/parametressauvegarde.h"
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
 #include "records/tables/optionslibrairies.h"
