@@ -73,42 +73,6 @@ private:
     TypeVersion FQuatre;
 };
 
-// Each read raises "Erreur de lecture du flux" when the stream ends first.
-int32_t LireIntegerPU(IFormatter& AFormateur) {
-    int32_t valeur = 0;
-    if (AFormateur.LireInteger(valeur) < 0)
-        ErreurLecture();
-    return valeur;
-}
-
-int64_t LireInt64PU(IFormatter& AFormateur) {
-    int64_t valeur = 0;
-    if (AFormateur.LireInt64(valeur) < 0)
-        ErreurLecture();
-    return valeur;
-}
-
-double LireDoublePU(IFormatter& AFormateur) {
-    double valeur = 0;
-    if (AFormateur.LireDouble(valeur) < 0)
-        ErreurLecture();
-    return valeur;
-}
-
-QString LireChainePU(IFormatter& AFormateur) {
-    QString valeur;
-    if (AFormateur.LireChaine(valeur) < 0)
-        ErreurLecture();
-    return valeur;
-}
-
-uint8_t LireBytePU(IFormatter& AFormateur) {
-    uint8_t valeur = 0;
-    if (AFormateur.LireByte(valeur) < 0)
-        ErreurLecture();
-    return valeur;
-}
-
 // An enumeration or a set by its type information; a value outside the type raises.
 template <class T>
 T LireTypePU(IFormatter& AFormateur) {
@@ -220,11 +184,11 @@ const QString& NomIgnorerCoursNonExtraits() {
 
 // The photo settings of streams from 10 to 12, into the keys of the photo bag.
 void LirePhotosAvant12PU(IFormatter& AFormateur, TProprietesAvecEtats& APhotos) {
-    const QString import = LireChainePU(AFormateur);
-    const QString exportation = LireChainePU(AFormateur);
+    const QString import = LireChaine(AFormateur);
+    const QString exportation = LireChaine(AFormateur);
     const auto nomenclature = LireTypePU<TypeNomenclatureFichierPhotoAvant12_0_0>(AFormateur);
     LireTypePU<TypeNomenclatureFichierPhotoAvant12_0_0>(AFormateur);
-    const QString separateur = LireChainePU(AFormateur);
+    const QString separateur = LireChaine(AFormateur);
     const bool reduire = LireBooleen(AFormateur);
     TypeNomenclatureFichierPhoto nouvelle;
     NomenclatureDepuisAvant12(nomenclature, separateur, nouvelle);
@@ -514,7 +478,7 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
     const TVersionFlux v(AVersion);
     const auto tlv = [flux](TProprietes& ASac) { TSauvegardeurTLV::LireTLV(ASac, flux); };
     const auto lireBooleen = [&f] { return LireBooleen(f); };
-    const auto lireInteger = [&f] { return LireIntegerPU(f); };
+    const auto lireInteger = [&f] { return LireInteger(f); };
     const auto lireCardinal = [&f] { return LireCardinal(f); };
     TProprietesAvecEtats* coursDeRessource[] = {&Sac(sCoursDEnseignant), &Sac(sCoursDEtudiant), &Sac(sCoursDElement),
                                                 &Sac(sCoursDeRegroupement), &Sac(sCoursDeSalle), &Sac(sCoursDeMatiere)};
@@ -535,7 +499,7 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
 
     uint8_t etatsAvantItem1 = 0;
     if (avant10)
-        etatsAvantItem1 = LireBytePU(f);
+        etatsAvantItem1 = LireByte(f);
     FArretSur1Echec = lireBooleen();                                                 // 1
     if (avant10)                                                                     // 2
         FEtatCoursPlacesALaMain = EtatCoursDepuisAvant10(LireTypePU<TypeEtatCoursAvant_10_0_0>(f));
@@ -616,13 +580,13 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
         FChoixListeParents1 = lireInteger();
         FChoixListeParents2 = lireInteger();
     }
-    SetDomaineAffichage(TypeDomaine::DeValeur(uint64_t(LireInt64PU(f)) & TypeDomaine::Masque)); // 21
+    SetDomaineAffichage(TypeDomaine::DeValeur(uint64_t(LireInt64(f)) & TypeDomaine::Masque)); // 21
     FOptionsSuiviHebdomadaireCFA = lireCardinal();                                   // 22
     FOptionsRecapitulatifAnnuelCFA = lireCardinal();                                 // 23
     if (v.Avant(11, 0, 0)) {
         for (const D decompteDates : {D::dhMatiere, D::dhProfesseur, D::dhPromotion, D::dhSalle}) {
-            const double debut = LireDoublePU(f);
-            const double fin = LireDoublePU(f);
+            const double debut = LireDouble(f);
+            const double fin = LireDouble(f);
             decompte(decompteDates)->Affecter(QStringLiteral("DateComboDebut"), TDateTime(debut));
             decompte(decompteDates)->Affecter(QStringLiteral("DateComboFin"), TDateTime(fin));
         }
@@ -705,9 +669,9 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
         FCoursAAfficherRessourceLiee =
             EnsembleCoursAAfficherRessourceLieeDepuisAvant10(
                 LireTypePU<TypeParametresCoursAAfficherRessourceLieeAvant10>(f));
-    FGroupeDeTravailCourant = LireChainePU(f);                                       // 47
-    FOngletCourant = LireChainePU(f);
-    FAffichageCourant = LireChainePU(f);
+    FGroupeDeTravailCourant = LireChaine(f);                                       // 47
+    FOngletCourant = LireChaine(f);
+    FAffichageCourant = LireChaine(f);
     FChoixSaisieVoeuxIndispo = LireTypePU<TypeChoixSaisieVoeuxIndispo>(f);           // 48
     {                                                                                // 49
         const int genres = v.Depuis(12, 0, 0) ? cNombreGenresFamilles
@@ -732,7 +696,7 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
     if (avant10) {
         // No locked-course state among the first eight: any change allowed; otherwise the set read
         // before the first item decides.
-        const uint8_t etats = LireBytePU(f);
+        const uint8_t etats = LireByte(f);
         FCalculateur->SetAutorisationModifCoursVerrouilles(
             etats == 0                ? TypeAutorisationModifCoursVerrouilles::AMC_Toujours
             : etatsAvantItem1 != 0    ? TypeAutorisationModifCoursVerrouilles::AMC_Jamais
@@ -766,19 +730,19 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
     const TDateTime maintenant = Now();
     for (const TypeGenreArchivageCourriers genre : archives) {                       // 61
         TypeIntervalDateTime& dates = FDatesArchivage[size_t(genre)];
-        dates.DateDebut = std::min(TDateTime(LireDoublePU(f)), maintenant);
-        dates.DateFin = std::min(TDateTime(LireDoublePU(f)), maintenant);
+        dates.DateDebut = std::min(TDateTime(LireDouble(f)), maintenant);
+        dates.DateFin = std::min(TDateTime(LireDouble(f)), maintenant);
     }
     for (const TypeGenreArchivageCourriers genre : archives)                         // 62
         FCardinauxArchivageSansUsage[size_t(genre)] = lireCardinal();
     if (avant10)
         lireBooleen();
     for (const TypeGenreArchivageCourriers genre : archives) {                       // 63
-        FTrisArchivage[size_t(genre)].NomColTri1 = LireChainePU(f);
-        FTrisArchivage[size_t(genre)].NomColTri2 = LireChainePU(f);
+        FTrisArchivage[size_t(genre)].NomColTri1 = LireChaine(f);
+        FTrisArchivage[size_t(genre)].NomColTri2 = LireChaine(f);
     }
-    FCreationAutoTD = LireBytePU(f);                                                 // 64
-    FCreationAutoOptions = LireBytePU(f);
+    FCreationAutoTD = LireByte(f);                                                 // 64
+    FCreationAutoOptions = LireByte(f);
     FParametreVoeuxEtIndispo->Lire(&f, AVersion);                                    // 65
     FParametresAffichageTri->Lire(&f, AVersion);                                     // 66
     if (v.Avant(12, 0, 0)) {
@@ -906,7 +870,7 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
     FModeleCoursParDefaut = NumeroDeIdentPU(base.XiModeleCours, lireCardinal());    // 99
     FChoixLangue = LireOrdinalPU<TypeChoixLangue>(f, 3);                                   // 100
     if (v.Depuis(9, 0, 0))                                                           // 101
-        FRepertoireExportTirosco = LireChainePU(f);
+        FRepertoireExportTirosco = LireChaine(f);
     if (v.Entre({9, 0, 0}, {10, 0, 0}))
         lireBooleen();
     if (v.Depuis(9, 0, 1))                                                           // 102
@@ -949,9 +913,9 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
     if (v.Depuis(11, 0, 0)) {
         FParametresSauvegarde.SauvegardeActive = lireBooleen();                      // 110
         FParametresSauvegarde.FrequenceSauvegarde = lireInteger();
-        FParametresSauvegarde.RepertoireSauvegarde = LireChainePU(f);
+        FParametresSauvegarde.RepertoireSauvegarde = LireChaine(f);
         FParametresSauvegarde.CompteurDerniereSauvegarde = lireInteger();
-        FParametresSauvegarde.DateDerniereSauvegarde = TDateTime(LireDoublePU(f));
+        FParametresSauvegarde.DateDerniereSauvegarde = TDateTime(LireDouble(f));
         FParametresNote.AfficherMoyenneBrute = lireBooleen();                        // 111
         FParametresNote.AfficherClassementEleve = lireBooleen();
         FParametresNote.AfficherNbNotesSupAMoyenneClasse = lireBooleen();
@@ -977,8 +941,8 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
         FCoursPresentDiagnostique = LireTypePU<TypeCoursPresentDiagnostique>(f);     // 114
         FAfficherAvertissementHorairesPanneaux = lireBooleen();
         for (int genre = 0; genre < cNombreGenresIndividuSMSArchive; ++genre) {      // 115
-            FDateArchivageSMS[size_t(genre)].DateDebut = TDateTime(LireDoublePU(f));
-            FDateArchivageSMS[size_t(genre)].DateFin = TDateTime(LireDoublePU(f));
+            FDateArchivageSMS[size_t(genre)].DateDebut = TDateTime(LireDouble(f));
+            FDateArchivageSMS[size_t(genre)].DateFin = TDateTime(LireDouble(f));
             FPeriodeArchivageSMS[size_t(genre)] = LireTypePU<TypePeriodeEtDates>(f);
         }
     }

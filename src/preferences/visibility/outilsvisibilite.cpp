@@ -25,6 +25,41 @@ uint32_t LireCardinal(IFormatterTypesSimples& AFormateur) {
     return valeur;
 }
 
+int32_t LireInteger(IFormatterTypesSimples& AFormateur) {
+    int32_t valeur = 0;
+    if (AFormateur.LireInteger(valeur) < 0)
+        ErreurLecture();
+    return valeur;
+}
+
+int64_t LireInt64(IFormatterTypesSimples& AFormateur) {
+    int64_t valeur = 0;
+    if (AFormateur.LireInt64(valeur) < 0)
+        ErreurLecture();
+    return valeur;
+}
+
+uint8_t LireByte(IFormatterTypesSimples& AFormateur) {
+    uint8_t valeur = 0;
+    if (AFormateur.LireByte(valeur) < 0)
+        ErreurLecture();
+    return valeur;
+}
+
+double LireDouble(IFormatterTypesSimples& AFormateur) {
+    double valeur = 0;
+    if (AFormateur.LireDouble(valeur) < 0)
+        ErreurLecture();
+    return valeur;
+}
+
+QString LireChaine(IFormatterTypesSimples& AFormateur) {
+    QString valeur;
+    if (AFormateur.LireChaine(valeur) < 0)
+        ErreurLecture();
+    return valeur;
+}
+
 static int64_t OctetsRestantsVisibilite(IFormatterTypesSimples& AFormateur) {
     TStream* flux = AFormateur.GetFlux();
     return flux ? flux->GetSize() - flux->GetPosition() : 0;

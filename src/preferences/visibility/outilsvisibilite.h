@@ -21,6 +21,11 @@ namespace outilsvisibilite {
 // cannot be one of the form: a negative count, a count larger than what the stream still holds.
 bool LireBooleen(IFormatterTypesSimples& AFormateur);
 uint32_t LireCardinal(IFormatterTypesSimples& AFormateur);
+int32_t LireInteger(IFormatterTypesSimples& AFormateur);
+int64_t LireInt64(IFormatterTypesSimples& AFormateur);
+uint8_t LireByte(IFormatterTypesSimples& AFormateur);
+double LireDouble(IFormatterTypesSimples& AFormateur);
+QString LireChaine(IFormatterTypesSimples& AFormateur);
 // An Integer count of elements of AOctetsParElement bytes each.
 int32_t LireNombre(IFormatterTypesSimples& AFormateur, int64_t AOctetsParElement);
 // An Integer count followed by that many Cardinal identifiers.
