@@ -15,7 +15,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <utility>
 
 namespace zv {
@@ -142,8 +141,7 @@ void TMVAbZipper::Demarrer() {
     // stream; a folder of the owner's alone either way.
     const QFileInfo info(FFileName);
     const QString modele = FStream ? QString(QDir::tempPath() + QStringLiteral("/zv-archive-XXXXXX"))
-                                   : QString(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                             QStringLiteral("-XXXXXX"));
+                                   : ModeleDossierPrive(FFileName);
     auto donnees = std::make_unique<TDonnees>(modele);
     if (!donnees->Prive.isValid())
         throw EExceptionZip(Format(QStringLiteral("Impossible de créer l'archive %s"), {FFileName}));
@@ -237,10 +235,8 @@ void TMVAbZipper::Save() {
         FStream->SetPosition(0);
         return;
     }
-    if (!QFile::setPermissions(donnees->Provisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup) ||
-        std::rename(QFile::encodeName(donnees->Provisoire).constData(), QFile::encodeName(FFileName).constData()) != 0)
+    if (!PublierFichierPrive(donnees->Provisoire, FFileName))
         throw EExceptionZip(Format(QStringLiteral("Impossible d'écrire l'archive %s"), {FFileName}));
-    SynchroniserDossierDe(FFileName);
 }
 
 void TMVAbZipper::CloseArchive() {

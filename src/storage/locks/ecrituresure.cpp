@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,6 +67,20 @@ bool SynchroniserDossierDe(const QString& AChemin) {
     const bool ok = ::fsync(d) == 0;
     ::close(d);
     return ok;
+}
+
+QString ModeleDossierPrive(const QString& ANom) {
+    const QFileInfo info(ANom);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX");
+}
+
+bool PublierFichierPrive(const QString& AProvisoire, const QString& ANom) {
+    if (!QFile::setPermissions(AProvisoire, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup) ||
+        std::rename(QFile::encodeName(AProvisoire).constData(), QFile::encodeName(ANom).constData()) != 0)
+        return false;
+    // The file must outlive a crash that follows it.
+    SynchroniserDossierDe(ANom);
+    return true;
 }
 
 bool RemplacerFichierSurement(const QString& AChemin, QByteArrayView AContenu, TypeModeOuvertureFichier AMode,

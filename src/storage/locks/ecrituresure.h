@@ -43,4 +43,11 @@ bool AjouterDurablement(int ADescripteur, QByteArrayView AOctets, QString& AErre
 // Pushes the folder holding AChemin to the disk, so a rename or a creation in it survives a crash.
 bool SynchroniserDossierDe(const QString& AChemin);
 
+// Files readable by their owner and group only (copies, backups, archives) are written whole in a
+// private folder beside their place, made from this pattern (a hidden name, for QTemporaryDir),
+// then published: AProvisoire gets the rights 0640 and the name ANom in one rename, and the folder
+// is pushed to the disk. False when the rights or the rename fail (ANom is then as it was).
+QString ModeleDossierPrive(const QString& ANom);
+bool PublierFichierPrive(const QString& AProvisoire, const QString& ANom);
+
 } // namespace zv
