@@ -1,5 +1,7 @@
 #include "preferences/base/supnetbaseutilisateur.h"
 
+#include "application/session/utilisateurconnecte.h"
+#include "foundation/core/dictionnaireextensions.h"
 #include "foundation/process/messagesimple.h"
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/format.h"
@@ -7,9 +9,14 @@
 #include "model/links/liensressources.h"
 #include "model/resources/ressources.h"
 #include "preferences/bags/proprietesavecetats.h"
+#include "preferences/base/definitionimpressionzv.h"
+#include "preferences/columns/supcolon.h"
 #include "preferences/extraction/extractioncours.h"
 #include "preferences/extraction/extractionelements.h"
 #include "preferences/user/parametresutilisateur.h"
+#include "preferences/visibility/optionsvisibilite.h"
+#include "preferences/visibility/outilsvisibilite.h"
+#include "preferences/visibility/visibilite.h"
 #include "queries/resources/requetessalles.h"
 #include "records/formatters/binaryformatter.h"
 
@@ -47,6 +54,45 @@ constexpr int32_t cCouleurDomaine = 15790320; // F0F0F0
 
 bool EstTDOuOption(TypeGenreRessource AGenre) {
     return AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option;
+}
+
+// The print definitions, when the print engine registered them.
+Ref<IDefinitionImpressionZV> DefinitionsImpression() {
+    Ref<IDefinitionImpressionZV> definitions;
+    if (TSingletonDictionnaireExtensions::GetDictionnaireExtensions())
+        TSingletonDictionnaireExtensions::TryGet(definitions);
+    return definitions;
+}
+
+void ReinitialiserDefinitionsImpression() {
+    if (const Ref<IDefinitionImpressionZV> definitions = DefinitionsImpression())
+        definitions->Reinitialiser();
+}
+
+// The column choices of every list, from the catalogues' defaults for the user's access.
+void ReinitialiserColonnesListes() {
+    InitialiserInfosColonnesParDefaut(TModeAcces::ModeAcces(), false);
+}
+
+// The eye marks of the older streams, in their order: the kinds every such stream holds, then
+// those added with 11.0.0.
+constexpr TypeGenreVisibilite cGenresAvant12_0[] = {
+    TypeGenreVisibilite::GV_Matiere,     TypeGenreVisibilite::GV_Ressource,   TypeGenreVisibilite::GV_Eleve,
+    TypeGenreVisibilite::GV_Module,      TypeGenreVisibilite::GV_Cursus,      TypeGenreVisibilite::GV_ModeleCours,
+    TypeGenreVisibilite::GV_Famille,     TypeGenreVisibilite::GV_Calendrier};
+constexpr TypeGenreVisibilite cGenresDepuis11_0_0[] = {
+    TypeGenreVisibilite::GV_Entreprise, TypeGenreVisibilite::GV_MaitreDeStage, TypeGenreVisibilite::GV_PeriodeNotation,
+    TypeGenreVisibilite::GV_PanneauLumineux};
+
+void LireVisibiliteAvant12_0(TVisibilite& AVisibilite, TypeGenreVisibilite AGenre, IFormatter& AFormateur,
+                             const TypeVersion& AVersion) {
+    if (TVisibiliteElements* elements = AVisibilite.VisibiliteElementsDeGenre(AGenre)) {
+        elements->LireAvant12_0(&AFormateur, AVersion);
+        return;
+    }
+    // A kind this base does not follow: its block is passed over.
+    const uint32_t nombre = outilsvisibilite::LireCardinal(AFormateur);
+    outilsvisibilite::SauterElements(AFormateur, nombre, outilsvisibilite::LireCardinal(AFormateur));
 }
 
 } // namespace supnetbaseutilisateur
@@ -119,8 +165,11 @@ void TSupNetBaseUtilisateur::InitialiserParametresUtilisateurs() {
     couleurs.Affecter(QStringLiteral("Domaine"), cCouleurDomaine);
     for (const auto& [groupe, jeu] : cCouleursParDefaut.Groupes)
         couleurs.Affecter(QString::fromUtf8(groupe), QString::fromUtf8(jeu));
-    if (Position() == 0)
+    if (Position() == 0) {
         ReinitialiserExtractionRelationsRessources();
+        ReinitialiserColonnesListes();
+        ReinitialiserDefinitionsImpression();
+    }
 }
 
 void TSupNetBaseUtilisateur::ReinitialiserExtractionRelationsRessources() {
@@ -171,8 +220,9 @@ void TSupNetBaseUtilisateur::LireParametresUtilisateurs(TBinaryFormatter& AForma
                    {TypeVersion::Create(version, 2).EnChaine()}));
         return;
     }
+    ReinitialiserDefinitionsImpression();
     TypeVersion versionLue;
-    // Preferences of an older layout without marker are not read: the defaults stay.
+    // A stream without marker holds preferences of a layout no longer read: the defaults stay.
     if (!FParametresUtilisateur->LireEntete(AFormateur, versionLue))
         return;
     FParametresUtilisateur->Lire(AFormateur, versionLue);
@@ -184,7 +234,31 @@ void TSupNetBaseUtilisateur::LireParametresUtilisateurs(TBinaryFormatter& AForma
         LireAncienneExtraction(AFormateur, &FParametresUtilisateur->ExtractionDemandesReservation());
         LireAncienneExtraction(AFormateur, nullptr);
     }
+    LireFinParametresUtilisateurs(AFormateur, versionLue);
     FParametresUtilisateursNonLus = false;
+}
+
+void TSupNetBaseUtilisateur::LireFinParametresUtilisateurs(TBinaryFormatter& AFormateur, const TypeVersion& AVersion) {
+    if (Position() != 0)
+        return;
+    if (!FParametresUtilisateur)
+        InitialiserParametresUtilisateurs();
+    try {
+        LireInfosColonnes(AFormateur, BaseXiZV() ? BaseXiZV()->XiFamille : nullptr);
+    } catch (const Exception&) {
+        ReinitialiserColonnesListes();
+    }
+    if (AVersion < TypeVersion::Create({12, 0})) {
+        TVisibilite& visibilite = FParametresUtilisateur->Visibilite();
+        for (const TypeGenreVisibilite genre : cGenresAvant12_0)
+            LireVisibiliteAvant12_0(visibilite, genre, AFormateur, AVersion);
+        if (AVersion >= TypeVersion::Create({11, 0, 0}))
+            for (const TypeGenreVisibilite genre : cGenresDepuis11_0_0)
+                LireVisibiliteAvant12_0(visibilite, genre, AFormateur, AVersion);
+        visibilite.OptionsVisibilite()->LireAvant12_0(&AFormateur, AVersion);
+    }
+    if (const Ref<IDefinitionImpressionZV> definitions = DefinitionsImpression())
+        definitions->LireDepuisFlux(AFormateur.GetFlux(), AVersion);
 }
 
 void TSupNetBaseUtilisateur::LireExtractionRelationsRessources(TBinaryFormatter& AFormateur) {
@@ -240,6 +314,9 @@ void TSupNetBaseUtilisateur::EcrireParametresUtilisateurs(TBinaryFormatter& AFor
         AFormateur.EcrireInteger(n);
     FParametresUtilisateur->Ecrire(AFormateur);
     EcrireExtractionRelationsRessources(AFormateur);
+    EcrireInfosColonnes(AFormateur, BaseXiZV() ? BaseXiZV()->XiFamille : nullptr);
+    if (const Ref<IDefinitionImpressionZV> definitions = DefinitionsImpression())
+        definitions->EcrireDansFlux(AFormateur.GetFlux());
 }
 
 void TSupNetBaseUtilisateur::EcrireExtractionRelationsRessources(TBinaryFormatter& AFormateur) {

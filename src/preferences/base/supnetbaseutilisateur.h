@@ -8,9 +8,12 @@
 //   Int32 20565 (55 50 00 00), then the version 12, 0, 2, 7 as four Int32;
 //   the preferences' body;
 //   the extraction of resource links: Int32 count, then per link Int32 Ident and Boolean, in the
-//   order of the identifiers.
+//   order of the identifiers;
+//   the column choices of every list (preferences/columns/supcolon.h);
+//   the user's options of the print definitions, as they write them, when they are registered.
 // A stream without the marker comes from an older program: its first three Int32 are the first
-// three numbers of its version and the eighth Int32 the fourth.
+// three numbers of its version and the eighth Int32 the fourth. Streams before 12.0 hold, after
+// the column choices, the eye marks in their older layout.
 
 #include "model/base/netbasezv.h"
 #include "storage/sessions/debugnetbase.h"
@@ -45,8 +48,14 @@ public:
     // The user's parameters are forgotten first.
     void FermerBase() override;
     // New preferences with their default colours; for the displayed base the extraction of resource
-    // links is reset from them.
+    // links is reset from them, the column choices of every list take their defaults and the print
+    // definitions forget the user's options.
     void InitialiserParametresUtilisateurs() override;
+    // What follows the extraction of resource links in a stream of AVersion: the column choices
+    // (their defaults when they cannot be read), before 12.0 the older eye marks (those of
+    // companies, supervisors, grading periods and panels from 11.0.0) and visibility options, then
+    // the print definitions' part.
+    void LireFinParametresUtilisateurs(TBinaryFormatter& AFormateur, const TypeVersion& AVersion);
 
     // The reporter the read and write steps give their errors to; none when none is attached.
     IDebugNetBase* DebugNetBase() const noexcept { return FDebugNetBase.get(); }
@@ -56,8 +65,8 @@ protected:
     // The inherited step, then the default user parameters.
     void ApresLecture(Ref<IErreur>& AErreur) override;
     // A version below 9 shows "Les paramètres utilisateurs vont être réinitialisé. La version '%0:s'
-    // est trop ancienne." and takes the defaults; a stream whose preferences have no marker leaves
-    // the preferences as they are.
+    // est trop ancienne." and takes the defaults; otherwise the print definitions forget the user's
+    // options first, and a stream whose preferences have no marker leaves the rest as it is.
     void LireParametresUtilisateurs(TBinaryFormatter& AFormateur) override;
     void EcrireParametresUtilisateurs(TBinaryFormatter& AFormateur) override;
     void ApresLectureParametresUtilisateurs() override;

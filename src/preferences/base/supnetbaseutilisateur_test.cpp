@@ -4,11 +4,17 @@
 #include "foundation/process/messagesimple.h"
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/encodage.h"
+#include "model/internships/stages.h"
 #include "preferences/bags/proprietesavecetats.h"
+#include "preferences/base/definitionimpressionzv.h"
 #include "preferences/base/testsupportbase.h"
+#include "preferences/columns/testsupportcolonnes.h"
+#include "preferences/visibility/visibilite.h"
 #include "records/formatters/binaryformatter.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
@@ -34,6 +40,40 @@ struct TMessagesEssai {
             return 6;
         },
         nullptr, false).get());
+};
+
+// The print definitions as a journal of the calls: their part of the stream is "IMPR"; reading
+// takes what is left of the stream.
+class TDefinitionsImpressionEssai : public TImplemente<TObjetInterfacable, IDefinitionImpressionZV> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TDefinitionsImpressionEssai() : TImplemente(true) {}
+    void Reinitialiser() override { FJournal << QStringLiteral("reinitialiser"); }
+    bool EcrireDansFlux(TStream* AFlux) override {
+        FJournal << QStringLiteral("ecrire");
+        AFlux->WriteBuffer("IMPR", 4);
+        return true;
+    }
+    bool LireDepuisFlux(TStream* AFlux, const TypeVersion& AVersion) override {
+        QByteArray reste(qsizetype(AFlux->GetSize() - AFlux->GetPosition()), '\0');
+        AFlux->ReadBuffer(reste.data(), reste.size());
+        FJournal << QStringLiteral("lire %1 %2").arg(AVersion.EnChaine(), QString::fromLatin1(reste));
+        return true;
+    }
+    QStringList FJournal;
+};
+
+// Registered while it lives.
+struct TDefinitionsImpressionRecensees {
+    TDefinitionsImpressionRecensees() {
+        TSingletonDictionnaireExtensions::AjouterExtension(IDefinitionImpressionZV::IID,
+                                                           static_cast<IDefinitionImpressionZV*>(FDefinitions.get()));
+    }
+    ~TDefinitionsImpressionRecensees() {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpressionZV::IID);
+    }
+    QStringList& Journal() { return FDefinitions->FJournal; }
+    Ref<TDefinitionsImpressionEssai> FDefinitions = Creer<TDefinitionsImpressionEssai>();
 };
 
 QByteArray Entiers(std::initializer_list<int32_t> AEntiers) {
@@ -62,7 +102,9 @@ TEST(ParametresUtilisateursBase, LeFluxCommenceParLeMarqueurEtLaVersion) {
     essai.SetExtrait(lienClasse, true);
     const QByteArray octets = essai.Ecrire();
     EXPECT_EQ(octets.left(20).toHex(' '), QByteArray("55 50 00 00 0c 00 00 00 00 00 00 00 02 00 00 00 07 00 00 00"));
-    // The extraction of the links ends the stream: the count, then Ident and Boolean of each.
+    // The extraction of the links follows the preferences: the count, then Ident and Boolean of
+    // each; then the column choices, none without catalogues, and nothing of the prints without
+    // print definitions.
     const uint32_t identSalle = essai.FBaseXi->XiRelationRessources->IdentDepuisNumero(lienSalle);
     const uint32_t identClasse = essai.FBaseXi->XiRelationRessources->IdentDepuisNumero(lienClasse);
     ASSERT_LT(identSalle, identClasse);
@@ -70,6 +112,7 @@ TEST(ParametresUtilisateursBase, LeFluxCommenceParLeMarqueurEtLaVersion) {
     fin += '\x01';
     fin += Entiers({int32_t(identClasse)});
     fin += '\x01';
+    fin += Entiers({0});
     EXPECT_EQ(octets.right(fin.size()).toHex(' '), fin.toHex(' '));
 }
 
@@ -135,13 +178,116 @@ TEST(ParametresUtilisateursBase, LaVersionLueDuFlux) {
     EXPECT_EQ(flux.GetPosition(), 0);
 }
 
-// Only the displayed base reads and writes its stream.
+// Only the displayed base reads and writes its stream: another one leaves the user's file as the
+// displayed base wrote it.
 TEST(ParametresUtilisateursBase, SeuleLaPosition0LitEtEcrit) {
     test::TBaseUtilisateurEssai essai(1);
-    EXPECT_TRUE(essai.Ecrire().isEmpty());
+    const QString nom = essai.FDossier.filePath(QStringLiteral("UTILISATEURS/ecrit.util"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(nom).absolutePath()));
+    const QByteArray octets = Entiers({20565, 12, 0, 2, 7});
+    {
+        QFile f(nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    EXPECT_TRUE(essai.FBase->EcrireParametresUtilisateursSous(nom));
+    QFile f(nom);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), octets);
     TMessagesEssai messages;
     essai.Lire(Entiers({20565, 8, 0, 0, 0, 0}));
     EXPECT_TRUE(messages.FMessages.isEmpty());
+}
+
+// The print definitions write their part last, forget the user's options with fresh preferences
+// and before a read, and read their part last for the stream's version.
+TEST(ParametresUtilisateursBase, DefinitionsImpression) {
+    test::TBaseUtilisateurEssai essai;
+    TDefinitionsImpressionRecensees impressions;
+    essai.FBase->InitialiserParametresUtilisateurs();
+    EXPECT_EQ(impressions.Journal(), QStringList{QStringLiteral("reinitialiser")});
+    const QByteArray octets = essai.Ecrire();
+    EXPECT_EQ(octets.right(8), Entiers({0}) + "IMPR");
+    impressions.Journal().clear();
+    essai.Lire(octets);
+    EXPECT_EQ(impressions.Journal(),
+              (QStringList{QStringLiteral("reinitialiser"), QStringLiteral("lire 12.0.2.7 IMPR")}));
+    // Too old a stream: the defaults, which forget the options too, and nothing read.
+    impressions.Journal().clear();
+    TMessagesEssai messages;
+    essai.Lire(Entiers({20565, 8, 1, 0, 3, 0}));
+    EXPECT_EQ(impressions.Journal(), QStringList{QStringLiteral("reinitialiser")});
+}
+
+// The column choices follow the extraction of the links; fresh preferences take the catalogues'
+// defaults, and so does a stream whose choices cannot be read, the rest of it being read.
+TEST(ParametresUtilisateursBase, ColonnesDesListes) {
+    using C = test::TCatalogueColonnesEssai;
+    using R = test::TCatalogueColonnesRecense;
+    test::TBaseUtilisateurEssai essai;
+    R catalogue;
+    essai.FBase->InitialiserParametresUtilisateurs();
+    const auto cacher = [](TypeInfosColonne& AInfos) { AInfos.Attributs.Exclure(TypeAttributColonne::ColVisible); };
+    R::Changer(C::cMatieres, "ColA", cacher);
+    essai.Couleurs().Affecter(QStringLiteral("Domaine"), 7);
+    const QByteArray octets = essai.Ecrire();
+    essai.FBase->InitialiserParametresUtilisateurs();
+    EXPECT_TRUE(LaColonneEstVisible(C::cMatieres, QStringLiteral("ColA")));
+    essai.Lire(octets);
+    EXPECT_FALSE(LaColonneEstVisible(C::cMatieres, QStringLiteral("ColA")));
+    EXPECT_EQ(int32_t(essai.Couleurs().GetAvecException(QStringLiteral("Domaine"))), 7);
+
+    essai.FBase->InitialiserParametresUtilisateurs();
+    essai.Couleurs().Affecter(QStringLiteral("Domaine"), 1);
+    R::Changer(C::cMatieres, "ColA", cacher);
+    essai.Lire(octets.left(octets.size() - 10));
+    EXPECT_TRUE(LaColonneEstVisible(C::cMatieres, QStringLiteral("ColA")));
+    EXPECT_EQ(int32_t(essai.Couleurs().GetAvecException(QStringLiteral("Domaine"))), 7);
+    EXPECT_TRUE(essai.FBase->ParametresUtilisateursCharges());
+}
+
+// What follows the extraction of the links, by version: before 12.0 the older eye marks of eight
+// kinds, from 11.0.0 those of companies, supervisors, grading periods and panels too, then the
+// visibility options; the print definitions read what is left ("FIN!" when every block was read).
+TEST(ParametresUtilisateursBase, AnciennesVisibilitesSelonLaVersion) {
+    test::TBaseUtilisateurEssai essai;
+    essai.FBase->InitialiserParametresUtilisateurs();
+    TDefinitionsImpressionRecensees impressions;
+    TypeEntreprise e;
+    essai.FBaseXi->XiEntreprise->InitialiserArticle(e);
+    e.Nom = QStringLiteral("Entreprise");
+    const uint32_t entreprise = essai.FBaseXi->XiEntreprise->Ajouter(e);
+    const int32_t ident = int32_t(essai.FBaseXi->XiEntreprise->IdentDepuisNumero(entreprise));
+    TVisibiliteElements* entreprises = essai.FBase->ParametresUtilisateur()->Visibilite().VisibiliteElementsDeGenre(
+        TypeGenreVisibilite::GV_Entreprise);
+    ASSERT_NE(entreprises, nullptr);
+
+    const QByteArray colonnes = Entiers({0});
+    const QByteArray vide = Entiers({0, 8});
+    const QByteArray entrepriseMarquee = Entiers({1, 8, ident}) + '\x01';
+    const QByteArray options = Entiers({0, 12});
+    struct TypeCas {
+        std::vector<uint8_t> Version;
+        QByteArray Suite;
+        bool EntrepriseMarquee;
+    };
+    const TypeCas cas[] = {
+        {{10, 0, 0, 0}, colonnes + vide.repeated(8) + options, false},
+        {{11, 0, 0, 0}, colonnes + vide.repeated(8) + entrepriseMarquee + vide.repeated(3) + options, true},
+        {{11, 0, 4, 1}, colonnes + vide.repeated(8) + entrepriseMarquee + vide.repeated(3) + options, true},
+        {{12, 0, 2, 7}, colonnes, false},
+    };
+    for (const TypeCas& c : cas) {
+        const TypeVersion version = TypeVersion::Create(c.Version);
+        SCOPED_TRACE(version.EnChaine().toStdString());
+        entreprises->ModifierOeilElementNumero(entreprise, false);
+        impressions.Journal().clear();
+        TMemoryStream flux(c.Suite + "FIN!");
+        TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+        essai.FBase->LireFinParametresUtilisateurs(formateur, version);
+        EXPECT_EQ(impressions.Journal(), QStringList{QStringLiteral("lire %1 FIN!").arg(version.EnChaine())});
+        EXPECT_EQ(entreprises->LElementNumeroALOeil(entreprise), c.EntrepriseMarquee);
+    }
 }
 
 TEST(ParametresUtilisateursBase, ExtractionParDefautDesLiens) {

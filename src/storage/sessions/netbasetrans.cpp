@@ -511,13 +511,16 @@ void TNetBaseTrans::EcrireParametresUtilisateursDansFichier(uint32_t AGenre, uin
 }
 
 bool TNetBaseTrans::EcrireParametresUtilisateursSous(const QString& ANom) {
-    if (!QDir().mkpath(QFileInfo(ANom).absolutePath()))
-        return false;
     TMemoryStream flux;
     {
         TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
         EcrireParametresUtilisateurs(formateur);
     }
+    // A base that keeps no parameters of its user leaves the file of the one that does alone.
+    if (flux.GetSize() == 0)
+        return true;
+    if (!QDir().mkpath(QFileInfo(ANom).absolutePath()))
+        return false;
     TVerrouOuverture verrou;
     QString erreur;
     return RemplacerFichierSurement(ANom, QByteArrayView(flux.Octets()), TypeModeOuvertureFichier::GOF_LectureEcriture,

@@ -173,7 +173,8 @@ public:
     // ApresLectureParametresUtilisateurs runs. Answers the error met, if any.
     Ref<IErreur> LireParametresUtilisateursDepuisFichier(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0);
     void EcrireParametresUtilisateursDansFichier(uint32_t AGenre, uint32_t ANumero, uint32_t AVariante = 0);
-    // Writes the user's parameters to ANom, replacing it whole (the folders are made).
+    // Writes the user's parameters to ANom, replacing it whole (the folders are made); a base that
+    // writes none leaves ANom as it is.
     bool EcrireParametresUtilisateursSous(const QString& ANom);
 
     // ---- Work session
