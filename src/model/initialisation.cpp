@@ -1,5 +1,7 @@
 #include "model/initialisation.h"
 
+#include "foundation/core/metainfo.h"
+#include "model/backups/ordrerechercherinfosarchive.h"
 #include "model/documents/fichierexterne.h"
 #include "model/parameters/parametretype.h"
 #include "stored/initialisation.h"
@@ -10,6 +12,7 @@ void InitialiserModele() {
     InitialiserDeclarationsStockees();
     InitialiserParametresTypes();
     InitialiserFichiersExternes();
+    DeclarerMetaInfoClasse(TOrdreRechercherInfosArchive::Classe());
 }
 
 } // namespace zv

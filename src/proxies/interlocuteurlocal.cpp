@@ -14,11 +14,8 @@ void TInterlocuteurLocal::InvoquerService(const TGUID& AIdentifiantReseau, const
     RecevoirAppel(AIdentifiantReseau, AGuidService, AIndiceMethode, parametres, annexes, AReponse);
 }
 
-void TInterlocuteurLocal::ExecuterOrdre(TOrdreReseau* AOrdre, Ref<IResultat>& AResultat) {
-    AOrdre->Debuter();
-    AResultat = AOrdre->Executer();
-    AOrdre->ConserverResultat(AResultat.get());
-    AOrdre->Terminer();
+void TInterlocuteurLocal::ExecuterOrdre(TOrdreReseau* AOrdre, uint32_t, Ref<IResultat>& AResultat) {
+    AOrdre->ExecuterLocalement(AResultat);
 }
 
 bool TInterlocuteurLocal::GetInterfaceInterne(const TGUID& AIID, void** AObjet) {

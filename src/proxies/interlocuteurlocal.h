@@ -14,9 +14,9 @@ class TOrdreReseau;
 class IComportementSynchrone : public virtual IInterface {
 public:
     static constexpr TGUID IID = Guid("{BEB10497-CC58-4C35-B593-54EE0FB1E861}");
-    // Runs the order here and now: its start, its execution, the result kept by the order, its
-    // end; AResultat the result.
-    virtual void ExecuterOrdre(TOrdreReseau* AOrdre, Ref<IResultat>& AResultat) = 0;
+    // Sends the order with the special authorisations and waits for its answer; AResultat the
+    // result, which the order keeps too.
+    virtual void ExecuterOrdre(TOrdreReseau* AOrdre, uint32_t AAutorisationsSpeciales, Ref<IResultat>& AResultat) = 0;
 };
 
 class TInterlocuteurLocal : public TInterlocuteur, public IComportementSynchrone {
@@ -29,7 +29,8 @@ public:
     void InvoquerService(const TGUID& AIdentifiantReseau, const TGUID& AGuidService, int32_t AIndiceMethode,
                          QByteArray& ARequete, QByteArray& ADonneesAnnexes, uint32_t AAutorisations, bool AAsynchrone,
                          QByteArray& AReponse) override;
-    void ExecuterOrdre(TOrdreReseau* AOrdre, Ref<IResultat>& AResultat) override;
+    // Runs the order in process (TOrdreReseau::ExecuterLocalement); the authorisations are not used.
+    void ExecuterOrdre(TOrdreReseau* AOrdre, uint32_t AAutorisationsSpeciales, Ref<IResultat>& AResultat) override;
 
 protected:
     bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override;

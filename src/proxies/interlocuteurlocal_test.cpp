@@ -5,7 +5,9 @@
 
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/core/testsupport.h"
+#include "foundation/errors/erreur.h"
 #include "foundation/systeme/mvfactoryguid.h"
+#include "proxies/comportementcs.h"
 #include "proxies/gestionnaireinterlocuteurs.h"
 #include "proxies/initialisation.h"
 #include "proxies/ordrereseau.h"
@@ -20,19 +22,20 @@ namespace zv {
 namespace interlocuteurlocal_test {
 namespace {
 
+// Notes its steps; executes into FAttendu.
 class TOrdreNote : public TOrdreReseau {
     ZV_CLASSE(TOrdreNote, TOrdreReseau)
 public:
-    void Debuter() override { FNotes.append(QStringLiteral("Debuter")); }
-    Ref<IResultat> Executer() override {
-        FNotes.append(QStringLiteral("Executer"));
-        return FAttendu;
+    using TOrdreReseau::TOrdreReseau;
+    void AvantExecution() override { FNotes.append(QStringLiteral("Avant")); }
+    void Executer(Ref<IResultat>& AResultat) override {
+        FNotes.append(QStringLiteral("Executer:") + (FResultat ? QStringLiteral("kept") : QStringLiteral("none")));
+        AResultat = FAttendu;
     }
-    void ConserverResultat(IResultat* AResultat) override {
-        FNotes.append(QStringLiteral("Conserver"));
-        TOrdreReseau::ConserverResultat(AResultat);
+    TOrdreReseau* ApresExecution() override {
+        FNotes.append(QStringLiteral("Apres:") + (FResultat == FAttendu ? QStringLiteral("kept") : QStringLiteral("none")));
+        return TOrdreReseau::ApresExecution();
     }
-    void Terminer() override { FNotes.append(QStringLiteral("Terminer")); }
     QStringList FNotes;
     Ref<IResultat> FAttendu;
 };
@@ -126,16 +129,33 @@ TEST_F(InterlocuteursLocaux, ListFoundByKeyThroughTheRegisteredManager) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
 }
 
-TEST_F(InterlocuteursLocaux, NetworkOrderRunsInProcessInItsFourSteps) {
-    const Ref<IComportementSynchrone> synchrone = Supports<IComportementSynchrone>(Interlocuteur(8));
-    TOrdreNote ordre;
-    ordre.FAttendu = Creer<TResultat>(true);
-    Ref<IResultat> resultat;
-    synchrone->ExecuterOrdre(&ordre, resultat);
-    EXPECT_EQ(ordre.FNotes, (QStringList{QStringLiteral("Debuter"), QStringLiteral("Executer"), QStringLiteral("Conserver"),
-                                         QStringLiteral("Terminer")}));
-    EXPECT_EQ(resultat, ordre.FAttendu);
-    EXPECT_EQ(ordre.Resultat(), ordre.FAttendu);
+TEST_F(InterlocuteursLocaux, OrderSentSynchronouslyRunsInProcessStepByStep) {
+    for (const bool enErreur : {false, true}) {
+        const Ref<TOrdreNote> ordre = Creer<TOrdreNote>(Interlocuteur(8).get());
+        ordre->FAttendu = enErreur ? Ref<IResultat>(Creer<TErreur>("Base introuvable").get()) : Ref<IResultat>();
+        Ref<IResultat> resultat = Creer<TResultat>(true);
+        ordre->Envoyer(TComportementSynchrone::Comportement(), 0, resultat);
+        // The result is kept between Executer and ApresExecution.
+        EXPECT_EQ(ordre->FNotes,
+                  (QStringList{QStringLiteral("Avant"), QStringLiteral("Executer:none"), QStringLiteral("Apres:kept")}));
+        EXPECT_EQ(resultat, ordre->FAttendu) << "success leaves no result";
+        EXPECT_EQ(ordre->Resultat(), ordre->FAttendu);
+        if (enErreur) {
+            EXPECT_TRUE(ordre->Resultat()->EstErreur());
+            EXPECT_EQ(resultat->GetMessage(), QStringLiteral("Base introuvable"));
+        }
+    }
+}
+
+TEST_F(InterlocuteursLocaux, OrderThroughAnInterlocutorThatCannotRunItIsRefused) {
+    // An interlocutor between processes has no synchronous behaviour yet: nothing runs.
+    const Ref<test::TInterlocuteurDistantTest> autre = Creer<test::TInterlocuteurDistantTest>(1);
+    for (IInterlocuteur* interlocuteur : {static_cast<IInterlocuteur*>(autre.get()), static_cast<IInterlocuteur*>(nullptr)}) {
+        const Ref<TOrdreNote> ordre = Creer<TOrdreNote>(interlocuteur);
+        Ref<IResultat> resultat;
+        EXPECT_THROW(ordre->Envoyer(TComportementSynchrone::Comportement(), 0, resultat), EIntfCastError);
+        EXPECT_TRUE(ordre->FNotes.isEmpty());
+    }
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "foundation/errors/exception.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QFile>
 #include <QtCore/QString>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
@@ -30,6 +33,22 @@ QString MessageDe(const std::function<void()>& AAction) {
 // Bytes from hexadecimal text: Hex("03000000416263").
 inline QByteArray Hex(const char* AHex) {
     return QByteArray::fromHex(AHex);
+}
+
+// The bytes of a golden file of tests/data (ANom: "preferences/affichagetri.hex") in hexadecimal
+// text, "#" starting a comment; empty, with a failure noted, when the file is missing.
+inline QByteArray OctetsGolden(const QString& ANom) {
+    QFile fichier(QStringLiteral(ZV_TESTDATA_DIR "/") + ANom);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "golden file missing: " << ANom.toStdString();
+        return {};
+    }
+    QByteArray hex;
+    for (const QByteArray& ligne : fichier.readAll().split('\n')) {
+        const qsizetype diese = ligne.indexOf('#');
+        hex += (diese < 0 ? ligne : ligne.left(diese)).simplified().replace(' ', "");
+    }
+    return QByteArray::fromHex(hex);
 }
 
 } // namespace zv::test

@@ -24,17 +24,7 @@ inline Ref<IFormatter> FormateurPreferences(TStream* AFlux) {
 }
 
 inline QByteArray OctetsGoldenPreferences(const char* ANom) {
-    QFile fichier(QStringLiteral(ZV_TESTDATA_DIR "/preferences/") + QString::fromLatin1(ANom));
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "golden file missing: " << ANom;
-        return {};
-    }
-    QByteArray hex;
-    for (const QByteArray& ligne : fichier.readAll().split('\n')) {
-        const qsizetype diese = ligne.indexOf('#');
-        hex += (diese < 0 ? ligne : ligne.left(diese)).simplified().replace(' ', "");
-    }
-    return QByteArray::fromHex(hex);
+    return OctetsGolden(QStringLiteral("preferences/") + QString::fromLatin1(ANom));
 }
 
 } // namespace zv::test

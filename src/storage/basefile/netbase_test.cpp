@@ -221,6 +221,13 @@ TEST(NetBase, EnteteSeulEtFlush) {
     EXPECT_FALSE(lecteur.Base().LireEnteteEtParametres(source.Chemin(QStringLiteral("absent.zvn"))));
     ASSERT_TRUE(lecteur.Base().LireEnteteEtParametres(source.FNom));
     EXPECT_EQ(lecteur.Base().IdentifiantBase(), source.Base().IdentifiantBase());
+    // A copy under another extension (a backup) is read as it is, not as the ".zvn" of its name.
+    const QString copie = source.Chemin(QStringLiteral("copie.sauv"));
+    ASSERT_TRUE(QFile::copy(source.FNom, copie));
+    test::TBaseNetEssai lecteurCopie;
+    ASSERT_TRUE(lecteurCopie.Base().LireEnteteEtParametres(copie));
+    EXPECT_EQ(lecteurCopie.Base().NomFichier(), copie);
+    EXPECT_EQ(lecteurCopie.Base().IdentifiantBase(), source.Base().IdentifiantBase());
     EXPECT_EQ(lecteur.Xi().FCours->NbArticles(), 0);
     EXPECT_EQ(lecteur.Base().ModeOuverture(), TypeModeOuvertureFichier::GOF_LectureSeule);
 
