@@ -13,7 +13,6 @@
 // three numbers of its version and the eighth Int32 the fourth.
 
 #include "model/base/netbasezv.h"
-#include "storage/sessions/debugnetbase.h"
 
 #include <memory>
 
@@ -48,10 +47,6 @@ public:
     // links is reset from them.
     void InitialiserParametresUtilisateurs() override;
 
-    // The reporter the read and write steps give their errors to; none when none is attached.
-    IDebugNetBase* DebugNetBase() const noexcept { return FDebugNetBase.get(); }
-    void SetDebugNetBase(IDebugNetBase* ADebug) { FDebugNetBase = ADebug; }
-
 protected:
     // The inherited step, then the default user parameters.
     void ApresLecture(Ref<IErreur>& AErreur) override;
@@ -73,7 +68,6 @@ private:
     bool FParametresUtilisateursCharges = false;
     bool FParametresUtilisateursNonLus = true;
     std::unique_ptr<TParametresUtilisateur> FParametresUtilisateur;
-    Ref<IDebugNetBase> FDebugNetBase;
 };
 
 } // namespace zv
