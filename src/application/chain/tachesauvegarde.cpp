@@ -37,6 +37,10 @@ bool TTacheSauvegarde::ReessaiActif() const {
     return FTimerReessai && FTimerReessai->isActive();
 }
 
+int TTacheSauvegarde::IntervalleReessai() const {
+    return FTimerReessai ? FTimerReessai->interval() : 0;
+}
+
 void TTacheSauvegarde::SetActive(bool AActive) {
     TCustomTachePlanifiee::SetActive(AActive);
     if (!AActive && FTimerReessai)

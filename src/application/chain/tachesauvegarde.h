@@ -56,6 +56,8 @@ public:
     void SetCompteur(int32_t ACompteur) noexcept { FCompteur = ACompteur; }
     // The retry timer of an own-timer task that was due but could not save.
     bool ReessaiActif() const;
+    // Its interval in milliseconds; 0 for a main-loop task, which has none.
+    int IntervalleReessai() const;
 
     // False also stops the retries.
     void SetActive(bool AActive) override;

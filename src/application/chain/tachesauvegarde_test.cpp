@@ -106,6 +106,7 @@ TEST_F(TacheSauvegarde, SuspendueElleReessaieToutesLesDixSecondesJusquAPouvoirSa
     EXPECT_TRUE(FJournal.isEmpty());
     EXPECT_EQ(FTache.Compteur(), 0);
     ASSERT_TRUE(FTache.ReessaiActif());
+    EXPECT_EQ(FTache.IntervalleReessai(), 10000);
     EXPECT_NEAR(FTache.Echeance().Valeur, (KT0 + KHeure).Valeur, 1e-9) << "the period goes on meanwhile";
 
     FTache.SurReessai();

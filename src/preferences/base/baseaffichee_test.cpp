@@ -7,6 +7,7 @@
 #include "foundation/time/calendrier.h"
 #include "model/base/instanciateurgestionbaseafficheezv.h"
 #include "model/base/testsupportbasezv.h"
+#include "model/parameters/parametressauvegarde.h"
 #include "model/parameters/parametrestemps.h"
 #include "preferences/base/instanciateurbasemonoposte.h"
 #include "preferences/base/supnetbasemonoposte.h"
@@ -67,6 +68,12 @@ TEST(BaseAffichee, UneNouvelleBaseFermeeAvecSesParametresPuisRouverte) {
     EXPECT_EQ(TJourZV::EnsembleJoursZVEnCardinal(temps.JoursOuvres().GetValeur()), 126u); // Monday to Saturday
     EXPECT_EQ(temps.PlacesParHeure(), 2);
     EXPECT_EQ(temps.GetHeuresParJour(), 10);
+    // The archive and backup folders of the new base sit beside its file.
+    const QString dossier = edition.FDossier.path() + QLatin1Char('/');
+    EXPECT_EQ(edition.Xi()->ParametresArchivage->GetRec().RepertoireArchivage, dossier + QStringLiteral("Archives"));
+    EXPECT_EQ(edition.Xi()->ParametresSauvegarde->GetRec().RepertoireSauvegarde, dossier + QStringLiteral("Sauvegardes"));
+    EXPECT_EQ(edition.Xi()->ParametresSauvegardeMonoposte->GetRec().RepertoireSauvegarde,
+              dossier + QStringLiteral("SauvegardesMonoposte"));
 
     // A base without changes closes without a question, and leaves its user's parameters.
     const QString util = edition.Base()->NomFichierParametresUtilisateur(0, 0);

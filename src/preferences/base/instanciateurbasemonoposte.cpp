@@ -13,6 +13,7 @@
 #include "storage/basefile/formateurszv.h"
 #include "storage/compaction/compactagenetbase.h"
 #include "storage/locks/resultatverrouillagemonoposte.h"
+#include "storage/sessions/debugnetbase.h"
 #include "storage/tasks/tachebackupnetbase.h"
 
 namespace zv {

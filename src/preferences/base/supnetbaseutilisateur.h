@@ -16,7 +16,6 @@
 // the column choices, the eye marks in their older layout.
 
 #include "model/base/netbasezv.h"
-#include "storage/sessions/debugnetbase.h"
 
 #include <memory>
 
@@ -57,10 +56,6 @@ public:
     // the print definitions' part.
     void LireFinParametresUtilisateurs(TBinaryFormatter& AFormateur, const TypeVersion& AVersion);
 
-    // The reporter the read and write steps give their errors to; none when none is attached.
-    IDebugNetBase* DebugNetBase() const noexcept { return FDebugNetBase.get(); }
-    void SetDebugNetBase(IDebugNetBase* ADebug) { FDebugNetBase = ADebug; }
-
 protected:
     // The inherited step, then the default user parameters.
     void ApresLecture(Ref<IErreur>& AErreur) override;
@@ -82,7 +77,6 @@ private:
     bool FParametresUtilisateursCharges = false;
     bool FParametresUtilisateursNonLus = true;
     std::unique_ptr<TParametresUtilisateur> FParametresUtilisateur;
-    Ref<IDebugNetBase> FDebugNetBase;
 };
 
 } // namespace zv

@@ -12,6 +12,8 @@
 #include "storage/basefile/netformatter.h"
 #include "storage/compaction/compactagenetbase.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/fileset/fichiersannexes.h"
+#include "storage/sessions/debugnetbase.h"
 #include "storage/units/fichierreseau.h"
 #include "storage/units/netxi.h"
 
@@ -297,6 +299,19 @@ void TNetBase::SetCompactage(const Ref<ICompactageNetBase>& ACompactage) {
     FCompactage = ACompactage;
 }
 
+IDebugNetBase* TNetBase::DebugNetBase() const noexcept {
+    return FDebugNetBase.get();
+}
+
+void TNetBase::SetDebugNetBase(IDebugNetBase* ADebug) {
+    FDebugNetBase = ADebug;
+}
+
+void TNetBase::SignalerDebug(IResultat* AResultat) {
+    if (FDebugNetBase && AResultat)
+        FDebugNetBase->SignalerErreur(AResultat);
+}
+
 void TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier) {
     // A file the compaction rewrote is read once more; commands found again end the read.
     for (bool compacte = false;; compacte = true) {
@@ -338,11 +353,17 @@ void TNetBase::LireFichiersUneFois(const QString& ANomFichier, uint8_t& AGenre, 
         Lire(erreur);
         FDernierResultatLecture = erreur;
         TerminerLectureBase(true);
+    } catch (const std::exception& e) {
+        SignalerDebug(ResultatDException(e).get());
+        FFichier->Fermer();
+        FermerBase();
+        throw;
     } catch (...) {
         FFichier->Fermer();
         FermerBase();
         throw;
     }
+    SignalerDebug(FDernierResultatLecture.get());
 }
 
 void TNetBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur) {
@@ -452,8 +473,9 @@ void TNetBase::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
             FBase->QuitterEtat(etats_net_base::EcritureFichierPropre);
         }
     } etats{this};
+    // A refusal is no failure of the write: it goes on as it is, and nothing is written.
+    ControlerAvantEcriture();
     try {
-        ControlerAvantEcriture();
         QuitterEtat(etats_net_base::CommandesRejouees);
         Ref<IErreur> erreur;
         AvantEcriture(erreur);
@@ -475,10 +497,15 @@ void TNetBase::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
 void TNetBase::EcrireDans(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
     try {
         Ecrire(ACible, AErreur);
+    } catch (EExceptionEcritureFichier& e) {
+        SignalerDebug(e.GetResultat().get());
+        Declencher(TypeEvenementNetBase::evt_EchecEcritureBase);
+        throw;
     } catch (...) {
         Declencher(TypeEvenementNetBase::evt_EchecEcritureBase);
         throw;
     }
+    SignalerDebug(AErreur.get());
     Declencher(TypeEvenementNetBase::evt_ReussiteEcritureBase);
 }
 
@@ -502,9 +529,9 @@ void TNetBase::Enregistrer() {
         throw EExceptionEcritureFichier(erreur.get());
 }
 
-Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHomonymes) {
+Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHomonymes, bool AAvecFichiersAnnexes) {
     const QString copie = QFileInfo(ANomCopie).absoluteFilePath();
-    if (copie.compare(FNomFichier, Qt::CaseInsensitive) == 0)
+    if (!FNomFichier.isEmpty() && MemeChemin(copie, FNomFichier))
         return zv::Creer<TErreur>(Format(
             QStringLiteral("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)"),
             {FNomFichier}));
@@ -526,7 +553,7 @@ Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHom
         if (const QString suffixe = QFileInfo(copie).suffix(); !suffixe.isEmpty())
             clone->FFichier->SetExtension(QLatin1Char('.') + suffixe);
         clone->SetNomFichier(copie);
-        if (clone->FNomFichier.compare(FNomFichier, Qt::CaseInsensitive) == 0)
+        if (!FNomFichier.isEmpty() && MemeChemin(clone->FNomFichier, FNomFichier))
             return zv::Creer<TErreur>(Format(
                 QStringLiteral("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)"),
                 {FNomFichier}));
@@ -536,10 +563,28 @@ Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHom
         if (!clone->FFichier->Creer(TypeModeOuvertureFichier::GOF_LectureEcriture, erreur))
             return erreur;
         clone->FFichier->Ecrire(nullptr, true, erreur);
+        // A copy that left something out is no copy.
+        if (erreur)
+            return erreur;
+        clone.reset();
+        if (AAvecFichiersAnnexes)
+            CopierFichiersAnnexesVers(copie);
         return nullptr;
     } catch (const Exception& e) {
         return zv::Creer<TErreur>(e.Message());
     }
+}
+
+void TNetBase::CopierFichiersAnnexesVers(const QString& ANomCopie) {
+    if (FNomFichier.isEmpty() || !QFileInfo::exists(FNomFichier))
+        return;
+    // A copy named like the base under another extension shares its folder: nothing to carry.
+    const QFileInfo copie(ANomCopie);
+    const QString sousExtensionBase = copie.absolutePath() + QLatin1Char('/') + copie.completeBaseName() +
+                                      QLatin1Char('.') + QFileInfo(FNomFichier).suffix();
+    if (MemeChemin(sousExtensionBase, FNomFichier))
+        return;
+    CopierListeFichiersAnnexes(FNomFichier, copie.absoluteFilePath(), FichiersAnnexesTransportes(FNomFichier));
 }
 
 void TNetBase::EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes) {

@@ -26,6 +26,7 @@ namespace zv {
 
 class TBaseXi;
 class ICompactageNetBase;
+class IDebugNetBase;
 struct TClasseNetFormatter;
 class TCustomNetDonnee;
 class TFichierNetBase;
@@ -203,6 +204,10 @@ public:
     // The compaction service, given by whoever builds the base.
     void SetCompactage(const Ref<ICompactageNetBase>& ACompactage);
     ICompactageNetBase* Compactage() const noexcept { return FCompactage.get(); }
+    // The reporter that every read from files and every write gives its result to (errors and
+    // what was left out); none when none is attached.
+    IDebugNetBase* DebugNetBase() const noexcept;
+    void SetDebugNetBase(IDebugNetBase* ADebug);
     // The common read step from the open file.
     virtual void Lire(Ref<IErreur>& AErreur);
     // Reads the base held in AFormateur's stream as one length-prefixed block (what EcrireDans or
@@ -227,11 +232,11 @@ public:
     // AvecParametresUtilisateurs answers true (a failure there is ignored).
     void Enregistrer(Ref<IErreur>& AErreur, const TypeUtilisateurNetBase* AParametresDe = nullptr);
     void Enregistrer();
-    // Runs the pre-write controllers: a refusal raises EExceptionControlePreEcriture (a write turns
-    // it into its EExceptionEcritureFichier).
+    // Runs the pre-write controllers: a refusal raises EExceptionControlePreEcriture.
     void ControlerAvantEcriture();
-    // Writes the whole base into ACible, or into the own file (none); raises EExceptionEcritureFichier
-    // carrying "Erreur écriture base".
+    // Writes the whole base into ACible, or into the own file (none), once the pre-write controllers
+    // let it (a refusal goes on as EExceptionControlePreEcriture); a failure raises
+    // EExceptionEcritureFichier carrying "Erreur écriture base".
     virtual void Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
     // Ecrire, then evt_ReussiteEcritureBase or evt_EchecEcritureBase.
     void EcrireDans(TBinaryFormatter* ACible, Ref<IErreur>& AErreur);
@@ -242,8 +247,12 @@ public:
     // with the current file; the failure as a result, none on success: onto the current file
     // "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine
     // (%s)", a drive not ready its message, homonyms that cannot be deleted "Impossible de supprimer
-    // les fichiers de même nom avant écriture", otherwise the exception's message.
-    Ref<IResultat> CreerCopie(const QString& ANomCopie, bool ASupprimerHomonymes);
+    // les fichiers de même nom avant écriture", what the write left out, otherwise the exception's
+    // message. With AAvecFichiersAnnexes the users' files go with the copy (CopierFichiersAnnexesVers).
+    Ref<IResultat> CreerCopie(const QString& ANomCopie, bool ASupprimerHomonymes, bool AAvecFichiersAnnexes = true);
+    // When the base's file exists, copies the users' files of the base (not those of the companion
+    // extensions) to the folder of ANomCopie; raises EInOutError when one cannot be copied.
+    void CopierFichiersAnnexesVers(const QString& ANomCopie);
     // Appends commands to the open file.
     void EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes);
     // The base file for another process, into AFlux through a sized binary formatter: the file name,
@@ -285,6 +294,8 @@ public:
     void SetControle2(bool AValeur) override { FControle2 = AValeur; }
 
 protected:
+    // Gives the debug service, when there is one, the result of a read or a write.
+    void SignalerDebug(IResultat* AResultat);
     // The end of every read of the base: the version becomes the program's, the post-read
     // controllers run, ApresConversion with the version read for a read of a file
     // (AApresConversion), then the end-of-read event.
@@ -348,6 +359,7 @@ private:
     Ref<IErreur> FDernierResultatLecture;
     std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
     Ref<ICompactageNetBase> FCompactage;
+    Ref<IDebugNetBase> FDebugNetBase;
     bool FFlushEnCours = false;
     QList<Ref<IControleurPostLecture>> FControleursPostLecture;
     QList<Ref<IControleurPreEcriture>> FControleursPreEcriture;

@@ -354,7 +354,7 @@ TEST(NetBase, LesControleursRefusentLectureEtEcriture) {
     base.AjouterControleursPostLecture({});
     base.LireBaseDepuisFichiers(source.FNom);
     base.AjouterControleursPreEcriture({controleur});
-    EXPECT_THROW(base.Enregistrer(), EExceptionEcritureFichier);
+    EXPECT_THROW(base.Enregistrer(), EExceptionControlePreEcriture);
     EXPECT_EQ(base.CreerCopie(source.Chemin(QStringLiteral("copie.zvn")), true)->GetMessage(), QStringLiteral("écriture refusée"));
     EXPECT_EQ(LireFichierNet(source.FNom), avant);
 }

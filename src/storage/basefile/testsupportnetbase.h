@@ -10,6 +10,7 @@
 #include "storage/basefile/fichiernetbase.h"
 #include "storage/basefile/formateurszv.h"
 #include "storage/basefile/netbase.h"
+#include "storage/errors/exceptionsnet.h"
 #include "storage/initialisation.h"
 #include "storage/units/netxi.h"
 
@@ -72,15 +73,24 @@ protected:
     }
 };
 
-// The unit "PARAMBASE": no payload; keeps the "MP" commands it replays.
+// The unit "PARAMBASE": no payload; keeps the "MP" commands it replays. Every write of the unit,
+// in any base, reports ErreurEcriture when it is not empty, as a row that could not be converted
+// does.
 class TNetDonneeParametresEssai : public TCustomNetDonnee {
     ZV_CLASSE(TNetDonneeParametresEssai, TCustomNetDonnee)
 public:
     explicit TNetDonneeParametresEssai(TNetBase* ABase) : TCustomNetDonnee(ABase, QStringLiteral("PARAMBASE")) {}
+    static QString& ErreurEcriture() {
+        static QString erreur;
+        return erreur;
+    }
     void LireEntete(TBinaryFormatter&, Ref<IErreur>&) override {}
     void LireDonnees(TBinaryFormatter&, Ref<IErreur>&) override {}
     void EcrireEntete(TBinaryFormatter&, Ref<IErreur>&) override {}
-    void EcrireDonnees(TBinaryFormatter&, Ref<IErreur>&) override {}
+    void EcrireDonnees(TBinaryFormatter&, Ref<IErreur>& AErreur) override {
+        if (!ErreurEcriture().isEmpty())
+            AjouterErreurMessage(ErreurEcriture(), AErreur, QStringLiteral("PARAMBASE"));
+    }
     void AppliquerCommande(TCommandeModification& ACommande, Ref<IErreur>&) override {
         if (auto* mp = dynamic_cast<TCommandeModificationParametreBase*>(&ACommande))
             FBlocsRejoues.append(mp->NomBloc());

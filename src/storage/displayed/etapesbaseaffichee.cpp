@@ -49,6 +49,22 @@ QString NomClasseException(const std::exception& AException) {
     return QStringLiteral("std::exception");
 }
 
+// The file-handling side may be none: no message is shown, no dialog opens (as if cancelled) and
+// no progress window appears.
+void MontrerErreur(IIHMGestionFichier* AIHM, const QString& AMessage, const QString& ATitre) {
+    if (AIHM)
+        AIHM->AfficherErreur(AMessage, ATitre);
+}
+
+bool DemanderFichierSauvegarde(IIHMGestionFichier* AIHM, QString& ANomFichier, const QString& ATitre,
+                               const QString& ARepertoireInitial) {
+    return AIHM && AIHM->ChoisirFichierSauvegarde(ANomFichier, ExtensionBase(), 0, ATitre, ARepertoireInitial);
+}
+
+Ref<IProgressionFichier> ProgressionDe(IIHMGestionFichier* AIHM, uint32_t AOptions) {
+    return AIHM ? AIHM->CreerProgression(QString(), AOptions) : Ref<IProgressionFichier>();
+}
+
 // The steps below need the file set of a base with transactions.
 TNetBaseTrans& BaseAvecFichiers(TNetBase* ABase) {
     auto* base = dynamic_cast<TNetBaseTrans*>(ABase);
@@ -200,8 +216,6 @@ bool TAuxEnregistrerBaseServeur::Enregistrer(TNetBase* ABase, IProgressionFichie
         QString message;
         if (!TDisqueInfos::LeDisqueEstPret(QFileInfo(ABase->NomFichier()).absolutePath(), &message, false))
             throw EExceptionEcritureDisqueNonPret(zv::Creer<TErreur>(message).get());
-        // A refusal stops here, before any copy.
-        ABase->ControlerAvantEcriture();
         if (FCopieBak)
             CreerCopieBak(ABase);
         const TypeUtilisateurNetBase utilisateur = UtilisateurBaseAffichee(FUtilisateur.get());
@@ -211,12 +225,12 @@ bool TAuxEnregistrerBaseServeur::Enregistrer(TNetBase* ABase, IProgressionFichie
             throw EExceptionEcritureFichier(erreur.get());
         return true;
     } catch (const EExceptionControlePreEcriture& e) {
-        FIHM->AfficherErreur(TexteException(e), TitreEcriture());
+        MontrerErreur(FIHM.get(), TexteException(e), TitreEcriture());
         return false;
     } catch (const std::exception& e) {
         const QString texte = TexteException(e);
         Journaliser(QStringLiteral("Exception levée à l'ecriture"), NomClasseException(e) + QStringLiteral(" - ") + texte);
-        FIHM->AfficherErreur(texte, TitreEcriture());
+        MontrerErreur(FIHM.get(), texte, TitreEcriture());
     }
     bool secours = false;
     try {
@@ -257,12 +271,12 @@ bool TAuxEnregistrerSousServeur::EnregistrerSousEssai(TNetBase* ABase, const QSt
                 nom = info.path() + QLatin1Char('/') + info.completeBaseName() + ExtensionBase();
             }
             const QString titre = ATitre.isEmpty() ? QStringLiteral("Enregistrer la base sous") : ATitre;
-            if (!FIHM->ChoisirFichierSauvegarde(nom, ExtensionBase(), 0, titre, QString()))
+            if (!DemanderFichierSauvegarde(FIHM.get(), nom, titre, QString()))
                 return false;
         }
         ABase->ControlerAvantEcriture();
         if (QFileInfo::exists(nom) && FCopieDeSauvegarde) {
-            if (QFileInfo(nom).absoluteFilePath().compare(ABase->NomFichier(), Qt::CaseInsensitive) == 0)
+            if (MemeChemin(nom, ABase->NomFichier()))
                 CreerCopieBak(ABase);
             else
                 FCopieDeSauvegarde->CreerCopieDeSauvegarde(nom, VersionProgrammeBaseAffichee(FInformation.get()));
@@ -272,10 +286,10 @@ bool TAuxEnregistrerSousServeur::EnregistrerSousEssai(TNetBase* ABase, const QSt
     } catch (const EExceptionAbandonUtilisateur&) {
         return false;
     } catch (const EExceptionControlePreEcriture& e) {
-        FIHM->AfficherErreur(TexteException(e), TitreEcriture());
+        MontrerErreur(FIHM.get(), TexteException(e), TitreEcriture());
         return false;
     } catch (const std::exception& e) {
-        FIHM->AfficherErreur(TexteException(e), TitreEcriture());
+        MontrerErreur(FIHM.get(), TexteException(e), TitreEcriture());
     }
     if (AReessayer && !EnregistrerSousEssai(ABase, ATitre, AProgression, QString(), false, false))
         EcrireCopieLocaleForcee(ABase);
@@ -304,7 +318,7 @@ bool TAuxGestionFermetureBaseServeur::ConfirmerFermeture(TNetBase* ABase, bool A
         return false;
     if (reponse == TypeReponseQuestion::Non)
         return true;
-    const Ref<IProgressionFichier> progression = FIHM->CreerProgression(QString(), options_progression::Pourcentage);
+    const Ref<IProgressionFichier> progression = ProgressionDe(FIHM.get(), options_progression::Pourcentage);
     if (progression)
         progression->Afficher();
     struct TMasquer {
@@ -324,7 +338,7 @@ bool TAuxGestionFermetureBaseServeur::Fermer(TNetBase* ABase, bool AEcrireParame
         ABase->VersionEcrite() == VersionProgrammeBaseAffichee(FInformation.get());
     Ref<IProgressionFichier> progression;
     if (ecrireParametres || (FFlags & flags_fermeture::ToujoursEnregistrer)) {
-        progression = FIHM->CreerProgression(QString(), options_progression::Plain);
+        progression = ProgressionDe(FIHM.get(), options_progression::Plain);
         if (progression)
             progression->Afficher();
     }
@@ -389,12 +403,12 @@ bool TAuxLireBaseServeur::Lire(TNetBase* ABase, const QString& ANomFichier, Type
         throw;
     } catch (const EExceptionAbandonLecture& e) {
         if (!e.FMessageAbandon.isEmpty())
-            FIHM->AfficherErreur(e.FMessageAbandon, e.FTitre);
+            MontrerErreur(FIHM.get(), e.FMessageAbandon, e.FTitre);
     } catch (EExceptionNet& e) {
         if (const Ref<IResultat> resultat = e.GetResultat())
-            FIHM->AfficherErreur(resultat->GetMessage(), QStringLiteral("Lecture de la base impossible"));
+            MontrerErreur(FIHM.get(), resultat->GetMessage(), QStringLiteral("Lecture de la base impossible"));
     } catch (const std::exception& e) {
-        FIHM->AfficherErreur(TexteException(e), QStringLiteral("Lecture de la base impossible"));
+        MontrerErreur(FIHM.get(), TexteException(e), QStringLiteral("Lecture de la base impossible"));
     }
     return false;
 }
@@ -414,8 +428,7 @@ bool TAuxCreerBaseServeur::Creer(TNetBase* ABase, IParametrageCreationBase* APar
         QString nom = ANomFichierOuRepInitial;
         if (QFileInfo(nom).fileName().isEmpty() || QFileInfo(nom).isDir()) {
             nom.clear();
-            if (!FIHM->ChoisirFichierSauvegarde(nom, ExtensionBase(), 0, QStringLiteral("Créer une base"),
-                                                ANomFichierOuRepInitial))
+            if (!DemanderFichierSauvegarde(FIHM.get(), nom, QStringLiteral("Créer une base"), ANomFichierOuRepInitial))
                 return false;
         }
         if (QFileInfo::exists(nom) && FCopieDeSauvegarde)
@@ -428,9 +441,9 @@ bool TAuxCreerBaseServeur::Creer(TNetBase* ABase, IParametrageCreationBase* APar
         return true;
     } catch (EExceptionNet& e) {
         if (e.GetResultat())
-            FIHM->AfficherErreur(e.Message(), QStringLiteral("Création base impossible"));
+            MontrerErreur(FIHM.get(), e.Message(), QStringLiteral("Création base impossible"));
     } catch (const std::exception& e) {
-        FIHM->AfficherErreur(TexteException(e), QStringLiteral("Création base impossible"));
+        MontrerErreur(FIHM.get(), TexteException(e), QStringLiteral("Création base impossible"));
     }
     return false;
 }
@@ -444,14 +457,14 @@ TAuxCreerCopieBase::TAuxCreerCopieBase(IIHMGestionFichier* AIHM, IInformationApp
 bool TAuxCreerCopieBase::CreerCopieInteractive(TNetBase* ABase, QString& ARepertoire) {
     QString nom = Format(QStringLiteral("Copie_%s"), {QFileInfo(ABase->NomFichier()).fileName()});
     nom = QFileInfo(nom).completeBaseName() + ExtensionBase();
-    if (!FIHM->ChoisirFichierSauvegarde(nom, ExtensionBase(), 0, QStringLiteral("Créer une copie de la base"), ARepertoire))
+    if (!DemanderFichierSauvegarde(FIHM.get(), nom, QStringLiteral("Créer une copie de la base"), ARepertoire))
         return false;
     QString erreur;
     if (CreerCopie(ABase, nom, erreur)) {
         ARepertoire = QFileInfo(nom).absolutePath();
         return true;
     }
-    FIHM->AfficherErreur(erreur, QStringLiteral("Impossible de copier la base"));
+    MontrerErreur(FIHM.get(), erreur, QStringLiteral("Impossible de copier la base"));
     return false;
 }
 
@@ -464,9 +477,6 @@ bool TAuxCreerCopieBase::CreerCopie(TNetBase* ABase, const QString& ANomFichier,
             AErreur = resultat->GetMessage();
             return false;
         }
-        const QString ancien = ABase->NomFichier();
-        if (QFileInfo::exists(ancien))
-            CopierListeFichiersAnnexes(ancien, ANomFichier, ListeFichiersAnnexes(ancien, false, true));
         return true;
     } catch (const std::exception& e) {
         AErreur = TexteException(e);

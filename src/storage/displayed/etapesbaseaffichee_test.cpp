@@ -146,7 +146,8 @@ public:
     void ControlerAvantEcriture(TNetBase*) override { throw EExceptionControlePreEcriture(QStringLiteral("base à vérifier")); }
 };
 
-// A write refused by a check is shown, and nothing else happens: no copy, no rescue, no journal.
+// A write refused by a check is shown, and nothing else happens: no rescue, no journal, the file
+// as it was (its ".bak" copy, made before the save, holds it too).
 TEST(EtapesBaseAffichee, UneEcritureRefuseeNeFaitQueLeDire) {
     TBaseAfficheeEssai e;
     const QString etab = e.EcrireBase(QStringLiteral("Etab.zvn"), {"A1"});
@@ -161,10 +162,27 @@ TEST(EtapesBaseAffichee, UneEcritureRefuseeNeFaitQueLeDire) {
                            "erreur [Ecriture du fichier en erreur] base à vérifier"}));
     EXPECT_EQ(e.FIHM->Lignes(QStringLiteral("sauvegarde")).size(), 1);
     EXPECT_TRUE(e.FJournaux->FLignes.isEmpty());
-    EXPECT_FALSE(QFile::exists(e.Chemin(QStringLiteral("Etab.bak"))));
+    EXPECT_EQ(SallesDuFichier(e.Chemin(QStringLiteral("Etab.bak"))), QStringList{"A1"});
     EXPECT_FALSE(QFile::exists(e.Chemin(QStringLiteral("Autre.zvn"))));
     EXPECT_FALSE(QDir(e.Chemin(QStringLiteral("App/Restore"))).exists());
     EXPECT_EQ(SallesDuFichier(etab), QStringList{"A1"});
+}
+
+// Saving as a name that differs from the base's only by its case writes that other file, and keeps
+// its backup copy first as for any other existing file.
+TEST(EtapesBaseAffichee, UnNomDUneAutreCasseEstUnAutreFichier) {
+    TBaseAfficheeEssai e;
+    const QString etab = e.EcrireBase(QStringLiteral("Etab.zvn"), {"A1"});
+    const QString autre = e.EcrireBase(QStringLiteral("etab.zvn"), {"Z9"});
+    ASSERT_EQ(LireBaseAffichee(etab, e.FIHM.get()), 0);
+    AjouterSalle(e, "B2");
+    e.FIHM->FNomsSauvegarde = {autre};
+    EXPECT_TRUE(EnregistrerBaseAfficheeSous(QString(), e.FIHM.get()));
+    EXPECT_EQ(e.Base()->NomFichier(), autre);
+    EXPECT_EQ(SallesDuFichier(autre), (QStringList{"A1", "B2"}));
+    EXPECT_EQ(SallesDuFichier(etab), QStringList{"A1"});
+    EXPECT_EQ(SallesDuFichier(e.Chemin(QStringLiteral("etab.bak"))), QStringList{"Z9"});
+    EXPECT_FALSE(QFile::exists(e.Chemin(QStringLiteral("Etab.bak"))));
 }
 
 TEST(EtapesBaseAffichee, CreerUneCopieInteractive) {

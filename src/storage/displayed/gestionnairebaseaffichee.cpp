@@ -13,6 +13,7 @@
 #include "storage/displayed/etapesbaseaffichee.h"
 #include "storage/displayed/recuperationbackupnetbase.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/sessions/debugnetbase.h"
 #include "storage/sessions/listenetbases.h"
 #include "storage/sessions/netbasetrans.h"
 #include "storage/sessions/sessiondetravail.h"
@@ -98,6 +99,11 @@ bool TGestionnaireNetBaseAffichee::LireBase(const QString& ANomFichier, QString&
         const Ref<IProgressionFichier> progression = AfficherProgression(QString(), options_progression::Pourcentage);
         const TMasquerProgression masquer{progression.get()};
         TNetBase* base = FListeNetBases->CreerNetBase(0, nullptr);
+        // What the base's reporter kept of the read, before the base goes on failure.
+        const auto copierTraces = [base, &ATracesDebug] {
+            if (IDebugNetBase* debug = base->DebugNetBase())
+                debug->GetDerniereErreur(ATracesDebug);
+        };
         try {
             if (!QFileInfo(ANomFichier).isFile())
                 throw EExceptionNet(Format(QStringLiteral("Fichier inexistant ou inacessible (%s)"), {ANomFichier}));
@@ -105,10 +111,13 @@ bool TGestionnaireNetBaseAffichee::LireBase(const QString& ANomFichier, QString&
                 base->EntrerEtat(etats_net_base::SansMessagesMetiers);
             lue = FILireBase && FILireBase->Lire(base, ANomFichier, AOptionsLireBase, ANomFichierEnregistrerSous,
                                                  progression.get());
+            copierTraces();
         } catch (const EExceptionAbandonPourRecuperationBackup& e) {
+            copierTraces();
             recuperation = e.FNomFichierBackup;
             AbandonnerBaseCourante();
         } catch (...) {
+            copierTraces();
             AbandonnerBaseCourante();
             throw;
         }

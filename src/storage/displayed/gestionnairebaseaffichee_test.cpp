@@ -7,6 +7,7 @@
 #include "storage/displayed/exceptiongestionfichieradistance.h"
 #include "storage/displayed/testsupportaffichee.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/sessions/debugnetbase.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -377,6 +378,71 @@ TEST(BaseAffichee, UneCreationQuiEchoueNeLaissePasDeBaseNiDeFichierEcrit) {
     // The file there was kept first.
     EXPECT_EQ(SallesDuFichier(e.Chemin(QStringLiteral("Etab.bak"))), QStringList{"A1"});
     EXPECT_EQ(e.FIHM->FProgressionsVisibles, 0);
+}
+
+// Without a file-handling side, every step that needs a dialog or a message answers false, and the
+// others go on without showing anything.
+TEST(BaseAffichee, SansInterfaceDeFichiersLesEtapesNeMontrentRien) {
+    TBaseAfficheeEssai e;
+    e.RecenserInstanciateur(Creer<TInstanciateurGestionNetBaseAfficheeMonoposte>(nullptr, nullptr, e.FDossiers.get(),
+                                                                                 e.FListe.get(), false)
+                                .get());
+    const QString etab = e.EcrireBase(QStringLiteral("Lecteur/Etab.zvn"), {"A1"});
+    const QString copie = e.EcrireBase(QStringLiteral("Etab.bak"), {"A1"});
+    EcrireOctets(e.Chemin(QStringLiteral("Illisible.zvn")), "rien de lisible");
+    EXPECT_EQ(LireBaseAffichee(e.Chemin(QStringLiteral("Illisible.zvn"))), 1);
+    EXPECT_EQ(LireBaseAffichee(copie), 1); // the save as it needs has no dialog
+    EXPECT_FALSE(CreerBaseAffichee(nullptr, Creer<TParametrageEssai>().get(), e.FDossier.path()));
+    EXPECT_FALSE(CreerBaseAffichee(nullptr, Creer<TParametrageEssai>(true).get(), e.Chemin(QStringLiteral("Neuve.zvn"))));
+    EXPECT_FALSE(QFile::exists(e.Chemin(QStringLiteral("Neuve.zvn"))));
+
+    ASSERT_EQ(LireBaseAffichee(etab), 0);
+    EXPECT_FALSE(EnregistrerBaseAfficheeSous(QString()));
+    QString repertoire;
+    EXPECT_FALSE(CreerUneCopieBaseAffichee(repertoire));
+    // The close saves a modified base without a question, none can be asked.
+    AjouterSalle(e, "B2");
+    EXPECT_TRUE(FermerBaseAfficheeAvecConfirmation(false));
+    EXPECT_FALSE(e.FListe->ExisteNetBase(0));
+    EXPECT_EQ(SallesDuFichier(etab), (QStringList{"A1", "B2"}));
+
+    ASSERT_EQ(LireBaseAffichee(etab), 0);
+    AjouterSalle(e, "C3");
+    ASSERT_TRUE(QDir(e.Chemin(QStringLiteral("Lecteur"))).removeRecursively());
+    EXPECT_FALSE(EnregistrerBaseAffichee()); // the forced local copy still goes to "Restore"
+    EXPECT_EQ(QDir(e.Chemin(QStringLiteral("App/Restore"))).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(FermerBaseAfficheeElementaire(true));
+    EXPECT_FALSE(e.FListe->ExisteNetBase(0));
+    EXPECT_TRUE(e.FIHM->FJournal.isEmpty());
+}
+
+// The traces the base's reporter kept of a read are handed back, those of a failed read too.
+TEST(BaseAffichee, LesTracesDeLaLectureSontRendues) {
+    TBaseAfficheeEssai e;
+    const QString etab = e.EcrireBase(QStringLiteral("Etab.zvn"), {"A1"});
+    EcrireOctets(e.Chemin(QStringLiteral("Illisible.zvn")), "rien de lisible");
+    TBaseXi* baseXi = nullptr;
+    QString traces = QStringLiteral("précédentes");
+    EXPECT_EQ(LireBaseAffichee(e.Chemin(QStringLiteral("Illisible.zvn")), e.FIHM.get(), QString(), {}, baseXi, traces), 1);
+    EXPECT_TRUE(traces.contains(QStringLiteral("Fichier invalide"))) << traces.toStdString();
+
+    // A command torn at the end of the file is left out of the read, which says so.
+    {
+        TBaseTransEssai essai;
+        essai.AjouterSalle("A");
+        essai.Creer(QStringLiteral("Dechiree.zvn"));
+        const QString nom = essai.Base().NomFichier();
+        const qint64 avant = QFileInfo(nom).size();
+        essai.AjouterSalle("B");
+        const qint64 apres = QFileInfo(nom).size();
+        essai.Base().FermerBase();
+        ASSERT_TRUE(QFile::copy(nom, e.Chemin(QStringLiteral("Dechiree.zvn"))));
+        ASSERT_TRUE(QFile::resize(e.Chemin(QStringLiteral("Dechiree.zvn")), avant + (apres - avant) / 2));
+    }
+    EXPECT_EQ(LireBaseAffichee(e.Chemin(QStringLiteral("Dechiree.zvn")), e.FIHM.get(), QString(), {}, baseXi, traces), 0);
+    EXPECT_TRUE(traces.contains(QStringLiteral("est incomplète"))) << traces.toStdString();
+    EXPECT_EQ(LireBaseAffichee(etab, e.FIHM.get(), QString(), {}, baseXi, traces), 0);
+    EXPECT_TRUE(traces.isEmpty()) << traces.toStdString();
 }
 
 } // namespace gestionnairebaseaffichee_test

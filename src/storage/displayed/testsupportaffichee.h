@@ -12,6 +12,7 @@
 #include "storage/displayed/dialoguesgestionfichier.h"
 #include "storage/displayed/gestionnairebaseaffichee.h"
 #include "storage/sessions/instanciateurbase.h"
+#include "storage/sessions/debugnetbase.h"
 #include "storage/sessions/listenetbases.h"
 #include "storage/sessions/sessiondetravail.h"
 #include "storage/sessions/testsupportnetbasetrans.h"
@@ -155,6 +156,7 @@ public:
         ABaseXi = baseXi;
         auto* base = new TNetBaseAfficheeEssai(baseXi, 0, ARang, FAvecParametres);
         base->SetPersonnalisation(this);
+        base->SetDebugNetBase(Creer<TDebugNetBase>(false).get());
         ANetBase = base;
     }
     Ref<IServicePublicationBase> GetServicePublication() override { return {}; }

@@ -28,6 +28,7 @@ std::unique_ptr<TFichierReseau> OuvrirReseau(const QString& ANom, TypeModeOuvert
 // ---- The file object
 
 bool TFichierNetBaseVerrouille::OuvrirVerrouille(TypeModeOuvertureFichier AMode, Ref<IErreur>& AErreur) {
+    FCoupeDifferee = -1;
     if (!FVerrou.Prendre(GetNomFichier(), AMode)) {
         AjouterErreurMessage(Format(QStringLiteral("Impossible d'ouvrir le fichier %s"), {GetNomFichier()}), AErreur,
                              QStringLiteral("TNetFichier.Ouvrir"));
@@ -42,6 +43,7 @@ bool TFichierNetBaseVerrouille::OuvrirVerrouille(TypeModeOuvertureFichier AMode,
 }
 
 bool TFichierNetBaseVerrouille::Creer(TypeModeOuvertureFichier AMode, Ref<IErreur>& AErreur) {
+    FCoupeDifferee = -1;
     FVerrou.Liberer();
     if (!TFichierNetBase::Creer(AMode, AErreur))
         return false;
@@ -54,6 +56,7 @@ bool TFichierNetBaseVerrouille::Creer(TypeModeOuvertureFichier AMode, Ref<IErreu
 }
 
 void TFichierNetBaseVerrouille::FermerVerrou() {
+    FCoupeDifferee = -1;
     Fermer();
     FVerrou.Liberer();
 }
@@ -62,6 +65,15 @@ bool TFichierNetBaseVerrouille::Couper(int64_t ALongueur) {
     if (!FVerrou.EstPris() || !TVerrouOuverture::ModeEcriture(FVerrou.Mode()))
         return false;
     return ::ftruncate(FVerrou.Descripteur(), off_t(ALongueur)) == 0 && ::fdatasync(FVerrou.Descripteur()) == 0;
+}
+
+bool TFichierNetBaseVerrouille::AppliquerCoupe() {
+    if (FCoupeDifferee < 0)
+        return true;
+    if (!Couper(FCoupeDifferee))
+        return false;
+    FCoupeDifferee = -1;
+    return true;
 }
 
 int64_t TFichierNetBaseVerrouille::CopierDansFichier(TStream* ACible, TMemoryStream& ASource) {
@@ -75,6 +87,7 @@ int64_t TFichierNetBaseVerrouille::CopierDansFichier(TStream* ACible, TMemoryStr
     if (!RemplacerFichierSurement(GetNomFichier(), QByteArrayView(ASource.Octets()), mode, FVerrou, erreur,
                                   FOptionsEcriture))
         return -1;
+    FCoupeDifferee = -1;
     // The name now holds the new file: the open file follows it.
     try {
         SetFichierReseau(fichiernetbaseverrouille::OuvrirReseau(GetNomFichier(), mode));
@@ -101,6 +114,10 @@ void TFichierNetBaseVerrouille::AjouterCommandesDurablement(const QList<TypeComm
             blocs += commande.Flux;
     if (blocs.isEmpty())
         return;
+    // A torn block still at the end goes first: the new blocks follow whole ones.
+    if (!AppliquerCoupe())
+        throw EExceptionEcritureFichier(
+            Format(QStringLiteral("TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s"), {GetNomFichier()}));
     QString erreur;
     if (!AjouterDurablement(FVerrou.Descripteur(), QByteArrayView(blocs), erreur, FOptionsEcriture))
         throw EExceptionEcritureFichier(

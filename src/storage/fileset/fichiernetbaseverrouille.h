@@ -34,6 +34,11 @@ public:
     const TVerrouOuverture& Verrou() const noexcept { return FVerrou; }
     // Cuts the file to ALongueur (a torn command block at its end) when its mode writes.
     bool Couper(int64_t ALongueur);
+    // The same cut, kept until AppliquerCoupe (once the open has succeeded) or the next append,
+    // which makes it first; closing or replacing the file forgets it, so a failed open leaves the
+    // file as it was.
+    void DifererCoupe(int64_t ALongueur) noexcept { FCoupeDifferee = ALongueur; }
+    bool AppliquerCoupe();
 
     // Appends the blocks of the commands to write to the file; they are on the disk when it
     // returns. A failure raises EExceptionEcritureFichier and leaves the file as it was.
@@ -48,6 +53,7 @@ protected:
 
 private:
     TVerrouOuverture FVerrou;
+    int64_t FCoupeDifferee = -1;
 };
 
 // Opens the file of ABase by trying AModes in order: a file that exists is opened, one that does

@@ -159,8 +159,16 @@ TEST_F(OuvertureParModes, LaCopieEnMemoireVeutUnFichierVerrouille) {
     EXPECT_NE(FLecteur.Base().Fichier()->GetFichierReseau()->FluxFichier(), nullptr);
 }
 
+class TRefusApresLectureEssai : public TImplemente<TObjetInterfacable, IControleurPostLecture> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TRefusApresLectureEssai() : TImplemente(true) {}
+    void ControlerApresLecture(TNetBase*) override { throw EExceptionControlePostLecture(QStringLiteral("base refusée")); }
+};
+
 // A command torn by a crash at the end of the file: the base reads as before that commit, the read
-// says so, and the tail is cut off the file so later commits follow whole blocks.
+// says so, and the tail is cut off the file so later commits follow whole blocks, once the open has
+// succeeded: an open that fails leaves the file as it was.
 TEST(LectureBaseTronquee, UneCommandeTronqueeSeLitCommeAvantLeCommit) {
     TBaseTransEssai essai;
     essai.AjouterSalle("A");
@@ -171,7 +179,15 @@ TEST(LectureBaseTronquee, UneCommandeTronqueeSeLitCommeAvantLeCommit) {
     essai.AjouterSalle("C");
     const qint64 apres = QFileInfo(nom).size();
     essai.Base().FermerBase();
-    ASSERT_TRUE(QFile::resize(nom, avant + (apres - avant) / 2));
+    const qint64 dechire = avant + (apres - avant) / 2;
+    ASSERT_TRUE(QFile::resize(nom, dechire));
+    {
+        TBaseTransEssai refusee;
+        refusee.Base().AjouterControleursPostLecture({Creer<TRefusApresLectureEssai>()});
+        EXPECT_THROW(refusee.Base().LireBaseDepuisFichiersParModes(nom, {M::GOF_LectureEcriture}),
+                     EExceptionControlePostLecture);
+        EXPECT_EQ(QFileInfo(nom).size(), dechire);
+    }
 
     TBaseTransEssai lecteur;
     lecteur.Base().LireBaseDepuisFichiersParModes(nom, {M::GOF_LectureEcriture});

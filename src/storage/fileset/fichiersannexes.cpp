@@ -73,6 +73,15 @@ QStringList ListeFichiersAnnexes(const QString& ANomBase, bool AAvecFichierBase,
     return liste;
 }
 
+QStringList FichiersAnnexesTransportes(const QString& ANomBase) {
+    QStringList liste = ListeFichiersAnnexes(ANomBase, false, true);
+    liste.removeIf([](const QString& ANom) {
+        const QString suffixe = QLatin1Char('.') + QFileInfo(ANom).suffix();
+        return ExtensionsFichiersAnnexes().contains(suffixe, Qt::CaseInsensitive);
+    });
+    return liste;
+}
+
 QString CheminCanonique(const QString& AChemin) {
     QString chemin = QDir::cleanPath(QFileInfo(AChemin).absoluteFilePath());
     QString suite;

@@ -34,6 +34,10 @@ QString NomFichierUtilisateurBase(const QString& ANomFichierBase, uint32_t AGenr
 // AAvecDossierUtilisateurs, every file (not folder) of its "UTILISATEURS" folder.
 QStringList ListeFichiersAnnexes(const QString& ANomBase, bool AAvecFichierBase, bool AAvecDossierUtilisateurs);
 
+// What a copy of the base ANomBase or its save under another name carries to the new name: the
+// files of its "UTILISATEURS" folder, without those of the companion extensions.
+QStringList FichiersAnnexesTransportes(const QString& ANomBase);
+
 // The absolute path with links, "." and ".." resolved; a part that does not exist yet is appended
 // to its deepest existing folder resolved.
 QString CheminCanonique(const QString& AChemin);

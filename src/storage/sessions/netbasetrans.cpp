@@ -7,6 +7,7 @@
 #include "storage/fileset/fichiersannexes.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/locks/resultatverrouillage.h"
+#include "storage/sessions/debugnetbase.h"
 #include "storage/sessions/instanciateurbase.h"
 #include "storage/sessions/modecommit.h"
 #include "storage/sessions/sessiondetravail.h"
@@ -15,6 +16,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+
+#include <optional>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace zv {
 
@@ -33,6 +39,15 @@ bool SupprimerFichiersBase(const QString& ANom) {
     for (const QString& annexe : ListeFichiersAnnexes(ANom, false, true))
         QFile::remove(annexe);
     return true;
+}
+
+// Which file ANom names: its device and inode, none when nothing is there. A file written by
+// replacement is another file than the one it replaced.
+std::optional<std::pair<dev_t, ino_t>> IdentiteFichier(const QString& ANom) {
+    struct stat etat {};
+    if (::stat(QFile::encodeName(ANom).constData(), &etat) != 0)
+        return std::nullopt;
+    return std::make_pair(etat.st_dev, etat.st_ino);
 }
 
 // The file object takes the extension of ANom, when it has one.
@@ -211,6 +226,8 @@ void TNetBaseTrans::CommitCommandes(const QList<TypeCommandeSerialisee>& AComman
 void TNetBaseTrans::EcrireBase() {
     Ref<IErreur> erreur;
     EcrireDans(nullptr, erreur);
+    if (erreur)
+        throw EExceptionEcritureFichier(erreur.get());
 }
 
 void TNetBaseTrans::NotifierModificationParametres(const QString& ANomBloc, int32_t AIndex,
@@ -264,7 +281,8 @@ void TNetBaseTrans::LireFichierOuvert(Ref<IErreur>& AErreur) {
     fournisseur->Restituer(fichier);
     if (!fournisseur->Rapport().isEmpty()) {
         AjouterErreurMessage(fournisseur->Rapport(), AErreur, QStringLiteral("Erreur lecture base"));
-        fichier->Couper(fournisseur->LongueurLue());
+        // Cut once the open has succeeded (or before an append): a failed open writes nothing.
+        fichier->DifererCoupe(fournisseur->LongueurLue());
     }
 }
 
@@ -308,19 +326,31 @@ void TNetBaseTrans::LireBaseDepuisFichiersParModes(const QString& ANomFichier, c
         TraiterParametresUtilisateursApresLecture(AUtilisateur, true);
         FRapportLecture = erreur;
         TerminerLectureBase(true);
+        fichier->AppliquerCoupe();
+    } catch (const std::exception& e) {
+        SignalerDebug(ResultatDException(e).get());
+        fichier->FermerVerrou();
+        FermerBase();
+        throw;
     } catch (...) {
         fichier->FermerVerrou();
         FermerBase();
         throw;
     }
+    SignalerDebug(FRapportLecture.get());
 }
 
 void TNetBaseTrans::CreerBase(const QString& ANomFichier, const TypeUtilisateurNetBase& AUtilisateur,
                               const std::function<void(TNetBase*)>& AInitialiseur) {
+    // What was there before: on failure, only a file this creation put in its place is removed.
+    QString nom = QFileInfo(ANomFichier).absoluteFilePath();
+    const auto avant = netbasetrans::IdentiteFichier(nom);
     try {
-        InitialiserBaseVide(AInitialiseur);
+        // Named first: the new base's parameters (their folders) derive from its file's path.
         if (!SetNomFichier(ANomFichier))
             throw EExceptionNet(Format(QStringLiteral("Nom de fichier invalide (%s)"), {ANomFichier}));
+        nom = NomFichier();
+        InitialiserBaseVide(AInitialiseur);
         EntrerEtat(etats_net_base::Creation);
         struct TFinCreation {
             TNetBase* FBase;
@@ -349,6 +379,8 @@ void TNetBaseTrans::CreerBase(const QString& ANomFichier, const TypeUtilisateurN
         if (TFichierNetBaseVerrouille* fichier = FichierVerrouille())
             fichier->FermerVerrou();
         FermerBase();
+        if (const auto apres = netbasetrans::IdentiteFichier(nom); apres && apres != avant)
+            QFile::remove(nom);
         throw;
     }
 }
@@ -368,8 +400,8 @@ void TNetBaseTrans::EnregistrerSous(const QString& ANouveauNom) {
         TNetBase* FBase;
         ~TFinEnregistrerSous() { FBase->QuitterEtat(etats_net_base::EnregistrerSousEnCours); }
     } fin{this};
-    const QStringList annexes = ancienNom.isEmpty() ? QStringList() : ListeFichiersAnnexes(ancienNom, false, true);
-    const bool nouveau = nouveauNom.compare(ancienNom, Qt::CaseInsensitive) != 0;
+    const QStringList annexes = ancienNom.isEmpty() ? QStringList() : FichiersAnnexesTransportes(ancienNom);
+    const bool nouveau = ancienNom.isEmpty() || !MemeChemin(nouveauNom, ancienNom);
     if (nouveau) {
         const bool existait = QFileInfo::exists(nouveauNom);
         std::unique_ptr<TNetBase> clone = CreerClone();
@@ -431,6 +463,9 @@ void TNetBaseTrans::EnregistrerSous(const QString& ANouveauNom) {
     Declencher(TypeEvenementNetBase::evt_FinEnregistrerSous);
     if (nouveau)
         ApresEnregistrerSous(ancienNom);
+    // The base goes on with the new file, but what the write left out is a failure, as for a save.
+    if (erreur)
+        throw EExceptionEcritureFichier(erreur.get());
 }
 
 void TNetBaseTrans::FermerBase() {

@@ -135,25 +135,30 @@ public:
                                            IGestionRecuperation* AGestionRecuperation,
                                            IGestionResultatVerrouillageFichier* AGestionResultat = nullptr);
     // Opens the base file by its modes and reads it from a copy in memory. A command torn at the
-    // end of the file by a crash is left out (and cut off the file when its mode writes), and
-    // reported with the read's other errors (DernierRapportLecture). Then AUtilisateur's
+    // end of the file by a crash is left out (and cut off the file once the open succeeded, when
+    // its mode writes), and reported with the read's other errors (DernierRapportLecture), which
+    // the debug service receives too, as it receives the failure of an open. Then AUtilisateur's
     // parameters are read when AvecParametresUtilisateurs answers true, or initialised when
     // ParametresUtilisateursDisponibles does.
     void LireBaseDepuisFichiersParModes(const QString& ANomFichier, const TModeOuvertureFichierDynArray& AModes,
                                         IGestionRecuperation* AGestionRecuperation = nullptr,
                                         const TypeUtilisateurNetBase& AUtilisateur = {});
-    // Makes ANomFichier the file of a new base: the base is made empty (AInitialiseur sets its
-    // parameters before the initial rows), written, read back from the file as an open reads it
-    // (with AUtilisateur's parameters when AvecParametresUtilisateurs answers true) and saved
-    // again. On failure the base is closed and the exception goes on.
+    // Makes ANomFichier the file of a new base: the base takes the name, is made empty
+    // (AInitialiseur sets its parameters before the initial rows), written, read back from the file
+    // as an open reads it (with AUtilisateur's parameters when AvecParametresUtilisateurs answers
+    // true) and saved again. On failure the base is closed, a file the creation made or wrote in
+    // place of the one there is removed (one it could not take is left as it was), and the
+    // exception goes on.
     void CreerBase(const QString& ANomFichier, const TypeUtilisateurNetBase& AUtilisateur,
                    const std::function<void(TNetBase*)>& AInitialiseur = {});
-    // Saves the base under ANouveauNom and goes on with that file. A base that gives a clone
+    // Saves the base under ANouveauNom and goes on with that file (names are compared as the file
+    // system does: letter case counts, links are followed). A base that gives a clone
     // (CreerClone) opens the new file through it (state 10) before it lets its own file go; an
     // existing file of that name is deleted first, with its users' files. The users' files of the
     // old name are carried over. evt_DebutEnregistrerSous and evt_FinEnregistrerSous frame the
     // write, then ApresEnregistrerSous runs with the old name. A new file that cannot be opened
-    // raises EExceptionEcritureFichier and leaves the base on its old file.
+    // raises EExceptionEcritureFichier and leaves the base on its old file; a write that left
+    // something out raises it too, once the base is on the new file.
     void EnregistrerSous(const QString& ANouveauNom);
     // Deletes the base file and, when that succeeded, its users' files.
     bool SupprimerFichiers();

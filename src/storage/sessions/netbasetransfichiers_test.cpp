@@ -7,6 +7,8 @@
 #include "storage/errors/exceptionsnet.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
 #include "storage/fileset/fichiersannexes.h"
+#include "storage/locks/verrououverture.h"
+#include "storage/tasks/copieprivee.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -179,6 +181,99 @@ TEST(NetBaseTransFichiers, UneCreationQuiEchoueFermeLaBaseSansFichier) {
     }));
     EXPECT_FALSE(d.FBase->EstChargee());
     EXPECT_FALSE(QFileInfo::exists(d.Chemin("Neuve.zvn")));
+}
+
+class TRefusApresLectureEssai : public TImplemente<TObjetInterfacable, IControleurPostLecture> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TRefusApresLectureEssai() : TImplemente(true) {}
+    void ControlerApresLecture(TNetBase*) override { throw EExceptionControlePostLecture(QStringLiteral("base refusée")); }
+};
+
+// A creation that fails once it has written its file takes that file away again; a file it could
+// not take (another opening holds it) is left exactly as it was.
+TEST(NetBaseTransFichiers, UneCreationQuiEchoueRetireCeQuElleAEcritEtRienDAutre) {
+    struct TCas {
+        const char* Nom;
+        bool Existant;
+        bool Tenu;
+    };
+    for (const TCas& c : {TCas{"refusée après écriture", false, false}, TCas{"remplaçante refusée", true, false},
+                          TCas{"fichier tenu par un autre", true, true}}) {
+        SCOPED_TRACE(c.Nom);
+        TBaseFichiers d;
+        const QString nom = d.Chemin("Neuve.zvn");
+        if (c.Existant)
+            EcrireFichier(nom, "une autre base");
+        TVerrouOuverture autre;
+        if (c.Tenu)
+            ASSERT_TRUE(autre.Prendre(nom, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive));
+        d.FBase->AjouterControleursPostLecture({Creer<TRefusApresLectureEssai>()});
+        EXPECT_ANY_THROW(d.FBase->CreerBase(nom, {}));
+        EXPECT_FALSE(d.FBase->EstChargee());
+        EXPECT_EQ(QFileInfo::exists(nom), c.Tenu);
+        if (c.Tenu)
+            EXPECT_EQ(Octets(nom), QByteArray("une autre base"));
+        EXPECT_EQ(QDir(d.FDossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+                  c.Tenu ? 1 : 0);
+    }
+}
+
+// A write that leaves something out is a failure of the save as and of the copy, as it is of a save.
+TEST(NetBaseTransFichiers, UneEcritureIncompleteEchoueAussiSousUnAutreNomEtEnCopie) {
+    TBaseFichiers d;
+    d.FBase->CreerBase(d.Chemin("Base.zvn"), {});
+    struct TErreurEcriture {
+        TErreurEcriture() { TNetDonneeParametresEssai::ErreurEcriture() = QStringLiteral("article non converti"); }
+        ~TErreurEcriture() { TNetDonneeParametresEssai::ErreurEcriture().clear(); }
+    } erreurEcriture;
+    EXPECT_THROW(d.FBase->Enregistrer(), EExceptionEcritureFichier);
+    const Ref<IResultat> copie = d.FBase->CreerCopie(d.Chemin("Copie.zvn"), false);
+    ASSERT_TRUE(copie);
+    EXPECT_TRUE(FormaterResultatAvecDetails(copie.get()).contains(QStringLiteral("article non converti")));
+    try {
+        d.FBase->EnregistrerSous(d.Chemin("Autre.zvn"));
+        ADD_FAILURE() << "a save as that left something out passed";
+    } catch (EExceptionEcritureFichier& e) {
+        EXPECT_TRUE(FormaterResultatAvecDetails(e.GetResultat().get()).contains(QStringLiteral("article non converti")));
+    }
+}
+
+// A copy carries the users' files of the base to the copy's folder, but not the files of the
+// companion extensions; a private copy carries them beside its final name.
+TEST(NetBaseTransFichiers, UneCopiePorteLesFichiersDesUtilisateurs) {
+    TBaseFichiers d;
+    d.FBase->CreerBase(d.Chemin("Base.zvn"), {});
+    EcrireFichier(d.Chemin("Base/UTILISATEURS/01_00000001_00.util"), "vue du lundi");
+    EcrireFichier(d.Chemin("Base/UTILISATEURS/ancienne.sauv"), "sauvegarde");
+    QDir().mkpath(d.Chemin("Copies"));
+    EXPECT_FALSE(d.FBase->CreerCopie(d.Chemin("Copies/Copie.zvn"), false));
+    EXPECT_EQ(Octets(d.Chemin("Copies/Copie/UTILISATEURS/01_00000001_00.util")), QByteArray("vue du lundi"));
+    EXPECT_FALSE(QFile::exists(d.Chemin("Copies/Copie/UTILISATEURS/ancienne.sauv")));
+
+    EXPECT_FALSE(EcrireCopiePrivee(*d.FBase, d.Chemin("Copies/Base_1.sauv")));
+    EXPECT_EQ(Octets(d.Chemin("Copies/Base_1/UTILISATEURS/01_00000001_00.util")), QByteArray("vue du lundi"));
+    EXPECT_EQ(QDir(d.Chemin("Copies")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"Base_1", "Base_1.sauv", "Copie", "Copie.zvn"}));
+    EXPECT_EQ(d.FBase->NomFichier(), d.Chemin("Base.zvn"));
+}
+
+// Names that differ only by their case are two files: saving or copying under one never writes the
+// other.
+TEST(NetBaseTransFichiers, DeuxNomsQuiNeDifferentQueParLaCasseSontDeuxFichiers) {
+    TBaseFichiers d;
+    d.FBase->CreerBase(d.Chemin("Etab.zvn"), {});
+    d.AjouterSalle("A1");
+    d.FBase->Enregistrer();
+    const QByteArray etab = Octets(d.Chemin("Etab.zvn"));
+    d.AjouterSalle("B2");
+    EXPECT_FALSE(d.FBase->CreerCopie(d.Chemin("etab.zvn"), false));
+    EXPECT_EQ(d.SallesDuFichier(d.Chemin("etab.zvn")), (QStringList{"A1", "B2"}));
+    EXPECT_EQ(Octets(d.Chemin("Etab.zvn")), etab);
+    d.FBase->EnregistrerSous(d.Chemin("ETAB.zvn"));
+    EXPECT_EQ(d.FBase->NomFichier(), d.Chemin("ETAB.zvn"));
+    EXPECT_EQ(d.SallesDuFichier(d.Chemin("ETAB.zvn")), (QStringList{"A1", "B2"}));
+    EXPECT_EQ(Octets(d.Chemin("Etab.zvn")), etab);
 }
 
 // With AvecParametresUtilisateurs, the save and the close write the user's file and the open reads

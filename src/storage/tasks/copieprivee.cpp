@@ -1,6 +1,7 @@
 #include "storage/tasks/copieprivee.h"
 
 #include "foundation/errors/erreur.h"
+#include "foundation/errors/exception.h"
 #include "foundation/text/format.h"
 #include "storage/basefile/netbase.h"
 #include "storage/locks/ecrituresure.h"
@@ -21,10 +22,16 @@ Ref<IResultat> EcrireCopiePrivee(TNetBase& ABase, const QString& ANom) {
         return Ref<IResultat>(Creer<TErreur>(prive.errorString()).get());
     const QString provisoire =
         prive.filePath(info.completeBaseName() + QLatin1Char('.') + QFileInfo(ABase.NomFichier()).suffix());
-    if (Ref<IResultat> echec = ABase.CreerCopie(provisoire, false))
+    // The users' files go beside the copy's own name, not into the private folder.
+    if (Ref<IResultat> echec = ABase.CreerCopie(provisoire, false, false))
         return echec;
     if (!QFile::exists(provisoire) || !PublierFichierPrive(provisoire, ANom))
         return Ref<IResultat>(Creer<TErreur>(Format(QStringLiteral("Impossible d'écrire la copie %s"), {ANom})).get());
+    try {
+        ABase.CopierFichiersAnnexesVers(ANom);
+    } catch (const Exception& e) {
+        return Ref<IResultat>(Creer<TErreur>(e.Message()).get());
+    }
     return nullptr;
 }
 

@@ -147,10 +147,17 @@ void TTacheBackupNetBase::Sauvegarder(Ref<IErreur>& AErreur) {
         SupprimerCopiePrecedente(nom);
         const tachebackupnetbase::TAttenteCopie attente;
         EcrireCopie(nom);
-    } catch (const Exception& e) {
-        if (const Ref<IJournauxEvenements> journaux = tachebackupnetbase::ExtensionSiRecensee<IJournauxEvenements>())
-            journaux->Ecrire(QStringLiteral("Sauvegarde"), PrioriteAnomalie(), 1, e.Message(),
-                             QStringLiteral("Exception levée lors de la sauvegarde automatique"));
+    } catch (const std::exception& e) {
+        // The run is a timer's: nothing may leave it.
+        try {
+            const auto* exception = dynamic_cast<const Exception*>(&e);
+            const QString message = exception ? exception->Message() : QString::fromUtf8(e.what());
+            if (const Ref<IJournauxEvenements> journaux = tachebackupnetbase::ExtensionSiRecensee<IJournauxEvenements>())
+                journaux->Ecrire(QStringLiteral("Sauvegarde"), PrioriteAnomalie(), 1, message,
+                                 QStringLiteral("Exception levée lors de la sauvegarde automatique"));
+        } catch (const std::exception&) {
+            // The journal itself failed: nothing more to do.
+        }
     }
 }
 

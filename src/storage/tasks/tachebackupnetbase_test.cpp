@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <stdexcept>
 
 namespace zv {
 namespace tachebackupnetbase_test {
@@ -64,10 +65,13 @@ public:
         FJournal << ATexte;
         if (FLever)
             throw Exception(QStringLiteral("écran indisponible"));
+        if (FLeverStd)
+            throw std::runtime_error("plus de mémoire");
     }
     void Masquer() override { FJournal << QStringLiteral("masquée"); }
     QStringList FJournal;
     bool FLever = false;
+    bool FLeverStd = false;
 };
 
 // The base "Etablissement.zvn" in a folder of its own, created on disk with a followed work
@@ -188,7 +192,7 @@ TEST(CopieSecours, UnEnregistrementReussiLaSupprimeEtRelanceLeQuartDHeureUnEchec
     essai.Attendre(16);
     ASSERT_TRUE(QFile::exists(essai.FCopie));
     essai.Base().AjouterControleursPreEcriture({Creer<TControleurRefus>()});
-    EXPECT_THROW(essai.Base().Enregistrer(), EExceptionEcritureFichier);
+    EXPECT_THROW(essai.Base().Enregistrer(), EExceptionControlePreEcriture);
     EXPECT_TRUE(QFile::exists(essai.FCopie)) << "the file of the base may be damaged";
     EXPECT_TRUE(tache.NomFichierRecuperation().isEmpty());
     EXPECT_TRUE(tache.GetActive());
@@ -271,23 +275,29 @@ TEST(CopieSecours, UneCopieRateeNeLaissePasDeFichierEtLaBoiteDAttenteEstMasquee)
     EXPECT_EQ(essai.Fichiers(), QStringList{QStringLiteral("Etablissement.zvn")});
 }
 
+// The program's exceptions and the library's alike: the copy's run is a timer's, which nothing may
+// leave.
 TEST(CopieSecours, UneExceptionEstJournaliseeSansRienMontrer) {
-    TCopieSecoursEssai essai;
-    const Ref<TBoiteAttenteEssai> boite = Creer<TBoiteAttenteEssai>();
-    boite->FLever = true;
-    const Ref<test::TJournauxEvenementsEssai> journaux = Creer<test::TJournauxEvenementsEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension<IBoiteAttente>(IBoiteAttente::IID, boite.get());
-    TSingletonDictionnaireExtensions::AjouterExtension<IJournauxEvenements>(IJournauxEvenements::IID, journaux.get());
-    essai.TerminerLecture();
-    essai.FEssai.AjouterSalle("B12");
-    essai.Attendre(16);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IBoiteAttente::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    EXPECT_EQ(journaux->FLignes, QStringList{QStringLiteral(
-                                     "Sauvegarde|Anomalie|1|Exception levée lors de la sauvegarde automatique|"
-                                     "écran indisponible")});
-    EXPECT_TRUE(essai.FTache->GetActive());
-    EXPECT_FALSE(QFile::exists(essai.FCopie));
+    for (const bool bibliotheque : {false, true}) {
+        SCOPED_TRACE(bibliotheque);
+        TCopieSecoursEssai essai;
+        const Ref<TBoiteAttenteEssai> boite = Creer<TBoiteAttenteEssai>();
+        boite->FLever = !bibliotheque;
+        boite->FLeverStd = bibliotheque;
+        const Ref<test::TJournauxEvenementsEssai> journaux = Creer<test::TJournauxEvenementsEssai>();
+        TSingletonDictionnaireExtensions::AjouterExtension<IBoiteAttente>(IBoiteAttente::IID, boite.get());
+        TSingletonDictionnaireExtensions::AjouterExtension<IJournauxEvenements>(IJournauxEvenements::IID, journaux.get());
+        essai.TerminerLecture();
+        essai.FEssai.AjouterSalle("B12");
+        EXPECT_NO_THROW(essai.Attendre(16));
+        TSingletonDictionnaireExtensions::SupprimerExtension(IBoiteAttente::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+        EXPECT_EQ(journaux->FLignes,
+                  QStringList{QStringLiteral("Sauvegarde|Anomalie|1|Exception levée lors de la sauvegarde automatique|") +
+                              (bibliotheque ? QStringLiteral("plus de mémoire") : QStringLiteral("écran indisponible"))});
+        EXPECT_TRUE(essai.FTache->GetActive());
+        EXPECT_FALSE(QFile::exists(essai.FCopie));
+    }
 }
 
 // Another object saved with the copy that gives back an error.
