@@ -403,6 +403,10 @@ TEST_F(ParametresUtilisateur, TriSelectionPromoEtudiantsParIdentDeFamille) {
     p.SetTriSelectionPromoEtudiants(int32_t(salles));
     EXPECT_EQ(p.TriSelectionPromoEtudiants(), -1);
     EXPECT_EQ(p.ParamsSelectionPromoEtudiants().Get(cle, 0), -1);
+    // A number that names no family is no family sort either.
+    p.SetTriSelectionPromoEtudiants(999);
+    EXPECT_EQ(p.TriSelectionPromoEtudiants(), -1);
+    EXPECT_EQ(p.ParamsSelectionPromoEtudiants().Get(cle, 0), -1);
     p.SetTriSelectionPromoEtudiants(int32_t(promotions));
     static_cast<TCustomXi*>(FBase->XiFamille)->Supprimer(promotions);
     EXPECT_EQ(p.TriSelectionPromoEtudiants(), -1);
