@@ -226,16 +226,9 @@ protected:
             AEcrire(static_cast<IFormatter*>(&flux.Formateur()));
             return flux.Octets();
         };
-        blocs[QStringLiteral("visibilite")] = bloc([&](IFormatter* f) { AP.Visibilite().Ecrire(f); });
         blocs[QStringLiteral("affichage-ressources")] =
             bloc([&](IFormatter* f) { AP.ParametresAffichageRessources().Ecrire(f); });
         blocs[QStringLiteral("champs-tri")] = bloc([&](IFormatter* f) { AP.ChampsTriRessources().Ecrire(f); });
-        blocs[QStringLiteral("contraintes")] =
-            bloc([&](IFormatter* f) { AP.ExtractionCoursAvecContraintes().Ecrire(f); });
-        blocs[QStringLiteral("decomptes")] = bloc([&](IFormatter* f) {
-            for (int i = 0; i < cNombreDecomptesHoraires; ++i)
-                AP.DecomptesHoraires(D(i)).Ecrire(f);
-        });
         blocs[QStringLiteral("info-affichee")] = bloc([&](IFormatter* f) { AP.InfoAfficheePlanning().Ecrire(f); });
         // The sixteen windows with their defaults, as new ones write them.
         blocs[QStringLiteral("selections")] = bloc([&](IFormatter* f) {
