@@ -218,7 +218,9 @@ protected:
             AP.SetPeriodeArchivageSMS(genre, TypePeriodeEtDates::Perso);
         }
     }
-    // The bytes of the sub-objects the golden stream does not spell out.
+    // The bytes of the sub-objects the golden stream does not spell out: the two tables of
+    // resource fields (which the truncations below replace by empty ones), the course-block
+    // information and the sixteen selection windows.
     QMap<QString, QByteArray> BlocsDe(TParametresUtilisateur& AP) {
         QMap<QString, QByteArray> blocs;
         const auto bloc = [](auto AEcrire) {
@@ -226,9 +228,9 @@ protected:
             AEcrire(static_cast<IFormatter*>(&flux.Formateur()));
             return flux.Octets();
         };
-        blocs[QStringLiteral("affichage-ressources")] =
-            bloc([&](IFormatter* f) { AP.ParametresAffichageRessources().Ecrire(f); });
-        blocs[QStringLiteral("champs-tri")] = bloc([&](IFormatter* f) { AP.ChampsTriRessources().Ecrire(f); });
+        // The two tables of resource fields are fresh ones, which golden files of their own hold.
+        blocs[QStringLiteral("affichage-ressources")] = test::OctetsGoldenPreferences("affichageressources.hex");
+        blocs[QStringLiteral("champs-tri")] = test::OctetsGoldenPreferences("champstriressources.hex");
         blocs[QStringLiteral("info-affichee")] = bloc([&](IFormatter* f) { AP.InfoAfficheePlanning().Ecrire(f); });
         // The sixteen windows with their defaults, as new ones write them.
         blocs[QStringLiteral("selections")] = bloc([&](IFormatter* f) {
