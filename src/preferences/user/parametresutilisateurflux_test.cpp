@@ -219,8 +219,8 @@ protected:
         }
     }
     // The bytes of the sub-objects the golden stream does not spell out: the two tables of
-    // resource fields (which the truncations below replace by empty ones), the course-block
-    // information and the sixteen selection windows.
+    // resource fields (which the truncations below replace by empty ones) and the sixteen
+    // selection windows, from golden files of their own, and the course-block information.
     QMap<QString, QByteArray> BlocsDe(TParametresUtilisateur& AP) {
         QMap<QString, QByteArray> blocs;
         const auto bloc = [](auto AEcrire) {
@@ -232,26 +232,8 @@ protected:
         blocs[QStringLiteral("affichage-ressources")] = test::OctetsGoldenPreferences("affichageressources.hex");
         blocs[QStringLiteral("champs-tri")] = test::OctetsGoldenPreferences("champstriressources.hex");
         blocs[QStringLiteral("info-affichee")] = bloc([&](IFormatter* f) { AP.InfoAfficheePlanning().Ecrire(f); });
-        // The sixteen windows with their defaults, as new ones write them.
-        blocs[QStringLiteral("selections")] = bloc([&](IFormatter* f) {
-            const TTablesSelection tables = TablesSelection(*FBase);
-            TParametresFenetresSelectionTypes().Ecrire(f);
-            TParametresFenetresSelectionMatieres(tables).Ecrire(f);
-            TParametresFenetresSelectionProf(tables).Ecrire(f);
-            TParametresFenetresSelectionPromotions(tables).Ecrire(f);
-            TParametresFenetresSelectionTD(tables).Ecrire(f);
-            TParametresFenetresSelectionOptions(tables).Ecrire(f);
-            TParametresFenetresSelectionSalles(tables).Ecrire(f);
-            TParametresFenetresSelectionSallesDemandees(tables).Ecrire(f);
-            TParametresFenetresSelectionGroupes(tables).Ecrire(f);
-            TParametresFenetresSelectionCursus(tables).Ecrire(f);
-            TParametresFenetresSelectionModule(tables).Ecrire(f);
-            TParametresFenetresSelectionEtudiant(tables).Ecrire(f);
-            TParametresFenetresSelectionCalendrier(tables).Ecrire(f);
-            TParametresFenetresSelectionMaitreDeStage(tables).Ecrire(f);
-            TParametresFenetresSelectionEntreprise(tables).Ecrire(f);
-            TParametresFenetresSelectionCalendrierNotation(tables).Ecrire(f);
-        });
+        // The sixteen windows with their defaults, from their golden file.
+        blocs[QStringLiteral("selections")] = test::OctetsGoldenPreferences("selections.hex");
         return blocs;
     }
 
