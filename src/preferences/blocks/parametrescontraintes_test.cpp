@@ -51,10 +51,15 @@ TEST(ParametresContraintes, ChaqueCoupleEcritUnSymptomeAbsentNonCoche) {
 }
 
 TEST(ParametresContraintes, SacEcritTelQuelEtFluxEndommage) {
-    const QByteArray sac = TSacTLV().Booleen("EleveEx-_DJourFerie", true).Octets();
+    const QByteArray sac = OctetsGoldenPreferences("extractioncourscontraintes.hex");
+    ASSERT_FALSE(sac.isEmpty());
     TContraintes contraintes;
     TMemoryStream flux(sac);
     contraintes.Lire(FormateurPreferences(&flux).get());
+    TypeTableauSymptomeParGenreRessourceEx coches{};
+    coches[size_t(GR::EleveEx)] = {S::_DJourFerie};
+    coches[size_t(GR::SalleEx)] = {S::_DOccupe};
+    EXPECT_TRUE(contraintes.TableauSymptomesCoches() == coches);
     TMemoryStream ecrit;
     contraintes.Ecrire(FormateurPreferences(&ecrit).get());
     EXPECT_EQ(ecrit.Octets().toHex(), sac.toHex());

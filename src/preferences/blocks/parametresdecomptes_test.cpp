@@ -191,13 +191,12 @@ TEST_F(Decomptes, FormeStockeeEtFluxEndommage) {
     decomptes.ParametresAffichage().Affecter(QStringLiteral("Col"), int32_t(3));
     TMemoryStream flux;
     decomptes.Ecrire(FormateurPreferences(&flux).get());
-    const QByteArray attendu = test::TOctets()
-                                   .Brut(test::Hex("544C56746C76" "01000000" "03000000" "436F6C" "00" "04000000" "03000000"))
-                                   .Integer(1).Cardinal(b.XiMatiere->IdentDepuisNumero(FPhysique))
-                                   .Integer(2).Cardinal(b.XiRessource->IdentDepuisNumero(FProf))
-                                   .Cardinal(b.XiRessource->IdentDepuisNumero(FSalle))
-                                   .Booleen(true).Booleen(true).Booleen(false)
-                                   .Octets;
+    // The identifiers the golden file names.
+    ASSERT_EQ(b.XiMatiere->IdentDepuisNumero(FPhysique), 2u);
+    ASSERT_EQ(b.XiRessource->IdentDepuisNumero(FProf), 1u);
+    ASSERT_EQ(b.XiRessource->IdentDepuisNumero(FSalle), 4u);
+    const QByteArray attendu = test::OctetsGoldenPreferences("decomptehoraire.hex");
+    ASSERT_FALSE(attendu.isEmpty());
     EXPECT_EQ(flux.Octets().toHex(), attendu.toHex());
 
     TParametresUtilisateursDecomptesHoraires relu(FTables);

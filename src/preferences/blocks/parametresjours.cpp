@@ -15,6 +15,12 @@ void TParametresUtilisateurJours::SetValeur(TypeEnsembleJoursZV AValeur) {
     FValeur = ouvres;
 }
 
+void TParametresUtilisateurJours::SetValeurLue(TypeEnsembleJoursZV AValeur) {
+    const TypeEnsembleJoursZV ouvres = AValeur * FJoursOuvres->GetValeur();
+    if (!ouvres.EstVide())
+        FValeur = ouvres;
+}
+
 void TParametresUtilisateurJours::Lire(IFormatter* AFormatter, const TypeVersion& AVersion) {
     if (AVersion < TypeVersion::Create({12, 0, 0, 0}))
         return;

@@ -18,6 +18,9 @@ public:
     // Keeps the working days of AValeur; a set without any is refused and changes nothing.
     void SetValeur(TypeEnsembleJoursZV AValeur) override;
 
+    // The days an older stream gives: kept as SetValeur keeps them, without marking a change.
+    void SetValeurLue(TypeEnsembleJoursZV AValeur);
+
     bool SontModifies() const noexcept { return FSontModifies; }
     void Reset() noexcept { FSontModifies = false; }
 

@@ -6,6 +6,7 @@
 #include "foundation/core/testsupport.h"
 #include "foundation/types/version.h"
 #include "model/calendars/testsupportcalendriers.h"
+#include "preferences/bags/testsupportpreferences.h"
 #include "preferences/selection/testsupportselection.h"
 #include "queries/administration/requetesfamille.h"
 #include "records/properties/proprietes.h"
@@ -119,14 +120,14 @@ TEST_F(Selection, SacDesSallesAvecSesFiltresOctetPourOctet) {
     salles.SetModeAffichageOccupationSalle(3);
     salles.SetCompatibiliteSite(true);
 
-    TSacTLV sac;
-    sac.Booleen("AvecContraintes", true).Booleen("AvecPanelDiagsDeploye", false).Booleen("CapacitesSuffisantes", true);
-    sac.Ensemble("DiagnosticsCoches", "02000002").Cardinal("FamilleCumul", identBatiments).Integer("IndiceCumul", -99);
-    sac.Integers("ListeRubriques", {int32_t(identNord), int32_t(identSud)});
-    sac.Integer("ModeAffichageOccupationSalle", 3).Ensemble("ModeDiagnostic", "02").Booleen("SansAccesLimite", false);
-    sac.Booleen("ToutesLesRubriques", true).Booleen("UniquementExtraits", true);
+    // The identifiers the golden file names.
+    ASSERT_EQ(identBatiments, 1u);
+    ASSERT_EQ(identNord, 1u);
+    ASSERT_EQ(identSud, 2u);
+    const QByteArray golden = test::OctetsGoldenPreferences("selectionsalles.hex");
+    ASSERT_FALSE(golden.isEmpty());
     const QByteArray ecrit = Ecrit([&](IFormatter* f) { salles.Ecrire(f); });
-    EXPECT_EQ(ecrit.toHex(), sac.Octets().toHex());
+    EXPECT_EQ(ecrit.toHex(), golden.toHex());
 
     // Read back by another object: the same values, and the site compatibility not kept.
     TParametresFenetresSelectionSalles relu(FTables);

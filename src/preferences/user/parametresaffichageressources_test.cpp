@@ -132,6 +132,33 @@ TEST(TableParametresAffichage, UnBoolenParChampSousLesNomsDesEnumerations) {
     EXPECT_EQ(flux.GetPosition(), flux.GetSize());
 }
 
+// Fresh tables, every category, place and field written; read back, the same bytes again.
+TEST(TableParametresAffichage, DesTablesNeuvesOctetPourOctet) {
+    TTableParametresAffichage affichage;
+    TTableChampsTri tri(nullptr, affichage);
+    const QByteArray goldenAffichage = test::OctetsGoldenPreferences("affichageressources.hex");
+    const QByteArray goldenTri = test::OctetsGoldenPreferences("champstriressources.hex");
+    ASSERT_FALSE(goldenAffichage.isEmpty());
+    ASSERT_FALSE(goldenTri.isEmpty());
+    TMemoryStream flux;
+    affichage.Ecrire(FormateurPreferences(&flux).get());
+    EXPECT_EQ(flux.Octets().toHex(), goldenAffichage.toHex());
+    TMemoryStream fluxTri;
+    tri.Ecrire(FormateurPreferences(&fluxTri).get());
+    EXPECT_EQ(fluxTri.Octets().toHex(), goldenTri.toHex());
+
+    TMemoryStream lecture(goldenAffichage + goldenTri);
+    TTableParametresAffichage relu;
+    ASSERT_TRUE(relu.ModifierParametresAffichage(C::CR_Salles, G::GA_Liste, {P::PAI_Site}));
+    relu.Lire(FormateurPreferences(&lecture).get());
+    TTableChampsTri reluTri(nullptr, relu);
+    reluTri.Lire(FormateurPreferences(&lecture).get(), relu);
+    EXPECT_TRUE(relu == affichage);
+    TMemoryStream reecrit;
+    reluTri.Ecrire(FormateurPreferences(&reecrit).get());
+    EXPECT_EQ(reecrit.Octets().toHex(), goldenTri.toHex());
+}
+
 TEST(TableParametresAffichage, UnChampTexteRameneLesDefauts) {
     TProprietes sac;
     sac.Ajouter(QStringLiteral("CR_Salles.GA_Liste.PAI_Site"), true);

@@ -769,7 +769,12 @@ int32_t TParametresUtilisateur::TriSelectionPromoEtudiants() {
 void TParametresUtilisateur::SetTriSelectionPromoEtudiants(int32_t AValeur) {
     TProprietesAvecEtats& sac = ParamsSelectionPromoEtudiants();
     const QString& cle = CleTriSelectionPromoEtudiants();
-    const int32_t valeur = AValeur > 0 ? int32_t(FBaseXi->XiFamille->IdentDepuisNumero(uint32_t(AValeur))) : AValeur;
+    int32_t valeur = AValeur;
+    if (AValeur > 0) {
+        // A family kept by its ident; one that does not exist is no family sort, as it reads back.
+        const uint32_t ident = FBaseXi->XiFamille->IdentDepuisNumero(uint32_t(AValeur));
+        valeur = ident ? int32_t(ident) : -1;
+    }
     ChangerEtatModification(SontModifies() || !sac.ProprieteExiste(cle) || sac.Get(cle, int32_t(-1)) != valeur);
     sac.Affecter(cle, valeur);
 }

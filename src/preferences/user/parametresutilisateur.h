@@ -455,7 +455,7 @@ public:
     // none is chosen or the stored family is gone or no longer a promotions family (the bag then
     // holds -1 again).
     int32_t TriSelectionPromoEtudiants();
-    // Stores a positive family number as the family's identifier.
+    // Stores a positive family number as the family's identifier, -1 when no such family exists.
     void SetTriSelectionPromoEtudiants(int32_t AValeur);
 
     // ---- Values kept while the base is open, not stored.

@@ -3,23 +3,40 @@
 
 #include "preferences/user/parametresutilisateur.h"
 
+#include "foundation/core/dictionnaireextensions.h"
 #include "foundation/invocation/gestionnaireinvocateursmultiples.h"
+#include "foundation/process/testsupportprocess.h"
+#include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
+#include "foundation/time/datetime.h"
 #include "foundation/time/jours.h"
 #include "model/base/basexizv.h"
+#include "model/curricula/programmes.h"
 #include "model/families/familles.h"
+#include "model/grading/calendriersnotation.h"
+#include "model/grading/servicesnotation.h"
 #include "model/parameters/parametresconfiguration.h"
+#include "model/parameters/parametreslibelles.h"
 #include "model/parameters/parametresplacement.h"
 #include "model/parameters/parametrestemps.h"
+#include "model/resources/ressources.h"
+#include "model/subjects/matieres.h"
 #include "preferences/bags/proprietesavecetats.h"
 #include "preferences/blocks/parametresensembles.h"
 #include "preferences/blocks/parametresjours.h"
+#include "preferences/courseblocks/infoafficheeplanning.h"
+#include "preferences/extraction/extractionelements.h"
 #include "preferences/selection/parametresfenetresselection.h"
 #include "preferences/user/parametresaffichageressources.h"
 #include "preferences/user/parametresutilisateurcalculateur.h"
+#include "preferences/visibility/optionsvisibilite.h"
 #include "preferences/visibility/testsupportvisibilite.h"
+#include "preferences/visibility/visibilite.h"
+#include "preferences/visibility/visibiliteelements.h"
 #include "queries/initialisation.h"
 #include "records/database/gestionnaireinvocateursmultiplescs.h"
 #include "records/database/publisherbasexi.h"
+#include "records/formatters/binaryformatter.h"
 #include "storage/sessions/sessiondetravail.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +128,69 @@ TEST_F(ParametresUtilisateur, UneBaseSansPreferencesNenDonneAucune) {
 
 TEST_F(ParametresUtilisateur, ChaqueValeurASonDefaut) {
     const uint32_t classes = Famille("Filières", TypeGenreFamilles::GF_Classes);
+    // A record in the tables whose sets and extractions start with every record.
+    TypeMatiere matiere;
+    FBase->XiMatiere->InitialiserArticle(matiere);
+    matiere.Libelle = QStringLiteral("Chimie");
+    const uint32_t chimie = FBase->XiMatiere->Ajouter(matiere);
+    TypeRessource ressource;
+    FBase->XiRessource->InitialiserRessourceDeGenre(ressource, TypeGenreRessource::Professeur);
+    ressource.Nom = QStringLiteral("Curie");
+    const uint32_t curie = FBase->XiRessource->Ajouter(ressource);
+    const uint32_t programme = FBase->XiProgramme->Ajouter(TypeProgramme{0, QStringLiteral("Physique"), curie});
+    const uint32_t calendrierNotation =
+        FBase->XiCalendrierNotation->Ajouter(TypeCalendrierNotation{0, QStringLiteral("Semestres"), 0});
+    TypeGenreNotation genreNotation;
+    genreNotation.Libelle = QStringLiteral("Écrit");
+    const uint32_t ecrit = FBase->XiGenreNotation->Ajouter(genreNotation);
+    // Each place of display of the hour and sequence labels its own places.
+    TParametresLibelleHeure& heures = *FBase->ParametresLibelleHeure;
+    TParametresLibelleSequence& sequences = *FBase->ParametresLibelleSequence;
+    for (int genre = 0; genre < cNombreVisibilitesLibelle; ++genre)
+        for (int32_t place = 0; place < 8; ++place) {
+            heures.SetVisible(TypeVisibiliteLibelle(genre), TypePositionPlage::H_Debut, place, place % 4 == genre);
+            sequences.SetVisible(TypeVisibiliteLibelle(genre), place, place % 4 == genre);
+        }
+    ASSERT_NE(heures.PlacesVisibles(vlEcranQrx), heures.PlacesVisibles(vlEcranPlanning));
+    ASSERT_NE(sequences.HeuresVisibles(vlImpressionQrx), sequences.HeuresVisibles(vlImpressionPlanning));
+    // The clock and the working folder the defaults take.
+    const TDateTime maintenant(46373.5);
+    DefinirHorloge([maintenant] { return maintenant; });
+    Ref<IDossierSpecial> dossier = zv::Creer<test::TDossierSpecialEssai>(QStringLiteral("/travail"));
+    TSingletonDictionnaireExtensions::AjouterExtension(IDossierSpecial::IID, dossier.get());
     const TParametresUtilisateur& p = Creer();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDossierSpecial::IID);
+    DefinirHorloge({});
+    const auto octets = [](const auto& AEcrire) {
+        TMemoryStream flux;
+        TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+        AEcrire(&formateur);
+        return flux.Octets();
+    };
+    TTableParametresAffichage affichageParDefaut;
+    const TTableChampsTri champsTriParDefaut(FBase->ParametresSite, affichageParDefaut);
+    TXiInfoAfficheePlanning infoParDefaut(FBase->ParametresSite);
+    infoParDefaut.InitialiserParDefaut();
+    const auto tousExtraits = [](const TExtractionElements& AExtraction, uint32_t ANumero) {
+        return AExtraction.NombreElementsExtraits() == 1 && AExtraction.LElementNumeroEstExtrait(ANumero);
+    };
+    const auto sacsVides = [&p] {
+        for (const TProprietesAvecEtats* sac :
+             {&p.Couleurs(), &p.ParamsDetailPlaceCours(), &p.ParamsCoursManques(), &p.ParamsAppelsNonFaits(),
+              &p.ParamsReleveAbsences(), &p.ParamsGrilleAbsence(), &p.ParamsFeuilleAppel(), &p.ParamsModule(),
+              &p.ParamsCursus(), &p.ParamsApportMatiere(), &p.ParamsContactEtPhoto(), &p.ParamsCoursDEnseignant(),
+              &p.ParamsCoursDEtudiant(), &p.ParamsCoursDElement(), &p.ParamsCoursDeRegroupement(),
+              &p.ParamsCoursDeSalle(), &p.ParamsCoursDeMatiere(), &p.ParamsAbsenteisme(),
+              &p.ParamsListeAbsenteisme(), &p.ParamsEntreprises(), &p.ParamsMaitresDeStage(), &p.ParamsStages(),
+              &p.ParamsPersonnel(), &p.ParamsSallesLogisticien(), &p.ParamsPlanningLogisticien(),
+              &p.ParamsCoursAnnules(), &p.ParamsServiceNotation(), &p.ParamsCalendrierNotation(), &p.ParamsDevoirs(),
+              &p.ParamsResultats(), &p.ParamsLiens(), &p.ParamsCalendriers(), &p.ParamsSelectionPromoEtudiants(),
+              &p.ParamsPhotos(), &p.ParamsEquipePedagogique(), &p.ParamsElevesDePromotion(), &p.ParamsSallesLibres(),
+              &p.ParamsCompositionAffichage1(), &p.ParamsCompositionAffichage2()})
+            if (sac->NbProprietes() != 0)
+                return false;
+        return true;
+    };
     using G = TypeGenreArchivageCourriers;
     using R = TypeGenreRessource;
     const TypeTrisArchivageCourriers destinataireDate{"ColArcCourrierDestinataire", "ColArcCourrierDate"};
@@ -129,14 +208,34 @@ TEST_F(ParametresUtilisateur, ChaqueValeurASonDefaut) {
         {"OngletGrillePlanning", p.OngletGrillePlanning() == 0},
         {"Jours", p.Jours().GetValeur() == FBase->ParametresTemps->JoursOuvres().GetValeur()},
         {"GenreAffichageCouleurCours",
-         p.GenreAffichageCouleurCours(TypeGenreRessourceCouleurCours::gracc_Salle) == TypeGenreAffichageCouleurCours::ACP_Matiere},
+         [&p] {
+             for (int genre = 0; genre < 6; ++genre)
+                 if (p.GenreAffichageCouleurCours(TypeGenreRessourceCouleurCours(genre)) !=
+                     TypeGenreAffichageCouleurCours::ACP_Matiere)
+                     return false;
+             return true;
+         }()},
         {"NumeroOrdreSeance", p.NumeroOrdreSeance() == TypeNumeroOrdreSeance::TNOS_Sans},
         {"CoursAAfficherRessourceLiee", p.CoursAAfficherRessourceLiee().EstVide()},
         {"GenreLibelleGrille", p.GenreLibelleGrille() == TypeGenreLibelleGrille::glg_Horaire},
-        {"HorairesVisiblesGrille", p.HorairesVisiblesGrille().Items() ==
-                                       FBase->ParametresLibelleHeure->PlacesVisibles(vlEcranQrx)},
-        {"SequencesImprimeesPlanning", p.SequencesImprimeesPlanning().Items() ==
-                                           FBase->ParametresLibelleSequence->HeuresVisibles(vlImpressionPlanning)},
+        {"HorairesVisiblesGrille", p.HorairesVisiblesGrille().Items() == heures.PlacesVisibles(vlEcranQrx)},
+        {"HorairesImprimesGrille", p.HorairesImprimesGrille().Items() == heures.PlacesVisibles(vlImpressionQrx)},
+        {"HorairesVisiblesPlanning", p.HorairesVisiblesPlanning().Items() == heures.PlacesVisibles(vlEcranPlanning)},
+        {"HorairesImprimesPlanning",
+         p.HorairesImprimesPlanning().Items() == heures.PlacesVisibles(vlImpressionPlanning)},
+        {"SequencesVisiblesGrille", p.SequencesVisiblesGrille().Items() == sequences.HeuresVisibles(vlEcranQrx)},
+        {"SequencesImprimeesGrille",
+         p.SequencesImprimeesGrille().Items() == sequences.HeuresVisibles(vlImpressionQrx)},
+        {"SequencesVisiblesPlanning",
+         p.SequencesVisiblesPlanning().Items() == sequences.HeuresVisibles(vlEcranPlanning)},
+        {"SequencesImprimeesPlanning",
+         p.SequencesImprimeesPlanning().Items() == sequences.HeuresVisibles(vlImpressionPlanning)},
+        {"InfoAfficheePlanning",
+         octets([&](IFormatter* f) { p.InfoAfficheePlanning().Ecrire(f); }) ==
+             octets([&](IFormatter* f) { infoParDefaut.Ecrire(f); })},
+        {"ParametresAffichageRessources", p.ParametresAffichageRessources() == affichageParDefaut},
+        {"ChampsTriRessources", octets([&](IFormatter* f) { p.ChampsTriRessources().Ecrire(f); }) ==
+                                    octets([&](IFormatter* f) { champsTriParDefaut.Ecrire(f); })},
         {"RepartirHoraires", p.RepartirHoraires()},
         {"OngletConfigurationPlanning",
          p.OngletConfigurationPlanning() == TypeOngletConfigurationPlanning::ocp_ChoixAffichageCoursAffichage},
@@ -187,6 +286,7 @@ TEST_F(ParametresUtilisateur, ChaqueValeurASonDefaut) {
         {"ListeAbsences", p.ListeAbsencesFiltreRessources() && p.ListeAbsencesRessourcesFiltrees().Count() == 0},
         {"JourPresenceCouleurPromotion", !p.JourPresenceCouleurPromotion()},
         {"GenreAffichageOccup", p.GenreAffichageOccup(TypeGenreOccupation::GOccup_Professeur) == TypeAffichageOccupation::AOccup_Duree &&
+                                    p.GenreAffichageOccup(TypeGenreOccupation::GOccup_Groupe) == TypeAffichageOccupation::AOccup_Duree &&
                                     p.GenreAffichageOccup(TypeGenreOccupation::GOccup_Classe) == TypeAffichageOccupation::AOccup_Duree &&
                                     p.GenreAffichageOccup(TypeGenreOccupation::GOccup_Salle) == TypeAffichageOccupation::AOccup_Taux},
         {"OccupationSur", p.OccupationSurTotalitePlacesLibres() && !p.OccupationSurApport()},
@@ -206,25 +306,51 @@ TEST_F(ParametresUtilisateur, ChaqueValeurASonDefaut) {
         {"OptionGenerationServicesNotation",
          p.OptionGenerationServicesNotation() == TypeOptionGenerationServicesNotation::TOGSN_CreerServiceTD},
         {"ParametresNote", p.ParametresNote().AfficherMoyenneBrute && !p.ParametresNote().AfficherClassementEleve &&
+                               !p.ParametresNote().AfficherNbNotesSupAMoyenneClasse &&
+                               !p.ParametresNote().AfficherNbNotesSupADix &&
                                p.ParametresNote().AfficherColonnesSousServices &&
                                p.ParametresNote().AfficherParOrdreChronologique && !p.ParametresNote().AfficherAnciensEleves},
-        {"DatesArchivage", p.DatesArchivage(G::gacSMSParent).DateDebut == p.DatesArchivage(G::gacSMSParent).DateFin &&
-                               p.DatesArchivage(G::gacLettreEnseignant).DateDebut.Valeur > 0},
+        {"ListeGenresAAfficher", p.ParametresNote().ListeGenresAAfficher.Items() == TCardinalDynArray{ecrit}},
+        {"DatesArchivage",
+         [&p, maintenant] {
+             for (int genre = 0; genre < cNombreGenresArchivageCourriers; ++genre)
+                 if (!(p.DatesArchivage(G(genre)) == CreerIntervalle(maintenant, maintenant)))
+                     return false;
+             return true;
+         }()},
         {"TrisArchivage", p.TrisArchivage(G::gacLettreEnseignant) == destinataireDate &&
                               p.TrisArchivage(G::gacLettreMaitreDeStage) == destinataireDate &&
                               p.TrisArchivage(G::gacLettreEtudiant) ==
                                   TypeTrisArchivageCourriers{"ColArcCourrierClasse", "ColArcCourrierDestinataire"} &&
                               p.TrisArchivage(G::gacLettreParent) ==
                                   TypeTrisArchivageCourriers{"ColArcCourrierDestinataire", "ColArcCourrierCible"} &&
-                              p.TrisArchivage(G::gacSMSEtudiant) == smsDateClasse},
-        {"ArchivagePeriodeActive", p.ArchivagePeriodeActive(G::gacLettreEnseignant) && p.ArchivagePeriodeActive(G::gacSMSParent)},
-        {"IndexesListesModelesCourrier", p.IndexesListesModelesCourrier(TypeGenreMediaCourrier::gmc_SMS) == 0},
-        {"PeriodeArchivageSMS", p.PeriodeArchivageSMS(TypeGenreIndividu::GI_Personnel) == TypePeriodeEtDates::Periode},
-        {"DateArchivageSMS", p.DateArchivageSMS(TypeGenreIndividu::GI_Enseignant) ==
-                                 CreerIntervalle(TJourZV::DateDuJourZVEtDeLaSemaineNumero(
-                                                     FBase->ParametresTemps->GetPremiereDate(), TypeJourZV::ZV_Lundi, 1),
-                                                 TJourZV::DateDuJourZVEtDeLaSemaineNumero(
-                                                     FBase->ParametresTemps->GetPremiereDate(), TypeJourZV::ZV_Dimanche, 52))},
+                              p.TrisArchivage(G::gacLettrePersonnel) == destinataireDate &&
+                              p.TrisArchivage(G::gacLettreRespEntreprise) == destinataireDate &&
+                              p.TrisArchivage(G::gacSMSEnseignant) == smsDateClasse &&
+                              p.TrisArchivage(G::gacSMSEtudiant) == smsDateClasse &&
+                              p.TrisArchivage(G::gacSMSParent) == smsDateClasse},
+        {"ArchivagePeriodeActive",
+         [&p] {
+             for (int genre = 0; genre < cNombreGenresArchivageCourriers; ++genre)
+                 if (!p.ArchivagePeriodeActive(G(genre)))
+                     return false;
+             return true;
+         }()},
+        {"IndexesListesModelesCourrier", p.IndexesListesModelesCourrier(TypeGenreMediaCourrier::gmc_Lettre) == 0 &&
+                                             p.IndexesListesModelesCourrier(TypeGenreMediaCourrier::gmc_SMS) == 0},
+        {"ArchivageSMS",
+         [&] {
+             const TypeIntervalDateTime annee = CreerIntervalle(
+                 TJourZV::DateDuJourZVEtDeLaSemaineNumero(FBase->ParametresTemps->GetPremiereDate(),
+                                                          TypeJourZV::ZV_Lundi, 1),
+                 TJourZV::DateDuJourZVEtDeLaSemaineNumero(FBase->ParametresTemps->GetPremiereDate(),
+                                                          TypeJourZV::ZV_Dimanche, 52));
+             for (const TypeGenreIndividu genre : {TypeGenreIndividu::GI_Enseignant, TypeGenreIndividu::GI_Etudiant,
+                                                   TypeGenreIndividu::GI_Parent, TypeGenreIndividu::GI_Personnel})
+                 if (!(p.DateArchivageSMS(genre) == annee) || p.PeriodeArchivageSMS(genre) != TypePeriodeEtDates::Periode)
+                     return false;
+             return true;
+         }()},
         {"FermerFenetreApresEnvoiEmail", !p.FermerFenetreApresEnvoiEmail()},
         {"AvecCorrecteurOrthographique", p.AvecCorrecteurOrthographique()},
         {"ChoixLangue", p.ChoixLangue() == TChoixLangue::TypeChoixLangueEnCours()},
@@ -242,10 +368,17 @@ TEST_F(ParametresUtilisateur, ChaqueValeurASonDefaut) {
         {"SupportServiceTousServices", p.SupportServiceTousServices() && !p.URLAvecCaseCochee()},
         {"ParametresSauvegarde", p.ParametresSauvegarde().SauvegardeActive &&
                                      p.ParametresSauvegarde().FrequenceSauvegarde == 24 &&
+                                     p.ParametresSauvegarde().RepertoireSauvegarde == QStringLiteral("/travail") &&
                                      p.ParametresSauvegarde().CompteurDerniereSauvegarde == 0 &&
                                      p.ParametresSauvegarde().DateDerniereSauvegarde.Valeur == 0},
+        {"ProgrammesExtraits", p.ProgrammesExtraits().Items() == TCardinalDynArray{programme}},
         {"PartitionsExtraites", p.PartitionsExtraites().Count() == 0},
-        {"ParamsCompositionAffichage2", p.ParamsCompositionAffichage2().NbProprietes() == 0},
+        {"CalendriersNotationExtraits", p.CalendriersNotationExtraits().Items() == TCardinalDynArray{calendrierNotation}},
+        {"extractions", tousExtraits(p.ExtractionMatieres(), chimie)},
+        {"Visibilite", !p.Visibilite().OptionsVisibilite()->FiltrageDonneesActif() &&
+                           p.Visibilite().VisibiliteElementsDeGenre(TypeGenreVisibilite::GV_Matiere)
+                               ->LElementNumeroEstVisible(chimie)},
+        {"sacs", sacsVides()},
     };
     for (const auto& [nom, valeur] : valeurs)
         EXPECT_TRUE(valeur) << nom;
@@ -401,6 +534,10 @@ TEST_F(ParametresUtilisateur, TriSelectionPromoEtudiantsParIdentDeFamille) {
 
     // A family of another kind, then a deleted family, read back as none.
     p.SetTriSelectionPromoEtudiants(int32_t(salles));
+    EXPECT_EQ(p.TriSelectionPromoEtudiants(), -1);
+    EXPECT_EQ(p.ParamsSelectionPromoEtudiants().Get(cle, 0), -1);
+    // A number that names no family is no family sort either.
+    p.SetTriSelectionPromoEtudiants(999);
     EXPECT_EQ(p.TriSelectionPromoEtudiants(), -1);
     EXPECT_EQ(p.ParamsSelectionPromoEtudiants().Get(cle, 0), -1);
     p.SetTriSelectionPromoEtudiants(int32_t(promotions));

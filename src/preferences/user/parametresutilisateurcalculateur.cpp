@@ -80,10 +80,16 @@ void TParametresUtilisateurCalculateur::Lire(IFormatter* AFormatter, const TypeV
     for (int32_t& ponderation : ponderations)
         AFormatter->LireInteger(ponderation);
     AFormatter->LireValeur(&autorisation, TypeInfo<TypeAutorisationModifCoursVerrouilles>());
-    FPlacementSurJourFerie = placementSurJourFerie;
-    FFractionnerCoursFixes = fractionnerCoursFixes;
-    FPonderationsCalculateur = ponderations;
-    FAutorisationModifCoursVerrouilles = autorisation;
+    AffecterValeursLues(placementSurJourFerie, fractionnerCoursFixes, ponderations, autorisation);
+}
+
+void TParametresUtilisateurCalculateur::AffecterValeursLues(bool APlacementSurJourFerie, bool AFractionnerCoursFixes,
+                                                            const TypePonderationsCalculateur& APonderations,
+                                                            TypeAutorisationModifCoursVerrouilles AAutorisation) noexcept {
+    FPlacementSurJourFerie = APlacementSurJourFerie;
+    FFractionnerCoursFixes = AFractionnerCoursFixes;
+    FPonderationsCalculateur = APonderations;
+    FAutorisationModifCoursVerrouilles = AAutorisation;
 }
 
 } // namespace zv

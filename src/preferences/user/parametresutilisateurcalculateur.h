@@ -65,6 +65,10 @@ public:
     // permission outside its enumeration raises "Erreur de lecture du flux" and changes nothing.
     void Ecrire(IFormatter* AFormatter) const;
     void Lire(IFormatter* AFormatter, const TypeVersion& AVersion);
+    // The values an older stream held in other places, stored as Lire stores them.
+    void AffecterValeursLues(bool APlacementSurJourFerie, bool AFractionnerCoursFixes,
+                             const TypePonderationsCalculateur& APonderations,
+                             TypeAutorisationModifCoursVerrouilles AAutorisation) noexcept;
 
 private:
     TPublisherStd* FPublisher;

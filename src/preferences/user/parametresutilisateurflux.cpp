@@ -498,6 +498,10 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
     const bool entre10_0_1Et11 = v.Entre({10, 0, 1}, {11, 0, 0});
 
     uint8_t etatsAvantItem1 = 0;
+    // Before 10 the calculation settings lay in four places; they are stored once all are read.
+    bool placementSurJourFerie = FCalculateur->PlacementSurJourFerie();
+    bool fractionnerCoursFixes = FCalculateur->FractionnerCoursFixes();
+    TypePonderationsCalculateur ponderations = FCalculateur->PonderationsCalculateur();
     if (avant10)
         etatsAvantItem1 = LireByte(f);
     FArretSur1Echec = lireBooleen();                                                 // 1
@@ -531,7 +535,7 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
     }
     FAffichageCFA = lireBooleen();                                                   // 7
     if (avant10)                                                                     // 8
-        FCalculateur->SetPlacementSurJourFerie(lireBooleen());
+        placementSurJourFerie = lireBooleen();
     else
         FCalculateur->Lire(&f, AVersion);
     FNumeroOrdreSeance = LireTypePU<TypeNumeroOrdreSeance>(f);                       // 9
@@ -550,7 +554,7 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
         TypeEnsembleJoursZV jours;
         for (uint32_t jour = std::max<uint32_t>(premier, 1); jour <= std::min<uint32_t>(dernier, 7); ++jour)
             jours.Inclure(JourZV(int(jour)));
-        FJours->SetValeur(jours);
+        FJours->SetValeurLue(jours);
     }
     FNombreJours = lireInteger();                                                    // 14
     FNombreSemainesMaximum = lireInteger();
@@ -594,14 +598,16 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
     for (bool& avec : FAvecComposantes)                                              // 24
         avec = lireBooleen();
     if (avant10)
-        for (int i = 0; i < cNombrePonderationsCalculateur; ++i)
-            FCalculateur->SetPonderationCalculateur(i, lireInteger());
+        for (int32_t& ponderation : ponderations)
+            ponderation = lireInteger();
     FAffichageRealiseSemaineConcernee = LireTypePU<TypeAffichageRealiseSemaineConcernee>(f); // 25
     FGenreAffichageVolumeRestant = LireTypePU<TypeGenreAffichageVolumeRestant>(f);   // 26
     if (avant10)
         lireCardinal();
-    FCalendrierCourant = CalendriersVisibles(*FVisibilite).NumeroCalendriersDuIemeVisible(lireInteger()); // 27
+    // The rank counts the calendars the writer saw: it is resolved once the marks are read.
+    const int32_t rangCalendrier = lireInteger();                                   // 27
     FVisibilite->Lire(&f, AVersion);                                                 // 28
+    FCalendrierCourant = CalendriersVisibles(*FVisibilite).NumeroCalendriersDuIemeVisible(rangCalendrier);
     FBooleensSansUsage[1] = lireBooleen();                                           // 29
     if (avant10) {
         const int32_t cumuls = lireCardinal() == cCumulRessourceAvant10 ? 4 : 1;
@@ -616,7 +622,7 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
         lireCardinal();
     FBooleensSansUsage[2] = lireBooleen();                                           // 32
     if (avant10) {
-        FCalculateur->SetFractionnerCoursFixes(lireBooleen());
+        fractionnerCoursFixes = lireBooleen();
         affecterCoursEtDecomptes(NomIgnorerCoursNonPlaces(), !lireBooleen());
     }
     if (entre10_0_1Et11)
@@ -697,7 +703,8 @@ void TParametresUtilisateur::Lire(TBinaryFormatter& AFormatter, const TypeVersio
         // No locked-course state among the first eight: any change allowed; otherwise the set read
         // before the first item decides.
         const uint8_t etats = LireByte(f);
-        FCalculateur->SetAutorisationModifCoursVerrouilles(
+        FCalculateur->AffecterValeursLues(
+            placementSurJourFerie, fractionnerCoursFixes, ponderations,
             etats == 0                ? TypeAutorisationModifCoursVerrouilles::AMC_Toujours
             : etatsAvantItem1 != 0    ? TypeAutorisationModifCoursVerrouilles::AMC_Jamais
                                       : TypeAutorisationModifCoursVerrouilles::AMC_EnMonoSelection);

@@ -8,24 +8,24 @@
 #include "foundation/time/datetime.h"
 #include "foundation/types/version.h"
 #include "model/base/basexizv.h"
+#include "model/calendars/calendriers.h"
+#include "model/grading/calendriersnotation.h"
 #include "model/families/familles.h"
 #include "model/parameters/parametrestemps.h"
 #include "preferences/bags/proprietesavecetats.h"
 #include "preferences/bags/testsupportpreferences.h"
-#include "preferences/blocks/parametrescontraintes.h"
 #include "preferences/blocks/parametresdecomptes.h"
 #include "preferences/blocks/parametresensembles.h"
 #include "preferences/blocks/parametresjours.h"
 #include "preferences/blocks/parametresselectiontri.h"
 #include "preferences/courseblocks/infoafficheeplanning.h"
 #include "preferences/courseblocks/nomenclaturefichierphoto.h"
-#include "preferences/selection/composantsselection.h"
-#include "preferences/selection/parametresfenetresselection.h"
 #include "preferences/user/parametresaffichageressources.h"
 #include "preferences/user/parametresutilisateurcalculateur.h"
 #include "preferences/visibility/optionsvisibilite.h"
 #include "preferences/visibility/testsupportvisibilite.h"
 #include "preferences/visibility/visibilite.h"
+#include "preferences/visibility/visibiliteelements.h"
 #include "queries/initialisation.h"
 #include "records/formatters/binaryformatter.h"
 
@@ -137,6 +137,19 @@ protected:
         famille.Genres.Inclure(F::GF_Matieres);
         return FBase->XiFamille->Ajouter(famille);
     }
+    uint32_t Calendrier(const char* ANom) {
+        return FBase->XiCalendrier->Ajouter(TypeCalendrier{0, QString::fromUtf8(ANom), false, 0});
+    }
+    uint32_t CalendrierNotation(const char* ANom) {
+        return FBase->XiCalendrierNotation->Ajouter(TypeCalendrierNotation{0, QString::fromUtf8(ANom), 0});
+    }
+    // Filtering on, every calendar marked but the first.
+    static void CacherLePremierCalendrier(TParametresUtilisateur& AP, uint32_t APremier) {
+        AP.Visibilite().OptionsVisibilite()->SetFiltrageDonneesActif(true);
+        TVisibiliteElements& calendriers = *AP.Visibilite().VisibiliteElementsDeGenre(TypeGenreVisibilite::GV_Calendrier);
+        calendriers.ModifierOeilTousLesElements(true);
+        calendriers.ModifierOeilElementNumero(APremier, false);
+    }
     // The preferences of the base, the previous ones freed first.
     TParametresUtilisateur& Nouvelles() {
         FPreferences.reset();
@@ -202,7 +215,9 @@ protected:
             AP.SetPeriodeArchivageSMS(genre, TypePeriodeEtDates::Perso);
         }
     }
-    // The bytes of the sub-objects the golden stream does not spell out.
+    // The bytes of the sub-objects the golden stream does not spell out: the two tables of
+    // resource fields (which the truncations below replace by empty ones) and the sixteen
+    // selection windows, from golden files of their own, and the course-block information.
     QMap<QString, QByteArray> BlocsDe(TParametresUtilisateur& AP) {
         QMap<QString, QByteArray> blocs;
         const auto bloc = [](auto AEcrire) {
@@ -210,37 +225,12 @@ protected:
             AEcrire(static_cast<IFormatter*>(&flux.Formateur()));
             return flux.Octets();
         };
-        blocs[QStringLiteral("visibilite")] = bloc([&](IFormatter* f) { AP.Visibilite().Ecrire(f); });
-        blocs[QStringLiteral("affichage-ressources")] =
-            bloc([&](IFormatter* f) { AP.ParametresAffichageRessources().Ecrire(f); });
-        blocs[QStringLiteral("champs-tri")] = bloc([&](IFormatter* f) { AP.ChampsTriRessources().Ecrire(f); });
-        blocs[QStringLiteral("contraintes")] =
-            bloc([&](IFormatter* f) { AP.ExtractionCoursAvecContraintes().Ecrire(f); });
-        blocs[QStringLiteral("decomptes")] = bloc([&](IFormatter* f) {
-            for (int i = 0; i < cNombreDecomptesHoraires; ++i)
-                AP.DecomptesHoraires(D(i)).Ecrire(f);
-        });
+        // The two tables of resource fields are fresh ones, which golden files of their own hold.
+        blocs[QStringLiteral("affichage-ressources")] = test::OctetsGoldenPreferences("affichageressources.hex");
+        blocs[QStringLiteral("champs-tri")] = test::OctetsGoldenPreferences("champstriressources.hex");
         blocs[QStringLiteral("info-affichee")] = bloc([&](IFormatter* f) { AP.InfoAfficheePlanning().Ecrire(f); });
-        // The sixteen windows with their defaults, as new ones write them.
-        blocs[QStringLiteral("selections")] = bloc([&](IFormatter* f) {
-            const TTablesSelection tables = TablesSelection(*FBase);
-            TParametresFenetresSelectionTypes().Ecrire(f);
-            TParametresFenetresSelectionMatieres(tables).Ecrire(f);
-            TParametresFenetresSelectionProf(tables).Ecrire(f);
-            TParametresFenetresSelectionPromotions(tables).Ecrire(f);
-            TParametresFenetresSelectionTD(tables).Ecrire(f);
-            TParametresFenetresSelectionOptions(tables).Ecrire(f);
-            TParametresFenetresSelectionSalles(tables).Ecrire(f);
-            TParametresFenetresSelectionSallesDemandees(tables).Ecrire(f);
-            TParametresFenetresSelectionGroupes(tables).Ecrire(f);
-            TParametresFenetresSelectionCursus(tables).Ecrire(f);
-            TParametresFenetresSelectionModule(tables).Ecrire(f);
-            TParametresFenetresSelectionEtudiant(tables).Ecrire(f);
-            TParametresFenetresSelectionCalendrier(tables).Ecrire(f);
-            TParametresFenetresSelectionMaitreDeStage(tables).Ecrire(f);
-            TParametresFenetresSelectionEntreprise(tables).Ecrire(f);
-            TParametresFenetresSelectionCalendrierNotation(tables).Ecrire(f);
-        });
+        // The sixteen windows with their defaults, from their golden file.
+        blocs[QStringLiteral("selections")] = test::OctetsGoldenPreferences("selections.hex");
         return blocs;
     }
 
@@ -301,39 +291,102 @@ TEST_F(ParametresUtilisateurFlux, UnFluxReluDonneLesMemesValeurs) {
     EXPECT_FALSE(b.AvecCorrecteurOrthographique());
 }
 
-TEST_F(ParametresUtilisateurFlux, LesFamillesSuiventLeurIdentApresUneRenumerotation) {
+// Filtering on with the first calendar hidden: the current one is the writer's second visible
+// calendar, which a reader with every calendar visible would take for another.
+TEST_F(ParametresUtilisateurFlux, LeCalendrierCourantSuitLaVisibiliteDeLAuteur) {
+    const uint32_t automne = Calendrier("Automne");
+    Calendrier("Hiver");
+    const uint32_t printemps = Calendrier("Printemps");
+    TParametresUtilisateur& a = Nouvelles();
+    CacherLePremierCalendrier(a, automne);
+    a.SetCalendrierCourant(printemps);
+    const QByteArray octets = Ecrire(a);
+
+    TParametresUtilisateur& b = Nouvelles();
+    Lire(b, octets);
+    EXPECT_TRUE(b.Visibilite().OptionsVisibilite()->FiltrageDonneesActif());
+    EXPECT_EQ(b.CalendrierCourant(), printemps);
+}
+
+TEST_F(ParametresUtilisateurFlux, LesReferencesSuiventLeurIdentApresUneRenumerotation) {
+    const uint32_t automne = Calendrier("Automne");
+    const uint32_t hiver = Calendrier("Hiver");
+    const uint32_t printemps = Calendrier("Printemps");
+    const uint32_t physique = CalendrierNotation("Physique");
+    const uint32_t chimie = CalendrierNotation("Chimie");
     TParametresUtilisateur& a = Nouvelles();
     a.SetNumeroFamilleCourante(F::GF_Matieres, FBeta);
     a.SetNumeroFamillePourCumul(F::GF_Matieres, FAlpha);
+    CacherLePremierCalendrier(a, automne);
+    a.SetCalendrierCourant(printemps);
+    TypeEnsembleCardinal extraits;
+    extraits.Add(chimie);
+    a.SetCalendriersNotationExtraits(extraits);
+    a.SetPlaceAIgnorerTauxOccupationRessource(3, true);
+    a.SetPlaceAIgnorerTauxOccupationRessource(25, true);
     const QByteArray octets = Ecrire(a);
     FPreferences.reset();
 
-    // Another base whose records carry the same identifiers under other numbers.
-    const uint32_t identAlpha = FBase->XiFamille->IdentDepuisNumero(FAlpha);
-    const uint32_t identBeta = FBase->XiFamille->IdentDepuisNumero(FBeta);
+    // Another base whose records carry the same identifiers under other numbers, each table
+    // starting with a record the stream does not name.
+    const auto ident = [](auto* ATable, uint32_t ANumero) { return ATable->IdentDepuisNumero(ANumero); };
+    const uint32_t identAlpha = ident(FBase->XiFamille, FAlpha);
+    const uint32_t identBeta = ident(FBase->XiFamille, FBeta);
+    const uint32_t identAutomne = ident(FBase->XiCalendrier, automne);
+    const uint32_t identPrintemps = ident(FBase->XiCalendrier, printemps);
+    const uint32_t identHiver = ident(FBase->XiCalendrier, hiver);
+    const uint32_t identPhysique = ident(FBase->XiCalendrierNotation, physique);
+    const uint32_t identChimie = ident(FBase->XiCalendrierNotation, chimie);
     FBase = CreerBaseXi<TBaseXiZV>(0, Ref<IGestionUtilisateurConnecte>());
     DefinirTemps(2);
+    // Straight into the tables, which keep the identifiers given.
     const auto famille = [this](const char* ANom, uint32_t AIdent) {
         TypeFamille f;
         FBase->XiFamille->InitialiserArticle(f);
         f.Nom = QString::fromLatin1(ANom);
         f.Ident = AIdent;
         f.Genres.Inclure(F::GF_Matieres);
-        // Straight into the table, which keeps the identifier given.
         return FBase->XiFamille->AjouterArticleLocal(f);
     };
-    const uint32_t autre = famille("Autre", 90);
+    const auto calendrier = [this](const char* ANom, uint32_t AIdent) {
+        return FBase->XiCalendrier->AjouterArticleLocal(TypeCalendrier{AIdent, QString::fromLatin1(ANom), false, 0});
+    };
+    const auto calendrierNotation = [this](const char* ANom, uint32_t AIdent) {
+        return FBase->XiCalendrierNotation->AjouterArticleLocal(
+            TypeCalendrierNotation{AIdent, QString::fromLatin1(ANom), 0});
+    };
+    famille("Autre", 90);
     const uint32_t alpha = famille("Alpha", identAlpha);
     const uint32_t beta = famille("Beta", identBeta);
-    ASSERT_NE(alpha, FAlpha);
+    calendrier("Zénith", 90);
+    const uint32_t printemps2 = calendrier("Printemps", identPrintemps);
+    calendrier("Hiver", identHiver);
+    calendrier("Automne", identAutomne);
+    calendrierNotation("Autre", 90);
+    calendrierNotation("Physique", identPhysique);
+    const uint32_t chimie2 = calendrierNotation("Chimie", identChimie);
     ASSERT_NE(beta, FBeta);
-    ASSERT_EQ(FBase->XiFamille->NumeroDepuisIdent(identBeta), beta);
+    ASSERT_NE(printemps2, printemps);
+    ASSERT_NE(chimie2, chimie);
 
     TParametresUtilisateur& b = Nouvelles();
     Lire(b, octets);
-    EXPECT_EQ(b.NumeroFamilleCourante(F::GF_Matieres), beta);
-    EXPECT_EQ(b.NumeroFamillePourCumul(F::GF_Matieres), alpha);
-    EXPECT_NE(b.NumeroFamilleCourante(F::GF_Matieres), autre);
+    TCardinalDynArray places;
+    for (const int32_t place : b.PlacesAIgnorer().Items())
+        places.append(uint32_t(place));
+    const struct {
+        const char* FNom;
+        TCardinalDynArray FLu;
+        TCardinalDynArray FAttendu;
+    } cas[] = {
+        {"NumeroFamilleCourante", {b.NumeroFamilleCourante(F::GF_Matieres)}, {beta}},
+        {"NumeroFamillePourCumul", {b.NumeroFamillePourCumul(F::GF_Matieres)}, {alpha}},
+        {"CalendrierCourant", {b.CalendrierCourant()}, {printemps2}},
+        {"CalendriersNotationExtraits", b.CalendriersNotationExtraits().Items(), {chimie2}},
+        {"PlaceAIgnorerTauxOccupationRessource", places, {3, 25}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(c.FLu, c.FAttendu) << c.FNom;
 }
 
 TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
@@ -416,6 +469,33 @@ TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
     // Defaults of what 10.0.0 did not store.
     EXPECT_TRUE(p.AvecCorrecteurOrthographique());
     EXPECT_EQ(p.ParametreOral(), 15);
+}
+
+// The days and the calculation settings of a 10.0.0 stream: read, not changes of the user's.
+TEST_F(ParametresUtilisateurFlux, LesConversionsDUnFluxAncienNeMarquentNiNePublientRien) {
+    TParametresUtilisateur& p = Nouvelles();
+    struct TAbonne {
+        QStringList FNoms;
+        void Recevoir(TPublisher*, std::span<const QString> AEvenement, void*) {
+            if (!AEvenement.empty())
+                FNoms.append(AEvenement.back());
+        }
+    } abonne;
+    const QStringList racine{QStringLiteral("ParametreUtilisateur")};
+    const auto callback = CallbackNotification<&TAbonne::Recevoir>(&abonne);
+    FBase->Publisher()->Abonner(callback, racine);
+    Lire(p, LireGolden("parametresutilisateur10.hex"));
+    FBase->Publisher()->Desabonner(callback, racine);
+
+    EXPECT_TRUE(p.Calculateur().PlacementSurJourFerie());
+    EXPECT_EQ(p.Calculateur().PonderationCalculateur(8), 90);
+    EXPECT_FALSE(p.Calculateur().SontModifies());
+    // The days are among what a clean session leaves marked: read as a change, they would keep
+    // the object modified for good.
+    EXPECT_FALSE(p.Jours().SontModifies());
+    for (const P evenement : {P::cPlacementSurJourFerie, P::cAutorisationModifCoursVerrouilles})
+        EXPECT_FALSE(abonne.FNoms.contains(TEvenementUtilitaire::NomParametreUtilisateur(evenement)))
+            << TEvenementUtilitaire::NomParametreUtilisateur(evenement).toStdString();
 }
 
 TEST_F(ParametresUtilisateurFlux, UneDateDArchiveFutureRevientAMaintenant) {
