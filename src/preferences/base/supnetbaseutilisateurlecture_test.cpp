@@ -9,6 +9,7 @@
 #include "preferences/bags/proprietesavecetats.h"
 #include "preferences/base/testsupportbase.h"
 #include "preferences/blocks/parametresensembles.h"
+#include "preferences/columns/supcolon.h"
 #include "preferences/user/parametresaffichageressources.h"
 #include "records/formatters/binaryformatter.h"
 
@@ -67,8 +68,8 @@ TEST(LectureParametresUtilisateursBase, UnFluxTronqueDonneLesParametresDUneNouve
     const qsizetype finCorps = 20 + TailleCorps(p);
     ASSERT_LT(finCorps, complet.size());
 
-    // Every cut in the header, the first items and around the end of the body up to the last
-    // trailer byte; a spread in between, sparse inside the two tables of resource fields, nine
+    // Every cut in the header, the first items and around the end of the body up to the list
+    // columns; a spread in between, sparse inside the two tables of resource fields, nine
     // tenths of the stream, whose own tests cut them.
     const QByteArray tables = [&p] {
         TMemoryStream flux;
@@ -79,8 +80,18 @@ TEST(LectureParametresUtilisateursBase, UnFluxTronqueDonneLesParametresDUneNouve
     }();
     const qsizetype debutTables = complet.indexOf(tables);
     ASSERT_GT(debutTables, 20);
+    // The list columns end the stream; a cut among them only gives the columns their defaults
+    // (their own tests), so the cuts stop where they begin.
+    const qsizetype tailleColonnes = [&base] {
+        TMemoryStream flux;
+        TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+        EcrireInfosColonnes(formateur, base.BaseXiZV()->XiFamille);
+        return flux.Octets().size();
+    }();
+    const qsizetype debutColonnes = complet.size() - tailleColonnes;
+    ASSERT_GT(debutColonnes, finCorps);
     QList<qsizetype> coupes;
-    for (qsizetype taille = 0; taille < complet.size(); ++taille) {
+    for (qsizetype taille = 0; taille < debutColonnes; ++taille) {
         const bool dansLesTables = taille > debutTables && taille < debutTables + tables.size();
         if (taille < 48 || taille >= finCorps - 8 || taille % (dansLesTables ? 1021 : 89) == 0)
             coupes.append(taille);
