@@ -1,6 +1,7 @@
 #include "model/backups/utilitaireparametresbase.h"
 
 #include "foundation/core/dictionnaireextensions.h"
+#include "foundation/process/stockage.h"
 #include "model/base/basexizv.h"
 #include "model/parameters/parametresbase.h"
 #include "storage/basefile/netbase.h"
@@ -9,16 +10,22 @@
 
 namespace zv {
 
+TUtilitaireParametresBase::TIndiceCourantSauve::TIndiceCourantSauve() : FIndice(IndiceNetBaseCourant()) {}
+
+TUtilitaireParametresBase::TIndiceCourantSauve::~TIndiceCourantSauve() { DefinirIndiceNetBaseCourant(FIndice); }
+
 TUtilitaireParametresBase::TUtilitaireParametresBase(const QString& ANomFichier, IInstanciateurBase* AInstanciateurBase)
     : FNomFichier(ANomFichier) {
     if (TSingletonDictionnaireExtensions::GetDictionnaireExtensions())
         TSingletonDictionnaireExtensions::TryGet(FListe);
     if (FListe) {
         FRangBase = FListe->RangLibre(0);
+        DefinirIndiceNetBaseCourant(FRangBase);
         FNetBase = FListe->CreerNetBase(FRangBase, AInstanciateurBase);
         FBaseXi = FListe->BaseXi(FRangBase);
     } else if (AInstanciateurBase) {
         FRangBase = 1;
+        DefinirIndiceNetBaseCourant(FRangBase);
         AInstanciateurBase->Instancier(FRangBase, FBaseXi, FNetBase);
         FNetBasePropre.reset(FNetBase);
         FBaseXiPropre.reset(FBaseXi);
