@@ -15,6 +15,9 @@
 #include "storage/sessions/instanciateurbase.h"
 #include "storage/sessions/listenetbases.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
 #include <gtest/gtest.h>
 
 namespace zv {
@@ -171,10 +174,21 @@ TEST(CarteIdentite, EcriteAChaqueEnregistrementEtLueDansLeFichierSansLeCharger) 
     EXPECT_FALSE(LireCarteIdentiteFichier(essai.Chemin(QStringLiteral("absente.zvn")), lue, instanciateur.get(), texte));
     EXPECT_EQ(lue.Identite, attendue.Identite) << "unchanged";
 
-    // The list of backups and archives reads it the same way.
+    // The list of backups and archives reads it the same way, from the base and from its backups
+    // and archived copies under their own names.
     const Ref<TLecteurCarteIdentiteZV> lecteur = Creer<TLecteurCarteIdentiteZV>(instanciateur.get());
     EXPECT_EQ(lecteur->TexteCarteFichier(nom), essai.Xi().ParametresProprietes->GetCarteIdentite());
     EXPECT_TRUE(lecteur->TexteCarteFichier(essai.Chemin(QStringLiteral("absente.zvn"))).isEmpty());
+    const QString sauvegardes = essai.Chemin(QStringLiteral("Sauvegardes"));
+    ASSERT_TRUE(QDir().mkpath(sauvegardes));
+    for (const QString& copie : {QStringLiteral("Planning07.sauv"), QStringLiteral("Planning.arch"), QStringLiteral("Planning")})
+        ASSERT_TRUE(QFile::copy(nom, sauvegardes + QLatin1Char('/') + copie));
+    const QString carte = essai.Xi().ParametresProprietes->GetCarteIdentite();
+    EXPECT_EQ(lecteur->TexteCarteFichier(sauvegardes + QStringLiteral("/Planning.arch")), carte);
+    EXPECT_EQ(lecteur->TexteCarteFichier(sauvegardes + QStringLiteral("/Planning")), carte);
+    const QList<TypeAffichageListeArchi> lignes = RecupererListeArchives(nom, sauvegardes, QString(), lecteur.get());
+    ASSERT_EQ(lignes.size(), 1);
+    EXPECT_EQ(lignes[0].TexteCarte, carte);
 }
 
 // The reader's base is the current one while it reads; the index found is put back after, also

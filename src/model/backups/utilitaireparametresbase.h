@@ -1,8 +1,8 @@
 #pragma once
-// Reads the header and parameter blocks of a base file, and nothing else, through an auxiliary
-// base made by an instantiator: at the first free position (at least 1) of the registered list of
-// open bases, or, when none is registered, held by the reader alone. The base goes with the
-// reader. While the reader lives, its position is the current base index of the process
+// Reads the header and parameter blocks of a base file under its own name, whatever its extension
+// (a backup ".sauv", an archived ".arch"), and nothing else, through an auxiliary base made by an
+// instantiator: at the first free position (at least 1) of the registered list of open bases, or,
+// when none is registered, held by the reader alone. The base goes with the reader. While it lives, its position is the current base index of the process
 // (IndiceNetBaseCourant); the index it found is put back when it goes, also when it could not be
 // made.
 //
