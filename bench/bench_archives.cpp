@@ -1,9 +1,16 @@
 // Archives of a base: building and extracting the archive of a base with its photos, against the
-// floor of copying the same bytes without zip, and gathering the list of a base's backups.
+// floor of copying the same bytes without zip, and gathering the list of a base's backups, with
+// each backup's identity card read as the list window reads it, against the folder listing alone.
 
+#include "application/identity/informationapplication.h"
+#include "model/backups/lecteurcarteidentitezv.h"
+#include "model/backups/utilitaireparametresbase.h"
+#include "model/base/testsupportnetbasezv.h"
 #include "storage/archives/constructeurarchive.h"
 #include "storage/archives/emplacementarchiver.h"
 #include "storage/archives/gestionarchives.h"
+#include "storage/basefile/testsupportnetbase.h"
+#include "storage/sessions/instanciateurbase.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -127,6 +134,71 @@ void BM_ListeSauvegardes(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * nombre);
 }
 BENCHMARK(BM_ListeSauvegardes)->Arg(24)->Arg(240)->Arg(2400)->Unit(benchmark::kMicrosecond);
+
+// The bases of the application, as the standalone edition makes them, for the reader of the cards.
+class TInstanciateurBaseBench : public TImplemente<TObjetInterfacable, IInstanciateurBase> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TInstanciateurBaseBench() : TImplemente(true) {}
+    void Instancier(int32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+        auto* baseXi = CreerBaseXi<TBaseXiZV>(ARang, Ref<IGestionUtilisateurConnecte>()).release();
+        ABaseXi = baseXi;
+        ANetBase = new TNetBaseClientServeurZV(ARang, baseXi, CreerListeNetFormatterClassZV().get());
+    }
+    TNetBase* GetNetBasePubliee() override { return nullptr; }
+    void Publier(TNetBase*) override {}
+};
+
+// Arg 0 backups of base B, each a real new base file, beside as many of another base; Arg 1: 1 to
+// read each card through an auxiliary base (TLecteurCarteIdentiteZV, as the list window does),
+// 0 for the folder listing alone, the floor.
+void BM_ListeSauvegardesAvecCartes(benchmark::State& AEtat) {
+    const int nombre = int(AEtat.range(0));
+    const test::TVersionProgrammeEssai programme(VersionProgramme());
+    test::TNetBaseZVEssai modele;
+    const QString base = modele.Chemin(QStringLiteral("B.zvn"));
+    modele.Base().Creer(base);
+    QTemporaryDir dossier;
+    const QString sauvegardes = dossier.filePath(QStringLiteral("sauv"));
+    QDir().mkpath(sauvegardes);
+    for (int i = 0; i < nombre; ++i) {
+        const QString numero = QStringLiteral("%1.sauv").arg(i + 1, 2, 10, QLatin1Char('0'));
+        if (!QFile::copy(base, sauvegardes + QStringLiteral("/B") + numero) ||
+            !QFile::copy(base, sauvegardes + QStringLiteral("/Autre") + numero)) {
+            AEtat.SkipWithError("copie");
+            return;
+        }
+    }
+    const Ref<IInstanciateurBase> instanciateur = Creer<TInstanciateurBaseBench>();
+    const Ref<TLecteurCarteIdentiteZV> lecteur = Creer<TLecteurCarteIdentiteZV>(instanciateur.get());
+    ILecteurCarteIdentite* lecture = AEtat.range(1) ? lecteur.get() : nullptr;
+    for (auto _ : AEtat) {
+        const QList<TypeAffichageListeArchi> lignes =
+            RecupererListeArchives(QStringLiteral("/b/B.zvn"), sauvegardes, QString(), lecture);
+        if (lignes.size() != nombre || (lecture && lignes.first().TexteCarte.isEmpty()))
+            AEtat.SkipWithError("liste");
+        benchmark::DoNotOptimize(lignes.size());
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * nombre);
+    AEtat.counters["octets_base"] = double(QFileInfo(base).size());
+}
+BENCHMARK(BM_ListeSauvegardesAvecCartes)
+    ->Args({24, 0})
+    ->Args({24, 1})
+    ->Args({240, 0})
+    ->Args({240, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// What a card costs before any read: the auxiliary base of the reader made and freed, once per backup.
+void BM_BaseAuxiliaireDuLecteur(benchmark::State& AEtat) {
+    const Ref<IInstanciateurBase> instanciateur = Creer<TInstanciateurBaseBench>();
+    for (auto _ : AEtat) {
+        const TUtilitaireParametresBaseZV lecteur(QStringLiteral("/b/B01.sauv"), instanciateur.get());
+        benchmark::DoNotOptimize(lecteur.NetBase());
+    }
+    AEtat.SetItemsProcessed(int64_t(AEtat.iterations()));
+}
+BENCHMARK(BM_BaseAuxiliaireDuLecteur)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_archives
 } // namespace zv

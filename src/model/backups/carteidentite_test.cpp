@@ -1,8 +1,11 @@
 #include "model/backups/carteidentite.h"
 
 #include "application/identity/informationapplication.h"
+#include "foundation/core/dictionnaireextensions.h"
 #include "foundation/errors/exception.h"
+#include "foundation/process/stockage.h"
 #include "model/backups/lecteurcarteidentitezv.h"
+#include "model/backups/utilitaireparametresbase.h"
 #include "model/base/testsupportnetbasezv.h"
 #include "model/courses/cours.h"
 #include "model/parameters/parametresbase.h"
@@ -10,6 +13,10 @@
 #include "model/subjects/matieres.h"
 #include "storage/basefile/testsupportnetbase.h"
 #include "storage/sessions/instanciateurbase.h"
+#include "storage/sessions/listenetbases.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 
 #include <gtest/gtest.h>
 
@@ -167,10 +174,73 @@ TEST(CarteIdentite, EcriteAChaqueEnregistrementEtLueDansLeFichierSansLeCharger) 
     EXPECT_FALSE(LireCarteIdentiteFichier(essai.Chemin(QStringLiteral("absente.zvn")), lue, instanciateur.get(), texte));
     EXPECT_EQ(lue.Identite, attendue.Identite) << "unchanged";
 
-    // The list of backups and archives reads it the same way.
+    // The list of backups and archives reads it the same way, from the base and from its backups
+    // and archived copies under their own names.
     const Ref<TLecteurCarteIdentiteZV> lecteur = Creer<TLecteurCarteIdentiteZV>(instanciateur.get());
     EXPECT_EQ(lecteur->TexteCarteFichier(nom), essai.Xi().ParametresProprietes->GetCarteIdentite());
     EXPECT_TRUE(lecteur->TexteCarteFichier(essai.Chemin(QStringLiteral("absente.zvn"))).isEmpty());
+    const QString sauvegardes = essai.Chemin(QStringLiteral("Sauvegardes"));
+    ASSERT_TRUE(QDir().mkpath(sauvegardes));
+    for (const QString& copie : {QStringLiteral("Planning07.sauv"), QStringLiteral("Planning.arch"), QStringLiteral("Planning")})
+        ASSERT_TRUE(QFile::copy(nom, sauvegardes + QLatin1Char('/') + copie));
+    const QString carte = essai.Xi().ParametresProprietes->GetCarteIdentite();
+    EXPECT_EQ(lecteur->TexteCarteFichier(sauvegardes + QStringLiteral("/Planning.arch")), carte);
+    EXPECT_EQ(lecteur->TexteCarteFichier(sauvegardes + QStringLiteral("/Planning")), carte);
+    const QList<TypeAffichageListeArchi> lignes = RecupererListeArchives(nom, sauvegardes, QString(), lecteur.get());
+    ASSERT_EQ(lignes.size(), 1);
+    EXPECT_EQ(lignes[0].TexteCarte, carte);
+}
+
+// The reader's base is the current one while it reads; the index found is put back after, also
+// when the reading raises or the base cannot be made, with or without a list of open bases.
+TEST(CarteIdentite, LeLecteurRendLIndiceDeLaBaseCourante) {
+    const test::TVersionProgrammeEssai programme(VersionProgramme());
+    test::TNetBaseZVEssai essai;
+    const QString nom = essai.Chemin(QStringLiteral("Planning.zvn"));
+    essai.Base().Creer(nom);
+    const Ref<IInstanciateurBase> instanciateur = Creer<TInstanciateurBaseZVEssai>();
+    class TInstanciateurEnEchec : public TInstanciateurBaseZVEssai {
+    public:
+        void Instancier(int32_t, TBaseXi*&, TNetBase*&) override { throw Exception(QStringLiteral("pas de base")); }
+    };
+    const Ref<IInstanciateurBase> enEchec = Creer<TInstanciateurEnEchec>();
+
+    const Ref<TListeNetBases> liste = Creer<TListeNetBases>(instanciateur.get(), nullptr);
+    for (const bool avecListe : {false, true}) {
+        SCOPED_TRACE(avecListe ? "list" : "no list");
+        if (avecListe) {
+            TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+            liste->CreerNetBase(0, nullptr);
+            liste->CreerNetBase(1, nullptr);
+        }
+        const int32_t rang = avecListe ? 2 : 1;
+        DefinirIndiceNetBaseCourant(avecListe ? 1 : 0);
+        const int32_t avant = IndiceNetBaseCourant();
+        {
+            TUtilitaireParametresBaseZV lecteur(nom, instanciateur.get());
+            EXPECT_EQ(lecteur.RangBase(), rang);
+            EXPECT_EQ(IndiceNetBaseCourant(), rang);
+            EXPECT_TRUE(lecteur.LireParametres());
+            EXPECT_EQ(IndiceNetBaseCourant(), rang);
+        }
+        EXPECT_EQ(IndiceNetBaseCourant(), avant);
+        try {
+            TUtilitaireParametresBaseZV lecteur(nom, instanciateur.get());
+            lecteur.LireParametres();
+            TCarteIdentiteZV carte;
+            carte.LireCarteIdentite(QStringLiteral("<AUTRE/>"));
+            FAIL() << "the card was accepted";
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(IndiceNetBaseCourant(), avant);
+        EXPECT_THROW(TUtilitaireParametresBaseZV(nom, enEchec.get()), Exception);
+        EXPECT_EQ(IndiceNetBaseCourant(), avant);
+        if (avecListe)
+            EXPECT_FALSE(liste->ExisteNetBase(rang));
+    }
+    liste->Vider();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    DefinirIndiceNetBaseCourant(0);
 }
 
 } // namespace carteidentite_test

@@ -15,6 +15,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 namespace zv {
@@ -55,6 +60,25 @@ struct TEcouteEtatApplication {
     }
     std::function<void(const QString&)> FAvant;
     QStringList FEvenements;
+};
+
+// No file of the process may grow past AOctets while it lives: a write beyond fails (EFBIG).
+struct TLimiteTailleFichiers {
+    explicit TLimiteTailleFichiers(rlim_t AOctets) {
+        ::getrlimit(RLIMIT_FSIZE, &FAvant);
+        FSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = FAvant;
+        limite.rlim_cur = std::min(AOctets, FAvant.rlim_max);
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~TLimiteTailleFichiers() {
+        ::setrlimit(RLIMIT_FSIZE, &FAvant);
+        std::signal(SIGXFSZ, FSignal);
+    }
+    TLimiteTailleFichiers(const TLimiteTailleFichiers&) = delete;
+    TLimiteTailleFichiers& operator=(const TLimiteTailleFichiers&) = delete;
+    rlimit FAvant{};
+    void (*FSignal)(int) = SIG_DFL;
 };
 
 // "Planning.zvn" written on disk, the database that holds its standalone backup parameters, the
@@ -272,6 +296,37 @@ TEST(SauvegardesPlanifiees, UnEchecEstMontreNeLaisseRienEtGardeLeCompteur) {
     EXPECT_EQ(messages, QStringList{QStringLiteral("Problème de sauvegarde|Erreur de Sauvegarde\r\n\r\nDétail :\r\n\r\n"
                                                    "Erreur TSauvegardeBase.Sauvegarder : Impossible d'accéder ou de créer "
                                                    "le  répertoire de sauvegarde '") + inaccessible + QStringLiteral("'.")});
+
+    // The file of the rotation a failed backup was to replace stays as it was, also when the copy
+    // fails half-way through its writing; nothing of the copy is left beside it.
+    essai.Parametres().SetRepertoireSauvegarde(essai.FDossier);
+    QFile hier(essai.Fichier(6));
+    ASSERT_TRUE(hier.open(QIODevice::WriteOnly));
+    hier.write("la sauvegarde d'hier");
+    hier.close();
+    const auto lire = [](const QString& ANom) {
+        QFile f(ANom);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const bool enCours : {false, true}) {
+        SCOPED_TRACE(enCours ? "half-way" : "before the copy");
+        messages.clear();
+        essai.Base().FCopieImpossible = !enCours;
+        {
+            const TLimiteTailleFichiers limite(enCours ? 16 : RLIM_INFINITY);
+            essai.SauvegardeSuivante();
+        }
+        EXPECT_EQ(essai.Parametres().GetRec().CompteurDerniereSauvegarde, 5);
+        EXPECT_EQ(lire(essai.Fichier(6)), QByteArray("la sauvegarde d'hier"));
+        EXPECT_EQ(QDir(essai.FDossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("Planning05.sauv"), QStringLiteral("Planning06.sauv")}));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(essai.Fichier(6)));
+    }
+    essai.Base().FCopieImpossible = false;
+    essai.SauvegardeSuivante();
+    EXPECT_EQ(essai.Parametres().GetRec().CompteurDerniereSauvegarde, 6);
+    EXPECT_NE(lire(essai.Fichier(6)), QByteArray("la sauvegarde d'hier"));
 }
 
 TEST(SauvegardesPlanifiees, LesFrequencesDeLaListe) {

@@ -1,13 +1,21 @@
 #include "model/backups/utilitaireparametresbase.h"
 
 #include "foundation/core/dictionnaireextensions.h"
+#include "foundation/process/stockage.h"
 #include "model/base/basexizv.h"
 #include "model/parameters/parametresbase.h"
+#include "storage/basefile/fichiernetbase.h"
 #include "storage/basefile/netbase.h"
 #include "storage/sessions/instanciateurbase.h"
 #include "storage/sessions/listenetbases.h"
 
+#include <QtCore/QFileInfo>
+
 namespace zv {
+
+TUtilitaireParametresBase::TIndiceCourantSauve::TIndiceCourantSauve() : FIndice(IndiceNetBaseCourant()) {}
+
+TUtilitaireParametresBase::TIndiceCourantSauve::~TIndiceCourantSauve() { DefinirIndiceNetBaseCourant(FIndice); }
 
 TUtilitaireParametresBase::TUtilitaireParametresBase(const QString& ANomFichier, IInstanciateurBase* AInstanciateurBase)
     : FNomFichier(ANomFichier) {
@@ -15,10 +23,12 @@ TUtilitaireParametresBase::TUtilitaireParametresBase(const QString& ANomFichier,
         TSingletonDictionnaireExtensions::TryGet(FListe);
     if (FListe) {
         FRangBase = FListe->RangLibre(0);
+        DefinirIndiceNetBaseCourant(FRangBase);
         FNetBase = FListe->CreerNetBase(FRangBase, AInstanciateurBase);
         FBaseXi = FListe->BaseXi(FRangBase);
     } else if (AInstanciateurBase) {
         FRangBase = 1;
+        DefinirIndiceNetBaseCourant(FRangBase);
         AInstanciateurBase->Instancier(FRangBase, FBaseXi, FNetBase);
         FNetBasePropre.reset(FNetBase);
         FBaseXiPropre.reset(FBaseXi);
@@ -39,6 +49,12 @@ bool TUtilitaireParametresBase::LireParametres() {
     if (!FNetBase)
         return false;
     try {
+        // A backup ".sauv" or an archived ".arch" is read under its own name: the file object
+        // would otherwise put the base's extension in its place and find no such file.
+        if (TFichierNetBase* fichier = FNetBase->Fichier()) {
+            const QString suffixe = QFileInfo(FNomFichier).suffix();
+            fichier->SetExtension(suffixe.isEmpty() ? QString() : QLatin1Char('.') + suffixe);
+        }
         return FNetBase->LireEnteteEtParametres(FNomFichier);
     } catch (const std::exception&) {
         return false;

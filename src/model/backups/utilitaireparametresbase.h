@@ -1,8 +1,10 @@
 #pragma once
-// Reads the header and parameter blocks of a base file, and nothing else, through an auxiliary
-// base made by an instantiator: at the first free position (at least 1) of the registered list of
-// open bases, or, when none is registered, held by the reader alone. The base goes with the
-// reader.
+// Reads the header and parameter blocks of a base file under its own name, whatever its extension
+// (a backup ".sauv", an archived ".arch"), and nothing else, through an auxiliary base made by an
+// instantiator: at the first free position (at least 1) of the registered list of open bases, or,
+// when none is registered, held by the reader alone. The base goes with the reader. While it lives, its position is the current base index of the process
+// (IndiceNetBaseCourant); the index it found is put back when it goes, also when it could not be
+// made.
 //
 //     TUtilitaireParametresBaseZV lecteur(nomFichier, instanciateur);
 //     if (lecteur.LireParametres())
@@ -12,6 +14,7 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace zv {
@@ -37,6 +40,18 @@ public:
 
     TNetBase* NetBase() const noexcept { return FNetBase; }
     int32_t RangBase() const noexcept { return FRangBase; }
+
+private:
+    // Saves the current base index and puts it back when it goes; the first member, so it goes
+    // last, and also when the constructor raises.
+    struct TIndiceCourantSauve {
+        TIndiceCourantSauve();
+        ~TIndiceCourantSauve();
+        TIndiceCourantSauve(const TIndiceCourantSauve&) = delete;
+        TIndiceCourantSauve& operator=(const TIndiceCourantSauve&) = delete;
+        int32_t FIndice;
+    };
+    TIndiceCourantSauve FIndiceSauve;
 
 protected:
     TNetBase* FNetBase = nullptr;

@@ -7,8 +7,6 @@
 #include "storage/archives/compresseurabzipper.h"
 #include "storage/archives/zipper.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 
 namespace zv {
 
@@ -50,8 +48,8 @@ std::unique_ptr<TCompresseurAbZipper> TConstructeurArchive::CreerCompresseur(TMV
 }
 
 void TConstructeurArchive::LancerConstruction(const QString& ANomFichierZIP, IProgression* AProgression) {
-    if (QFileInfo::exists(ANomFichierZIP) && !QFile::remove(ANomFichierZIP))
-        throw EExceptionZip(QStringLiteral("Impossible de remplacer l'archive %1").arg(ANomFichierZIP));
+    // An archive already there is replaced only by a whole new one (the writer renames it over
+    // the name): a build that fails leaves it as it was.
     TMVAbZipper zipper;
     Construire(zipper, CreerCompresseur(zipper, ANomFichierZIP), AProgression);
 }

@@ -31,8 +31,8 @@ public:
 
     // The builder owns the part.
     void AjouterEmplacement(std::unique_ptr<TEmplacementAArchiver> AEmplacement);
-    // Builds the archive into ANomFichierZIP (an existing file of that name is deleted first). The
-    // archive is written whole or not at all: a failure raises and leaves no file at the name.
+    // Builds the archive into ANomFichierZIP, replacing a file of that name once the new archive is
+    // whole. It is written whole or not at all: a failure raises and leaves the name as it was.
     void LancerConstruction(const QString& ANomFichierZIP, IProgression* AProgression = nullptr);
     // Without a name, into AStreamArchive, from its beginning.
     void LancerConstruction(TStream* AStreamArchive, const QString& ANomFichierZIP, IProgression* AProgression);

@@ -8,6 +8,7 @@
 #include "storage/archives/testsupportarchives.h"
 #include "storage/archives/zipper.h"
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -168,6 +169,100 @@ TEST_F(ArchiveBase, UneArchiveExtraiteSousUnNouveauNom) {
     EXPECT_EQ(extracteur.NombreExtraits(), 2); // the base and its user file: no associated file asked
     EXPECT_TRUE(QFileInfo::exists(Chemin(QStringLiteral("copie/Old/UTILISATEURS/01_0000002a_00.util"))));
     EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("copie/Old/PHOTO"))));
+}
+
+// Only what stands for the base is renamed: its file at the root (extension kept) and the leading
+// parts naming its folder, ignoring case; never a part or a file whose name merely holds it.
+TEST(RenommageEntrees, SeulLeNomDeLaBaseChange) {
+    struct TCas {
+        const char* Entree;
+        const char* Ancien;
+        const char* Nouveau;
+        const char* Attendu;
+    };
+    const TCas cas[] = {
+        {"Old.zvn", "Old", "New", "New.zvn"},
+        {"Old/UTILISATEURS/01_0000002a_00.util", "Old", "New", "New/UTILISATEURS/01_0000002a_00.util"},
+        {"T/PHOTO/a.jpg", "T", "New", "New/PHOTO/a.jpg"},                     // short name inside "PHOTO"
+        {"T/UTILISATEURS/Tuteur.util", "T", "New", "New/UTILISATEURS/Tuteur.util"},
+        {"T.zvn", "T", "New", "New.zvn"},
+        {"Cours/PHOTO/Concours.jpg", "Cours", "Annee", "Annee/PHOTO/Concours.jpg"}, // inside another word
+        {"Concours.zvn", "Cours", "Annee", "Concours.zvn"},
+        {"Cours2024.zvn", "Cours", "Annee", "Cours2024.zvn"},
+        {"old/UTILISATEURS/u.util", "Old", "New", "New/UTILISATEURS/u.util"}, // case
+        {"OLD.ZVN", "Old", "New", "New.ZVN"},
+        {"Old.2025.zvn", "Old.2025", "New", "New.zvn"},
+        {"Old.2025.zvn", "Old", "New", "Old.2025.zvn"},                       // another base
+        {"Autre/Old/x.jpg", "Old", "New", "Autre/Old/x.jpg"},
+        {"PHOTOS2024/PHOTO/a.jpg", "PHOTOS2024", "N", "N/PHOTO/a.jpg"},
+        {"Old\\PHOTO\\p.jpg", "Old", "New", "New/PHOTO/p.jpg"},
+        {"a/b/PHOTO/x.jpg", "a\\b", "New", "New/PHOTO/x.jpg"},
+        {"Lisez-moi.txt", "Old", "New", "Lisez-moi.txt"},
+        {"Old.zvn", "", "New", "Old.zvn"},
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(RenommerEntreeBase(QString::fromUtf8(c.Entree), QString::fromUtf8(c.Ancien), QString::fromUtf8(c.Nouveau)),
+                  QString::fromUtf8(c.Attendu))
+            << c.Entree << " " << c.Ancien;
+}
+
+// Restored under a new name, a base whose name is short or made of the photos' folder name keeps
+// its photos and users in their folders.
+TEST_F(ArchiveBase, UnNomCourtOuPrisDansPHOTONeDeformeRien) {
+    for (const QString& ancien : {QStringLiteral("T"), QStringLiteral("PHOTOS2024"), QStringLiteral("O")}) {
+        SCOPED_TRACE(ancien.toStdString());
+        const QString base = Base(ancien, true);
+        EXPECT_TRUE(EcrireFichierArchive(Chemin(ancien + QStringLiteral("/PHOTO/") + ancien + QStringLiteral(".jpg")), "p"));
+        const QString archive = Archiver(base, KTousFichiersAnnexesArchives);
+        const QString destination = Chemin(QStringLiteral("r") + ancien);
+        QString nom = QStringLiteral("New");
+        ASSERT_TRUE(Decompacter(archive, destination, false, nom, QStringLiteral(".zvn"), nullptr, false));
+        QStringList fichiers;
+        for (QDirIterator it(destination, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            fichiers << it.next().mid(destination.size() + 1);
+        fichiers.sort();
+        EXPECT_EQ(fichiers, (QStringList{"New.zvn", "New/PHOTO/2024/b.jpg", "New/PHOTO/" + ancien + ".jpg", "New/PHOTO/a.jpg",
+                                         "New/UTILISATEURS/01_0000002a_00.util"}));
+    }
+}
+
+// A rebuild replaces the archive of that name once it is whole: a failed one leaves the previous
+// archive as it was.
+TEST_F(ArchiveBase, UneReconstructionEchoueeGardeLArchivePrecedente) {
+    const QString base = Base(QStringLiteral("Cours"), false);
+    const QString archive = Chemin(QStringLiteral("Cours(zvn).zip"));
+    ASSERT_TRUE(EcrireFichierArchive(archive, "archive d'hier"));
+    TConstructeurArchiveBaseSansProfils disparue(Chemin(QStringLiteral("disparue.zvn")), 0, false);
+    EXPECT_THROW(disparue.LancerConstruction(archive), EExceptionZip);
+    EXPECT_EQ(LireFichierArchive(archive), QByteArray("archive d'hier"));
+
+    TConstructeurArchiveBaseSansProfils::CreateBaseNonChargee(base, 0)->LancerConstruction(archive);
+    EXPECT_EQ(Entrees(archive), (QStringList{"Cours.zvn", "Cours/UTILISATEURS/01_0000002a_00.util", "ContenuArchive.xml"}));
+    EXPECT_EQ(QDir(FDossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"Cours", "Cours(zvn).zip", "Cours.zvn"}));
+}
+
+// An archive holding no base is no base to restore: the unpacking fails, says why and writes no file.
+TEST_F(ArchiveBase, UneArchiveSansBaseNeSeDecompactePas) {
+    const QString archive = Chemin(QStringLiteral("rien.zip"));
+    ASSERT_TRUE(test::EcrireZipBrut(archive, {{"Lisez-moi.txt", "texte"}, {"docs/a.pdf", "pdf"}}));
+    const QString sansBase = Chemin(QStringLiteral("sansbase.zip"));
+    ASSERT_TRUE(test::EcrireZipBrut(sansBase, {{"Lisez-moi.txt", "texte"},
+                                                {"ContenuArchive.xml", "<?xml version=\"1.0\"?><InfosArchive/>"}}));
+    for (const QString& a : {archive, sansBase}) {
+        for (const QString& nouveau : {QString(), QStringLiteral("N")}) {
+            SCOPED_TRACE(QString(a + QLatin1Char(' ') + nouveau).toStdString());
+            const Ref<test::TIHMArchivesEssai> ihm = Creer<test::TIHMArchivesEssai>();
+            const QString destination = Chemin(QStringLiteral("d"));
+            QString nom = nouveau;
+            EXPECT_FALSE(Decompacter(a, destination, false, nom, QStringLiteral(".zvn"), ihm.get(), false));
+            EXPECT_EQ(ihm->FErreurs,
+                      QStringList{QStringLiteral("Impossible de décompacter ! | Aucune base n'a été trouvée dans l'archive ") + a});
+            EXPECT_EQ(nom, nouveau);
+            // The simulation may have made folders; no file is written.
+            EXPECT_FALSE(QDirIterator(destination, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories).hasNext());
+        }
+    }
 }
 
 // An archive without descriptor is restored whole from its first ".zvn", whose name is replaced

@@ -33,6 +33,29 @@ QString NomSansExtension(const QString& ANomFichier) { return Trim(QFileInfo(ANo
 
 } // namespace emplacementarchiver
 
+QString RenommerEntreeBase(const QString& ANom, const QString& AAncienNom, const QString& ANouveauNom) {
+    const QString nom = CheminWindowsVersNatif(ANom);
+    const QStringList anciennes = CheminWindowsVersNatif(AAncienNom).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (anciennes.isEmpty() || ANouveauNom.isEmpty())
+        return nom;
+    const QStringList parties = nom.split(QLatin1Char('/'));
+    if (parties.size() > anciennes.size()) {
+        for (qsizetype i = 0; i < anciennes.size(); ++i)
+            if (parties[i].compare(anciennes[i], Qt::CaseInsensitive) != 0)
+                return nom;
+        return (QStringList{ANouveauNom} + parties.mid(anciennes.size())).join(QLatin1Char('/'));
+    }
+    if (parties.size() == 1 && anciennes.size() == 1) {
+        if (nom.compare(anciennes[0], Qt::CaseInsensitive) == 0)
+            return ANouveauNom;
+        const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+        const qsizetype fin = point > 0 ? point : nom.size();
+        if (QStringView(nom).left(fin).compare(anciennes[0], Qt::CaseInsensitive) == 0)
+            return ANouveauNom + nom.mid(fin);
+    }
+    return nom;
+}
+
 void TSimulateurExtraction::SimulerExtractionFichier(const QString& ARepertoireDestination, const QString& ANomFichier) {
     QString chemin;
     if (EstCheminAbsolu(ANomFichier) || CheminWindowsVersNatif(ANomFichier).split(QLatin1Char('/')).contains(QStringLiteral("..")) ||
@@ -65,13 +88,7 @@ void TEmplacementAArchiver::AjouterAuDescriptif(TNoeudXml) {}
 
 QString TEmplacementAArchiver::RenommerFichier(const QString& ANomFichier, const QString& AAncienNom,
                                                const QString& ANouveauNom) const {
-    const int barre = ANomFichier.lastIndexOf(QLatin1Char('/'));
-    const int point = ANomFichier.lastIndexOf(QLatin1Char('.'));
-    const int fin = point > barre ? point : ANomFichier.size();
-    QString nom = ANomFichier.left(fin);
-    if (!AAncienNom.isEmpty())
-        nom.replace(AAncienNom, ANouveauNom);
-    return nom + ANomFichier.mid(fin);
+    return RenommerEntreeBase(ANomFichier, AAncienNom, ANouveauNom);
 }
 
 void TEmplacementAArchiver::SetStreamExtrait(TMemoryStream* AStream) {
@@ -229,9 +246,13 @@ TEmplacementAArchiver_FichierAssocie::TEmplacementAArchiver_FichierAssocie(const
 
 void TEmplacementAArchiver_FichierAssocie::Traiter(TMVAbUnZipper& AUnZipper, const QString& AEmplacement,
                                                    TypeParcoursExtraction AParcours) {
-    // The old base name: the "Emplacement" without the sub-folder and the separators.
-    QString ancien = AEmplacement;
-    ancien.remove(SousRepertoire()).remove(QLatin1Char('\\')).remove(QLatin1Char('/'));
+    // The old base name: the "Emplacement" N\<sub-folder> without its last part.
+    QStringList parties = CheminWindowsVersNatif(AEmplacement).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString ancien;
+    if (parties.size() > 1) {
+        parties.removeLast();
+        ancien = parties.join(QLatin1Char('/'));
+    }
     EtapeExtraction(AUnZipper, AEmplacement, FNouveauNomBase, ancien, AParcours,
                     {QStringLiteral("\\*\\*.*"), QStringLiteral("\\*.*")});
 }

@@ -48,6 +48,13 @@ constexpr TypeFichiersAnnexesArchives KTousFichiersAnnexesArchives = 0x1FF;
 // The destination of an extraction into memory.
 inline const QString KDestinationStream = QStringLiteral("DESTINATIONSTREAM");
 
+// The entry ANom of an archive with the base's name AAncienNom put as ANouveauNom where it stands
+// for the base: the leading parts of the path that are AAncienNom (the base's folder of companion
+// files), or, for a name at the root, the name without its extension when it is AAncienNom (the
+// base file; the extension is kept). Compared ignoring case, as the entries are matched. Nothing
+// else changes: a user, photo or other folder whose name holds the base's keeps its name.
+QString RenommerEntreeBase(const QString& ANom, const QString& AAncienNom, const QString& ANouveauNom);
+
 class TSimulateurExtraction {
 public:
     // The file ANomFichier would be written to in ARepertoireDestination: its folder is created
@@ -68,7 +75,7 @@ public:
     virtual void Extraire(TMVAbUnZipper& AUnZipper, const QString& AEmplacement) = 0;
     virtual void Taguer(TMVAbUnZipper& AUnZipper, const QString& AEmplacement);
     virtual void Simuler(TMVAbUnZipper& AUnZipper, const QString& AEmplacement) = 0;
-    // The name without its extension with every AAncienNom replaced by ANouveauNom; the extension kept.
+    // ANomFichier with the base's name AAncienNom put as ANouveauNom (RenommerEntreeBase).
     virtual QString RenommerFichier(const QString& ANomFichier, const QString& AAncienNom, const QString& ANouveauNom) const;
     virtual void ApresParcours(TypeParcoursExtraction AParcours);
     virtual void Initialiser(TCompresseurAbZipper& ACompresseur) = 0;

@@ -185,9 +185,7 @@ void TExtracteurArchiveBaseComplete::SansDescriptifValide(bool ASimulation) {
     for (const TElementZip& e : elements) {
         if (e.EstDossier)
             continue;
-        QString nom = e.FileName;
-        if (!ancien.isEmpty() && !FNouveauNomBase.isEmpty())
-            nom.replace(ancien, FNouveauNomBase, Qt::CaseInsensitive);
+        const QString nom = RenommerEntreeBase(e.FileName, ancien, FNouveauNomBase);
         if (ASimulation) {
             zip.CheminExtraction(e, nom);
             TSimulateurExtraction::SimulerExtractionFichier(FDestinationBaseExtraite, nom);

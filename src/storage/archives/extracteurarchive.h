@@ -93,7 +93,7 @@ public:
 
 protected:
     void ApresLectureDescriptif(TNoeudXml ARacine) override;
-    // Every entry, its name's archive base name (ignoring case) replaced by the new name.
+    // Every entry, the archive's base name in its name put as the new one (RenommerEntreeBase).
     void SansDescriptifValide(bool ASimulation) override;
 
 private:

@@ -102,11 +102,20 @@ QList<TypeAffichageListeArchi> RecupererListeArchives(const QString& ANomBase, c
     };
     if (AProgression)
         AProgression->SetTexte(QStringLiteral("Traitement en cours..."));
+    // The folders are listed and the names compared as they are: a base name may hold "[", "?" or
+    // "*", which a name filter would read as a pattern.
     const QDir::Filters fichiers = QDir::Files | QDir::Hidden | QDir::System;
+    auto correspond = [](const QString& ANom, const QString& ADebut, const QString& AFin) {
+        return ANom.size() >= ADebut.size() + AFin.size() && ANom.startsWith(ADebut, Qt::CaseInsensitive) &&
+               ANom.endsWith(AFin, Qt::CaseInsensitive);
+    };
     if (!ARepertoireSauvegarde.isEmpty() && QFileInfo(ARepertoireSauvegarde).isDir()) {
-        for (const QFileInfo& f : QDir(ARepertoireSauvegarde).entryInfoList({nomSansExtension + QStringLiteral("*.sauv")}, fichiers))
+        for (const QFileInfo& f : QDir(ARepertoireSauvegarde).entryInfoList(fichiers)) {
+            if (!correspond(f.fileName(), nomSansExtension, QStringLiteral(".sauv")))
+                continue;
             ajouter(TypeEnumereTypeArchi::Sauvegarde, DateFichier(f), f.absoluteFilePath(),
                     ALecteur ? ALecteur->TexteCarteFichier(f.absoluteFilePath()) : QString());
+        }
     }
     if (!ARepertoireArchivage.isEmpty() && QFileInfo(ARepertoireArchivage).isDir()) {
         const QDir archivage(ARepertoireArchivage);
@@ -120,10 +129,11 @@ QList<TypeAffichageListeArchi> RecupererListeArchives(const QString& ANomBase, c
                 ajouter(TypeEnumereTypeArchi::Archive, DateFichier(zip), zip.absoluteFilePath(),
                         ALecteur ? ALecteur->TexteCarteArchive(zip.absoluteFilePath(), QStringLiteral(".zvn")) : QString());
         }
-        for (const QFileInfo& f : archivage.entryInfoList({nomSansExtension + QStringLiteral("_*") + ExtensionArchiveDatee}, fichiers)) {
+        for (const QFileInfo& f : archivage.entryInfoList(fichiers)) {
             QString nomBase, horodatage;
             TDateTime date;
-            if (DecoderNomArchiveDatee(f.fileName(), nomBase, horodatage, date) && nomBase == nomSansExtension)
+            if (correspond(f.fileName(), nomSansExtension + QLatin1Char('_'), ExtensionArchiveDatee) &&
+                DecoderNomArchiveDatee(f.fileName(), nomBase, horodatage, date) && nomBase == nomSansExtension)
                 ajouter(TypeEnumereTypeArchi::Archive, date, f.absoluteFilePath(),
                         ALecteur ? ALecteur->TexteCarteArchive(f.absoluteFilePath(), QStringLiteral(".zvn")) : QString());
         }
@@ -149,7 +159,7 @@ bool ArchiverBase(IIHMArchives& AIHM, IRemplacementBaseAffichee* ABaseAffichee, 
     if (!AIHM.ChoisirArchive(nomArchive, options))
         return false;
     options |= static_cast<uint16_t>(TypeFichierAnnexeArchive::FAA_InternetCategorie);
-    // The archive's file is deleted before it is built: it must not be the base itself.
+    // The archive replaces the file of its name: it must not be the base itself.
     if (MemeChemin(nomArchive, info.absoluteFilePath())) {
         AIHM.AfficherErreur(Format(QStringLiteral("L'archive ne peut remplacer la base %s"), {info.absoluteFilePath()}),
                             QStringLiteral("Impossible d'archiver la base !"));
@@ -175,13 +185,23 @@ bool Decompacter(const QString& ANomArchive, const QString& ARepertoireDestinati
                                                   ARepertoireDestination);
         extracteur.SetExtensionBase(AExtensionBase);
         extracteur.SimulerExtraction(ANomArchive);
-        extracteur.Extraire(ANomArchive, false);
-        if (extracteur.NombreEchecs() > 0)
-            throw EExceptionZip(QStringLiteral("Extraction incomplète"));
-        if (ANouveauNomBase.isEmpty()) {
-            const QString nom = extracteur.NomBaseExtraite();
-            ANouveauNomBase = nom.left(nom.size() - AExtensionBase.size());
+        // The simulation read the archive's base; without one there is nothing to open.
+        const QString nom = extracteur.NomBaseExtraite();
+        const QString extraite = ARepertoireDestination + QLatin1Char('/') +
+                                 (ANouveauNomBase.isEmpty() ? nom : ANouveauNomBase + AExtensionBase);
+        if (!nom.isEmpty()) {
+            extracteur.Extraire(ANomArchive, false);
+            if (extracteur.NombreEchecs() > 0)
+                throw EExceptionZip(QStringLiteral("Extraction incomplète"));
         }
+        if (nom.isEmpty() || !QFileInfo(extraite).isFile()) {
+            if (AIHM)
+                AIHM->AfficherErreur(Format(QStringLiteral("Aucune base n'a été trouvée dans l'archive %s"), {ANomArchive}),
+                                     QStringLiteral("Impossible de décompacter !"));
+            return false;
+        }
+        if (ANouveauNomBase.isEmpty())
+            ANouveauNomBase = nom.left(nom.size() - AExtensionBase.size());
         return true;
     } catch (const std::exception&) {
         if (AIHM)

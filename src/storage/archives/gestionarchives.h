@@ -104,7 +104,8 @@ bool ArchiverBase(IIHMArchives& AIHM, IRemplacementBaseAffichee* ABaseAffichee, 
 // Unpacks ANomArchive into ARepertoireDestination under ANouveauNomBase (without extension; when
 // empty, the archive's base name is given back there), every associated file included; the
 // extraction is simulated first, so nothing is written when one file could not be. False, with
-// "Au moins un fichier de l'archive ne peut être décompacté dans le répertoire %s", on failure.
+// "Au moins un fichier de l'archive ne peut être décompacté dans le répertoire %s", on failure;
+// false, with "Aucune base n'a été trouvée dans l'archive %s", when the archive holds no base.
 bool Decompacter(const QString& ANomArchive, const QString& ARepertoireDestination, bool ABaseChargee,
                  QString& ANouveauNomBase, const QString& AExtensionBase, IIHMArchives* AIHM, bool AAvecProgression);
 

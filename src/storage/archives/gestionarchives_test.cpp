@@ -137,6 +137,25 @@ TEST_F(ListeArchives, SauvegardesEtArchivesDeLaBase) {
               QString());
 }
 
+// Names are compared as they are: a base whose name holds "[", "]", "?" or "*" finds its own backups
+// and archives, and none of another base that such a name would match as a pattern.
+TEST_F(ListeArchives, UnNomAvecDesCaracteresDeMotifSeCompareTelQuel) {
+    const QStringList noms{"B[1]", "B1", "B?", "BX", "B*", "BZZ"};
+    for (const QString& n : noms) {
+        Fichier(QStringLiteral("sauv/") + n + QStringLiteral("01.sauv"), Le(2024, 3, 5, 10, 0));
+        Fichier(QStringLiteral("arch/") + n + QStringLiteral("_20240131_18h30.arch.zip"), Le(2025, 1, 1, 0, 0));
+    }
+    for (const QString& n : {QStringLiteral("B[1]"), QStringLiteral("B?"), QStringLiteral("B*")}) {
+        SCOPED_TRACE(n.toStdString());
+        QStringList vus;
+        for (const TypeAffichageListeArchi& l : RecupererListeArchives(QStringLiteral("/ailleurs/") + n + QStringLiteral(".zvn"),
+                                                                       Chemin(QStringLiteral("sauv")), Chemin(QStringLiteral("arch")),
+                                                                       nullptr))
+            vus << QFileInfo(l.CheminCompletBase).fileName();
+        EXPECT_EQ(vus, (QStringList{n + QStringLiteral("01.sauv"), n + QStringLiteral("_20240131_18h30.arch.zip")}));
+    }
+}
+
 // The card of an archive's base is read from its first ".zvn" entry, once extracted.
 TEST_F(ListeArchives, LaCarteDUneArchiveSeLitDansSaBase) {
     class TLecteurContenu : public TLecteurCarteIdentiteArchives {
@@ -203,6 +222,24 @@ TEST_F(ListeArchives, RestaurerUneArchiveLaDecompacteDAbord) {
     ASSERT_TRUE(RestaurerLigne(lignes[0], Chemin(QStringLiteral("X.zvn")), remplacement.get(), gestion.get(), nullptr));
     EXPECT_EQ(LireFichierArchive(Chemin(QStringLiteral("arch/X.zvn"))), QByteArray("arch/source/X.zvn"));
     EXPECT_EQ(LireFichierArchive(Chemin(QStringLiteral("X_ArchiveDu31-01-2024.zvn"))), QByteArray("arch/source/X.zvn"));
+}
+
+// An archive of the list that holds no base is not offered in place of the displayed one.
+TEST_F(ListeArchives, UneArchiveSansBaseNeRemplaceRien) {
+    const QString archive = Chemin(QStringLiteral("arch/X_20240131_18h30.arch.zip"));
+    QDir().mkpath(Chemin(QStringLiteral("arch")));
+    ASSERT_TRUE(test::EcrireZipBrut(archive, {{"Lisez-moi.txt", "texte"}}));
+    const QList<TypeAffichageListeArchi> lignes = RecupererListeArchives(Chemin(QStringLiteral("X.zvn")), QString(),
+                                                                         Chemin(QStringLiteral("arch")), nullptr);
+    ASSERT_EQ(lignes.size(), 1);
+    const Ref<test::TIHMArchivesEssai> ihm = Creer<test::TIHMArchivesEssai>();
+    const Ref<test::TRemplacementBaseEssai> remplacement = Creer<test::TRemplacementBaseEssai>();
+    const Ref<TGestionEssai> gestion = Creer<TGestionEssai>(false);
+    EXPECT_FALSE(RestaurerLigne(lignes[0], Chemin(QStringLiteral("X.zvn")), remplacement.get(), gestion.get(), ihm.get()));
+    EXPECT_TRUE(gestion->FTraitements.isEmpty());
+    EXPECT_EQ(ihm->FErreurs.size(), 1);
+    EXPECT_EQ(QDir(Chemin(QStringLiteral("arch"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"X_20240131_18h30.arch.zip"});
 }
 
 // The restore command proposes the archive's name without ".arch.zip" and "_Archive", unpacks

@@ -11,11 +11,13 @@
 #include "storage/basefile/netbase.h"
 #include "storage/displayed/interfacesbaseaffichee.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/locks/ecrituresure.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryDir>
 
 namespace zv {
 
@@ -66,14 +68,20 @@ struct TProgressionCompactage {
     TProgressionCompactage& operator=(const TProgressionCompactage&) = delete;
 };
 
-// Copies the whole of AContenu into the first free backup name; false on any failure.
+// Copies the whole of AContenu into the first free backup name; false on any failure. The copy is
+// a base: written in a private folder and published readable by its owner and group only.
 bool CopierAvantConversion(const QString& ANomFichier, const QByteArray& AContenu) {
-    QFile copie(TCompactageNetBase::NomCopieAvantConversion(ANomFichier));
+    const QString nom = TCompactageNetBase::NomCopieAvantConversion(ANomFichier);
+    const QTemporaryDir prive(ModeleDossierPrive(nom));
+    if (!prive.isValid())
+        return false;
+    const QString provisoire = prive.filePath(QFileInfo(nom).fileName());
+    QFile copie(provisoire);
     if (!copie.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     const bool ecrite = copie.write(AContenu) == AContenu.size() && copie.flush();
     copie.close();
-    return ecrite;
+    return ecrite && PublierFichierPrive(provisoire, nom);
 }
 
 // The conversion by a library that handles the file; false on any failure.

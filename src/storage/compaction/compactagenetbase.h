@@ -14,8 +14,8 @@
 //     void LibererMemoire(void* AConverti);
 //         called once after each Convertir, with what it gave (null when nothing)
 //
-// The file as it was is kept beside it as "<name>_CMD.bak" (then "_CMD1.bak", "_CMD2.bak"...), and
-// the converted file replaces it in one rename.
+// The file as it was is kept beside it, readable by its owner and group only, as "<name>_CMD.bak"
+// (then "_CMD1.bak", "_CMD2.bak"...), and the converted file replaces it in one rename.
 
 #include "foundation/core/objetinterfacable.h"
 #include "foundation/types/version.h"

@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 namespace zv {
 namespace compactagenetbase_test {
 
@@ -116,15 +118,27 @@ TEST(CompactageNetBase, UneConversionEchoueeArreteToutEtLaisseLeFichier) {
     EXPECT_FALSE(QFile::exists(dossier.Chemin(QStringLiteral("Planning_CMD.bak"))));
 }
 
+// The copy is a whole base: readable by its owner and group only, whatever the umask, and nothing
+// else is left beside it.
 TEST(CompactageNetBase, LaCopieAvantConversionPrendLePremierNomLibre) {
     TDossierConversion dossier;
     Ecrire(dossier.Chemin(QStringLiteral("Planning_CMD.bak")), "un");
     Ecrire(dossier.Chemin(QStringLiteral("Planning_CMD1.bak")), "deux");
     EXPECT_EQ(TCompactageNetBase::NomCopieAvantConversion(dossier.Base()), dossier.Chemin(QStringLiteral("Planning_CMD2.bak")));
     dossier.Installer("B_Essai", QStringLiteral("ConvBaseB_Essai.so"));
-    EXPECT_TRUE(dossier.Compacter(TypeVersion::Create({10, 2, 1})));
+    const mode_t masque = ::umask(0);
+    const bool compacte = dossier.Compacter(TypeVersion::Create({10, 2, 1}));
+    ::umask(masque);
+    EXPECT_TRUE(compacte);
     EXPECT_EQ(Lire(dossier.Chemin(QStringLiteral("Planning_CMD.bak"))), QByteArray("un"));
-    EXPECT_EQ(Lire(dossier.Chemin(QStringLiteral("Planning_CMD2.bak"))), QByteArray("contenu de la base"));
+    const QString copie = dossier.Chemin(QStringLiteral("Planning_CMD2.bak"));
+    EXPECT_EQ(Lire(copie), QByteArray("contenu de la base"));
+    struct stat etat;
+    ASSERT_EQ(::stat(QFile::encodeName(copie).constData(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 0777, 0640u);
+    EXPECT_EQ(QDir(dossier.FDossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"Planning.zvn", "Planning_CMD.bak", "Planning_CMD1.bak", "Planning_CMD2.bak", "programme",
+                           "trace.txt"}));
 }
 
 TEST(CompactageNetBase, LaBibliothequeDeLaLigneDeCommandeDoitEtreUnCheminAbsolu) {
