@@ -4,12 +4,9 @@
 #include "foundation/process/stockage.h"
 #include "model/base/basexizv.h"
 #include "model/parameters/parametresbase.h"
-#include "storage/basefile/fichiernetbase.h"
 #include "storage/basefile/netbase.h"
 #include "storage/sessions/instanciateurbase.h"
 #include "storage/sessions/listenetbases.h"
-
-#include <QtCore/QFileInfo>
 
 namespace zv {
 
@@ -49,12 +46,6 @@ bool TUtilitaireParametresBase::LireParametres() {
     if (!FNetBase)
         return false;
     try {
-        // A backup ".sauv" or an archived ".arch" is read under its own name: the file object
-        // would otherwise put the base's extension in its place and find no such file.
-        if (TFichierNetBase* fichier = FNetBase->Fichier()) {
-            const QString suffixe = QFileInfo(FNomFichier).suffix();
-            fichier->SetExtension(suffixe.isEmpty() ? QString() : QLatin1Char('.') + suffixe);
-        }
         return FNetBase->LireEnteteEtParametres(FNomFichier);
     } catch (const std::exception&) {
         return false;

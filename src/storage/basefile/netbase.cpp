@@ -430,9 +430,10 @@ bool TNetBase::LireEnteteEtParametres(const QString& ANomFichier) {
     try {
         FGenreApplicationEcrit = genre;
         SetVersionFichier(version, true);
-        // The file named, whatever its extension (a backup ".sauv", an archived base ".arch").
-        if (const QString suffixe = QFileInfo(ANomFichier).suffix(); !suffixe.isEmpty())
-            FFichier->SetExtension(QLatin1Char('.') + suffixe);
+        // The file named, whatever its extension (a backup ".sauv", an archived base ".arch", a
+        // copy without one): the file object would otherwise put the base's extension in its place.
+        const QString suffixe = QFileInfo(ANomFichier).suffix();
+        FFichier->SetExtension(suffixe.isEmpty() ? QString() : QLatin1Char('.') + suffixe);
         SetNomFichier(ANomFichier);
         Ref<IErreur> erreur;
         if (!FFichier->Ouvrir(TypeModeOuvertureFichier::GOF_LectureSeule, erreur))
