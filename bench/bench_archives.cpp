@@ -135,19 +135,6 @@ void BM_ListeSauvegardes(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_ListeSauvegardes)->Arg(24)->Arg(240)->Arg(2400)->Unit(benchmark::kMicrosecond);
 
-// The bases of the application, as the standalone edition makes them, for the reader of the cards.
-class TInstanciateurBaseBench : public TImplemente<TObjetInterfacable, IInstanciateurBase> {
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TInstanciateurBaseBench() : TImplemente(true) {}
-    void Instancier(int32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
-        auto* baseXi = CreerBaseXi<TBaseXiZV>(ARang, Ref<IGestionUtilisateurConnecte>()).release();
-        ABaseXi = baseXi;
-        ANetBase = new TNetBaseClientServeurZV(ARang, baseXi, CreerListeNetFormatterClassZV().get());
-    }
-    TNetBase* GetNetBasePubliee() override { return nullptr; }
-    void Publier(TNetBase*) override {}
-};
 
 // Arg 0 backups of base B, each a real new base file, beside as many of another base; Arg 1: 1 to
 // read each card through an auxiliary base (TLecteurCarteIdentiteZV, as the list window does),
@@ -169,7 +156,7 @@ void BM_ListeSauvegardesAvecCartes(benchmark::State& AEtat) {
             return;
         }
     }
-    const Ref<IInstanciateurBase> instanciateur = Creer<TInstanciateurBaseBench>();
+    const Ref<IInstanciateurBase> instanciateur = Creer<test::TInstanciateurBaseZVEssai>();
     const Ref<TLecteurCarteIdentiteZV> lecteur = Creer<TLecteurCarteIdentiteZV>(instanciateur.get());
     ILecteurCarteIdentite* lecture = AEtat.range(1) ? lecteur.get() : nullptr;
     for (auto _ : AEtat) {
@@ -191,7 +178,7 @@ BENCHMARK(BM_ListeSauvegardesAvecCartes)
 
 // What a card costs before any read: the auxiliary base of the reader made and freed, once per backup.
 void BM_BaseAuxiliaireDuLecteur(benchmark::State& AEtat) {
-    const Ref<IInstanciateurBase> instanciateur = Creer<TInstanciateurBaseBench>();
+    const Ref<IInstanciateurBase> instanciateur = Creer<test::TInstanciateurBaseZVEssai>();
     for (auto _ : AEtat) {
         const TUtilitaireParametresBaseZV lecteur(QStringLiteral("/b/B01.sauv"), instanciateur.get());
         benchmark::DoNotOptimize(lecteur.NetBase());

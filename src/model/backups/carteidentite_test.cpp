@@ -90,19 +90,6 @@ TEST(CarteIdentite, UneAutreRacineOuSansVersionEstRefusee) {
     EXPECT_EQ(carte.Identite.NbProfs, 4u);
 }
 
-// The application's bases, as the standalone edition makes them.
-class TInstanciateurBaseZVEssai : public TImplemente<TObjetInterfacable, IInstanciateurBase> {
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TInstanciateurBaseZVEssai() : TImplemente(true) {}
-    void Instancier(int32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
-        auto* baseXi = CreerBaseXi<TBaseXiZV>(ARang, Ref<IGestionUtilisateurConnecte>()).release();
-        ABaseXi = baseXi;
-        ANetBase = new TNetBaseClientServeurZV(ARang, baseXi, CreerListeNetFormatterClassZV().get());
-    }
-    TNetBase* GetNetBasePubliee() override { return nullptr; }
-    void Publier(TNetBase*) override {}
-};
 
 TEST(CarteIdentite, ConstruiteDepuisLaBase) {
     test::TNetBaseZVEssai essai;
@@ -164,7 +151,7 @@ TEST(CarteIdentite, EcriteAChaqueEnregistrementEtLueDansLeFichierSansLeCharger) 
 
     TCarteIdentiteZV lue;
     QString texte;
-    const Ref<IInstanciateurBase> instanciateur = Creer<TInstanciateurBaseZVEssai>();
+    const Ref<IInstanciateurBase> instanciateur = Creer<test::TInstanciateurBaseZVEssai>();
     ASSERT_TRUE(LireCarteIdentiteFichier(nom, lue, instanciateur.get(), texte));
     EXPECT_EQ(texte, essai.Xi().ParametresProprietes->GetCarteIdentite());
     EXPECT_EQ(lue.Identite, attendue.Identite);
@@ -198,8 +185,8 @@ TEST(CarteIdentite, LeLecteurRendLIndiceDeLaBaseCourante) {
     test::TNetBaseZVEssai essai;
     const QString nom = essai.Chemin(QStringLiteral("Planning.zvn"));
     essai.Base().Creer(nom);
-    const Ref<IInstanciateurBase> instanciateur = Creer<TInstanciateurBaseZVEssai>();
-    class TInstanciateurEnEchec : public TInstanciateurBaseZVEssai {
+    const Ref<IInstanciateurBase> instanciateur = Creer<test::TInstanciateurBaseZVEssai>();
+    class TInstanciateurEnEchec : public test::TInstanciateurBaseZVEssai {
     public:
         void Instancier(int32_t, TBaseXi*&, TNetBase*&) override { throw Exception(QStringLiteral("pas de base")); }
     };

@@ -12,6 +12,7 @@
 #include "model/backups/lecteurcarteidentitezv.h"
 #include "model/base/basexizv.h"
 #include "model/base/netbasezv.h"
+#include "model/base/testsupportnetbasezv.h"
 #include "model/initialisation.h"
 #include "model/parameters/parametressauvegarde.h"
 #include "model/resources/ressources.h"
@@ -121,19 +122,6 @@ TEST_F(OrdreRechercherInfosArchive, DamagedReplyIsRefusedAndLeavesTheLines) {
     }
 }
 
-// The application's bases, as the standalone edition makes them.
-class TInstanciateurBaseEssai : public TImplemente<TObjetInterfacable, IInstanciateurBase> {
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TInstanciateurBaseEssai() : TImplemente(true) {}
-    void Instancier(int32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
-        auto* baseXi = CreerBaseXi<TBaseXiZV>(ARang, Ref<IGestionUtilisateurConnecte>()).release();
-        ABaseXi = baseXi;
-        ANetBase = new TNetBaseClientServeurZV(ARang, baseXi, CreerListeNetFormatterClassZV().get());
-    }
-    TNetBase* GetNetBasePubliee() override { return nullptr; }
-    void Publier(TNetBase*) override {}
-};
 
 // "Planning.zvn" at position 0 of a registered list of open bases, with one room, its backups in
 // "sauv" and its archives in "arch".
@@ -170,7 +158,7 @@ protected:
 
     const test::TVersionProgrammeEssai FProgramme{VersionProgramme()};
     QTemporaryDir FDossier;
-    Ref<TInstanciateurBaseEssai> FInstanciateur = Creer<TInstanciateurBaseEssai>();
+    Ref<test::TInstanciateurBaseZVEssai> FInstanciateur = Creer<test::TInstanciateurBaseZVEssai>();
     Ref<TListeNetBases> FListe;
 };
 

@@ -6,6 +6,7 @@
 #include "model/base/netbasezv.h"
 #include "model/initialisation.h"
 #include "storage/basefile/formateurszv.h"
+#include "storage/sessions/instanciateurbase.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
@@ -50,6 +51,21 @@ inline const QStringList& TagsTablesStockeesZV() {
         "LIBELLECLASSE", "LIBELLESALLE", "PHO", "MEMOCOURS"};
     return tags;
 }
+
+// The application's bases as an instantiator makes them (a database and its stored base), for
+// what opens bases of its own (the readers of identity cards).
+class TInstanciateurBaseZVEssai : public TImplemente<TObjetInterfacable, IInstanciateurBase> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TInstanciateurBaseZVEssai() : TImplemente(true) {}
+    void Instancier(int32_t ARang, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+        auto* baseXi = CreerBaseXi<TBaseXiZV>(ARang, Ref<IGestionUtilisateurConnecte>()).release();
+        ABaseXi = baseXi;
+        ANetBase = new TNetBaseClientServeurZV(ARang, baseXi, CreerListeNetFormatterClassZV().get());
+    }
+    TNetBase* GetNetBasePubliee() override { return nullptr; }
+    void Publier(TNetBase*) override {}
+};
 
 // A database of a base and its stored base, in a temporary folder; the base is new and empty, with
 // the parameters of a new base.

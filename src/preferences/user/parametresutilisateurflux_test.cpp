@@ -170,6 +170,22 @@ protected:
         ASSERT_TRUE(AParametres.LireEntete(flux.Formateur(), version));
         AParametres.Lire(flux.Formateur(), version);
     }
+    // The names of the user-parameter events published while the stream is read.
+    QStringList PubliesEnLisant(TParametresUtilisateur& AParametres, const QByteArray& AOctets) {
+        struct TAbonne {
+            QStringList FNoms;
+            void Recevoir(TPublisher*, std::span<const QString> AEvenement, void*) {
+                if (!AEvenement.empty())
+                    FNoms.append(AEvenement.back());
+            }
+        } abonne;
+        const QStringList racine{QStringLiteral("ParametreUtilisateur")};
+        const auto callback = CallbackNotification<&TAbonne::Recevoir>(&abonne);
+        FBase->Publisher()->Abonner(callback, racine);
+        Lire(AParametres, AOctets);
+        FBase->Publisher()->Desabonner(callback, racine);
+        return abonne.FNoms;
+    }
     // The values the golden stream holds besides the defaults.
     void ValeursDuGolden(TParametresUtilisateur& AP) {
         AP.SetArretSur1Echec(true);
@@ -474,18 +490,7 @@ TEST_F(ParametresUtilisateurFlux, UnFluxDeLaVersion10EstConverti) {
 // The days and the calculation settings of a 10.0.0 stream: read, not changes of the user's.
 TEST_F(ParametresUtilisateurFlux, LesConversionsDUnFluxAncienNeMarquentNiNePublientRien) {
     TParametresUtilisateur& p = Nouvelles();
-    struct TAbonne {
-        QStringList FNoms;
-        void Recevoir(TPublisher*, std::span<const QString> AEvenement, void*) {
-            if (!AEvenement.empty())
-                FNoms.append(AEvenement.back());
-        }
-    } abonne;
-    const QStringList racine{QStringLiteral("ParametreUtilisateur")};
-    const auto callback = CallbackNotification<&TAbonne::Recevoir>(&abonne);
-    FBase->Publisher()->Abonner(callback, racine);
-    Lire(p, LireGolden("parametresutilisateur10.hex"));
-    FBase->Publisher()->Desabonner(callback, racine);
+    const QStringList publies = PubliesEnLisant(p, LireGolden("parametresutilisateur10.hex"));
 
     EXPECT_TRUE(p.Calculateur().PlacementSurJourFerie());
     EXPECT_EQ(p.Calculateur().PonderationCalculateur(8), 90);
@@ -494,7 +499,7 @@ TEST_F(ParametresUtilisateurFlux, LesConversionsDUnFluxAncienNeMarquentNiNePubli
     // the object modified for good.
     EXPECT_FALSE(p.Jours().SontModifies());
     for (const P evenement : {P::cPlacementSurJourFerie, P::cAutorisationModifCoursVerrouilles})
-        EXPECT_FALSE(abonne.FNoms.contains(TEvenementUtilitaire::NomParametreUtilisateur(evenement)))
+        EXPECT_FALSE(publies.contains(TEvenementUtilitaire::NomParametreUtilisateur(evenement)))
             << TEvenementUtilitaire::NomParametreUtilisateur(evenement).toStdString();
 }
 
@@ -583,24 +588,13 @@ TEST_F(ParametresUtilisateurFlux, LesValeursSontPublieesApresLaLecture) {
     const QByteArray octets = Ecrire(a);
     TParametresUtilisateur& b = Nouvelles();
 
-    struct TAbonne {
-        QStringList FNoms;
-        void Recevoir(TPublisher*, std::span<const QString> AEvenement, void*) {
-            if (!AEvenement.empty())
-                FNoms.append(AEvenement.back());
-        }
-    } abonne;
-    const QStringList racine{QStringLiteral("ParametreUtilisateur")};
-    const auto callback = CallbackNotification<&TAbonne::Recevoir>(&abonne);
-    FBase->Publisher()->Abonner(callback, racine);
-    Lire(b, octets);
-    FBase->Publisher()->Desabonner(callback, racine);
+    const QStringList publies = PubliesEnLisant(b, octets);
     for (const P evenement :
          {P::cGenreLibelleGrille, P::cHoraireVisibleEcranQrx, P::cHoraireVisibleEcranPlanning,
           P::cSequenceVisibleEcranQrx, P::cSequenceVisibleEcranPlanning, P::cCoursAAfficherRessourceLiee,
           P::cOccupationCompterJoursFeries, P::cOccupationCompterCoursNonPlaces,
           P::cOccupationCompterCoursNonPlacables})
-        EXPECT_TRUE(abonne.FNoms.contains(TEvenementUtilitaire::NomParametreUtilisateur(evenement)))
+        EXPECT_TRUE(publies.contains(TEvenementUtilitaire::NomParametreUtilisateur(evenement)))
             << TEvenementUtilitaire::NomParametreUtilisateur(evenement).toStdString();
     EXPECT_EQ(b.GenreLibelleGrille(), TypeGenreLibelleGrille::glg_Sequence);
 }
