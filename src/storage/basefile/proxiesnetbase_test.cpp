@@ -21,8 +21,8 @@ public:
 // one; the base's last event still reaches the services, and the database lets the list go before
 // the base frees it.
 TEST(ProxiesNetBase, LaBaseLibereSaListeApresLAvoirDebrancheeDeSaBase) {
+    int liberees = 0; // outlives the base
     test::TBaseNetEssai essai;
-    int liberees = 0;
     auto premiere = std::make_unique<TListeComptee>(liberees);
     TListeProxiesServicesInvocables* liste = premiere.get();
     essai.Base().SetProxiesPropres(std::move(premiere));
@@ -49,8 +49,8 @@ TEST(ProxiesNetBase, LaBaseLibereSaListeApresLAvoirDebrancheeDeSaBase) {
 // A base in state 9 on the same database (a clone for a copy) keeps its list to itself: the
 // database goes on with the services of the base it belongs to, before and after the clone.
 TEST(ProxiesNetBase, UnCloneNeDebranchePasLesServicesDeLaBase) {
+    int liberees = 0; // outlives the base
     test::TBaseNetEssai essai;
-    int liberees = 0;
     auto propre = std::make_unique<TListeComptee>(liberees);
     TListeProxiesServicesInvocables* liste = propre.get();
     essai.Base().SetProxiesPropres(std::move(propre));
