@@ -8,8 +8,6 @@
 #include "model/curricula/cursus.h"
 #include "model/documents/entetes.h"
 #include "model/documents/fichierexterne.h"
-#include "model/documents/fichierexterneservice.h"
-#include "model/documents/fichierserviceentete.h"
 #include "model/families/genrefamilles.h"
 #include "model/grading/calendriersnotation.h"
 #include "model/grading/historiquenotation.h"
@@ -33,7 +31,6 @@
 #include "model/users/copiesutilisateurs.h"
 #include "model/users/protectionacces.h"
 #include "records/database/assocpargenrevaleuretable.h"
-#include "storage/basefile/netbase.h"
 #include "storage/sessions/listenetbases.h"
 
 namespace zv {
@@ -130,17 +127,6 @@ void TBaseXiZV::DeclarerRequetes() {
 void TBaseXiZV::DeclarerRequetesVisu() {
     if (basexizv::GEtapesRequetesBaseZV.FRequetesVisu)
         basexizv::GEtapesRequetesBaseZV.FRequetesVisu(*this);
-}
-
-void TBaseXiZV::SetProxies(TListeProxiesServicesInvocables* AProxies) {
-    TBaseXi::SetProxies(AProxies);
-    if (!AProxies)
-        return;
-    // The stored base, when it already gives the database its transactions, tells the
-    // external-file service whether to keep the content a file had before its first change.
-    const Ref<IControleBase> controle = Supports<IControleBase>(BaseTrans());
-    RecenserServiceFichierExterne(AProxies, XiFichierExterne, controle.get(), this);
-    RecenserServiceEnteteCP(AProxies, XiEntete, this);
 }
 
 void TBaseXiZV::ReinitialiserParametres(const TypeValeursTemps& ATemps) {

@@ -271,9 +271,6 @@ public:
     // The new-base step: the default time grid of a new base (the Monday nearest today, Monday to
     // Saturday, 2 places an hour, 10 hours a day), then ReinitialiserParametres.
     void InitialiserParametres() override;
-    // Also registers on the list the services the tables' neighbours call: the external files'
-    // and the letterheads'.
-    void SetProxies(TListeProxiesServicesInvocables* AProxies) override;
 
     // Parameter blocks, in creation order.
     TParametresArchivage* ParametresArchivage = nullptr;

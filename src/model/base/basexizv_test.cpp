@@ -6,9 +6,6 @@
 #include "model/base/tablesbasezv.h"
 #include "model/calendars/calendriers.h"
 #include "model/courses/cours.h"
-#include "model/documents/entetes.h"
-#include "model/documents/fichierexterneservice.h"
-#include "model/documents/fichierserviceentete.h"
 #include "model/families/genrefamilles.h"
 #include "model/grading/historiquenotation.h"
 #include "model/initialisation.h"
@@ -22,7 +19,6 @@
 #include "model/users/copiesutilisateurs.h"
 #include "model/users/protectionacces.h"
 #include "records/database/assocpargenrevaleuretable.h"
-#include "records/database/listeproxiesservicesinvocables.h"
 #include "records/database/referencement.h"
 #include "records/formatters/binaryformatter.h"
 #include "records/tables/infochamp.h"
@@ -240,23 +236,6 @@ TEST(BaseXiZV, QueryStepsRunAfterTheTables) {
     RecenserEtapesRequetesBaseZV({});
     NouvelleBase();
     EXPECT_EQ(GEtapes, (QStringList{QStringLiteral("requêtes"), QStringLiteral("visu")}));
-}
-
-// The services the tables' neighbours call answer on the list given to the database, over its tables.
-TEST(BaseXiZV, ProxiesGetTheServicesOfTheTablesNeighbours) {
-    const auto base = NouvelleBase();
-    TListeProxiesServicesInvocables proxies;
-    base->SetProxies(&proxies);
-    EXPECT_EQ(base->Proxies(), &proxies);
-    EXPECT_TRUE(proxies.GetService<IServiceFichierExterne>());
-    const Ref<IServiceEnteteCP> entetes = proxies.GetService<IServiceEnteteCP>();
-    ASSERT_TRUE(entetes);
-    TypeEnteteCP entete;
-    entete.Libelle = QStringLiteral("Principal");
-    uint32_t numero = 0;
-    entetes->CreerSurModele(entete, numero);
-    EXPECT_TRUE(base->XiEntete->Existe(numero));
-    proxies.Vider();
 }
 
 class TInstanciateurBaseZVEssai : public TCustomInstanciateurBase {

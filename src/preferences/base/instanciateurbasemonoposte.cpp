@@ -5,7 +5,9 @@
 #include "model/backups/sauvegardebasecp.h"
 #include "model/backups/tachesauvegardecp.h"
 #include "model/base/basexizv.h"
+#include "model/base/proxiesserviceslocauxzv.h"
 #include "model/documents/fichierexterne.h"
+#include "model/documents/fichierexterneservice.h"
 #include "model/parameters/parametressauvegarde.h"
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
@@ -42,6 +44,12 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     // class-size cache before the scheduled backup; the verification and export managers, the
     // administered users and, for the displayed base, the recently opened bases after the recovery
     // copy.
+    // Once built, the base gets its local services, the external files' on its own switches; it
+    // owns their list and plugs it into the database, which lets it go before the base frees it.
+    auto proxies = std::make_unique<TProxiesServicesLocauxZV>(baseXi.get());
+    if (baseXi->XiFichierExterne)
+        RecenserServiceFichierExterne(proxies.get(), baseXi->XiFichierExterne, base.get(), baseXi.get());
+    base->SetProxiesPropres(std::move(proxies));
     ANetBase = base.release();
     ABaseXi = baseXi.release();
 }

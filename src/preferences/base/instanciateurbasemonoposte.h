@@ -2,7 +2,8 @@
 // The base instantiator of the standalone edition: every base the list of open bases creates is a
 // TBaseXiZV with a TSupNetBaseMonoposte, given in this order its error reporter, its compaction
 // service, its lock-result handler, its scheduled backups and its recovery copy (every 15 minutes,
-// started by the end of its read). It opens its
+// started by the end of its read), then its local service proxies with the external-file service,
+// which the base owns and plugs into the database. It opens its
 // file read-write, else read-only; in consultation mode read-only only. Its work session follows
 // changes outside consultation mode.
 

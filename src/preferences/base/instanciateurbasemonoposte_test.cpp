@@ -1,15 +1,20 @@
 #include "preferences/base/instanciateurbasemonoposte.h"
 
 #include "application/session/utilisateurconnecte.h"
+#include "foundation/serialisation/fluxserialisable.h"
 #include "foundation/time/duree.h"
 #include "model/backups/sauvegardebasecp.h"
 #include "model/backups/tachesauvegardecp.h"
 #include "model/base/basexizv.h"
 #include "model/base/testsupportbasezv.h"
+#include "model/documents/fichierexterne.h"
+#include "model/documents/fichierexterneservice.h"
+#include "model/documents/fichierserviceentete.h"
 #include "model/initialisation.h"
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
 #include "queries/initialisation.h"
+#include "records/database/listeproxiesservicesinvocables.h"
 #include "storage/tasks/tachebackupnetbase.h"
 
 #include <QtCore/QFile>
@@ -141,6 +146,65 @@ TEST_F(InstanciateurBaseMonoposte, LectureEcriturePuisLectureSeule) {
         couple.FBase->FermerBase();
     }
     QFile::setPermissions(nom, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The base owns its local services and the database calls them: the external files' and the
+// letterheads' are registered on the list plugged into the database.
+TEST_F(InstanciateurBaseMonoposte, LaBaseApporteSesServicesLocauxASaBaseEnMemoire) {
+    TCoupleEssai couple(*FInstanciateur, 0);
+    TListeProxiesServicesInvocables* proxies = couple.FBase->ProxiesPropres();
+    ASSERT_NE(proxies, nullptr);
+    EXPECT_EQ(couple.FBaseXi->Proxies(), proxies);
+    EXPECT_TRUE(proxies->ProxyRecense(IServiceFichierExterne::IID));
+    EXPECT_TRUE(proxies->ProxyRecense(IServiceEnteteCP::IID));
+    couple.FBase.reset();
+    EXPECT_EQ(couple.FBaseXi->Proxies(), nullptr);
+}
+
+// An external file goes through the service of a base the instantiator opened, and its files
+// follow the last saved base: a change left unsaved at closing is undone at the next opening, so
+// the file reads again instead of being refused as out of step with its record. On the base's
+// first switch no copy is kept, and the unsaved change stays.
+TEST_F(InstanciateurBaseMonoposte, LesFichiersExternesSuiventLaDerniereBaseEnregistree) {
+    struct TypeCas {
+        const char* Nom;
+        bool Controle1;
+        QByteArray Relu;
+    };
+    const TypeCas cas[] = {
+        {"modification défaite", false, "première"},
+        {"sans copie sous le premier interrupteur", true, "<refusé>"},
+    };
+    for (const TypeCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const QString nom = CreerFichier();
+        uint32_t numero = 0;
+        {
+            TCoupleEssai couple(*FInstanciateur, 0);
+            couple.FBase->LireBaseDepuisFichiersParModes(nom, {});
+            couple.FBase->SetControle1(c.Controle1);
+            const Ref<IServiceFichierExterne> service = couple.FBaseXi->Proxies()->GetService<IServiceFichierExterne>();
+            ASSERT_TRUE(service);
+            TMemoryStream premiere(QByteArray("première"));
+            service->CreerFichier(QStringLiteral("lettres/l1.txt"), genres_fichier_externe::DocJoint, &premiere, numero);
+            couple.FBase->Enregistrer();
+            TMemoryStream seconde(QByteArray("seconde version"));
+            service->ModifierFichier(numero, &seconde, false);
+            couple.FBase->FermerBase();
+        }
+        TCoupleEssai couple(*FInstanciateur, 0);
+        couple.FBase->LireBaseDepuisFichiersParModes(nom, {});
+        ASSERT_TRUE(couple.FBaseXi->XiFichierExterne->Existe(numero));
+        std::unique_ptr<TFluxSerialisable> flux;
+        QByteArray relu = "<refusé>";
+        try {
+            couple.FBaseXi->Proxies()->GetService<IServiceFichierExterne>()->GetStreamFichier(numero, flux);
+            relu = flux->Octets();
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(relu, c.Relu);
+        couple.FBase->FermerBase();
+    }
 }
 
 TEST_F(InstanciateurBaseMonoposte, PatcheursDesSeulsFichiersDeLApplication) {

@@ -13,6 +13,7 @@
 #include "foundation/types/version.h"
 #include "records/database/xiclientserveur.h"
 #include "storage/basefile/commandes.h"
+#include "storage/basefile/proxiesnetbase.h"
 #include "storage/units/convertisseurs.h"
 #include "storage/units/fichierreseau.h"
 
@@ -181,6 +182,14 @@ public:
     TBaseXi* BaseXi() const noexcept { return FBaseXi; }
     int32_t Position() const noexcept { return FPosition; }
 
+    // ---- Service proxies
+    // The base's own list, freed with the base (or when replaced); plugged into the database
+    // unless state 9 is set.
+    void SetProxiesPropres(std::unique_ptr<TListeProxiesServicesInvocables> AProxies) {
+        FProxiesPropres.Remplacer(std::move(AProxies), FBaseXi, !EtatActif(etats_net_base::SansPersonnalisation));
+    }
+    TListeProxiesServicesInvocables* ProxiesPropres() const noexcept { return FProxiesPropres.Liste(); }
+
     // ---- Events
     int32_t Abonner(TEvenementNetBase AMethode);
     void Desabonner(int32_t AAbonnement);
@@ -332,6 +341,8 @@ private:
     // One open and read of the file; AGenre and AVersion receive what the detection found.
     void LireFichiersUneFois(const QString& ANomFichier, uint8_t& AGenre, TypeVersion& AVersion);
 
+    // First, so that it goes last: the derived bases' destructors may still reach the services.
+    TProxiesNetBase FProxiesPropres;
     TBaseXi* FBaseXi;
     int32_t FPosition;
     Ref<TListeNetFormatterClass> FFormatters;
