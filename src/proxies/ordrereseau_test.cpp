@@ -5,6 +5,7 @@
 
 #include "foundation/errors/erreur.h"
 #include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
 #include "proxies/comportementcs.h"
 #include "proxies/initialisation.h"
 #include "proxies/testsupportinterlocuteurs.h"
