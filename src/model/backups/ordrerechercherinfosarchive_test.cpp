@@ -8,6 +8,7 @@
 #include "foundation/core/testsupport.h"
 #include "foundation/errors/exception.h"
 #include "foundation/serialisation/flux.h"
+#include "foundation/text/encodage.h"
 #include "model/backups/carteidentite.h"
 #include "model/backups/lecteurcarteidentitezv.h"
 #include "model/base/basexizv.h"
