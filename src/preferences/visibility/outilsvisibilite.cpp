@@ -11,53 +11,45 @@ void ErreurLecture() {
     throw EReadError(QStringLiteral("Erreur de lecture du flux"));
 }
 
-bool LireBooleen(IFormatterTypesSimples& AFormateur) {
-    bool valeur = false;
-    if (AFormateur.LireBooleen(valeur) < 0)
+namespace {
+
+// One value read by the formatter's own reader; a short stream is a reading error.
+template <class T, int32_t (IFormatterTypesSimples::*ALire)(T&)>
+T LireVerifie(IFormatterTypesSimples& AFormateur) {
+    T valeur{};
+    if ((AFormateur.*ALire)(valeur) < 0)
         ErreurLecture();
     return valeur;
+}
+
+} // namespace
+
+bool LireBooleen(IFormatterTypesSimples& AFormateur) {
+    return LireVerifie<bool, &IFormatterTypesSimples::LireBooleen>(AFormateur);
 }
 
 uint32_t LireCardinal(IFormatterTypesSimples& AFormateur) {
-    uint32_t valeur = 0;
-    if (AFormateur.LireCardinal(valeur) < 0)
-        ErreurLecture();
-    return valeur;
+    return LireVerifie<uint32_t, &IFormatterTypesSimples::LireCardinal>(AFormateur);
 }
 
 int32_t LireInteger(IFormatterTypesSimples& AFormateur) {
-    int32_t valeur = 0;
-    if (AFormateur.LireInteger(valeur) < 0)
-        ErreurLecture();
-    return valeur;
+    return LireVerifie<int32_t, &IFormatterTypesSimples::LireInteger>(AFormateur);
 }
 
 int64_t LireInt64(IFormatterTypesSimples& AFormateur) {
-    int64_t valeur = 0;
-    if (AFormateur.LireInt64(valeur) < 0)
-        ErreurLecture();
-    return valeur;
+    return LireVerifie<int64_t, &IFormatterTypesSimples::LireInt64>(AFormateur);
 }
 
 uint8_t LireByte(IFormatterTypesSimples& AFormateur) {
-    uint8_t valeur = 0;
-    if (AFormateur.LireByte(valeur) < 0)
-        ErreurLecture();
-    return valeur;
+    return LireVerifie<uint8_t, &IFormatterTypesSimples::LireByte>(AFormateur);
 }
 
 double LireDouble(IFormatterTypesSimples& AFormateur) {
-    double valeur = 0;
-    if (AFormateur.LireDouble(valeur) < 0)
-        ErreurLecture();
-    return valeur;
+    return LireVerifie<double, &IFormatterTypesSimples::LireDouble>(AFormateur);
 }
 
 QString LireChaine(IFormatterTypesSimples& AFormateur) {
-    QString valeur;
-    if (AFormateur.LireChaine(valeur) < 0)
-        ErreurLecture();
-    return valeur;
+    return LireVerifie<QString, &IFormatterTypesSimples::LireChaine>(AFormateur);
 }
 
 static int64_t OctetsRestantsVisibilite(IFormatterTypesSimples& AFormateur) {

@@ -29,6 +29,11 @@ void TFichierNetBase::SetExtension(const QString& AExtension) {
     FNomFichier = info.path() + QLatin1Char('/') + info.completeBaseName() + FExtension;
 }
 
+void TFichierNetBase::PrendreExtension(const QString& ANom) {
+    if (const QString suffixe = QFileInfo(ANom).suffix(); !suffixe.isEmpty())
+        SetExtension(QLatin1Char('.') + suffixe);
+}
+
 bool TFichierNetBase::SetNomFichier(const QString& ANom, bool APrendreExtension, Ref<IErreur>&) {
     if (ANom.isEmpty())
         return true;

@@ -28,6 +28,8 @@ public:
 
     // The extension, ".zvn" for the application's bases; the file name always carries it.
     void SetExtension(const QString& AExtension);
+    // The extension of ANom, when it has one, becomes the extension; without one it stays.
+    void PrendreExtension(const QString& ANom);
     const QString& GetExtension() const noexcept { return FExtension; }
     const QString& GetNomFichier() const noexcept { return FNomFichier; }
     // Nothing for an empty name; with APrendreExtension the name's own extension, when it has one,

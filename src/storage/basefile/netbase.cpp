@@ -551,8 +551,7 @@ Ref<IResultat> TNetBase::CreerCopie(const QString& ANomCopie, bool ASupprimerHom
         clone->SetVersionFichier(FVersionFichier, false);
         // The copy takes the name asked, extension included: under the base's own extension a
         // copy named like the base ("Base.~zvn") would be written over the open base file.
-        if (const QString suffixe = QFileInfo(copie).suffix(); !suffixe.isEmpty())
-            clone->FFichier->SetExtension(QLatin1Char('.') + suffixe);
+        clone->FFichier->PrendreExtension(copie);
         clone->SetNomFichier(copie);
         if (!FNomFichier.isEmpty() && MemeChemin(clone->FNomFichier, FNomFichier))
             return zv::Creer<TErreur>(Format(

@@ -50,12 +50,6 @@ std::optional<std::pair<dev_t, ino_t>> IdentiteFichier(const QString& ANom) {
     return std::make_pair(etat.st_dev, etat.st_ino);
 }
 
-// The file object takes the extension of ANom, when it has one.
-void PrendreExtension(TFichierNetBase& AFichier, const QString& ANom) {
-    if (const QString suffixe = QFileInfo(ANom).suffix(); !suffixe.isEmpty())
-        AFichier.SetExtension(QLatin1Char('.') + suffixe);
-}
-
 } // namespace netbasetrans
 
 // ---- TNetTransaction
@@ -315,7 +309,7 @@ void TNetBaseTrans::LireBaseDepuisFichiersParModes(const QString& ANomFichier, c
         SetGenreApplicationEcrit(genre);
         SetVersionFichier(version, true);
         // The file read is the one named, of whatever extension (a ".bak" copy, a recovery copy).
-        netbasetrans::PrendreExtension(*fichier, ANomFichier);
+        fichier->PrendreExtension(ANomFichier);
         SetNomFichier(ANomFichier);
         if (OuvrirFichier(AModes, AGestionRecuperation) == TypeModeOuvertureFichier::GOF_Aucun)
             throw EExceptionVerrouillageFichier(MessageEchecVerrouillage(fichier->GetNomFichier()));
@@ -414,7 +408,7 @@ void TNetBaseTrans::EnregistrerSous(const QString& ANouveauNom) {
             cloneTrans->SetGenreApplicationEcrit(GenreApplicationEcrit());
             cloneTrans->FGestionResultat = FGestionResultat;
             TypeModeOuvertureFichier mode = TypeModeOuvertureFichier::GOF_Aucun;
-            netbasetrans::PrendreExtension(*cloneTrans->FichierVerrouille(), nouveauNom);
+            cloneTrans->FichierVerrouille()->PrendreExtension(nouveauNom);
             if (cloneTrans->SetNomFichier(nouveauNom)) {
                 mode = cloneTrans->OuvrirFichier(modes, nullptr);
                 if (mode != TypeModeOuvertureFichier::GOF_Aucun && existait) {
@@ -436,7 +430,7 @@ void TNetBaseTrans::EnregistrerSous(const QString& ANouveauNom) {
         const TypeModeOuvertureFichier ancienMode = FModeOuvert;
         const QString ancienneExtension = fichier->GetExtension();
         fichier->FermerVerrou();
-        netbasetrans::PrendreExtension(*fichier, nouveauNom);
+        fichier->PrendreExtension(nouveauNom);
         Ref<IErreur> erreurOuverture;
         const TypeModeOuvertureFichier mode = TypeModeOuvertureFichier::GOF_LectureEcriture;
         if (!SetNomFichier(nouveauNom) ||
