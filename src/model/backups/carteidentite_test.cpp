@@ -222,8 +222,9 @@ TEST(CarteIdentite, LeLecteurRendLIndiceDeLaBaseCourante) {
         EXPECT_EQ(IndiceNetBaseCourant(), avant);
         EXPECT_THROW(TUtilitaireParametresBaseZV(nom, enEchec.get()), Exception);
         EXPECT_EQ(IndiceNetBaseCourant(), avant);
-        if (avecListe)
+        if (avecListe) {
             EXPECT_FALSE(liste->ExisteNetBase(rang));
+        }
     }
     liste->Vider();
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);

@@ -206,14 +206,16 @@ TEST(NetBaseTransFichiers, UneCreationQuiEchoueRetireCeQuElleAEcritEtRienDAutre)
         if (c.Existant)
             EcrireFichier(nom, "une autre base");
         TVerrouOuverture autre;
-        if (c.Tenu)
+        if (c.Tenu) {
             ASSERT_TRUE(autre.Prendre(nom, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive));
+        }
         d.FBase->AjouterControleursPostLecture({Creer<TRefusApresLectureEssai>()});
         EXPECT_ANY_THROW(d.FBase->CreerBase(nom, {}));
         EXPECT_FALSE(d.FBase->EstChargee());
         EXPECT_EQ(QFileInfo::exists(nom), c.Tenu);
-        if (c.Tenu)
+        if (c.Tenu) {
             EXPECT_EQ(Octets(nom), QByteArray("une autre base"));
+        }
         EXPECT_EQ(QDir(d.FDossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
                   c.Tenu ? 1 : 0);
     }
