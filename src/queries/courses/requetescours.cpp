@@ -515,10 +515,12 @@ int32_t TRequetesCours::VolumeTotalDuCours(uint32_t ACours) const {
         return 0;
     if (cours.ParenteCours != TypeParenteCours::CoursPere)
         return 2 * cours.Duree * cours.NombreSemaines;
+    // A child is never a parent: its own volume, so damaged links cannot loop.
     int32_t total = 0;
-    for (uint32_t fils : CoursFils(ACours))
-        if (fils != ACours)
-            total += VolumeTotalDuCours(fils);
+    for (uint32_t fils : CoursFils(ACours)) {
+        const TypeCours& coursFils = FXiCours->ArticleExistant(fils);
+        total += 2 * coursFils.Duree * coursFils.NombreSemaines;
+    }
     return total;
 }
 
@@ -551,8 +553,8 @@ int32_t TRequetesCours::DureeHorsPlacesExcluesEnSecondes(uint32_t ACours, const 
                 FXiJourFerie->EstJourFerie(TJourZV::DateDuJourZVEtDeLaSemaineNumero(premiereDate, jour, semaine)))
                 continue;
             const TypeEnsembleInteger& exclues = APlacesExclues[size_t(semaine - 1)];
-            for (int32_t place = cours->Place; place < cours->Place + cours->Duree; ++place)
-                if (!exclues.Contains(place))
+            for (int64_t place = cours->Place; place < int64_t(cours->Place) + cours->Duree; ++place)
+                if (!exclues.Contains(int32_t(place)))
                     ++places;
         }
         return int32_t(places * 3600 / placesParHeure);
@@ -627,7 +629,9 @@ TCardinalDynArray TRequetesCours::TrierListeCoursParDatePremiereSeanceDansDomain
         }
         return A < B;
     };
-    std::sort(cours.begin(), cours.end(), comparer);
+    // A course that cannot be read compares by number alone, so the order need not be total: a
+    // merge sort stays within the list whatever the comparisons answer.
+    std::stable_sort(cours.begin(), cours.end(), comparer);
     return cours;
 }
 
