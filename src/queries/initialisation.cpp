@@ -3,6 +3,7 @@
 #include "model/base/basexizv.h"
 #include "model/initialisation.h"
 #include "model/parameters/parametrestemps.h"
+#include "model/users/baseutilisateurs.h"
 #include "queries/administration/requetesadministre.h"
 #include "queries/administration/requetesfamille.h"
 #include "queries/courses/requetesannulationcours.h"
@@ -12,6 +13,7 @@
 #include "queries/display/requetesvisucours.h"
 #include "queries/display/requetesvisumessage.h"
 #include "queries/display/requetesvisuressources.h"
+#include "queries/display/requetesvisuserveurs.h"
 #include "queries/grading/requetesnotation.h"
 #include "queries/people/requeteseleves.h"
 #include "queries/resources/requetesressources.h"
@@ -23,7 +25,7 @@ namespace zv {
 namespace initialisationrequetes {
 
 template <class T>
-T* Ajouter(TBaseXiZV& ABase, T* AObjet) {
+T* Ajouter(TBaseXi& ABase, T* AObjet) {
     ABase.AjouterRequetes(AObjet);
     return AObjet;
 }
@@ -242,11 +244,19 @@ void CreerRequetesVisu(TBaseXiZV& ABase) {
         ABase.ParametresLibelleHeure, ABase.ParametresTemps, ABase.XiRelationCoursCursus, ABase.XiCopieUtilisateur));
 }
 
+void CreerRequetesVisuBaseUTI(TBaseXiUTI& ABase) {
+    ABase.RequetesVisuServeurDonnees =
+        Ajouter(ABase, CreerObjet<TRequetesVisuServeurDonnees>(ABase.XiServeurDonnees));
+    ABase.RequetesVisuServeurSecondaire = Ajouter(
+        ABase, CreerObjet<TRequetesVisuServeurSecondaire>(ABase.XiServeurDonnees, ABase.XiServeurSecondaire));
+}
+
 } // namespace initialisationrequetes
 
 void InitialiserRequetes() {
     InitialiserModele();
     RecenserEtapesRequetesBaseZV({&initialisationrequetes::CreerRequetes, &initialisationrequetes::CreerRequetesVisu});
+    RecenserEtapeRequetesVisuBaseUTI(&initialisationrequetes::CreerRequetesVisuBaseUTI);
 }
 
 } // namespace zv

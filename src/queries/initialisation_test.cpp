@@ -7,6 +7,7 @@
 #include "foundation/time/semaineetplace.h"
 #include "model/base/basexizv.h"
 #include "model/parameters/parametrestemps.h"
+#include "model/users/baseutilisateurs.h"
 #include "queries/administration/requetesadministre.h"
 #include "queries/administration/requetesfamille.h"
 #include "queries/courses/requetesannulationcours.h"
@@ -16,6 +17,7 @@
 #include "queries/display/requetesvisucours.h"
 #include "queries/display/requetesvisumessage.h"
 #include "queries/display/requetesvisuressources.h"
+#include "queries/display/requetesvisuserveurs.h"
 #include "queries/grading/requetesnotation.h"
 #include "queries/people/requeteseleves.h"
 #include "queries/resources/requetesressources.h"
@@ -112,6 +114,22 @@ TEST_F(BaseRequetes, LaFabriqueLitLaGrilleDeLaBase) {
     EXPECT_EQ(position.Place, 20);
     EXPECT_EQ(b.FactoryTypeSemaineEtPlace->GetSemaineEtPlace(2, 21).ToDateTime(TypePositionPlage::H_Debut),
               EncodeDate(2026, 9, 8) + EncodeTime(8, 30, 0, 0).Valeur);
+}
+
+// The users base gets its two display-text objects, each keeping the tables it is given.
+TEST(BaseUtilisateursRequetes, ObjetsDeLaBaseDesUtilisateurs) {
+    InitialiserRequetes();
+    std::unique_ptr<TBaseXiUTI> base = CreerBaseXi<TBaseXiUTI>(0, true);
+    ASSERT_EQ(base->NbRequetes(), 2);
+    ASSERT_NE(base->RequetesVisuServeurDonnees, nullptr);
+    ASSERT_NE(base->RequetesVisuServeurSecondaire, nullptr);
+    EXPECT_EQ(base->GetRequetesFromIndex(0), base->RequetesVisuServeurDonnees);
+    EXPECT_EQ(base->GetRequetesFromIndex(1), base->RequetesVisuServeurSecondaire);
+    EXPECT_TRUE(base->RequetesVisuServeurDonnees->InheritsFrom(TRequetesVisu::Classe()));
+    EXPECT_TRUE(base->RequetesVisuServeurSecondaire->InheritsFrom(TRequetesVisu::Classe()));
+    EXPECT_EQ(base->RequetesVisuServeurDonnees->XiServeurDonnees(), base->XiServeurDonnees);
+    EXPECT_EQ(base->RequetesVisuServeurSecondaire->XiServeurDonnees(), base->XiServeurDonnees);
+    EXPECT_EQ(base->RequetesVisuServeurSecondaire->XiServeurSecondaire(), base->XiServeurSecondaire);
 }
 
 } // namespace initialisation_test

@@ -61,6 +61,40 @@ uint32_t TXiRelationRessources::RelationDeRessources(TypeGenreRessource AGenre1,
     return FIndexRessources->ChercherNumero(&cle, 4);
 }
 
+namespace liensressources {
+
+TCardinalDynArray RelationsDeCle(TIndexComparaison_* AIndex, TypeGenreRessource AGenreA, uint32_t ANumeroA,
+                                 const TypeGenreRessource* AGenreB, bool AConteneur) {
+    TypeRelationRessources cle;
+    (AConteneur ? cle.GenreRessource1 : cle.GenreRessource2) = AGenreA;
+    (AConteneur ? cle.NumeroRessource1 : cle.NumeroRessource2) = ANumeroA;
+    if (AGenreB)
+        (AConteneur ? cle.GenreRessource2 : cle.GenreRessource1) = *AGenreB;
+    TCardinalDynArray numeros;
+    AIndex->ChercherTousNumeros(&cle, AGenreB ? 3 : 2, numeros);
+    return numeros;
+}
+
+} // namespace liensressources
+
+TCardinalDynArray TXiRelationRessources::RelationsDeConteneur(TypeGenreRessource AGenre1, uint32_t ANumero1) const {
+    return liensressources::RelationsDeCle(FIndexRessources, AGenre1, ANumero1, nullptr, true);
+}
+
+TCardinalDynArray TXiRelationRessources::RelationsDeConteneurVersGenre(TypeGenreRessource AGenre1, uint32_t ANumero1,
+                                                                       TypeGenreRessource AGenre2) const {
+    return liensressources::RelationsDeCle(FIndexRessources, AGenre1, ANumero1, &AGenre2, true);
+}
+
+TCardinalDynArray TXiRelationRessources::RelationsDeComposante(TypeGenreRessource AGenre2, uint32_t ANumero2) const {
+    return liensressources::RelationsDeCle(FIndexGenre2, AGenre2, ANumero2, nullptr, false);
+}
+
+TCardinalDynArray TXiRelationRessources::RelationsDeComposanteDansGenre(TypeGenreRessource AGenre2, uint32_t ANumero2,
+                                                                        TypeGenreRessource AGenre1) const {
+    return liensressources::RelationsDeCle(FIndexGenre2, AGenre2, ANumero2, &AGenre1, false);
+}
+
 uint32_t TXiRelationRessources::RelationEntre(uint32_t ANumero1, uint32_t ANumero2) const {
     return RelationDeRessources(FXiRessource->GenreDeRessource(ANumero1), ANumero1,
                                 FXiRessource->GenreDeRessource(ANumero2), ANumero2);

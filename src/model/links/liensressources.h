@@ -78,6 +78,16 @@ public:
                                   uint32_t ANumero2) const;
     // The kinds taken from the resource table.
     uint32_t RelationEntre(uint32_t ANumero1, uint32_t ANumero2) const;
+    // On the container index (GenreRessource1, NumeroRessource1, GenreRessource2, NumeroRessource2):
+    // the relations of the container, or of the container towards one kind, in index order.
+    TCardinalDynArray RelationsDeConteneur(TypeGenreRessource AGenre1, uint32_t ANumero1) const;
+    TCardinalDynArray RelationsDeConteneurVersGenre(TypeGenreRessource AGenre1, uint32_t ANumero1,
+                                                    TypeGenreRessource AGenre2) const;
+    // On the component index (GenreRessource2, NumeroRessource2, GenreRessource1, NumeroRessource1):
+    // the relations of the component, or of the component within containers of one kind.
+    TCardinalDynArray RelationsDeComposante(TypeGenreRessource AGenre2, uint32_t ANumero2) const;
+    TCardinalDynArray RelationsDeComposanteDansGenre(TypeGenreRessource AGenre2, uint32_t ANumero2,
+                                                     TypeGenreRessource AGenre1) const;
     TCardinalDynArray RelationsDeRessource1(uint32_t ANumero1) const {
         return NumerosDeCle(FIndexRessource1, &TypeRelationRessources::NumeroRessource1, ANumero1);
     }

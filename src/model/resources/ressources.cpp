@@ -30,7 +30,7 @@ TXiRessource::TXiRessource(const TTablesRessource& ATables) : FTables(ATables) {
     CreerIndex(false, champs({"Genre", "Code"}));
     CreerIndex(false, champs({"Identifiant"}));
     CreerIndex(false, champs({"LibelleLong"}));
-    CreerIndex(false, champs({"Genre", "Identifiant"}));
+    FIndexGenreIdentifiant = CreerIndex(false, champs({"Genre", "Identifiant"}));
     FIndexProprietaire = CreerIndex(false, champs({"Proprietaire"}));
     CreerIndex(false, champs({"Adresse.Ville"}));
     CreerIndex(false, champs({"Adresse.NumeroPays"}));
@@ -244,6 +244,13 @@ QString TXiRessource::NomAvecCiviliteDeRessource(uint32_t ANumero, bool AAvecCiv
     if (AAvecPrenom)
         nom += QLatin1Char(' ') + ressource->Prenom;
     return nom;
+}
+
+uint32_t TXiRessource::RessourceDeGenreEtIdentifiant(TypeGenreRessource AGenre, const QString& AIdentifiant) const {
+    TypeRessource cle;
+    cle.Genre = AGenre;
+    cle.Identifiant = AIdentifiant;
+    return FIndexGenreIdentifiant->ChercherNumero(&cle, 2);
 }
 
 QString TXiRessource::IdentifiantDeRessource(uint32_t ANumero) const {

@@ -207,6 +207,8 @@ public:
     QString NomAvecCiviliteDeRessource(uint32_t ANumero, bool AAvecCivilite, bool AAvecPrenom) const;
     // " " for an empty identifier, empty for an absent resource.
     QString IdentifiantDeRessource(uint32_t ANumero) const;
+    // The first resource of that kind with exactly that identifier; 0 when none.
+    uint32_t RessourceDeGenreEtIdentifiant(TypeGenreRessource AGenre, const QString& AIdentifiant) const;
     QString EmailDeRessource(uint32_t ANumero) const { return ChampDeNumero(*this, ANumero, &TypeRessource::Email); }
     uint32_t MaquetteBulletinDeRessource(uint32_t ANumero) const {
         return ChampDeNumero(*this, ANumero, &TypeRessource::NumeroMaquetteBulletin);
@@ -240,6 +242,7 @@ private:
     TTablesRessource FTables;
     TIndexComparaison_* FIndexGenre;
     TIndexComparaison_* FIndexProprietaire;
+    TIndexComparaison_* FIndexGenreIdentifiant;
 };
 
 } // namespace zv

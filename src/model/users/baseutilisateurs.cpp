@@ -234,6 +234,21 @@ bool TXiAffectationUtilisateur::EstAffecte(uint32_t AUtilisateur) const {
 
 // ---- The database
 
+namespace baseutilisateurs {
+
+void (*GEtapeRequetesVisuBaseUTI)(TBaseXiUTI& ABase) = nullptr;
+
+} // namespace baseutilisateurs
+
+void RecenserEtapeRequetesVisuBaseUTI(void (*AEtape)(TBaseXiUTI& ABase)) {
+    baseutilisateurs::GEtapeRequetesVisuBaseUTI = AEtape;
+}
+
+void TBaseXiUTI::DeclarerRequetesVisu() {
+    if (baseutilisateurs::GEtapeRequetesVisuBaseUTI)
+        baseutilisateurs::GEtapeRequetesVisuBaseUTI(*this);
+}
+
 void TBaseXiUTI::DeclarerTables() {
     XiQuillor = AjouterTable(CreerObjet<TXiQuillor>());
     XiGroupeUtilisateurs = AjouterTable(CreerObjet<TXiGroupeUtilisateurs>(XiQuillor));

@@ -21,6 +21,9 @@
 
 namespace zv {
 
+class TRequetesVisuServeurDonnees;
+class TRequetesVisuServeurSecondaire;
+
 enum class TypeEtatQuillor : uint8_t {
     ELE_DemandeCreation, ELE_EchecCreation, ELE_Normal, ELE_DemandeModification, ELE_EchecModification, ELE_Fantome,
     ELE_DemandeSuppression
@@ -348,6 +351,9 @@ public:
     TXiServeurSecondaire* XiServeurSecondaire = nullptr;
     TXiUtilisateur* XiUtilisateur = nullptr;
     TXiAffectationUtilisateur* XiAffectationUtilisateur = nullptr;
+    // The display-text objects the queries layer's step creates; none without it.
+    TRequetesVisuServeurDonnees* RequetesVisuServeurDonnees = nullptr;
+    TRequetesVisuServeurSecondaire* RequetesVisuServeurSecondaire = nullptr;
     // The standalone edition: a single data server.
     bool Monoposte() const { return FMonoposte; }
 
@@ -363,10 +369,16 @@ public:
 
 protected:
     void DeclarerTables() override;
+    void DeclarerRequetesVisu() override;
 
 private:
     bool FMonoposte;
 };
+
+// The display-text step of the users base, given by the queries layer when it registers itself
+// (as it gives the database of a base its steps): it creates and registers the objects and sets
+// their members. Until it is given, a users base has no display-text object.
+void RecenserEtapeRequetesVisuBaseUTI(void (*AEtape)(TBaseXiUTI& ABase));
 
 // The users table as the connected-user manager reads it.
 Ref<ITableUtilisateurs> CreerTableUtilisateursUTI(TBaseXiUTI* ABaseXi);

@@ -7,8 +7,14 @@
 #include "foundation/containers/liste.h"
 #include "foundation/domains/cardinaldomaine.h"
 #include "foundation/domains/domaine.h"
+#include "foundation/time/intervaldatetime.h"
+#include "model/courses/etatcours.h"
 #include "model/resources/ressources.h"
 #include "records/database/requetesxi.h"
+
+#include <QtCore/QString>
+
+#include <functional>
 
 namespace zv {
 
@@ -43,6 +49,15 @@ class TXiRelationProgrammeRessource;
 class TXiRelationRessourceEleve;
 class TXiRessource;
 class TXiTypologieCours;
+struct TypeCours;
+
+// Sets of course states and of kinships, one byte each, bit n for value n: 63 every state, 14 the
+// placed ones.
+using TypeEtatsCours = TEnsemble<TypeEtatCours::EnEchec, TypeEtatCours::NonPlacable>;
+using TypeParentesCours = TEnsemble<TypeParenteCours::CoursPere, TypeParenteCours::CoursSimple>;
+inline constexpr TypeEtatsCours cTousEtatsCours{TypeEtatCours::EnEchec, TypeEtatCours::Impose, TypeEtatCours::TjsPose,
+                                                TypeEtatCours::Pose,    TypeEtatCours::APoser, TypeEtatCours::NonPlacable};
+inline constexpr TypeEtatsCours cEtatsCoursPlaces{TypeEtatCours::Impose, TypeEtatCours::TjsPose, TypeEtatCours::Pose};
 
 class TRequetesCours : public TRequetesXi {
     ZV_CLASSE(TRequetesCours, TRequetesXi)
@@ -85,6 +100,42 @@ public:
                                         bool AEnListe = false) const;
     // Every week, every kind.
     TCardinalDynArray RessourcesDuCoursToutesSemaines(uint32_t ACours, bool AEnListe = false) const;
+    // Within the course's weeks (any week for a mobile course); empty for a missing course.
+    TCardinalDynArray RessourcesDuCoursDansDomaine(uint32_t ACours, const TypeGenresRessource& AGenres,
+                                                   const TypeDomaine& ADomaine) const;
+    // The audience within the potential weeks: classes, TD and option groups, and groups with
+    // AAvecGroupes; a part a group of the course already holds is left out.
+    TCardinalDynArray PublicDuCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecGroupes) const;
+    bool RessourceEstDansCours(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ARessource) const;
+    // The weeks of the resource in the course within ADomaine.
+    TypeDomaine DomaineRessourceDansCours(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ARessource) const;
+    int32_t NombreRelationsDuCours(uint32_t ACours) const;
+    // The pairs of RessourcesEtDomainesDuCours with the weeks a group of the course covers taken
+    // out of its classes, TD and option groups: such a part keeps its other weeks (all its
+    // relations together), appended after the others, possibly with no week left, and goes when a
+    // group has exactly its weeks.
+    TypeListeCardinalDomaine RessourcesEtDomainesHorsComposantes(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                                 const TypeGenresRessource& AGenres) const;
+    TCardinalDynArray RessourcesHorsComposantes(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                const TypeGenresRessource& AGenres) const;
+
+    // ---- Courses of a resource
+    TCardinalDynArray CoursDeLaRessource(uint32_t ARessource) const;
+    // The courses in the states asked, with the resource's weeks in them (cut to the placed weeks
+    // of a placed course); a course without such a week is left out. In relation order.
+    TypeListeCardinalDomaine CoursEtDomainesDeLaRessource(uint32_t ARessource, const TypeEtatsCours& AEtats) const;
+    TCardinalDynArray CoursDeLaRessourceDansDomaine(uint32_t ARessource, const TypeDomaine& ADomaine,
+                                                    const TypeEtatsCours& AEtats) const;
+    // The teachers of the resource's courses, in the weeks the resource has them within ADomaine.
+    TCardinalDynArray ProfesseursDesCoursDeLaRessource(uint32_t ARessource, const TypeDomaine& ADomaine) const;
+    // Over the placed courses, parents aside, of the resource in ADomaine: those starting between
+    // the two places; whether one (other than ACoursExclu) takes a place between them; whether
+    // one takes APlace.
+    TCardinalDynArray CoursPlacesDeLaRessourceEntrePlaces(uint32_t ARessource, const TypeDomaine& ADomaine,
+                                                          int32_t APremierePlace, int32_t ADernierePlace) const;
+    bool RessourceOccupeeEntrePlaces(uint32_t ARessource, const TypeDomaine& ADomaine, int32_t APremierePlace,
+                                     int32_t ADernierePlace, uint32_t ACoursExclu) const;
+    bool RessourceOccupeeALaPlace(uint32_t ARessource, const TypeDomaine& ADomaine, int32_t APlace) const;
 
     // ---- Parents and children
     // The parent of a child course (0 when no relation names it), the course itself otherwise.
@@ -92,6 +143,37 @@ public:
     uint32_t CoursPere(uint32_t ACours) const;
     // Ascending.
     TCardinalDynArray CoursFils(uint32_t APere) const;
+    int32_t NombreCoursFils(uint32_t APere) const { return int32_t(CoursFils(APere).size()); }
+    // The other children of the course's parent; raises as CoursPere.
+    TCardinalDynArray CoursFreres(uint32_t ACours) const;
+    TCardinalDynArray CoursFilsSelonEtatDansDomaine(uint32_t APere, const TypeEtatsCours& AEtats,
+                                                    const TypeDomaine& ADomaine) const;
+    // The courses of the kinships asked; with AAvecFils the children of every parent as well.
+    TCardinalDynArray FiltrerCoursSelonParente(const TCardinalDynArray& ACours, const TypeParentesCours& AParentes,
+                                               bool AAvecFils) const;
+    // The smallest place of the children; the places of the week when none is placed.
+    int32_t PremierePlaceDesFils(uint32_t APere) const;
+    // The smallest place of the children placed in ADomaine starting the week the parent does;
+    // the places of the week when none.
+    int32_t PlaceDuPremierFilsDansDomaine(uint32_t APere, const TypeDomaine& ADomaine) const;
+    // Whether every child of the course's parent has the parent's value: true for a simple course
+    // (FilsDeMemePlace compares, and finds no child) and, but for FilsDeMemeEffectif and
+    // FilsDeMemePlace, when the course's compacting settings do not ask for the check. Raise
+    // EExceptionArticleInexistant for a missing course, parent or child, but FilsDeMemeDuree,
+    // true for a missing course.
+    bool FilsDeMemeDuree(uint32_t ACours) const;
+    bool FilsDeMemeTypologie(uint32_t ACours) const;
+    bool FilsDeMemePlace(uint32_t ACours) const;
+    bool FilsDeMemeMemo(uint32_t ACours) const;
+    bool FilsDeMemePonderationAvantApport(uint32_t ACours) const;
+    bool FilsDeMemePonderationApresApport(uint32_t ACours) const;
+    bool FilsDeMemePonderationT2(uint32_t ACours) const;
+    bool FilsDeMemeEffectif(uint32_t ACours) const;
+    bool FilsDeMemeMatiere(uint32_t ACours) const;
+    // The course has the subject, and so do all its children when that is checked.
+    bool CoursEstDeMatiere(uint32_t ACours, uint32_t AMatiere) const;
+    // One of the courses, parents replaced by their children, is in one of the states.
+    bool UnCoursDansEtats(const TCardinalDynArray& ACours, const TypeEtatsCours& AEtats) const;
     // One existing child of the course cannot be placed.
     bool PereAvecFilsNonPlacable(uint32_t ACours) const;
     // Whether the course is shown in the weeks ADomaine (the display domain): a child is judged by
@@ -99,8 +181,73 @@ public:
     // be placed, by its potential weeks; a placed course without weeks is in every domain, another
     // by its weeks. False for a missing course.
     bool CoursPresentDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine, bool AParLePere) const;
+    QString NomRegroupementDuCours(uint32_t ACours) const;
+    // The wishes and availabilities of the course, those of its parent for a child.
+    TCardinalDynArray DisponibilitesDuCours(uint32_t ACours) const;
+
+    // ---- Other tests
+    // The course has a resource other than ARessource and, for a group, its components.
+    bool CoursAvecAutresRessources(uint32_t ARessource, uint32_t ACours) const;
+    // Two resources of one category (teachers, groups, classes with their parts, rooms) share a
+    // week of ADomaine. Raises EExceptionArticleInexistant for a missing relation.
+    bool RessourcesDeMemeCategorieSimultanees(uint32_t ACours, const TypeDomaine& ADomaine) const;
+
+    // ---- Time, dates and programmes
+    // Time answers need places per hour: without them every duration, volume and date is 0 or empty.
+    // Volumes count places times weeks times 2. Raise EExceptionArticleInexistant for a missing course.
+    int32_t VolumeDuCoursDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine) const;
+    int32_t VolumeTotalDuCours(uint32_t ACours) const;
+    // The teaching time within ADomaine in seconds: a placed course counts its places week by week
+    // (public holidays left out unless AAvecJoursFeries, excluded places left out); a course without
+    // a place spreads its total time evenly over its potential weeks, the first ones taking the
+    // remainder a second each, and AApproximatif tells when its weeks do not make its number of
+    // weeks and only some of them are asked. 0 for a missing course and one in a state not asked.
+    int32_t DureeDansDomaineEnSecondes(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecNonPlaces,
+                                       bool AAvecNonPlacables, bool AAvecJoursFeries, bool& AApproximatif) const;
+    int32_t DureeHorsPlacesExcluesEnSecondes(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecNonPlaces,
+                                             bool AAvecNonPlacables, bool AAvecJoursFeries, bool& AApproximatif,
+                                             const TypeEnsemblesParSemaine& APlacesExclues) const;
+    int32_t DureeDansDomaineEnMinutes(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecNonPlaces,
+                                      bool AAvecNonPlacables, bool AAvecJoursFeries, bool& AApproximatif) const;
+    int32_t DureeHorsPlacesExcluesEnMinutes(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecNonPlaces,
+                                            bool AAvecNonPlacables, bool AAvecJoursFeries, bool& AApproximatif,
+                                            const TypeEnsemblesParSemaine& APlacesExclues) const;
+    int32_t MinutesDePlaces(int32_t ANombreCreneaux, int32_t APlacesParCreneau) const;
+    // By the first week within the reference domain (none first), then the place (a parent's first
+    // child's), the duration and the number.
+    TCardinalDynArray TrierListeCoursParDatePremiereSeanceDansDomaine(const TCardinalDynArray& ACours,
+                                                                      const TypeDomaine& ADomaineReference) const;
+    // The days the resource has the placed course (not a parent), one interval per day.
+    TIntervalDatetimeDynArray JoursDuCoursPourLaRessource(uint32_t ACours, uint32_t ARessource) const;
+    TIntervalDatetimeDynArray JoursDuCoursPourLaRessourceDansDomaine(uint32_t ACours, uint32_t ARessource,
+                                                                     const TypeDomaine& ADomaine) const;
+    bool CoursDeLaRessourceDansIntervalles(uint32_t ACours, uint32_t ARessource,
+                                           const TIntervalDatetimeDynArray& AIntervalles) const;
+    // When a placed course starts in week ASemaine; for another course, the end of the week's last
+    // working day (+0.999).
+    TDateTime DebutDuCoursDansLaSemaine(uint32_t ACours, int32_t ASemaine) const;
+    TDateTime DateDuCoursDansLaSemaine(uint32_t ACours, int32_t ASemaine) const;
+    // The resources of one entry of a programme for a subject, of the kinds asked.
+    TCardinalDynArray RessourcesDuProgramme(uint32_t AProgramme, uint32_t AIdentRPR, uint32_t AMatiere,
+                                            const TypeGenresRessource& AGenres) const;
+    // The programme of the resource one of whose entries for the subject has exactly those
+    // teachers, classes, TD and option groups; 0 when none.
+    uint32_t ProgrammeDeRessourcesEtMatiere(uint32_t ARessource, uint32_t AMatiere,
+                                            const TCardinalDynArray& ARessources) const;
+    uint32_t ProgrammeDuCoursDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ARessource,
+                                         bool ASansTestEtat) const;
+    uint32_t ProgrammeDuCoursDansLaSemaine(uint32_t ACours, int32_t ASemaine, uint32_t ARessource,
+                                           bool ASansTestEtat) const;
+    // The content of the programme that lesson ANumeroSeance (from 1) falls in; 0 beyond them.
+    uint32_t ContenuDuProgrammePourLaSeance(int32_t ANumeroSeance, uint32_t AProgramme) const;
 
 private:
+    // Places per hour are set.
+    bool TempsDefini() const;
+    // ACondition: the compacting setting that asks for the check (-1: always).
+    bool FilsDeMemeChamp(uint32_t ACours, int32_t ACondition, bool AAvecCoursSimple,
+                         const std::function<bool(const TypeCours&, const TypeCours&)>& AEgaux) const;
+
     TXiCours* FXiCours;
     TParametresTemps* FParametresTemps;
     TXiDisponibiliteCours* FXiDisponibiliteCours;

@@ -2,7 +2,14 @@
 // The queries on students, their courses, staff, guardians and photos.
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
+#include "foundation/arrays/dynarray.h"
+#include "foundation/domains/domaine.h"
+#include "foundation/time/intervaldatetime.h"
+#include "foundation/time/jours.h"
+#include "model/resources/ressources.h"
 #include "records/database/requetesxi.h"
+
+#include <QtCore/QString>
 
 namespace zv {
 
@@ -22,6 +29,7 @@ class TXiRelationCours;
 class TXiRelationRessourceEleve;
 class TXiRelationRessourcePartition;
 class TXiRessource;
+struct TypeRelationRessourceEleve;
 
 class TRequetesEleves : public TRequetesXi {
     ZV_CLASSE(TRequetesEleves, TRequetesXi)
@@ -42,7 +50,113 @@ public:
     TXiRelationRessourceEleve* XiRelationRessourceEleve() const noexcept { return FXiRelationRessourceEleve; }
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
 
+    // A membership holds at a date when it has not started after it nor ended before it (dates 0
+    // are open); dates are taken as whole days unless said otherwise. A group stands for its
+    // components. A date of 0 asks for any date. Results are ascending without repeats, lists
+    // in the students' order.
+
+    // ---- Resources of a student
+    TCardinalDynArray ClassesDeLEleve(uint32_t AEleve, TDateTime ADate) const;
+    TCardinalDynArray TDDeLEleve(uint32_t AEleve, TDateTime ADate) const;
+    TCardinalDynArray OptionsDeLEleve(uint32_t AEleve, TDateTime ADate) const;
+    // The groups holding the student's classes, TD and option groups.
+    TCardinalDynArray GroupesDeLEleve(uint32_t AEleve, TDateTime ADate) const;
+    // The student's classes, TD and option groups of the kinds asked, and the groups holding them
+    // when groups are asked.
+    TCardinalDynArray RessourcesDeLEleve(uint32_t AEleve, const TypeGenresRessource& AGenres, TDateTime ADate) const;
+    // The smallest class, else TD group, else option group; 0 when none.
+    uint32_t RessourcePrincipaleDeLEleve(uint32_t AEleve) const;
+    // The memberships holding at ADate, time of day included; at 0, those open at both ends but
+    // for an exit date.
+    TCardinalDynArray RessourcesDeLEleveALaDate(uint32_t AEleve, TDateTime ADate) const;
+    TCardinalDynArray RessourcesDeLEleveDansDomaine(uint32_t AEleve, const TypeDomaine& ADomaine) const;
+    TCardinalDynArray RessourcesDeLEleveEntreDates(uint32_t AEleve, const TypeGenresRessource& AGenres,
+                                                   TDateTime APremiereDate, TDateTime ADerniereDate) const;
+    // The weeks of a membership's dates: all weeks for two open dates, else from the entry's week
+    // (the first) to the exit's (the last).
+    TypeDomaine DomaineDePresence(TDateTime ADateEntree, TDateTime ADateSortie) const;
+    // The weeks of all the student's memberships in the resource.
+    TypeDomaine DomaineDeLEleveDansRessource(uint32_t AEleve, uint32_t ARessource) const;
+    // The same within ADomaine, without the week of the entry when the course at APlace comes
+    // before the entry day, nor the week of the exit when it comes after the exit day. Raises
+    // EExceptionArticleInexistant for a missing membership the index gives.
+    TypeDomaine DomaineDeLEleveDansRessourcePourPlace(uint32_t AEleve, uint32_t ARessource, int32_t APlace,
+                                                      const TypeDomaine& ADomaine) const;
+
+    // ---- Membership tests
+    bool EleveDansRessourceALaDate(uint32_t AEleve, uint32_t ARessource, TDateTime ADate) const;
+    bool EleveDansToutesLesRessourcesALaDate(uint32_t AEleve, const TCardinalDynArray& ARessources,
+                                             TDateTime ADate) const;
+    // True for an empty array.
+    bool TousLesElevesDansRessourceALaDate(const TCardinalDynArray& AEleves, uint32_t ARessource, TDateTime ADate) const;
+    // False for an empty array.
+    bool UnEleveDansRessourceALaDate(const TCardinalDynArray& AEleves, uint32_t ARessource, TDateTime ADate) const;
+    // The student is in another part of the part's partition.
+    bool EleveDansUnePartieSoeur(uint32_t AEleve, uint32_t APartie, TDateTime ADate) const;
+    // A membership in the resource itself (no group expanded) has weeks in ADomaine.
+    bool EleveDansRessourceDansDomaine(uint32_t AEleve, uint32_t ARessource, const TypeDomaine& ADomaine) const;
+    bool EleveDansRessourcesDansDomaine(uint32_t AEleve, const TCardinalDynArray& ARessources,
+                                        const TypeDomaine& ADomaine) const;
+    // A membership meets the dates from the first grid day of the first week to the last grid day
+    // of the last week it shares with ADomaine.
+    bool EleveDansRessourceSurPeriode(uint32_t AEleve, uint32_t ARessource, const TypeDomaine& ADomaine,
+                                      int32_t APremierJourGrille, int32_t ADernierJourGrille) const;
+
+    // ---- Students of a resource
+    TCardinalDynArray ElevesDeLaRessource(uint32_t ARessource, TDateTime ADate) const;
+    // The students in it at the first date, or entering between the two (0: open).
+    TCardinalDynArray ElevesDeLaRessourceEntreDates(uint32_t ARessource, TDateTime APremiereDate,
+                                                    TDateTime ADerniereDate) const;
+    TCardinalDynArray ElevesDeLaRessourceDansDomaine(uint32_t ARessource, const TypeDomaine& ADomaine,
+                                                     bool AAvecEmailSeulement) const;
+    bool PartitionSansEleves(uint32_t APartition) const;
+    // Lists by ascending student.
+    TCardinalDynArray ElevesInscritsALaDate(TDateTime ADate) const;
+    TCardinalDynArray ElevesNonInscritsALaDate(TDateTime ADate) const;
+    TCardinalDynArray ElevesAvecGroupe(TDateTime ADate) const;
+    TCardinalDynArray ElevesSansGroupe(TDateTime ADate) const;
+
+    // ---- Students in common (two memberships of a student overlapping in time)
+    TCardinalDynArray ElevesEnCommun(uint32_t ARessource1, uint32_t ARessource2) const;
+    TCardinalDynArray ElevesEnCommunDansDomaine(uint32_t ARessource1, uint32_t ARessource2,
+                                                const TypeDomaine& ADomaine) const;
+    bool ElevesEnCommunHorsEleve(uint32_t ARessource1, uint32_t ARessource2, uint32_t AEleveExclu) const;
+    // A student of resource 1 on day 1 of week 1 is in resource 2 on day 2 of week 2; false when
+    // either is an option group.
+    bool ElevesEnCommunAuxJours(uint32_t ARessource1, TypeJourZV AJour1, int32_t ASemaine1, uint32_t ARessource2,
+                                TypeJourZV AJour2, int32_t ASemaine2) const;
+    TCardinalDynArray AutresRessourcesDesElevesDansDomaine(uint32_t ARessource, const TypeDomaine& ADomaine) const;
+    // The periods in which the student (every student but the one left out) is in both resources.
+    TIntervalDatetimeDynArray GetIntervallesDatePresenceEnCommunDeLEtudiant(uint32_t ARessource1, uint32_t ARessource2,
+                                                                             uint32_t AEleve) const;
+    TIntervalDatetimeDynArray GetIntervallesDatePresenceEnCommunDesEtudiants(uint32_t ARessource1,
+                                                                              uint32_t ARessource2,
+                                                                              uint32_t AEleveExclu) const;
+    // The periods the student is in the components of the resource, within the year, merged.
+    TIntervalDatetimeDynArray IntervallesDePresenceDansComposantes(uint32_t AEleve, uint32_t ARessource) const;
+
+    // ---- Student records
+    bool EleveAUnEmail(uint32_t AEleve) const;
+    bool EleveAvecReceptionSMS(uint32_t AEleve) const;
+    bool EleveDestinataireEnvoiInfo(uint32_t AEleve) const;
+    uint32_t EleveDIdentifiant(const QString& AIdentifiant) const;
+    uint32_t AuthentifiantDeLEleve(uint32_t AEleve) const;
+    uint32_t AuthentifiantCASDeLEleve(uint32_t AEleve) const;
+    uint32_t EleveDeLogin(const QString& ALogin) const;
+    uint32_t EleveDeLoginCAS(const QString& ALogin) const;
+    // For the export of students to another product only.
+    QString MotDePasseDeLEleve(uint32_t AEleve) const;
+
 private:
+    // The resource itself, or the components of a group.
+    TCardinalDynArray RessourceOuComposantes(uint32_t ARessource) const;
+    // The classes, TD and option groups of the student's memberships, each once, in the student's
+    // order; at a date, those he is in then.
+    TCardinalDynArray PartiesDeLEleve(uint32_t AEleve, const TypeGenresRessource& AGenres, TDateTime ADate) const;
+    TypeDomaine DomaineDeRelation(const TypeRelationRessourceEleve& ARelation) const;
+    void AjouterIntervalleCommun(const TypeRelationRessourceEleve& A1, const TypeRelationRessourceEleve& A2,
+                                 TIntervalDatetimeDynArray& AIntervalles) const;
+
     TXiEleve* FXiEleve;
     TParametresTemps* FParametresTemps;
     TRequetesClasses* FRequetesClasses;

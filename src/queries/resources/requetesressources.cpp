@@ -1,7 +1,11 @@
 #include "queries/resources/requetesressources.h"
 
+#include "model/courses/relationscours.h"
 #include "model/links/liensressources.h"
+#include "model/links/partitions.h"
 #include "model/resources/ressources.h"
+#include "queries/resources/genresrequetes.h"
+#include "queries/resources/requetessalles.h"
 
 namespace zv {
 
@@ -17,29 +21,148 @@ TRequetesRessources::TRequetesRessources(TParametresConfiguration* AParametresCo
 
 TCardinalDynArray TRequetesRessources::RessourcesDesRelations(const TCardinalDynArray& ARelations) const {
     TypeEnsembleCardinal ressources;
+    for (uint32_t numero : ARelations)
+        ressources.Add(FXiRelationRessources->Ressource2DeRelation(numero));
+    return ressources.Items();
+}
+
+TCardinalDynArray TRequetesRessources::ConteneursDesRelations(const TCardinalDynArray& ARelations) const {
+    TypeEnsembleCardinal conteneurs;
+    for (uint32_t numero : ARelations)
+        conteneurs.Add(FXiRelationRessources->Ressource1DeRelation(numero));
+    return conteneurs.Items();
+}
+
+TCardinalDynArray TRequetesRessources::ListeRessourcesExistantesDesRelations(const TCardinalDynArray& ARelations) const {
+    TCardinalDynArray ressources;
     for (uint32_t numero : ARelations) {
         const TypeRelationRessources* relation = FXiRelationRessources->Donnees(numero);
-        ressources.Add(relation ? relation->NumeroRessource2 : 0u);
+        if (relation && FXiRessource->Existe(relation->NumeroRessource2))
+            ressources.append(relation->NumeroRessource2);
     }
-    return ressources.Items();
+    return ressources;
+}
+
+uint32_t TRequetesRessources::RelationEntreRessources(uint32_t ARessource1, uint32_t ARessource2) const {
+    const TypeGenreRessource genre1 = FXiRessource->ArticleExistant(ARessource1).Genre;
+    const TypeGenreRessource genre2 = FXiRessource->ArticleExistant(ARessource2).Genre;
+    return FXiRelationRessources->RelationDeRessources(genre1, ARessource1, genre2, ARessource2);
 }
 
 TCardinalDynArray TRequetesRessources::RelationsVersComposantes(uint32_t ARessource) const {
     const TypeGenreRessource genre = FXiRessource->ArticleExistant(ARessource).Genre;
     TypeEnsembleCardinal relations;
-    for (uint32_t numero : FXiRelationRessources->RelationsDeRessource1(ARessource)) {
-        const TypeRelationRessources& relation = FXiRelationRessources->ArticleExistant(numero);
-        if (relation.GenreRessource1 == genre && relation.NumeroRessource2 != ARessource)
+    for (uint32_t numero : FXiRelationRessources->RelationsDeConteneur(genre, ARessource))
+        if (FXiRelationRessources->ArticleExistant(numero).NumeroRessource2 != ARessource)
             relations.Add(numero);
-    }
     return relations.Items();
 }
 
-TypeEnsembleCardinal TRequetesRessources::RessourcesComposantes(const TCardinalDynArray& ARessources) {
+TCardinalDynArray TRequetesRessources::RelationsDeLaRessource(uint32_t ARessource) const {
+    const TypeGenreRessource genre = FXiRessource->ArticleExistant(ARessource).Genre;
+    TypeEnsembleCardinal relations;
+    relations.Add(FXiRelationRessources->RelationsDeConteneur(genre, ARessource));
+    relations.Add(FXiRelationRessources->RelationsDeComposante(genre, ARessource));
+    return relations.Items();
+}
+
+TCardinalDynArray TRequetesRessources::RelationsVersSousRessources(uint32_t ARessource) const {
+    const TypeRessource* ressource = FXiRessource->Donnees(ARessource);
+    if (!ressource)
+        return {};
+    switch (ressource->Genre) {
+    case TypeGenreRessource::Classe:
+        return FRequetesClasses->RelationsTDEtOptionsDeLaClasse(ARessource);
+    case TypeGenreRessource::Groupe:
+        return RelationsVersComposantes(ARessource);
+    case TypeGenreRessource::Salle:
+        if (TRequetesSalles::ArticleEstGroupeDeSalles(*ressource))
+            return FRequetesSalles->RelationsDuGroupeDeSalles(ARessource);
+        return {};
+    default:
+        return {};
+    }
+}
+
+TypeEnsembleCardinal TRequetesRessources::RessourcesComposantes(const TCardinalDynArray& ARessources) const {
     TypeEnsembleCardinal composantes;
     for (uint32_t ressource : ARessources)
         composantes.Add(RessourcesDesRelations(RelationsVersComposantes(ressource)));
     return composantes;
+}
+
+bool TRequetesRessources::EstComposante(uint32_t AComposante, uint32_t AConteneur) const {
+    return RessourcesComposantes(TCardinalDynArray{AConteneur}).Contains(AComposante);
+}
+
+TCardinalDynArray TRequetesRessources::GroupesDeLaRessource(uint32_t ARessource) const {
+    const TypeRessource* ressource = FXiRessource->Donnees(ARessource);
+    if (!ressource || !cGenresClassesEtParties.Contient(ressource->Genre))
+        return {};
+    return ConteneursDesRelations(
+        FXiRelationRessources->RelationsDeComposanteDansGenre(ressource->Genre, ARessource, TypeGenreRessource::Groupe));
+}
+
+TCardinalDynArray TRequetesRessources::ConteneursDeGenre(uint32_t ARessource, TypeGenreRessource AGenre) const {
+    const TypeRessource* ressource = FXiRessource->Donnees(ARessource);
+    if (!ressource)
+        return {};
+    return ConteneursDesRelations(
+        FXiRelationRessources->RelationsDeComposanteDansGenre(ressource->Genre, ARessource, AGenre));
+}
+
+TCardinalDynArray TRequetesRessources::GroupesAyantCesComposantes(const TCardinalDynArray& ARessources) const {
+    TypeEnsembleCardinal voulues;
+    voulues.Assign(ARessources);
+    TCardinalDynArray groupes;
+    for (uint32_t groupe : FXiRessource->NumerosParGenre(TypeGenreRessource::Groupe))
+        if (RessourcesComposantes(TCardinalDynArray{groupe}) == voulues)
+            groupes.append(groupe);
+    TypeEnsembleCardinal ensemble;
+    ensemble.Assign(groupes);
+    return ensemble.Items();
+}
+
+TCardinalDynArray TRequetesRessources::SousRessources(uint32_t ARessource) const {
+    if (!FXiRessource->Existe(ARessource))
+        return {};
+    switch (FXiRessource->GenreDeRessource(ARessource)) {
+    case TypeGenreRessource::Groupe:
+        return RessourcesComposantesDe(ARessource);
+    case TypeGenreRessource::Classe:
+        return FRequetesClasses->TDEtOptionsDeLaClasse(ARessource);
+    case TypeGenreRessource::Salle:
+        return FRequetesSalles->SallesDuGroupe(ARessource);
+    default:
+        return {};
+    }
+}
+
+uint32_t TRequetesRessources::RessourceMere(uint32_t ARessource) const {
+    const TypeRessource* ressource = FXiRessource->Donnees(ARessource);
+    if (ressource && ressource->Genre == TypeGenreRessource::Salle) {
+        const uint32_t groupe = FRequetesSalles->GroupeDeSallesDeLaSalle(ARessource);
+        return groupe ? groupe : ARessource;
+    }
+    return ClasseMere(ARessource);
+}
+
+uint32_t TRequetesRessources::ClasseMere(uint32_t ARessource) const {
+    const TypeRessource* ressource = FXiRessource->Donnees(ARessource);
+    if (!ressource)
+        return 0;
+    if (ressource->Genre == TypeGenreRessource::TD || ressource->Genre == TypeGenreRessource::Option)
+        return FXiRelationRessourcePartition->ClasseDeRelation(ARessource);
+    return ARessource;
+}
+
+uint32_t TRequetesRessources::CouleurDeRessource(uint32_t ARessource) const {
+    const TypeRessource* ressource = FXiRessource->Donnees(ARessource);
+    return ressource && cGenresGroupesEtClasses.Contient(ressource->Genre) ? ressource->Couleur : 0;
+}
+
+uint32_t TRequetesRessources::RessourceDIdentifiant(TypeGenreRessource AGenre, const QString& AIdentifiant) const {
+    return FXiRessource->RessourceDeGenreEtIdentifiant(AGenre, AIdentifiant);
 }
 
 TRequetesClasses::TRequetesClasses(TXiRessource* AXiRessource, TXiPartition* AXiPartition,
@@ -49,6 +172,114 @@ TRequetesClasses::TRequetesClasses(TXiRessource* AXiRessource, TXiPartition* AXi
     : FXiRessource(AXiRessource), FXiPartition(AXiPartition), FXiRelationRessourceEleve(AXiRelationRessourceEleve),
       FXiRelationRessourcePartition(AXiRelationRessourcePartition), FXiRelationFamille(AXiRelationFamille),
       FXiRelationRessources(AXiRelationRessources) {}
+
+namespace requetesressources {
+
+// The links of an existing class to its parts of the kinds asked, in index order (TD groups
+// before option groups); nothing for what is not a class.
+template <class Ajout>
+void ParcourirPartiesDeLaClasse(const TXiRelationRessources& ARelations, const TypeRessource* AClasse,
+                                uint32_t ANumeroClasse, const TypeGenresRessource& AGenres, const Ajout& AAjouter) {
+    if (!AClasse || AClasse->Genre != TypeGenreRessource::Classe)
+        return;
+    for (uint32_t numero : ARelations.RelationsDeConteneur(TypeGenreRessource::Classe, ANumeroClasse)) {
+        const TypeRelationRessources* relation = ARelations.Donnees(numero);
+        if (relation && AGenres.Contient(relation->GenreRessource2))
+            AAjouter(numero, *relation);
+    }
+}
+
+} // namespace requetesressources
+
+TCardinalDynArray TRequetesClasses::TDEtOptionsDeLaClasse(uint32_t AClasse) const {
+    TypeEnsembleCardinal parties;
+    requetesressources::ParcourirPartiesDeLaClasse(
+        *FXiRelationRessources, FXiRessource->Donnees(AClasse), AClasse, {TypeGenreRessource::TD, TypeGenreRessource::Option},
+        [&](uint32_t, const TypeRelationRessources& ARelation) { parties.Add(ARelation.NumeroRessource2); });
+    return parties.Items();
+}
+
+TCardinalDynArray TRequetesClasses::TDDeLaClasse(uint32_t AClasse) const {
+    TypeEnsembleCardinal parties;
+    requetesressources::ParcourirPartiesDeLaClasse(
+        *FXiRelationRessources, FXiRessource->Donnees(AClasse), AClasse, {TypeGenreRessource::TD},
+        [&](uint32_t, const TypeRelationRessources& ARelation) { parties.Add(ARelation.NumeroRessource2); });
+    return parties.Items();
+}
+
+TCardinalDynArray TRequetesClasses::OptionsDeLaClasse(uint32_t AClasse) const {
+    TypeEnsembleCardinal parties;
+    requetesressources::ParcourirPartiesDeLaClasse(
+        *FXiRelationRessources, FXiRessource->Donnees(AClasse), AClasse, {TypeGenreRessource::Option},
+        [&](uint32_t, const TypeRelationRessources& ARelation) { parties.Add(ARelation.NumeroRessource2); });
+    return parties.Items();
+}
+
+TCardinalDynArray TRequetesClasses::RelationsTDEtOptionsDeLaClasse(uint32_t AClasse) const {
+    TypeEnsembleCardinal relations;
+    requetesressources::ParcourirPartiesDeLaClasse(
+        *FXiRelationRessources, &FXiRessource->ArticleExistant(AClasse), AClasse,
+        {TypeGenreRessource::TD, TypeGenreRessource::Option},
+        [&](uint32_t ANumero, const TypeRelationRessources&) { relations.Add(ANumero); });
+    return relations.Items();
+}
+
+TCardinalDynArray TRequetesClasses::AutresPartiesDeLaPartition(uint32_t APartie) const {
+    const uint32_t partition = FXiRelationRessourcePartition->PartitionDeRessource(APartie);
+    if (!partition)
+        return {};
+    TypeEnsembleCardinal parties;
+    parties.Assign(FXiRelationRessourcePartition->RessourcesDePartition(partition).Items());
+    parties.Remove(APartie);
+    return parties.Items();
+}
+
+uint32_t TRequetesClasses::PartitionSansNomDeLaClasse(uint32_t AClasse) const {
+    for (uint32_t partition : FXiPartition->PartitionsDeClasse(AClasse)) {
+        const TypePartition* article = FXiPartition->Donnees(partition);
+        if (article && article->Nom.isEmpty())
+            return partition;
+    }
+    return 0;
+}
+
+bool TRequetesClasses::EstComposanteDuGroupe(uint32_t ARessource, uint32_t AGroupe) const {
+    const TypeRessource* ressource = FXiRessource->Donnees(ARessource);
+    if (!ressource || !FXiRessource->Existe(AGroupe))
+        return false;
+    return FXiRelationRessources->RelationDeRessources(TypeGenreRessource::Groupe, AGroupe, ressource->Genre,
+                                                       ARessource) != 0;
+}
+
+bool TRequetesClasses::PartitionAUnePartieNommee(const QString& ANom, uint32_t APartition) const {
+    for (uint32_t partie : FXiRelationRessourcePartition->RessourcesDePartition(APartition)) {
+        const TypeRessource* ressource = FXiRessource->Donnees(partie);
+        if (ressource && ressource->Nom == ANom)
+            return true;
+    }
+    return false;
+}
+
+bool TRequetesClasses::MemeCalendrier(const TCardinalDynArray& ARessources) const {
+    const TypeRessource* reference = nullptr;
+    for (uint32_t numero : ARessources) {
+        const TypeRessource* ressource = FXiRessource->Donnees(numero);
+        if (!ressource)
+            continue;
+        if (!reference)
+            reference = ressource;
+        else if (ressource->NumeroCalendrier != reference->NumeroCalendrier)
+            return false;
+    }
+    return true;
+}
+
+bool TRequetesClasses::AuMoinsUneRessourceAvecEleves(const TCardinalDynArray& ARessources) const {
+    for (uint32_t ressource : ARessources)
+        if (FXiRelationRessourceEleve->ElevesDeRessource(ressource).Count() > 0)
+            return true;
+    return false;
+}
 
 TRequetesProfesseurs::TRequetesProfesseurs(TXiRessource* AXiRessource, TRequetesRessources* ARequetesRessources,
                                            TXiAutorisationProfesseur* AXiAutorisationProfesseur,

@@ -6,7 +6,12 @@
 #include "foundation/arrays/dynarray.h"
 #include "foundation/containers/ensemble.h"
 #include "model/absences/netannulationscours.h"
+#include "model/resources/ressources.h"
 #include "records/database/requetesxi.h"
+
+#include <QtCore/QString>
+
+#include <utility>
 
 namespace zv {
 
@@ -55,16 +60,55 @@ public:
     TXiRelationRessources* XiRelationRessources() const noexcept { return FXiRelationRessources; }
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
 
-    // The side-2 resource of each relation, ascending; a relation that does not exist gives 0.
+    // The links between resources tie a container (side 1) to each component (side 2): a class to
+    // its TD and option groups, a group to its classes, TD and option groups, a room group to its
+    // rooms. Results are ascending without repeats unless called a list.
+
+    // The side-2 (respectively side-1) resource of each link; a link that does not exist gives 0.
     TCardinalDynArray RessourcesDesRelations(const TCardinalDynArray& ARelations) const;
-    // The relations from the resource, as a container of its own kind, to its components, ascending,
-    // the link of the resource to itself left out. Raises EExceptionArticleInexistant for a missing
-    // resource or relation.
+    TCardinalDynArray ConteneursDesRelations(const TCardinalDynArray& ARelations) const;
+    // A list in the links' order: the side-2 resource of each existing link whose resource exists.
+    TCardinalDynArray ListeRessourcesExistantesDesRelations(const TCardinalDynArray& ARelations) const;
+    // The link from ARessource1 to ARessource2; 0 when none. Raises EExceptionArticleInexistant for
+    // a missing resource.
+    uint32_t RelationEntreRessources(uint32_t ARessource1, uint32_t ARessource2) const;
+    // The links from the resource, as a container of its own kind, to its components, the link of
+    // the resource to itself left out. Raises EExceptionArticleInexistant for a missing resource or
+    // link.
     TCardinalDynArray RelationsVersComposantes(uint32_t ARessource) const;
-    // The components of the resources, one level down: the classes, TD and option groups of a group,
-    // the TD and option groups of a class, the rooms of a room group. Raises as
-    // RelationsVersComposantes.
-    TypeEnsembleCardinal RessourcesComposantes(const TCardinalDynArray& ARessources) override;
+    // Every link the resource is at either end of. Raises for a missing resource.
+    TCardinalDynArray RelationsDeLaRessource(uint32_t ARessource) const;
+    // The links to the parts of a class, the components of a group, the rooms of a room group;
+    // nothing for another resource or a missing one.
+    TCardinalDynArray RelationsVersSousRessources(uint32_t ARessource) const;
+    // The components of the resources, one level down. Raises as RelationsVersComposantes.
+    TypeEnsembleCardinal RessourcesComposantes(const TCardinalDynArray& ARessources) const;
+    TypeEnsembleCardinal RessourcesComposantes(const TCardinalDynArray& ARessources) override {
+        return std::as_const(*this).RessourcesComposantes(ARessources);
+    }
+    TCardinalDynArray RessourcesComposantesDe(uint32_t ARessource) const {
+        return RessourcesComposantes(TCardinalDynArray{ARessource}).Items();
+    }
+    bool EstComposante(uint32_t AComposante, uint32_t AConteneur) const;
+    // The groups holding a class, TD or option group; nothing for another kind or a missing one.
+    TCardinalDynArray GroupesDeLaRessource(uint32_t ARessource) const;
+    // The containers of that kind holding the resource; nothing for a missing one.
+    TCardinalDynArray ConteneursDeGenre(uint32_t ARessource, TypeGenreRessource AGenre) const;
+    // The groups whose components are exactly those resources (an empty array: the groups without
+    // components).
+    TCardinalDynArray GroupesAyantCesComposantes(const TCardinalDynArray& ARessources) const;
+    // The components of a group, the parts of a class, the rooms of a room; nothing for another kind.
+    TCardinalDynArray SousRessources(uint32_t ARessource) const;
+    int32_t NombreSousRessources(uint32_t ARessource) const { return int32_t(SousRessources(ARessource).size()); }
+    // The class of the partition of a TD or option group (0 outside any partition), the room group
+    // of a room in one, the resource itself otherwise; 0 for a missing resource.
+    uint32_t RessourceMere(uint32_t ARessource) const;
+    // The same without the rule of rooms.
+    uint32_t ClasseMere(uint32_t ARessource) const;
+    // The colour of a group, class, TD or option group; 0 for anything else.
+    uint32_t CouleurDeRessource(uint32_t ARessource) const;
+    // The resource of that kind with exactly that identifier; 0 when none.
+    uint32_t RessourceDIdentifiant(TypeGenreRessource AGenre, const QString& AIdentifiant) const;
 
 private:
     TParametresConfiguration* FParametresConfiguration;
@@ -90,6 +134,27 @@ public:
     TXiRelationRessourcePartition* XiRelationRessourcePartition() const noexcept { return FXiRelationRessourcePartition; }
     TXiRelationFamille* XiRelationFamille() const noexcept { return FXiRelationFamille; }
     TXiRelationRessources* XiRelationRessources() const noexcept { return FXiRelationRessources; }
+
+    // The TD and option groups of a class, its TD groups, its option groups; nothing for what is not
+    // an existing class.
+    TCardinalDynArray TDEtOptionsDeLaClasse(uint32_t AClasse) const;
+    TCardinalDynArray TDDeLaClasse(uint32_t AClasse) const;
+    TCardinalDynArray OptionsDeLaClasse(uint32_t AClasse) const;
+    // The links of the class to its TD and option groups. Raises EExceptionArticleInexistant for a
+    // missing resource; nothing for another kind.
+    TCardinalDynArray RelationsTDEtOptionsDeLaClasse(uint32_t AClasse) const;
+    // The other parts of the partition of the part.
+    TCardinalDynArray AutresPartiesDeLaPartition(uint32_t APartie) const;
+    // The first partition of the class, in the partitions' order, without a name; 0 when none.
+    uint32_t PartitionSansNomDeLaClasse(uint32_t AClasse) const;
+    // The group holds the resource; false when either is missing.
+    bool EstComposanteDuGroupe(uint32_t ARessource, uint32_t AGroupe) const;
+    // A part of the partition is named exactly ANom (case and accents count).
+    bool PartitionAUnePartieNommee(const QString& ANom, uint32_t APartition) const;
+    // Every existing resource of the array has the calendar of the first existing one.
+    bool MemeCalendrier(const TCardinalDynArray& ARessources) const;
+    // One resource of the array has a student, whatever the dates.
+    bool AuMoinsUneRessourceAvecEleves(const TCardinalDynArray& ARessources) const;
 
 private:
     TXiRessource* FXiRessource;

@@ -18,6 +18,7 @@ class TXiRelationCours;
 class TXiRelationRessources;
 class TXiRessource;
 class TXiSite;
+struct TypeRessource;
 class TXiTrajetSite;
 
 class TRequetesSalles : public TRequetesXi {
@@ -31,11 +32,32 @@ public:
     TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
     TXiRelationRessources* XiRelationRessources() const noexcept { return FXiRelationRessources; }
 
-    // An existing room standing for more than one room.
+    // Room groups are rooms that stand for more than one room (NombreSalles above 1); the table of
+    // links between resources ties a room group to each of its rooms, and maybe to itself, a link
+    // every query skips.
+    static bool ArticleEstGroupeDeSalles(const TypeRessource& ARessource);
+    // An existing room group.
     bool EstGroupeDeSalles(uint32_t ARessource) const;
-    // The rooms the table links the group to, ascending, the group itself left out (a group may be
-    // linked to itself). Neither the kind nor the existence of the group is checked.
+    // The NombreSalles of an existing room; 0 otherwise.
+    int32_t NombreSallesDeRessource(uint32_t ARessource) const;
+    // The room group holding the room, the smallest number other than the room itself; 0 for a
+    // room in no group and for what is not an existing room.
+    uint32_t GroupeDeSallesDeLaSalle(uint32_t ASalle) const;
+    bool EstDansUnGroupeDeSalles(uint32_t ASalle) const { return GroupeDeSallesDeLaSalle(ASalle) != 0; }
+    // The rooms the table links the group to, ascending, the group itself left out. Neither the
+    // kind nor the existence of the group is checked.
     TCardinalDynArray SallesDuGroupe(uint32_t AGroupe) const;
+    // The links of those rooms, ascending.
+    TCardinalDynArray RelationsDuGroupeDeSalles(uint32_t AGroupe) const;
+    // Those of the resources that are room groups, respectively rooms within a room group; ascending.
+    TCardinalDynArray GroupesDeSallesParmi(const TCardinalDynArray& ARessources) const;
+    TCardinalDynArray SallesDeGroupeParmi(const TCardinalDynArray& ARessources) const;
+    // The entered capacity; without one, no limit (2147483647); 0 for a missing resource.
+    int32_t CapaciteDeLaSalle(uint32_t ARessource) const;
+    // The value of the resource's hourly cost; 0 when the resource or its cost is missing, which
+    // SansCoutHoraire tells.
+    double CoutHoraireDeLaSalle(uint32_t ARessource) const;
+    bool SansCoutHoraire(uint32_t ARessource) const;
 
 private:
     TXiRessource* FXiRessource;
