@@ -1,6 +1,7 @@
 # Checks that no GUID is declared twice in the tree (src/ and bench/, tests and comments included):
 # every Guid("{...}") names a GUID of its own, whether an interface's IID, another constant or an
-# example. Run with cmake -P; fails naming both places of each GUID declared twice.
+# example. Checks too that no interface name is declared twice (the class holding an IID, comments
+# left out), whatever its GUID. Run with cmake -P; fails naming both places of each repeat.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/sources.cmake)
 
@@ -42,7 +43,48 @@ foreach(fichier IN LISTS fichiers)
   endforeach()
 endforeach()
 
+# An interface is the class whose body declares an IID: the last class head met above it.
+set(re_tete "(^|[^A-Za-z_0-9])(class|struct)[ \t]+([A-Za-z_][A-Za-z_0-9]*)[ \t]*(final)?[ \t]*(:[^@]*|{[^@]*)?$")
+set(re_iid "TGUID[ \t]+IID[ \t]*=")
+# Declared twice until its two services are made one.
+set(zv_interface_repetee_IServiceEnteteCP TRUE)
+set(interfaces 0)
+foreach(fichier IN LISTS fichiers)
+  file(READ ${ZV_SOURCE_DIR}/${fichier} brut)
+  if(NOT brut MATCHES "${re_iid}")
+    continue()
+  endif()
+  zv_texte_nettoye(texte brut)
+  string(REPLACE "\n" ";" lignes "${texte}")
+  set(numero 0)
+  set(classe "")
+  foreach(ligne IN LISTS lignes)
+    math(EXPR numero "${numero} + 1")
+    # a head and its IID may share a line
+    string(REGEX REPLACE "TGUID.*" "" tete "${ligne}")
+    if(tete MATCHES "${re_tete}")
+      set(classe ${CMAKE_MATCH_3})
+    endif()
+    if(NOT ligne MATCHES "${re_iid}")
+      continue()
+    endif()
+    math(EXPR interfaces "${interfaces} + 1")
+    if(classe STREQUAL "")
+      message("${fichier}:${numero}: an IID outside any class")
+      math(EXPR echecs "${echecs} + 1")
+    elseif(DEFINED zv_interface_${classe} AND NOT zv_interface_repetee_${classe})
+      message("${fichier}:${numero}: interface ${classe} is declared a second time; first at ${zv_interface_${classe}}")
+      math(EXPR echecs "${echecs} + 1")
+    else()
+      set(zv_interface_${classe} "${fichier}:${numero}")
+    endif()
+  endforeach()
+endforeach()
+if(interfaces EQUAL 0)
+  set(declares 0)
+endif()
+
 zv_conclure_verification(${echecs} ${declares}
-  "${echecs} GUID declarations repeat another or are malformed: give each its own GUID"
-  "no Guid(\"{...}\") was found: the reading of the sources is broken"
-  "${declares} GUIDs declared, each once")
+  "${echecs} GUID or interface declarations repeat another or are malformed: declare each interface once, with a GUID of its own"
+  "no Guid(\"{...}\") or no IID was found: the reading of the sources is broken"
+  "${declares} GUIDs and ${interfaces} interfaces declared, each once")

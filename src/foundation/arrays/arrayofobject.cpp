@@ -2,6 +2,7 @@
 
 #include <QtCore/QHash>
 
+#include <algorithm>
 #include <mutex>
 
 namespace zv {
@@ -43,13 +44,36 @@ TArrayOfObject::~TArrayOfObject() {
 }
 
 void TArrayOfObject::LibererElement(int32_t AIndice) {
-    if (!Contient0(AIndice))
+    if (!Contient0(AIndice) || !FElements.at(AIndice))
         return;
     TObject*& element = FElements[AIndice];
-    if (FLibererElements && element && Coproprietes().Retirer(element))
+    TObject* const objet = element;
+    const bool possede = Possede(objet);
+    if (possede && Coproprietes().Retirer(objet)) {
+        // Another owner frees it.
         element = nullptr;
-    else
-        TMethodesObject::Vider(element, FLibererElements);
+        if (!FElements.contains(objet))
+            FObjetsLus.remove(objet);
+        return;
+    }
+    FObjetsLus.remove(objet);
+    TMethodesObject::Vider(element, possede);
+}
+
+void TArrayOfObject::SetNombreElements(int32_t N) {
+    // Objects dropped without release are no longer this array's.
+    for (int32_t i = std::max(N, 0); i < GetNombreElements(); ++i)
+        FObjetsLus.remove(FElements.at(i));
+    TArrayTypee::SetNombreElements(N);
+}
+
+void TArrayOfObject::DeserialiserElement(int32_t AIndice, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    if (!Contient0(AIndice))
+        return;
+    LibererElement(AIndice);
+    TArrayTypee::DeserialiserElement(AIndice, AFormateur, AFormat);
+    if (const TObject* objet = FElements.at(AIndice))
+        FObjetsLus.insert(objet);
 }
 
 void TArrayOfObject::CopierDe(TCustomArray* ASource) {
@@ -65,22 +89,37 @@ void TArrayOfObject::CopierDe(TCustomArray* ASource) {
 
 int32_t TArrayOfObject::AjouterTableau(TCustomArray* ASource) {
     TArrayTypee& source = MemeClasse(ASource);
+    const auto* sourceObjets = dynamic_cast<const TArrayOfObject*>(&source);
     // Taken first: ASource may be this array.
     QList<TObject*> valeurs;
-    for (int32_t i = 0; i < source.GetNombreElements(); ++i)
-        valeurs.append(source.GetElement(i));
-    const bool partage = FLibererElements && source.GetLibererElements();
+    QList<bool> possedes;
+    for (int32_t i = 0; i < source.GetNombreElements(); ++i) {
+        TObject* objet = source.GetElement(i);
+        valeurs.append(objet);
+        possedes.append(sourceObjets ? sourceObjets->Possede(objet) : source.GetLibererElements());
+    }
     int32_t resultat = 0;
-    for (TObject* objet : valeurs) {
+    for (qsizetype i = 0; i < valeurs.size(); ++i) {
+        TObject* objet = valeurs.at(i);
         const int32_t avant = GetNombreElements();
         resultat = Ajouter(objet);
-        if (partage && objet && GetNombreElements() > avant)
+        if (objet && possedes.at(i) && Possede(objet) && GetNombreElements() > avant)
             Coproprietes().Ajouter(objet);
     }
     return resultat;
 }
 
+void TArrayOfObject::SetLibererElements(bool AValeur) {
+    FObjetsLus.clear();
+    TArrayTypee::SetLibererElements(AValeur);
+}
+
+bool TArrayOfObject::ElementPossede(int32_t AIndice) const {
+    return Contient0(AIndice) && Possede(FElements.at(AIndice));
+}
+
 void TArrayOfObject::AbandonnerElementsLus() {
+    FObjetsLus.clear();
     for (TObject*& objet : FElements)
         TMethodesObject::Vider(objet, true);
     SetNombreElements(0);

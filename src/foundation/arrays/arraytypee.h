@@ -59,7 +59,7 @@ public:
     void SetElement(int32_t AIndice, const T& AValeur) {
         if (FToujoursTrie || !Contient0(AIndice))
             return;
-        if (FLibererElements && !(FElements.at(AIndice) == AValeur))
+        if (!(FElements.at(AIndice) == AValeur) && ElementPossede(AIndice))
             LibererElement(AIndice);
         FElements[AIndice] = AValeur;
         FTrie = false;
@@ -197,6 +197,8 @@ public:
 
 protected:
     bool Contient0(int32_t AIndice) const { return AIndice >= 0 && AIndice < FElements.size(); }
+    // Whether the element at AIndice is released when it is replaced.
+    virtual bool ElementPossede(int32_t) const { return FLibererElements; }
     // Before AIndice (0 .. count), growing the capacity when full.
     void InsererA(int32_t AIndice, const T& AValeur) {
         if (GetNombreElements() >= FTaille)

@@ -105,7 +105,8 @@ public:
 
     int32_t GetIncrementTaille() const { return FIncrementTaille; }
     bool GetLibererElements() const { return FLibererElements; }
-    void SetLibererElements(bool AValeur) { FLibererElements = AValeur; }
+    // The owner's choice: it also settles who owns the elements read from a stream (arrayofobject.h).
+    virtual void SetLibererElements(bool AValeur) { FLibererElements = AValeur; }
     bool GetTrie() const { return FTrie; }
     int GetModeComparaison() const { return FModeComparaison; }
     Ref<IInterface> GetParamComparaison() const { return FParamComparaison; }

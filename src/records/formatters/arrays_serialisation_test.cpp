@@ -308,6 +308,71 @@ TEST_F(ArraysSerialisation, ObjetsDUnFluxTronqueLiberes) {
     }
 }
 
+// The objects an array reads are its own, whatever the stream says about releasing them: a peer's
+// 0, a damaged Boolean or an array written not owning its elements.
+TEST_F(ArraysSerialisation, ObjetsLusLiberesQuelQueSoitLeFlux) {
+    Ref<TArrayOfObject> ecrit = Creer<TArrayOfObject>();
+    for (int32_t i = 0; i < 3; ++i)
+        ecrit->Ajouter(new TElementEssai(false, i));
+    const QByteArray octets = Ecrire(ecrit.get()); // not owning: its flag byte is 0
+    ecrit->SetLibererElements(true);
+    ecrit = nullptr;
+    const qsizetype drapeau = 4 + 14 + 8; // after the class name, the capacity and the step
+    ASSERT_EQ(octets.at(drapeau), '\0');
+    QByteArray endommage = octets;
+    endommage[drapeau] = '\x02';
+
+    struct Cas {
+        const char* Nom;
+        QByteArray Octets;
+        bool Declencher;
+    };
+    for (const Cas& c : {Cas{"flag 0", octets, true}, Cas{"flag unreadable", endommage, false}}) {
+        SCOPED_TRACE(c.Nom);
+        Ref<TCustomArray> lu = Lire(c.Octets, Binaire, c.Declencher);
+        ASSERT_TRUE(lu);
+        EXPECT_FALSE(lu->GetLibererElements());
+        EXPECT_EQ(lu->GetNombreElements(), 3);
+        EXPECT_EQ(TElementEssai::FVivants, 3);
+        lu = nullptr;
+        EXPECT_EQ(TElementEssai::FVivants, 0);
+    }
+
+    // Read back, the array still writes its flag as read, frees what it removes or replaces, and
+    // shares its objects with an owning array that takes them.
+    {
+        Ref<TCustomArray> lu = Lire(octets);
+        EXPECT_EQ(Ecrire(lu.get()), octets);
+        auto& objets = dynamic_cast<TArrayOfObject&>(*lu);
+        objets.Supprimer(0);
+        EXPECT_EQ(TElementEssai::FVivants, 2);
+        auto* propre = new TElementEssai(false, 9);
+        objets.SetElement(0, propre);
+        EXPECT_EQ(TElementEssai::FVivants, 2);
+        objets.Supprimer(0); // not read: left to the caller
+        EXPECT_EQ(TElementEssai::FVivants, 2);
+        objets.AjouterTableau(&objets); // held twice, freed once
+        Ref<TArrayOfObject> proprietaire = Creer<TArrayOfObject>();
+        proprietaire->SetLibererElements(true);
+        proprietaire->AjouterTableau(&objets);
+        lu = nullptr;
+        EXPECT_EQ(TElementEssai::FVivants, 2); // the owning array still holds the one read
+        proprietaire = nullptr;
+        EXPECT_EQ(TElementEssai::FVivants, 1); // the one put in belongs to the caller
+        delete propre;
+    }
+
+    // An owner that sets the flag itself takes the objects over.
+    Ref<TCustomArray> lu = Lire(octets);
+    lu->SetLibererElements(false);
+    QList<TObject*> gardes;
+    for (int32_t i = 0; i < 3; ++i)
+        gardes.append(dynamic_cast<TArrayOfObject&>(*lu).GetElement(i));
+    lu = nullptr;
+    EXPECT_EQ(TElementEssai::FVivants, 3);
+    qDeleteAll(gardes);
+}
+
 TEST_F(ArraysSerialisation, TableauIndices) {
     Ref<TTableauIndices> t = Creer<TTableauIndices>(4);
     for (const uint32_t v : {8u, 2u, 0xFFFFFFFFu, 5u, 1u})

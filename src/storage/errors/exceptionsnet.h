@@ -5,6 +5,7 @@
 
 #include "foundation/errors/erreur.h"
 #include "foundation/types/version.h"
+#include "proxies/arretserveurnecessaire.h"
 
 namespace zv {
 
@@ -169,11 +170,6 @@ public:
         : EExceptionNet(AErreur), FNomFichierBackup(ANomFichierBackup) {}
 
     QString FNomFichierBackup;
-};
-
-class IArretServeurNecessaire : public virtual IInterface {
-public:
-    static constexpr TGUID IID = Guid("{5E0B3C61-2F7A-4D8E-9C41-7A3B6D2E9F10}");
 };
 
 // The base can no longer be kept consistent on disk and must be closed.
