@@ -110,7 +110,7 @@ class TXiElementCursus : public TXiClientServeur<T> {
 public:
     explicit TXiElementCursus(TXiCopieUtilisateur* ACopies)
         : FCopies(ACopies), FIndexLibelleCode(this->CreerIndex(true, {QStringLiteral("Libelle"), QStringLiteral("Code")})) {
-        this->CreerIndex(false, {QStringLiteral("Code"), QStringLiteral("Libelle")});
+        FIndexCodeLibelle = this->CreerIndex(false, {QStringLiteral("Code"), QStringLiteral("Libelle")});
         FIndexProprietaire = this->CreerIndex(false, {QStringLiteral("Proprietaire")});
     }
     void DeclarerReferences() override;
@@ -129,11 +129,15 @@ public:
     // Ascending.
     TCardinalDynArray ElementsDeCopieGroupe(uint32_t ACopieGroupe) const;
     TXiCopieUtilisateur* XiCopies() const noexcept { return FCopies; }
+    // The orders of the lists: by name, by code.
+    TIndexComparaison_* IndexLibelleCode() const noexcept { return FIndexLibelleCode; }
+    TIndexComparaison_* IndexCodeLibelle() const noexcept { return FIndexCodeLibelle; }
 
 private:
     TXiCopieUtilisateur* FCopies;
     TIndexComparaison_* FIndexLibelleCode;
     TIndexComparaison_* FIndexProprietaire;
+    TIndexComparaison_* FIndexCodeLibelle;
 };
 
 class TXiCursus : public TXiElementCursus<TypeCursus> {

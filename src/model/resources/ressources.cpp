@@ -21,11 +21,11 @@ TXiRessource::TXiRessource(const TTablesRessource& ATables) : FTables(ATables) {
     };
     FIndexGenre = CreerIndex(false, champs({"Genre"}));
     CreerIndex(false, champs({"Genre", "Nom", "Prenom", "Code"}));
-    CreerIndex(false, champs({"Genre", "Code", "Nom"}));
+    FIndexGenreCodeNom = CreerIndex(false, champs({"Genre", "Code", "Nom"}));
     CreerIndex(false, champs({"Genre", "Prenom", "Nom"}));
     CreerIndex(false, champs({"Genre", "Email"}));
     CreerIndex(false, champs({"Nom"}));
-    CreerIndex(false, champs({"Genre", "Nom", "Code"}));
+    FIndexGenreNomCode = CreerIndex(false, champs({"Genre", "Nom", "Code"}));
     CreerIndex(false, champs({"Genre", "Ident"}));
     CreerIndex(false, champs({"Genre", "Code"}));
     CreerIndex(false, champs({"Identifiant"}));

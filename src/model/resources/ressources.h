@@ -233,6 +233,9 @@ public:
 
     const TTablesRessource& Tables() const noexcept { return FTables; }
     TIndexComparaison_* IndexGenre() const noexcept { return FIndexGenre; }
+    // The code order (Genre, Code, Nom) and the name order (Genre, Nom, Code) of the lists.
+    TIndexComparaison_* IndexGenreCodeNom() const noexcept { return FIndexGenreCodeNom; }
+    TIndexComparaison_* IndexGenreNomCode() const noexcept { return FIndexGenreNomCode; }
 
 private:
     // The numbers, in creation order, of the resources of kind in AGenres whose field AChamp is AValeur.
@@ -243,6 +246,8 @@ private:
     TIndexComparaison_* FIndexGenre;
     TIndexComparaison_* FIndexProprietaire;
     TIndexComparaison_* FIndexGenreIdentifiant;
+    TIndexComparaison_* FIndexGenreCodeNom;
+    TIndexComparaison_* FIndexGenreNomCode;
 };
 
 } // namespace zv

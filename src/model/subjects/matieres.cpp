@@ -13,12 +13,12 @@ namespace zv {
 TXiMatiere::TXiMatiere(TXiCopieUtilisateur* AXiCopieUtilisateur)
     : FXiCopieUtilisateur(AXiCopieUtilisateur),
       FIndexLibelleCode(CreerIndex(true, {QStringLiteral("Libelle"), QStringLiteral("CodeMatiere")})) {
-    CreerIndex(false, {QStringLiteral("CodeMatiere"), QStringLiteral("Libelle")});
-    CreerIndex(false, {QStringLiteral("NomComplet"), QStringLiteral("Libelle"), QStringLiteral("CodeMatiere")});
+    FIndexCodeLibelle = CreerIndex(false, {QStringLiteral("CodeMatiere"), QStringLiteral("Libelle")});
+    FIndexNomComplet = CreerIndex(false, {QStringLiteral("NomComplet"), QStringLiteral("Libelle"), QStringLiteral("CodeMatiere")});
     CreerIndex(false, {QStringLiteral("Identifiant")});
     FIndexProprietaire =
         CreerIndex(false, {QStringLiteral("Proprietaire"), QStringLiteral("Libelle"), QStringLiteral("CodeMatiere")});
-    CreerIndex(false, {QStringLiteral("CouleurMatiere"), QStringLiteral("Libelle"), QStringLiteral("CodeMatiere")});
+    FIndexCouleur = CreerIndex(false, {QStringLiteral("CouleurMatiere"), QStringLiteral("Libelle"), QStringLiteral("CodeMatiere")});
 }
 
 void TXiMatiere::DeclarerReferences() {

@@ -83,11 +83,19 @@ public:
     static TypeEnsembleRessourceEx EnsembleRessourceEx(const TCardinalDynArray& ANumeros);
 
     TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
+    // The orders of the lists: by name, code, long label and colour.
+    TIndexComparaison_* IndexLibelleCode() const noexcept { return FIndexLibelleCode; }
+    TIndexComparaison_* IndexCodeLibelle() const noexcept { return FIndexCodeLibelle; }
+    TIndexComparaison_* IndexNomComplet() const noexcept { return FIndexNomComplet; }
+    TIndexComparaison_* IndexCouleur() const noexcept { return FIndexCouleur; }
 
 private:
     TXiCopieUtilisateur* FXiCopieUtilisateur;
     TIndexComparaison_* FIndexLibelleCode;
     TIndexComparaison_* FIndexProprietaire;
+    TIndexComparaison_* FIndexCodeLibelle;
+    TIndexComparaison_* FIndexNomComplet;
+    TIndexComparaison_* FIndexCouleur;
 };
 
 class TXiRelationMatieres : public TXiClientServeur<TypeRelationMatieres> {

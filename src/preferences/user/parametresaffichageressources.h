@@ -9,6 +9,7 @@
 // ("CR_Matieres.GA_Liste.PAI_Nom"), every field written, false ones included.
 
 #include "foundation/types/typeinfo.h"
+#include "queries/display/articlepourtri.h"
 
 #include <array>
 #include <cstdint>
@@ -17,43 +18,6 @@ namespace zv {
 
 class IFormatter;
 class TParametresSite;
-
-enum class TypeCategorieRessource : uint8_t {
-    CR_Matieres, CR_Enseignants, CR_Diplomes, CR_Etudiants, CR_Regroupements, CR_Salles, CR_Cursus, CR_Modules,
-    CR_Entreprises
-};
-ZV_ENUMERATION_NOMS(TypeCategorieRessource, CR_Matieres, CR_Enseignants, CR_Diplomes, CR_Etudiants, CR_Regroupements,
-                    CR_Salles, CR_Cursus, CR_Modules, CR_Entreprises)
-inline constexpr int cNombreCategoriesRessource = 9;
-
-enum class TypeGenreAffichage : uint8_t { GA_Liste, GA_FicheCours, GA_Grille };
-ZV_ENUMERATION_NOMS(TypeGenreAffichage, GA_Liste, GA_FicheCours, GA_Grille)
-inline constexpr int cNombreGenresAffichage = 3;
-
-enum class TypeParametreAffichage : uint8_t {
-    PAI_Couleur, PAI_Civilite, PAI_Code, PAI_LibelleLong, PAI_Nom, PAI_Prenom, PAI_Site, PAI_Partition, PAI_Diplome,
-    PAI_CodeTDOpt, PAI_NomTDOpt, PAI_LibelleLongTDOpt, PAI_CouleurTDOpt, PAI_CouleurDiplome, PAI_CodeDiplome,
-    PAI_NomDiplome, PAI_LibelleLongDiplome, PAI_InitialeDuPrenom, PAI_PrenomComplet, PAI_EnMajuscule, PAI_GroupeSalle,
-    PAI_SansChevrons, PAI_SansValeurParDefaut, PAI_NumeroNational, PAI_Identifiant, PAI_Ville, PAI_Adresse1,
-    PAI_CodePostal, PAI_Activite, PAI_Telephone
-};
-ZV_ENUMERATION_NOMS(TypeParametreAffichage, PAI_Couleur, PAI_Civilite, PAI_Code, PAI_LibelleLong, PAI_Nom, PAI_Prenom,
-                    PAI_Site, PAI_Partition, PAI_Diplome, PAI_CodeTDOpt, PAI_NomTDOpt, PAI_LibelleLongTDOpt,
-                    PAI_CouleurTDOpt, PAI_CouleurDiplome, PAI_CodeDiplome, PAI_NomDiplome, PAI_LibelleLongDiplome,
-                    PAI_InitialeDuPrenom, PAI_PrenomComplet, PAI_EnMajuscule, PAI_GroupeSalle, PAI_SansChevrons,
-                    PAI_SansValeurParDefaut, PAI_NumeroNational, PAI_Identifiant, PAI_Ville, PAI_Adresse1,
-                    PAI_CodePostal, PAI_Activite, PAI_Telephone)
-// 32 bits, bit n for field n.
-using TypeParametresAffichage = TEnsemble<TypeParametreAffichage::PAI_Couleur, TypeParametreAffichage::PAI_Telephone>;
-
-enum class TypeParamChampTri : uint8_t {
-    CT_Couleur, CT_Code, CT_LibelleLong, CT_Nom, CT_CouleurTDOpt, CT_CodeTDOpt, CT_NomTDOpt, CT_LibelleLongTDOpt,
-    CT_Site, CT_NumeroNational, CT_Identifiant
-};
-ZV_ENUMERATION_NOMS(TypeParamChampTri, CT_Couleur, CT_Code, CT_LibelleLong, CT_Nom, CT_CouleurTDOpt, CT_CodeTDOpt,
-                    CT_NomTDOpt, CT_LibelleLongTDOpt, CT_Site, CT_NumeroNational, CT_Identifiant)
-// 16 bits, bit n for field n.
-using TypeEnsembleChampsTri = TEnsemble<TypeParamChampTri::CT_Couleur, TypeParamChampTri(15)>;
 
 // The fields shown.
 class TTableParametresAffichage {

@@ -3,6 +3,8 @@
 // hours, cancellations, absences, oral exams, booking requests and families.
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
+#include "foundation/arrays/dynarray.h"
+#include "queries/display/articlepourtri.h"
 #include "records/database/requetesxi.h"
 
 namespace zv {
@@ -99,6 +101,26 @@ public:
 
     TXiMatiere* XiMatiere() const noexcept { return FXiMatiere; }
 
+    // ACouleur receives the subject's colour, white for an absent one.
+    QString LibelleEtCouleurMatiere(uint32_t AMatiere, const TypeParametresAffichage& AParams, TColor& ACouleur,
+                                    const QString& ASeparateur) const;
+    QString LibelleMatiere(uint32_t AMatiere, const TypeParametresAffichage& AParams, const QString& ASeparateur) const;
+    // Not filled for 0.
+    TypeNomEtCouleur NomEtCouleurMatiere(const TypeParametresAffichage& AParams, uint32_t AMatiere, uint8_t) const;
+    TypeArrayOfNomEtCouleur ListeNomEtCouleurMatieres(const TypeParametresAffichage& AParams,
+                                                      const TCardinalDynArray& AMatieres,
+                                                      const TypeEnsembleChampsTri& ATri, uint8_t AOctet) const;
+    QString LibelleListeMatieres(const TCardinalDynArray& AMatieres, const TypeParametresAffichage& AParams,
+                                 const TypeEnsembleChampsTri& ATri, const QString& ASeparateur) const;
+    QString LibelleListeMatieresParNom(const TCardinalDynArray& AMatieres) const;
+    // By code, long label, colour or name, the first of these in the set; absent subjects drop out.
+    TCardinalDynArray TrierMatieres(const TCardinalDynArray& AMatieres, const TypeEnsembleChampsTri& ATri) const;
+    void ArticlePourTriMatiere(uint32_t AMatiere, TypeArticlePourTri& AArticle) const;
+    TypeArrayArticlesPourTri ArticlesPourTriMatieres(const TCardinalDynArray& AMatieres,
+                                                     const TypeEnsembleChampsTri& ATri) const;
+    // The 1-based position in the order of the criterion; 0 for another criterion.
+    int32_t RangMatiereSelonCritere(uint32_t AMatiere, TypeParamChampTri ACritere) const;
+
 private:
     TXiMatiere* FXiMatiere;
 };
@@ -118,6 +140,24 @@ public:
     TXiRessourceCursus* XiRessourceCursus() const noexcept { return FXiRessourceCursus; }
     TXiModule* XiModule() const noexcept { return FXiModule; }
 
+    QString LibelleCursus(uint32_t ACursus, const TypeParametresAffichage& AParams, const QString& ASeparateur) const;
+    QString LibelleListeCursus(const TCardinalDynArray& ACursus, const TypeParametresAffichage& AParams,
+                               const TypeEnsembleChampsTri& ATri, const QString& ASeparateur) const;
+    // By code with CT_Code, else by name; absent ones drop out.
+    TCardinalDynArray TrierCursus(const TCardinalDynArray& ACursus, const TypeEnsembleChampsTri& ATri) const;
+    TypeArrayArticlesPourTri ArticlesPourTriCursus(const TCardinalDynArray& ACursus,
+                                                   const TypeEnsembleChampsTri& ATri) const;
+    QString LibelleModule(uint32_t AModule, const TypeParametresAffichage& AParams, const QString& ASeparateur) const;
+    QString LibelleListeModules(const TCardinalDynArray& AModules, const TypeParametresAffichage& AParams,
+                                const TypeEnsembleChampsTri& ATri, const QString& ASeparateur) const;
+    TCardinalDynArray TrierModules(const TCardinalDynArray& AModules, const TypeEnsembleChampsTri& ATri) const;
+    int32_t RangModuleSelonCritere(uint32_t AModule, TypeParamChampTri ACritere) const;
+    // The curricula of a promotion, TD or option, each after its period ("period : curriculum"),
+    // in ascending period order, joined with ", ".
+    QString LibelleCursusDeRessource(uint32_t ARessource, const TypeParametresAffichage& AParams) const;
+    // "<calendar> period : curriculum", or the whole year of the resource's calendar.
+    QString LibelleCursusAvecPeriode(uint32_t ALien, const TypeParametresAffichage& AParams) const;
+
 private:
     TXiCursus* FXiCursus;
     TRequetesVisuCalendrier* FRequetesVisuCalendrier;
@@ -136,6 +176,9 @@ public:
     TXiCalendrier* XiCalendrier() const noexcept { return FXiCalendrier; }
     TXiPeriode* XiPeriode() const noexcept { return FXiPeriode; }
 
+    // The label of the calendar of the period; empty when either is absent.
+    QString LibelleCalendrierDePeriode(uint32_t APeriode) const;
+
 private:
     TXiCalendrier* FXiCalendrier;
     TXiPeriode* FXiPeriode;
@@ -148,6 +191,11 @@ public:
 
     TXiTypologieCours* XiTypologieCours() const noexcept { return FXiTypologieCours; }
 
+    // The typology "Aucun" reads the translated "Aucun", or nothing when AVidePourAucun.
+    QString NomTypologie(uint32_t ATypologie, bool AVidePourAucun) const;
+    // clBtnFace for an absent typology.
+    TColor CouleurTypologie(uint32_t ATypologie) const;
+
 private:
     TXiTypologieCours* FXiTypologieCours;
 };
@@ -158,6 +206,15 @@ public:
     explicit TRequetesVisuParametresTemps(TParametresTemps* AParametresTemps);
 
     TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+
+    // The hour text of AN half-places ("h" for an empty separator, a blank before a one-digit
+    // hour); empty when the grid's places per hour are not 1, 2, 4 or 6. AGroupe puts a blank
+    // between groups of three digits of the hours.
+    QString FormaterHeure(uint32_t AN, const QString& ASeparateur, bool AGroupe) const;
+    QString LibelleHeure(uint32_t AN, const QString& ASeparateur) const { return FormaterHeure(AN, ASeparateur, false); }
+    QString LibelleHeureAvecEspaces(uint32_t AN, const QString& ASeparateur) const {
+        return FormaterHeure(AN, ASeparateur, true);
+    }
 
 private:
     TParametresTemps* FParametresTemps;

@@ -2,6 +2,8 @@
 // The display texts of resources, students, staff and guardians.
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
+#include "foundation/arrays/dynarray.h"
+#include "queries/display/articlepourtri.h"
 #include "records/database/requetesxi.h"
 
 namespace zv {
@@ -67,6 +69,48 @@ public:
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
     TXiRelationRessources* XiRelationRessources() const noexcept { return FXiRelationRessources; }
 
+    // Empty for an absent resource.
+    QString NomRessource(uint32_t ARessource) const;
+    QString CodeRessource(uint32_t ARessource) const;
+    QString LibelleLongRessource(uint32_t ARessource) const;
+    // The name of the site of a room; empty without one.
+    QString NomSiteDeSalle(uint32_t ARessource) const;
+    // Whether the resource takes part in the extraction: a promotion by its partitions when
+    // AParPartitions (one of them among APartitions), any other resource but a TD or option by the
+    // extraction flag of its links to its sub-resources.
+    bool RessourceEstExtraite(uint32_t ARessource, bool AParPartitions, const TCardinalDynArray& APartitions) const;
+    // The colour and the two texts that sort the resource by ACritere (all cleared first).
+    void TextesPourTriRessource(uint32_t ARessource, TypeParamChampTri ACritere, TColor& ACouleur, QString& APremier,
+                                QString& ASecond) const;
+    TypeNomEtCouleurPromo NomEtCouleurPromo(uint32_t ARessource, const TypeParametresAffichage& AParamsPromo,
+                                            const TypeParametresAffichage& AParamsGroupe) const;
+    // One element per resource but 0; a marked resource's name is followed by "et ses TD/options".
+    TypeArrayOfNomEtCouleurPromo ListeNomEtCouleurPromoAvecMarques(
+        const TypeParametresAffichage& AParamsGroupe, const TypeParametresAffichage& AParamsPromo,
+        const TCardinalDynArray& ARessources, bool ATrierAvant, const TypeEnsembleChampsTri& ATriGroupe,
+        const TypeEnsembleChampsTri& ATriPromo, const TCardinalDynArray& ARessourcesMarquees) const;
+    TypeArrayOfNomEtCouleurPromo ListeNomEtCouleurPromo(const TypeParametresAffichage& AParamsGroupe,
+                                                        const TypeParametresAffichage& AParamsPromo,
+                                                        const TCardinalDynArray& ARessources, bool ATrierAvant,
+                                                        const TypeEnsembleChampsTri& ATriGroupe,
+                                                        const TypeEnsembleChampsTri& ATriPromo) const {
+        return ListeNomEtCouleurPromoAvecMarques(AParamsGroupe, AParamsPromo, ARessources, ATrierAvant, ATriGroupe,
+                                                 ATriPromo, {});
+    }
+    QString LibelleListeClassesEtGroupes(const TypeParametresAffichage& AParamsGroupe,
+                                         const TypeParametresAffichage& AParamsPromo,
+                                         const TCardinalDynArray& ARessources, bool ATrierAvant,
+                                         const TypeEnsembleChampsTri& ATriGroupe,
+                                         const TypeEnsembleChampsTri& ATriPromo) const;
+    // The groups, then the promotions, TD and options; other kinds and repeats drop out.
+    TCardinalDynArray TrierRessources(const TCardinalDynArray& ARessources, const TypeEnsembleChampsTri& ATriGroupe,
+                                      const TypeEnsembleChampsTri& ATriPromo) const;
+    // Cleared, then filled for an existing resource.
+    void ArticlePourTriRessource(uint32_t ARessource, TypeArticlePourTri& AArticle) const;
+    TypeArrayArticlesPourTri TrierRessourcesGroupePromoTDOpt(const TCardinalDynArray& ARessources,
+                                                             const TypeEnsembleChampsTri& ATriGroupe,
+                                                             const TypeEnsembleChampsTri& ATriPromo) const;
+
 private:
     TXiPartition* FXiPartition;
     TRequetesVisuGroupe* FRequetesVisuGroupe;
@@ -86,6 +130,13 @@ public:
 
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
 
+    // In square brackets unless PAI_SansChevrons; the group's name when nothing else is shown.
+    QString LibelleGroupe(uint32_t AGroupe, const TypeParametresAffichage& AParams, const QString& ASeparateur) const;
+    QString LibelleListeGroupes(const TCardinalDynArray& AGroupes, const TypeParametresAffichage& AParams,
+                                const TypeEnsembleChampsTri& ATri, const QString& ASeparateur) const;
+    // By code with CT_Code, else by name; absent groups drop out.
+    TCardinalDynArray TrierGroupes(const TCardinalDynArray& AGroupes, const TypeEnsembleChampsTri& ATri) const;
+
 private:
     TXiRessource* FXiRessource;
 };
@@ -104,6 +155,21 @@ public:
     TXiRelationRessourcePartition* XiRelationRessourcePartition() const noexcept { return FXiRelationRessourcePartition; }
     TXiRelationRessources* XiRelationRessources() const noexcept { return FXiRelationRessources; }
     TXiPartition* XiPartition() const noexcept { return FXiPartition; }
+
+    // The label of a promotion, TD or option; the colours are set only for an existing resource.
+    QString LibelleEtCouleursClasse(uint32_t ARessource, const TypeParametresAffichage& AParams,
+                                    TColor& ACouleurPromo, TColor& ACouleurTD, const QString& ASeparateur) const;
+    QString LibelleClasse(uint32_t ARessource, const TypeParametresAffichage& AParams,
+                          const QString& ASeparateur) const;
+    QString LibelleListeClasses(const TCardinalDynArray& ARessources, const TypeParametresAffichage& AParams,
+                                const TypeEnsembleChampsTri& ATri, uint8_t AInutilise,
+                                const QString& ASeparateur) const;
+    // Each promotion followed by its TD groups, then its options.
+    TCardinalDynArray TrierClasses(const TCardinalDynArray& ARessources, const TypeEnsembleChampsTri& ATri) const;
+    // Left unchanged for an absent resource.
+    void ArticlePourTriClasse(uint32_t ARessource, TypeArticlePourTri& AArticle) const;
+    // The name of the partition of a TD or option; a run of "z" for an unnamed one.
+    QString NomPartitionPourTri(uint32_t ARessource) const;
 
 private:
     TXiRessource* FXiRessource;
