@@ -137,20 +137,35 @@ TEST_F(Absences, DomaineAvecUnTrou) {
     EXPECT_FALSE(a.ExisteAbsenceSurDomaine(TypeDomaine()));
 }
 
-// Martin misses 30 of the 60 minutes of English and 60 of the 60 of history (one course each, week 2).
+// Martin misses 30 of the 60 minutes of English and 60 of the 60 of history (one course each, week
+// 2), and chemistry, a course of a group he is a direct member of, which has no course minutes
+// for him: it is always kept.
 TEST_F(Absences, MatieresAuDelaDuSeuil) {
     const uint32_t anglais = Matiere(QStringLiteral("Anglais"));
     const uint32_t histoire = Matiere(QStringLiteral("Histoire"));
+    const uint32_t chimie = Matiere(QStringLiteral("Chimie"));
     Cours(0, 2, Semaines(2, 2), false, anglais);
     Cours(10, 2, Semaines(2, 2), true, histoire);
+    const uint32_t groupe = FBase.AjouterRessource(G::Groupe, QStringLiteral("Labo"));
+    FBase.Inscrire(FMartin, groupe);
+    const uint32_t labo = FBase.AjouterCours([&](TypeCours& c) {
+        c.Etat = TypeEtatCours::Pose;
+        c.ParenteCours = TypeParenteCours::CoursSimple;
+        c.Place = 4;
+        c.Duree = 2;
+        c.DomaineCours = c.DomainePotentiel = Semaines(2, 2);
+        c.NumeroMatiere = chimie;
+    });
+    FBase.Relier(labo, groupe, Semaines(2, 2));
     Absence(2, 1, 2, 11);
     const struct {
         int32_t Seuil;
         bool AppelOblig;
         TCardinalDynArray Matieres;
     } cas[] = {
-        {0, false, {anglais, histoire}}, {50, false, {anglais, histoire}}, {51, false, {histoire}},
-        {100, false, {histoire}},        {101, false, {}},                 {50, true, {histoire}},
+        {0, false, {anglais, histoire, chimie}}, {50, false, {anglais, histoire, chimie}},
+        {51, false, {histoire, chimie}},         {100, false, {histoire, chimie}},
+        {101, false, {chimie}},                  {50, true, {histoire}},
     };
     for (const auto& c : cas)
         EXPECT_EQ(a.MatieresAuDelaDuSeuil(FMartin, c.Seuil, c.AppelOblig, TypeDomaine::Complet()), c.Matieres)
