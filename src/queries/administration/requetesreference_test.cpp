@@ -14,6 +14,7 @@
 #include "model/messages/modelesmessages.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/users/copiesutilisateurs.h"
+#include "model/users/netbaseutilisateurs.h"
 #include "queries/administration/requetesadministre.h"
 #include "queries/resources/requetesressources.h"
 #include "queries/time/requetescalendrier.h"
@@ -153,6 +154,20 @@ TEST_F(Reference, ModelesDeCours) {
     EXPECT_FALSE(r.ModeleCoursAccessible(libre, 999));
     EXPECT_FALSE(r.ModeleCoursAccessible(999, dupont));
     EXPECT_EQ(r.DureeModeleEnMinutes(libre), 90);
+
+    // With the users base of the process, the supervisor administers the current server: a
+    // protected template without protection is his, no one else's.
+    QTemporaryDir dossier;
+    TGestionBaseUtilisateurs gestion(dossier.path() + QStringLiteral("/Planning.profils"));
+    ASSERT_EQ(gestion.Ouvrir(false), 4);
+    gestion.Recenser();
+    TypeCopieUtilisateur superviseur;
+    superviseur.Nom = QStringLiteral("Superviseur");
+    superviseur.NoOriginal = gestion.BaseXi()->XiUtilisateur->NumeroSuperviseur;
+    const uint32_t admin = b.XiCopieUtilisateur->Ajouter(superviseur);
+    const uint32_t personne = modele(QStringLiteral("Personne"), TypeProtectionAcces::AccesProtege, false, 2);
+    EXPECT_TRUE(r.ModeleCoursAccessible(personne, admin));
+    EXPECT_FALSE(r.ModeleCoursAccessible(personne, dupont));
 }
 
 // Letter template "Convocation" with the file "convocation.rtf" of the letter kind.
