@@ -2,10 +2,12 @@
 
 #include "queries/testsupportrequetes.h"
 
+#include "model/courses/relationscours.h"
 #include "model/links/liensressources.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/resources/sites.h"
 #include "queries/resources/requetessalles.h"
+#include "records/tables/customxi.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,30 @@ TEST_F(Sites, SitesParSemaineAvecSemainesHorsPotentiel) {
     EXPECT_EQ(parSemaine, Paires({{FSud, Semaines(25, 25)}}));
     EXPECT_FALSE(r.SitesDuCoursParSemaine(999, Semaines(25, 25), false, parSemaine));
     EXPECT_EQ(parSemaine.Count(), 0);
+}
+
+TEST_F(Sites, FilsDUnMemeCoursPere) {
+    const auto cours = [&](TypeParenteCours AParente) {
+        return FBase.AjouterCours([&](TypeCours& c) {
+            c.Etat = TypeEtatCours::Pose;
+            c.ParenteCours = AParente;
+            c.Duree = 2;
+            c.DomaineCours = c.DomainePotentiel = Semaines(1, 4);
+        });
+    };
+    const uint32_t pere = cours(TypeParenteCours::CoursPere);
+    const uint32_t fils1 = cours(TypeParenteCours::CoursFils);
+    const uint32_t fils2 = cours(TypeParenteCours::CoursFils);
+    b.XiRelationParenteCours->Ajouter(TypeRelationParenteCours{0, pere, fils1});
+    b.XiRelationParenteCours->Ajouter(TypeRelationParenteCours{0, pere, fils2});
+    FBase.Relier(fils1, FN1, Semaines(1, 4));
+    FBase.Relier(fils2, FN1, Semaines(1, 4));
+    EXPECT_TRUE(r.FilsOntLesMemesSites(fils2, TypeDomaine::Complet()));
+    FBase.Relier(fils2, FS1, Semaines(1, 4));
+    EXPECT_FALSE(r.FilsOntLesMemesSites(pere, TypeDomaine::Complet()));
+    EXPECT_TRUE(r.FilsOntLesMemesSites(pere, Semaines(10, 12))) << "no room in those weeks: {0} for both";
+    EXPECT_TRUE(r.FilsOntLesMemesSites(Cours(Semaines(1, 2), FSud), TypeDomaine::Complet()));
+    EXPECT_THROW(r.FilsOntLesMemesSites(999, TypeDomaine::Complet()), EExceptionArticleInexistant);
 }
 
 TEST_F(Sites, DelaisDeTrajet) {
