@@ -6,6 +6,8 @@
 #include "model/absences/annulationscours.h"
 #include "model/base/basexizv.h"
 #include "model/courses/cours.h"
+#include "model/courses/relationscours.h"
+#include "model/people/eleves.h"
 #include "model/resources/ressources.h"
 #include "model/subjects/matieres.h"
 #include "queries/administration/requetesfamille.h"
@@ -63,6 +65,33 @@ struct TBaseRequetesEssai {
         cours.NumeroMatiere = FMatiere;
         AChanger(cours);
         return FBase->XiCours->Ajouter(cours);
+    }
+
+    // A relation of the course with the resource in the weeks ADomaine.
+    uint32_t Relier(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine, int32_t AOrdre = 1) {
+        TypeRelationCours relation;
+        FBase->XiRelationCours->InitialiserArticle(relation);
+        relation.NumeroCours = ACours;
+        relation.NumeroRessource = ARessource;
+        relation.NumeroOrdre = AOrdre;
+        relation.DomaineRelation = ADomaine;
+        return FBase->XiRelationCours->Ajouter(relation);
+    }
+    uint32_t AjouterEleve(const QString& ANom) {
+        TypeEleve eleve;
+        FBase->XiEleve->InitialiserArticle(eleve);
+        eleve.Nom = ANom;
+        return FBase->XiEleve->Ajouter(eleve);
+    }
+    // The student's membership of the resource between the two dates (0: open).
+    uint32_t Inscrire(uint32_t AEleve, uint32_t ARessource, TDateTime AEntree = {}, TDateTime ASortie = {}) {
+        TypeRelationRessourceEleve relation;
+        relation.GenreRessource = FBase->XiRessource->GenreDeRessource(ARessource);
+        relation.NumeroRessource = ARessource;
+        relation.NumeroEleve = AEleve;
+        relation.DateEntree = AEntree;
+        relation.DateSortie = ASortie;
+        return FBase->XiRelationRessourceEleve->Ajouter(relation);
     }
 
     // A cancellation of the course in the weeks ADomaine, with the subject's defaults.

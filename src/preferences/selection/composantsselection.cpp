@@ -92,7 +92,7 @@ void TParametresFenetresSelectionFamilles::SetListeRubriques(const TCardinalDynA
 TCardinalDynArray TParametresFenetresSelectionFamilles::RubriquesValides() {
     TCardinalDynArray valides;
     for (uint32_t rubrique : FListeRubriques.Items()) {
-        if (FXiFamille->EstDeGenre(FRequetesFamille->NumeroFamille(rubrique), FGenre))
+        if (FXiFamille->EstDeGenre(FRequetesFamille->FamilleDeSousFamille(rubrique), FGenre))
             valides.append(rubrique);
     }
     if (valides.size() != FListeRubriques.Count())

@@ -5,6 +5,8 @@
 
 #include "records/database/requetesxi.h"
 
+#include <QtCore/QString>
+
 namespace zv {
 
 class TParametresConfiguration;
@@ -102,6 +104,18 @@ public:
     TXiSMSType* XiSMSType() const noexcept { return FXiSMSType; }
     TXiLettreEnvoyee* XiLettreEnvoyee() const noexcept { return FXiLettreEnvoyee; }
     TXiLettreType* XiLettreType() const noexcept { return FXiLettreType; }
+
+    // The file of the record inside its kind's folder; empty for a missing record or a base
+    // without folders. Raises Exception "Chemin de fichier externe refusé : %s" for a path that
+    // is absolute or leaves the folder.
+    QString CheminFichierExterne(uint32_t AFichier) const;
+    // ADefaut for a missing template.
+    QString LibelleLettreType(uint32_t ALettre, const QString& ADefaut) const;
+    // "Supprimé" with AMarquerSupprime, else empty, for a missing template.
+    QString LibelleLettreTypeOuSupprime(uint32_t ALettre, bool AMarquerSupprime) const;
+    // The file of the template, as CheminFichierExterne.
+    QString CheminFichierLettreType(uint32_t ALettre) const;
+    QString LibelleSMSType(uint32_t ASMS) const;
 
 private:
     TXiFichierExterne* FXiFichierExterne;

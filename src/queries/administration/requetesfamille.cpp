@@ -7,7 +7,7 @@ namespace zv {
 TRequetesFamille::TRequetesFamille(TXiSousFamille* AXiSousFamille, TXiRelationFamille* AXiRelationFamille)
     : FXiSousFamille(AXiSousFamille), FXiRelationFamille(AXiRelationFamille) {}
 
-uint32_t TRequetesFamille::NumeroFamille(uint32_t ASousFamille) const {
+uint32_t TRequetesFamille::FamilleDeSousFamille(uint32_t ASousFamille) const {
     return ChampDeNumero(*FXiSousFamille, ASousFamille, &TypeSousFamille::NumeroFamille);
 }
 

@@ -18,7 +18,7 @@ public:
     TXiRelationFamille* XiRelationFamille() const noexcept { return FXiRelationFamille; }
 
     // The family of a rubric (a sub-family); 0 when the rubric does not exist.
-    uint32_t NumeroFamille(uint32_t ASousFamille) const;
+    uint32_t FamilleDeSousFamille(uint32_t ASousFamille) const;
 
 private:
     TXiSousFamille* FXiSousFamille;

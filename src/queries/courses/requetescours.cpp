@@ -1,12 +1,18 @@
 #include "queries/courses/requetescours.h"
 
 #include "foundation/domains/methodesdomaine.h"
+#include "foundation/text/comparaisonlocale.h"
 #include "foundation/time/jours.h"
 #include "model/calendars/calendriers.h"
+#include "model/courses/modelescours.h"
+#include "model/courses/protectionscours.h"
 #include "model/courses/relationscours.h"
 #include "model/curricula/programmes.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/subjects/matieres.h"
+#include "model/users/baseutilisateurs.h"
+#include "model/users/copiesutilisateurs.h"
+#include "model/users/gestionbaseutilisateurs.h"
 #include "queries/resources/genresrequetes.h"
 #include "queries/resources/requetesressources.h"
 #include "queries/time/methodesdomainezv.h"
@@ -769,6 +775,41 @@ TRequetesModelesCours::TRequetesModelesCours(TXiModeleCours* AXiModeleCours, TPa
     : FXiModeleCours(AXiModeleCours), FParametresTemps(AParametresTemps),
       FXiProtectionModeleCours(AXiProtectionModeleCours), FXiCopieUtilisateur(AXiCopieUtilisateur),
       FXiCopieGroupeUtilisateur(AXiCopieGroupeUtilisateur) {}
+
+bool TRequetesModelesCours::ModeleCoursAccessible(uint32_t AModele, uint32_t ACopieUtilisateur) const {
+    const TypeModeleCours* modele = FXiModeleCours->Donnees(AModele);
+    const TypeCopieUtilisateur* copie = FXiCopieUtilisateur->Donnees(ACopieUtilisateur);
+    if (!modele || !copie)
+        return false;
+    if (modele->ProtectionCours == TypeProtectionAcces::AccesLibre || modele->AccesLimiteUtilProfil)
+        return true;
+    const TXiServeurDonnees* serveurs = TableServeursDonneesCourante();
+    const TXiAffectationUtilisateur* affectations = TableAffectationsUtilisateursCourante();
+    if (serveurs && affectations && affectations->EstAdministrateurSurServeur(copie->NoOriginal, serveurs->ServeurCourant))
+        return true;
+    return FXiProtectionModeleCours->EstAdministreDeModele(AModele, ACopieUtilisateur, TypeGenreAdministre::User) ||
+           (copie->NoCopieGroupe != 0 &&
+            FXiProtectionModeleCours->EstAdministreDeModele(AModele, copie->NoCopieGroupe, TypeGenreAdministre::Grp));
+}
+
+TCardinalDynArray TRequetesModelesCours::ModelesCoursAccessibles(uint32_t ACopieUtilisateur) const {
+    TCardinalDynArray modeles;
+    FXiModeleCours->ListeNumeros(modeles);
+    std::sort(modeles.begin(), modeles.end(), [&](uint32_t A, uint32_t B) {
+        const int c = ComparerChainesLocale(FXiModeleCours->ArticleExistant(A).Nom, FXiModeleCours->ArticleExistant(B).Nom);
+        return c < 0 || (c == 0 && A < B);
+    });
+    TCardinalDynArray accessibles;
+    for (uint32_t modele : std::as_const(modeles))
+        if (ModeleCoursAccessible(modele, ACopieUtilisateur))
+            accessibles.append(modele);
+    return accessibles;
+}
+
+int32_t TRequetesModelesCours::DureeModeleEnMinutes(uint32_t AModele) const {
+    const int32_t placesParHeure = FParametresTemps->PlacesParHeure();
+    return placesParHeure > 0 ? FXiModeleCours->DureeDeModele(AModele) * 60 / placesParHeure : 0;
+}
 
 TRequetesTypologieCours::TRequetesTypologieCours(TXiTypologieCours* AXiTypologieCours,
                                                  TParametresTemps* AParametresTemps)

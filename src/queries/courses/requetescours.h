@@ -7,7 +7,9 @@
 #include "foundation/containers/liste.h"
 #include "foundation/domains/cardinaldomaine.h"
 #include "foundation/domains/domaine.h"
+#include "foundation/containers/mappingcardinalinteger.h"
 #include "foundation/time/intervaldatetime.h"
+#include "foundation/time/semaineetplace.h"
 #include "model/courses/etatcours.h"
 #include "model/resources/ressources.h"
 #include "records/database/requetesxi.h"
@@ -49,7 +51,16 @@ class TXiRelationProgrammeRessource;
 class TXiRelationRessourceEleve;
 class TXiRessource;
 class TXiTypologieCours;
+struct TypeAbsenceEleve;
 struct TypeCours;
+
+// Minutes of the courses an absence makes a student miss: all of them, and those with compulsory
+// roll call.
+struct TypeDureesAbsence {
+    int32_t Minutes = 0;
+    int32_t MinutesAppelOblig = 0;
+    friend bool operator==(const TypeDureesAbsence&, const TypeDureesAbsence&) = default;
+};
 
 // Sets of course states and of kinships, one byte each, bit n for value n: 63 every state, 14 the
 // placed ones.
@@ -305,6 +316,15 @@ public:
     TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const noexcept { return FXiCopieGroupeUtilisateur; }
 
+    // A template is open to every user copy when free, or limited to the users' profiles; a
+    // protected one to the administrators of the current data server and to the copies and
+    // group copies its protections name. False for a missing template or copy.
+    bool ModeleCoursAccessible(uint32_t AModele, uint32_t ACopieUtilisateur) const;
+    // By name.
+    TCardinalDynArray ModelesCoursAccessibles(uint32_t ACopieUtilisateur) const;
+    // The table's default duration for a missing template; 0 without places per hour.
+    int32_t DureeModeleEnMinutes(uint32_t AModele) const;
+
 private:
     TXiModeleCours* FXiModeleCours;
     TParametresTemps* FParametresTemps;
@@ -346,7 +366,57 @@ public:
     TXiRelationRessourceEleve* XiRelationRessourceEleve() const noexcept { return FXiRelationRessourceEleve; }
     TXiRelationCours* XiRelationCours() const noexcept { return FXiRelationCours; }
 
+    // A window is ADomaine from APremierePlace of its first week to ADernierePlace of its last,
+    // the weeks between counting whole. A séance is added when the course's occurrence in its week
+    // (from its place, Duree places long, running into the next week) meets the window of that
+    // week; adding an existing séance changes nothing.
+
+    // The placed course (not a parent) through its relations with the resource (any resource when
+    // 0) of the kind, in the student's weeks in the resource when a student is given; without a
+    // resource every week of the course in ADomaine counts too.
+    void AjouterSeancesDuCours(TypeEnsembleSeance& ASeances, uint32_t ACours, const TypeDomaine& ADomaine,
+                               int32_t APremierePlace, int32_t ADernierePlace, uint32_t ARessource,
+                               TypeGenreRessource AGenre, uint32_t AEleve) const;
+    // Through each membership of the student. Raises EExceptionArticleInexistant for a missing
+    // membership or course relation the indexes give.
+    void SeancesDeEleve(TypeEnsembleSeance& ASeances, uint32_t AEleve, const TypeDomaine& ADomaine,
+                        int32_t APremierePlace, int32_t ADernierePlace) const;
+    void SeancesDeRessource(TypeEnsembleSeance& ASeances, uint32_t ARessource, const TypeDomaine& ADomaine,
+                            int32_t APremierePlace, int32_t ADernierePlace, TypeGenreRessource AGenre) const;
+    void SeancesDeProfesseur(TypeEnsembleSeance& ASeances, uint32_t AProfesseur, const TypeDomaine& ADomaine,
+                             int32_t APremierePlace, int32_t ADernierePlace) const;
+    // From (SemaineDebut, PlaceDebut) to (SemaineFin, PlaceFin); all zero for a missing absence.
+    TypeIntervalSemaineEtPlace IntervalleDeLAbsence(uint32_t AAbsence) const;
+    // The minutes of the student's séances in ADomaine the absence covers. Raise
+    // EExceptionArticleInexistant for a missing absence.
+    TypeDureesAbsence DureesDeLAbsence(uint32_t AAbsence, const TypeDomaine& ADomaine) const;
+    // The same for a period from APremierePlace of ADomaine's first week to ADernierePlace of its last.
+    TypeDureesAbsence DureesDeLAbsenceSurPeriode(uint32_t AAbsence, const TypeDomaine& ADomaine,
+                                                 int32_t APremierePlace, int32_t ADernierePlace) const;
+    // Adds the minutes the absence makes the student miss to the entry of each course's subject.
+    void MinutesAbsenceParMatiere(uint32_t AAbsence, TMappingCardinalInteger& AMinutes, bool AAppelObligSeulement,
+                                  const TypeDomaine& ADomaine) const;
+    // Adds the minutes of the student's courses (unplaced ones too) in ADomaine to the entry of
+    // each course's subject among the keys of AMatieres.
+    void MinutesDeCoursParMatiere(uint32_t AEleve, const TypeDomaine& ADomaine, const TMappingCardinalInteger& AMatieres,
+                                  TMappingCardinalInteger& AMinutes, bool AAppelObligSeulement) const;
+    // Seconds of the séance the student's absences leave him present; for a course outside the
+    // grid, its time in the week (AApproximatif written then only).
+    int32_t DureePresenceEleveALaSeance(const TypeSeance& ASeance, uint32_t AEleve, bool AAvecNonPlaces,
+                                        bool& AApproximatif) const;
+
 private:
+    // Of the course's séance in week ASemaine; false when it has no place.
+    bool OccurrenceDuCours(const TypeCours& ACours, uint32_t ASemaine, TypeIntervalSemaineEtPlace& AOccurrence) const;
+    bool SeanceDansFenetre(const TypeCours& ACours, uint32_t ASemaine, const TypeDomaine& ADomaine,
+                           int32_t APremierePlace, int32_t ADernierePlace) const;
+    int32_t MinutesDePlaces(int32_t APlaces) const;
+    // The séances of the absence's student from APremierePlace of its first week to ADernierePlace of
+    // its last, measured against the absence, séance by séance in ADomaine.
+    void ParcourirSeancesAbsence(const TypeAbsenceEleve& AAbsence, const TypeDomaine& ADomaine, int32_t APremierePlace,
+                                 int32_t ADernierePlace,
+                                 const std::function<void(const TypeCours&, int32_t AMinutes)>& AAjouter) const;
+
     TXiCours* FXiCours;
     TParametresTemps* FParametresTemps;
     TFactoryTypeSemaineEtPlace* FFactoryTypeSemaineEtPlace;

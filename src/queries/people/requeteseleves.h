@@ -3,6 +3,8 @@
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
 #include "foundation/arrays/dynarray.h"
+#include "foundation/containers/liste.h"
+#include "foundation/domains/cardinaldomaine.h"
 #include "foundation/domains/domaine.h"
 #include "foundation/time/intervaldatetime.h"
 #include "foundation/time/jours.h"
@@ -10,6 +12,9 @@
 #include "records/database/requetesxi.h"
 
 #include <QtCore/QString>
+
+#include <functional>
+#include <map>
 
 namespace zv {
 
@@ -29,6 +34,7 @@ class TXiRelationCours;
 class TXiRelationRessourceEleve;
 class TXiRelationRessourcePartition;
 class TXiRessource;
+struct TypeCours;
 struct TypeRelationRessourceEleve;
 
 class TRequetesEleves : public TRequetesXi {
@@ -185,7 +191,42 @@ public:
     TXiRelationCours* XiRelationCours() const noexcept { return FXiRelationCours; }
     TXiRelationRessourceEleve* XiRelationRessourceEleve() const noexcept { return FXiRelationRessourceEleve; }
 
+    // A student attends a course through a class, TD or option group of the course, in the weeks
+    // he belongs to it (trimmed by the course's day at entry and exit) and the relation is active.
+    // A parent course has no students.
+
+    // The students of the course through its resources of the kind, with weeks in ADomaine.
+    TCardinalDynArray ElevesDeCoursParGenre(uint32_t ACours, const TypeDomaine& ADomaine,
+                                            TypeGenreRessource AGenre) const;
+    // Through classes, TD and option groups (a group's students come through its classes).
+    TCardinalDynArray TousElevesDeCours(uint32_t ACours, const TypeDomaine& ADomaine) const;
+    TypeDomaine DomaineEleveDansRessourceDuCours(uint32_t AEleve, uint32_t ARessource, uint32_t ACours) const;
+    // A resource linked to the course by two relations or more brings no week.
+    TypeDomaine DomaineEleveDansCours(uint32_t AEleve, uint32_t ACours) const;
+    TCardinalDynArray CoursDeEleveSurDomaine(uint32_t AEleve, const TypeDomaine& ADomaine, bool AAvecNonPlaces) const;
+    // The placed courses between (first week, first place) and (last week, last place), both
+    // included, with their weeks, by ascending course. A course starting before the first place
+    // loses the first week, one starting after the last place the last week.
+    TypeListeCardinalDomaine CoursDeEleveSurPeriode(uint32_t AEleve, int32_t APremiereSemaine, int32_t APremierePlace,
+                                                    int32_t ADerniereSemaine, int32_t ADernierePlace) const;
+    // Over the placed courses.
+    TypeDomaine DomaineDePresenceAuxCours(uint32_t AEleve, const TypeDomaine& ADomaine) const;
+    // The (week, day) pairs with a placed course.
+    int32_t NombreJoursDePresence(uint32_t AEleve, const TypeDomaine& ADomaine) const;
+    // Minutes of placed courses, and of courses in any state (those with compulsory roll call
+    // only, when asked); a course reached through several resources counts once over all their
+    // weeks.
+    int32_t DureeDeCoursEnMinutes(uint32_t AEleve, const TypeDomaine& ADomaine) const;
+    int32_t DureeDeCoursPourAbsenteisme(uint32_t AEleve, bool AAppelObligSeulement, const TypeDomaine& ADomaine) const;
+
 private:
+    // Each course the student reaches through his resources (parents aside, kept by AGarder),
+    // with the union of the weeks in ADomaine he has it.
+    std::map<uint32_t, TypeDomaine> SemainesDesCoursDeEleve(uint32_t AEleve, const TypeDomaine& ADomaine,
+                                                            const std::function<bool(const TypeCours&)>& AGarder) const;
+    // Duree x 60 div places per hour; 0 without places per hour.
+    int32_t MinutesDeCours(const TypeCours& ACours) const;
+
     TXiEleve* FXiEleve;
     TParametresTemps* FParametresTemps;
     TRequetesRessources* FRequetesRessources;

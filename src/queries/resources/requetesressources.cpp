@@ -4,8 +4,11 @@
 #include "model/links/liensressources.h"
 #include "model/links/partitions.h"
 #include "model/resources/ressources.h"
+#include "model/parameters/parametrestemps.h"
 #include "queries/resources/genresrequetes.h"
 #include "queries/resources/requetessalles.h"
+
+#include <algorithm>
 
 namespace zv {
 
@@ -321,5 +324,27 @@ TRequetesLiensPartie::TRequetesLiensPartie(TXiLiensPartie* AXiLiensPartie, TRequ
     : FXiLiensPartie(AXiLiensPartie), FRequetesEleves(ARequetesEleves), FRequetesRessources(ARequetesRessources),
       FParametresTemps(AParametresTemps), FParametresConfiguration(AParametresConfiguration),
       FXiRessource(AXiRessource) {}
+
+TypeDomaine TRequetesLiensPartie::SemainesDuLien(const TIntervalDatetimeDynArray& AIntervalles, TypeJourZV AJour1,
+                                                 TypeJourZV AJour2) const {
+    const TDateTime premiereDate = FParametresTemps->GetPremiereDate();
+    const auto dansUnIntervalle = [&](TDateTime ADate) {
+        return std::any_of(AIntervalles.cbegin(), AIntervalles.cend(), [&](const TypeIntervalDateTime& AIntervalle) {
+            return AIntervalle.DateDebut <= ADate && ADate <= AIntervalle.DateFin;
+        });
+    };
+    TypeDomaine semaines;
+    for (int semaine = 1; semaine <= 52; ++semaine)
+        if (dansUnIntervalle(TJourZV::DateDuJourZVEtDeLaSemaineNumero(premiereDate, AJour1, semaine)) &&
+            dansUnIntervalle(TJourZV::DateDuJourZVEtDeLaSemaineNumero(premiereDate, AJour2, semaine)))
+            semaines.AjouterSemaine(uint32_t(semaine));
+    return semaines;
+}
+
+bool TRequetesLiensPartie::LienEntreClassesDifferentes(uint32_t ALien) const {
+    const TypeLiensPartie& lien = FXiLiensPartie->ArticleExistant(ALien);
+    return FRequetesRessources->RessourceMere(lien.NumeroRessource1) !=
+           FRequetesRessources->RessourceMere(lien.NumeroRessource2);
+}
 
 } // namespace zv

@@ -5,6 +5,9 @@
 
 #include "foundation/arrays/dynarray.h"
 #include "foundation/containers/ensemble.h"
+#include "foundation/domains/domaine.h"
+#include "foundation/time/intervaldatetime.h"
+#include "foundation/time/jours.h"
 #include "model/absences/netannulationscours.h"
 #include "model/resources/ressources.h"
 #include "records/database/requetesxi.h"
@@ -271,6 +274,13 @@ public:
     TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
     TParametresConfiguration* ParametresConfiguration() const noexcept { return FParametresConfiguration; }
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+
+    // The weeks (1 to 52) whose two days each fall within one of the intervals, bounds included.
+    TypeDomaine SemainesDuLien(const TIntervalDatetimeDynArray& AIntervalles, TypeJourZV AJour1,
+                               TypeJourZV AJour2) const;
+    // The two parts of the link belong to two classes. Raises EExceptionArticleInexistant for a
+    // missing link.
+    bool LienEntreClassesDifferentes(uint32_t ALien) const;
 
 private:
     TXiLiensPartie* FXiLiensPartie;

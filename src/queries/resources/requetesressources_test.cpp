@@ -379,9 +379,9 @@ TEST_F(RequetesRessources, FamilleDeRubrique) {
     rubrique.Nom = QStringLiteral("T1");
     const uint32_t numeroRubrique = b.XiSousFamille->Ajouter(rubrique);
 
-    EXPECT_EQ(b.RequetesFamille->NumeroFamille(numeroRubrique), numeroFamille);
-    EXPECT_EQ(b.RequetesFamille->NumeroFamille(9999), 0u);
-    EXPECT_EQ(b.RequetesFamille->NumeroFamille(0), 0u);
+    EXPECT_EQ(b.RequetesFamille->FamilleDeSousFamille(numeroRubrique), numeroFamille);
+    EXPECT_EQ(b.RequetesFamille->FamilleDeSousFamille(9999), 0u);
+    EXPECT_EQ(b.RequetesFamille->FamilleDeSousFamille(0), 0u);
 }
 
 } // namespace requetesressources_test

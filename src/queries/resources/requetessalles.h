@@ -3,6 +3,11 @@
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
 #include "foundation/arrays/dynarray.h"
+#include "foundation/containers/liste.h"
+#include "foundation/domains/associationcardinaldomaine.h"
+#include "foundation/domains/cardinaldomaine.h"
+#include "foundation/domains/domaine.h"
+#include "model/tables/genresressource.h"
 #include "records/database/requetesxi.h"
 
 namespace zv {
@@ -20,6 +25,14 @@ class TXiRessource;
 class TXiSite;
 struct TypeRessource;
 class TXiTrajetSite;
+
+// How long travel from one site to another takes: nothing, places within the day, days, weeks.
+enum class TypeGenreDelaiTrajet : uint8_t { Aucun, DansLaJournee, EnJours, EnSemaines };
+struct TypeDelaiTrajet {
+    TypeGenreDelaiTrajet Genre = TypeGenreDelaiTrajet::Aucun;
+    int32_t Valeur = 0;
+    friend bool operator==(const TypeDelaiTrajet&, const TypeDelaiTrajet&) = default;
+};
 
 class TRequetesSalles : public TRequetesXi {
     ZV_CLASSE(TRequetesSalles, TRequetesXi)
@@ -84,6 +97,60 @@ public:
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
     TXiRelationCours* XiRelationCours() const noexcept { return FXiRelationCours; }
 
+    // A course has a site of its own for all its weeks, or the sites of its rooms, each for the
+    // weeks the room is in the course; site 0 stands for rooms without a site. Site pairs come by
+    // ascending site.
+
+    // The course's own site is written to ASiteDuCours (not for a missing course); ASitesDesSalles
+    // tells whether the course has rooms in ADomaine and its sites come from them.
+    TypeListeCardinalDomaine SitesEtDomainesDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                    uint32_t& ASiteDuCours, bool& ASitesDesSalles,
+                                                    uint32_t ARessourceExclue) const;
+    // AChevauchement: two sites share a week.
+    TypeListeCardinalDomaine SitesDuCoursAvecChevauchement(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                           bool& ASitesDesSalles, bool& AChevauchement,
+                                                           uint32_t& ASiteDuCours) const;
+    TCardinalDynArray ListeSitesDuCours(uint32_t ACours, const TypeDomaine& ADomaine, bool& ASitesDesSalles,
+                                        bool& AChevauchement, uint32_t& ASiteDuCours) const;
+    TypeListeCardinalDomaine SitesEtDomainesDuCoursSaufRessource(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                                 uint32_t ARessourceExclue) const;
+    // {0} when the course has no site at all.
+    TCardinalDynArray SitesDuCoursSaufRessource(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ARessourceExclue,
+                                                uint32_t& ASiteDuCours) const;
+    // The course's own site, else its rooms' sites; with ASeulementSiDifferent, the course's own
+    // site only when it differs from the room's, else nothing.
+    TCardinalDynArray SitesDuCoursSelonSalle(uint32_t ACours, uint32_t ASalle, const TypeDomaine& ADomaine,
+                                             bool ASeulementSiDifferent) const;
+    // A room group's own site; a room in a room group the group's; 0 for what is not a room.
+    uint32_t SiteDeLaSalle(uint32_t ARessource) const;
+    bool CoursEstSurLeSite(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ASite) const;
+    // Every child of the course's parent has the same sites and own site; true for a simple
+    // course and a parent without children. Raises EExceptionArticleInexistant for a missing course.
+    bool FilsOntLesMemesSites(uint32_t ACours, const TypeDomaine& ADomaine) const;
+    // One of the pairs has another site than the room's in a week of ADomaine.
+    bool SalleSurUnAutreSite(uint32_t ASalle, const TypeDomaine& ADomaine, const TypeListeCardinalDomaine& ASites) const;
+    // The colour of the course's single site; with overlapping or several sites, the colour of the
+    // site of the room whose timetable is shown (ARessource), else the button face.
+    uint32_t CouleurDeSiteDuCours(uint32_t ACours, const TypeRessourceEx& ARessource, const TypeDomaine& ADomaine) const;
+    // The site whose weeks begin earliest (the first of a tie; empty weeks first); 0 for none.
+    static uint32_t SiteDeLaPremiereSemaine(const TypeListeCardinalDomaine& ASites);
+    bool SiteEstUtilise(uint32_t ASite) const;
+    // For the placement engine: the course's own site over ADomaine, and the sites of its rooms
+    // over their weeks in ADomaine, with the weeks of ADomaine outside the course's potential
+    // when asked; rooms without a site left out. False when there is no pair.
+    bool SitesDuCoursParSemaine(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecHorsPotentiel,
+                                TypeListeCardinalDomaine& ASites) const;
+
+    // ---- Travel between sites
+    // 0 for a missing record.
+    int32_t DureeTrajetDuTrajet(uint32_t ATrajet) const;
+    QString NomSiteADuTrajet(uint32_t ATrajet) const;
+    QString NomSiteBDuTrajet(uint32_t ATrajet) const;
+    // Some travel record holds a delay in days or weeks.
+    bool ExisteDelaiTrajetLong() const;
+    // The delay from A to B (not from B to A): places within the day, days, or weeks.
+    TypeDelaiTrajet DelaiTrajetEntreSites(uint32_t ASiteA, uint32_t ASiteB) const;
+
 private:
     TXiCours* FXiCours;
     TParametresTemps* FParametresTemps;
@@ -94,6 +161,8 @@ private:
     TXiSite* FXiSite;
     TXiRessource* FXiRessource;
     TXiRelationCours* FXiRelationCours;
+    // Reused by SitesDuCoursParSemaine from call to call, emptied on entry; made at the first call.
+    mutable Ref<TAssociationCardinalDomaine> FSitesParSemaine;
 };
 
 } // namespace zv

@@ -2,7 +2,13 @@
 // The queries on calendars, public holidays and the resources' availability.
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
+#include "foundation/arrays/dynarray.h"
+#include "foundation/domains/domaine.h"
+#include "model/calendars/calendriers.h"
+#include "model/courses/etatcours.h"
 #include "records/database/requetesxi.h"
+
+#include <QtCore/QString>
 
 namespace zv {
 
@@ -20,6 +26,18 @@ public:
     TXiCalendrier* XiCalendrier() const noexcept { return FXiCalendrier; }
     TXiPeriode* XiPeriode() const noexcept { return FXiPeriode; }
 
+    // Periods by ascending number.
+    int32_t NombrePeriodesDuCalendrier(uint32_t ACalendrier, bool AAvecPeriodesVides) const;
+    TCardinalDynArray PeriodesDuCalendrier(uint32_t ACalendrier) const;
+    TCardinalDynArray PeriodesNonVidesDuCalendrier(uint32_t ACalendrier) const;
+    // 52 for a missing period.
+    int32_t NombreSemainesDePeriode(uint32_t APeriode) const;
+    // The first period of the calendar with exactly those weeks; 0 when none.
+    uint32_t PeriodeDuDomaine(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
+    // True, and the label written, when PeriodeDuDomaine finds one.
+    bool LibellePeriodeDuDomaine(const TypeDomaine& ADomaine, uint32_t ACalendrier, QString& ALibelle) const;
+    bool PeriodeRencontreDomaine(const TypeDomaine& ADomaine, uint32_t APeriode) const;
+
 private:
     TXiCalendrier* FXiCalendrier;
     TXiPeriode* FXiPeriode;
@@ -33,6 +51,12 @@ public:
     TXiJourFerie* XiJourFerie() const noexcept { return FXiJourFerie; }
     TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
 
+    // All seven days of the week (1 to 52) are public holidays.
+    bool SemaineEntierementFeriee(int32_t ASemaine) const;
+    TypeDomaine SemainesFeriees(const TypeDomaine& ADomaine) const;
+    // The holidays of the year, from its first date to its last.
+    TypeEnsembleDateTime DatesFeriees() const;
+
 private:
     TXiJourFerie* FXiJourFerie;
     TParametresTemps* FParametresTemps;
@@ -45,6 +69,11 @@ public:
 
     TXiDisponibiliteRessource* XiDisponibiliteRessource() const noexcept { return FXiDisponibiliteRessource; }
     TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+
+    // Week w at w - 1: the places the resource's availability records (not its wishes) give.
+    TypeEnsemblesParSemaine PlacesDeDisponibiliteParSemaine(uint32_t ARessource) const;
+    // The weeks whose every place is available.
+    TypeDomaine SemainesEntierementCouvertes(uint32_t ARessource) const;
 
 private:
     TXiDisponibiliteRessource* FXiDisponibiliteRessource;
