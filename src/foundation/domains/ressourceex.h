@@ -5,6 +5,8 @@
 
 namespace zv {
 
+// The extended kinds: anything a timetable or a list shows (a resource, a student, a guardian, a
+// staff member, a subject, a partition).
 enum class TypeGenreRessourceEx : uint8_t {
     ProfesseurEx,
     GroupeEx,
@@ -27,6 +29,10 @@ struct TypeRessourceEx {
         Genre = AGenre;
         Numero = ANumero;
     }
+    void InitInvalide() { Init(TypeGenreRessourceEx::InvalideEx, 0); }
+    // The designation of a grid that shows no resource.
+    void InitGroupeVide() { Init(TypeGenreRessourceEx::GroupeEx, 0); }
+    bool EstInvalide() const { return Numero == 0 || Genre == TypeGenreRessourceEx::InvalideEx; }
 
     friend bool operator==(const TypeRessourceEx&, const TypeRessourceEx&) = default;
     // By kind, then by number.

@@ -5,6 +5,7 @@
 
 #include "foundation/containers/ensemble.h"
 #include "foundation/containers/liste.h"
+#include "foundation/domains/ressourceex.h"
 #include "foundation/types/typeinfo.h"
 
 #include <QtCore/QString>
@@ -13,10 +14,6 @@
 
 namespace zv {
 
-enum class TypeGenreRessourceEx : uint8_t {
-    ProfesseurEx, GroupeEx, ClasseEx, PartieEx, SalleEx, EleveEx, ResponsableEx, PersonnelEx, MatiereEx,
-    PartitionEx, InvalideEx
-};
 ZV_ENUMERATION(TypeGenreRessourceEx, ProfesseurEx, InvalideEx)
 
 enum class TypeGenreRessource : uint8_t { Professeur, Groupe, Classe, TD, Option, Salle };
@@ -51,26 +48,7 @@ struct TMethodesGenresRessources {
     static TypeGenresRessourcesEx CardinalEnGenresRessourcesEx(uint32_t AValeur);
 };
 
-// A designation: a kind and a record number of its table.
-struct TypeRessourceEx {
-    TypeGenreRessourceEx Genre = TypeGenreRessourceEx::ProfesseurEx;
-    uint32_t Numero = 0;
-
-    void Init(TypeGenreRessourceEx AGenre, uint32_t ANumero) {
-        Genre = AGenre;
-        Numero = ANumero;
-    }
-    void InitInvalide() { Init(TypeGenreRessourceEx::InvalideEx, 0); }
-    // The designation of a grid that shows no resource.
-    void InitGroupeVide() { Init(TypeGenreRessourceEx::GroupeEx, 0); }
-    bool EstInvalide() const { return Numero == 0 || Genre == TypeGenreRessourceEx::InvalideEx; }
-
-    friend bool operator==(const TypeRessourceEx&, const TypeRessourceEx&) = default;
-    // Kind first, then number.
-    friend bool operator<(const TypeRessourceEx& A, const TypeRessourceEx& B) {
-        return A.Genre < B.Genre || (A.Genre == B.Genre && A.Numero < B.Numero);
-    }
-};
+// A designation: a kind and a record number of its table (declared with the week domains).
 ZV_ARTICLE(TypeRessourceEx, ZV_CHAMP(Genre), ZV_CHAMP(Numero))
 
 using TRessourceExDynArray = QList<TypeRessourceEx>;
