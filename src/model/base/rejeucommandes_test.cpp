@@ -82,7 +82,7 @@ public:
         return numeros;
     }
 
-    // One random operation on AModele; false when the table refused it (the caller rolls back).
+    // One random operation, told to AModele; a table that refuses it raises (the caller rolls back).
     void Un(TModele& AModele) {
         switch (Hasard(9)) {
         case 0:
@@ -238,6 +238,19 @@ private:
     std::mt19937 FHasard;
     int32_t FCompteur = 0;
 };
+
+// Commands name records by identifier: every stored table of the base has one, with its unique
+// index (a table without would be named by number, which a save and a read change).
+TEST(RejeuCommandes, ChaqueTableStockeeALIdentifiantDeSesLignes) {
+    TBaseGenereeEssai essai; // of the program's version: every table is stored
+    ASSERT_GT(essai.Base().NombreNetTables(), 140);
+    for (int32_t i = 0; i < essai.Base().NombreNetTables(); ++i) {
+        TNetXi* table = essai.Base().GetNetTableParNum(i);
+        if (!table->Table())
+            continue;
+        EXPECT_NE(table->Table()->IndexIdent(), nullptr) << table->Nom().toStdString();
+    }
+}
 
 TEST(RejeuCommandes, DixMilleOperationsAuHasardSeRelisentCommeCommitees) {
     TBaseGenereeEssai essai;
