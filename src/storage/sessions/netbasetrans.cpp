@@ -604,15 +604,16 @@ bool TCommandesNetXi::RetenirLot(const uint32_t* ANumeros, int32_t ANombre) {
     return true;
 }
 
-void TCommandesNetXi::Enregistrer(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre, const uint32_t* AIdents) {
+void TCommandesNetXi::Enregistrer(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) {
+    const QHash<uint32_t, uint32_t> identsLot = std::exchange(FIdentsLot, {});
     if (ANombre < 1 || !DoitCreerCommande())
         return;
-    // Records deleted together are gone already: named by their identifiers, even when only one
-    // of the list went.
-    if (AAction == cActionSuppression && (ANombre > 1 || AIdents)) {
+    // Records deleted together are gone already: named by the identifiers taken before, even when
+    // only one of the list went.
+    if (AAction == cActionSuppression && (ANombre > 1 || identsLot.contains(ANumeros[0]))) {
         TCardinalDynArray idents;
         for (int32_t i = 0; i < ANombre; ++i)
-            idents.append(AIdents ? AIdents[i] : FTable->IdentStocke(ANumeros[i]));
+            idents.append(identsLot.contains(ANumeros[i]) ? identsLot.value(ANumeros[i]) : FTable->IdentStocke(ANumeros[i]));
         const Ref<TCommandeSuppressionArticlesBatch> commande =
             zv::Creer<TCommandeSuppressionArticlesBatch>(FTable, idents);
         FBase->EnregistrerCommande(*commande, false);
@@ -644,8 +645,8 @@ void TNetXiTrans::SupprimerListe(const TCardinalDynArray& ANumeros) {
             Supprimer(numero);
         return;
     }
-    const TCardinalDynArray idents = FCommandes.SupprimerEnLot(ANumeros, [&] { TNetXi::SupprimerListe(ANumeros); });
-    FCommandes.Enregistrer(cActionSuppression, idents.constData(), int32_t(idents.size()), idents.constData());
+    const TCardinalDynArray supprimes = FCommandes.SupprimerEnLot(ANumeros, [&] { TNetXi::SupprimerListe(ANumeros); });
+    NotifierChangement(cActionSuppression, supprimes.constData(), int32_t(supprimes.size()));
 }
 
 void TNetXiTrans::AvantChangement(int32_t AAction, const void* AArticle) {

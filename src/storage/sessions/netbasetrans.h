@@ -250,32 +250,35 @@ public:
         } fin{this};
         return ASupprimer();
     }
-    // ASupprimer deletes the list ANumeros: the numbers it notifies are gathered for one command,
-    // which names them by the identifiers they had before they went (answered).
+    // ASupprimer deletes the list ANumeros: the numbers it notifies are gathered and answered, for
+    // one command, which names them by the identifiers they had before they went (kept until
+    // the next Enregistrer).
     template <class F>
     TCardinalDynArray SupprimerEnLot(const TCardinalDynArray& ANumeros, F&& ASupprimer) {
-        QHash<uint32_t, uint32_t> idents;
+        FIdentsLot.clear();
         for (uint32_t numero : ANumeros)
-            idents.insert(numero, FTable->IdentStocke(numero));
+            FIdentsLot.insert(numero, FTable->IdentStocke(numero));
         FEnLot = true;
         FNumerosLot.clear();
         struct TFin {
             TCommandesNetXi* FCommandes;
-            ~TFin() { FCommandes->FEnLot = false; }
+            bool FFinie = false;
+            ~TFin() {
+                FCommandes->FEnLot = false;
+                if (!FFinie)
+                    FCommandes->FIdentsLot.clear();
+            }
         } fin{this};
         ASupprimer();
+        fin.FFinie = true;
         FEnLot = false;
-        TCardinalDynArray supprimes;
-        for (uint32_t numero : std::exchange(FNumerosLot, {}))
-            supprimes.append(idents.value(numero));
-        return supprimes;
+        return std::exchange(FNumerosLot, {});
     }
     // Inside SupprimerEnLot: keeps the numbers and answers true.
     bool RetenirLot(const uint32_t* ANumeros, int32_t ANombre);
-    // The command of a change, when the base records them now. AIdents: for a deletion of several
-    // records already gone, the identifiers they were stored under; otherwise each record still
-    // held gives its own.
-    void Enregistrer(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre, const uint32_t* AIdents = nullptr);
+    // The command of a change, when the base records them now. The records of a deletion by
+    // SupprimerEnLot are named by the identifiers it kept; any other record still held gives its own.
+    void Enregistrer(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre);
 
 private:
     bool DoitCreerCommande() const;
@@ -286,6 +289,7 @@ private:
     Ref<TCommandeModification> FCommandeSuppression;
     bool FEnLot = false;
     TCardinalDynArray FNumerosLot;
+    QHash<uint32_t, uint32_t> FIdentsLot; // number -> identifier of the records of the last list
 };
 
 // A stored table whose changes become commands, which also tells the database's publisher and the

@@ -78,8 +78,8 @@ void TNetXiZV::SupprimerListe(const TCardinalDynArray& ANumeros) {
             Supprimer(numero);
         return;
     }
-    const TCardinalDynArray idents = FCommandes->SupprimerEnLot(ANumeros, [&] { TNetXi::SupprimerListe(ANumeros); });
-    FCommandes->Enregistrer(cActionSuppression, idents.constData(), int32_t(idents.size()), idents.constData());
+    const TCardinalDynArray supprimes = FCommandes->SupprimerEnLot(ANumeros, [&] { TNetXi::SupprimerListe(ANumeros); });
+    NotifierChangement(cActionSuppression, supprimes.constData(), int32_t(supprimes.size()));
 }
 
 void TNetXiZV::NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) {
