@@ -131,6 +131,23 @@ void ChangerDansUnCommit(TBaseXiZV& AXi) {
     ASSERT_TRUE(AXi.XiCours->Supprimer(cours.last()));
 }
 
+// A first commit of one session: the three first courses deleted with their relations (an "SB"
+// for the relations, one for the courses).
+void SupprimerDansUnCommit(TBaseXiZV& AXi) {
+    TCardinalDynArray cours;
+    AXi.XiCours->ListeNumeros(cours);
+    ASSERT_GE(cours.size(), 5);
+    const TCardinalDynArray supprimes = cours.mid(0, 3);
+    TCardinalDynArray relations;
+    AXi.XiRelationCours->ListeNumeros(relations);
+    TCardinalDynArray leurs;
+    for (uint32_t n : relations)
+        if (supprimes.contains(AXi.XiRelationCours->Donnees(n)->NumeroCours))
+            leurs.append(n);
+    AXi.XiRelationCours->SupprimerListe(leurs);
+    AXi.XiCours->SupprimerListe(supprimes);
+}
+
 // In the child: opens the base, then saves it with more courses ("enregistrer") or commits
 // changes of the time grid, courses and students ("commit"), and kills itself at the step it is
 // told.
@@ -145,7 +162,24 @@ TEST(BaseGenereeEnfant, DISABLED_ModifierDansUnAutreProcessus) {
         if (++etape == arret)
             ::raise(SIGKILL);
     };
-    if (VariableEnfant("ZV_BASE_OPERATION") == "commit") {
+    if (VariableEnfant("ZV_BASE_OPERATION") == "session") {
+        // Deletions committed, a save, then a commit of changes and deletions, with no reading in
+        // between: the commands of the last commit name records the save numbered afresh.
+        options.TailleMorceau = QFile(nom).size() / 12 + 1;
+        essai.Base().SetControle1(true);
+        essai.Base().SetControle2(true);
+        Ref<ITransactionBase> t = essai.Base().DebuterTransaction(false);
+        SupprimerDansUnCommit(essai.Xi());
+        if (::testing::Test::HasFatalFailure())
+            std::_Exit(1);
+        t->Valider();
+        essai.Base().Enregistrer();
+        t = essai.Base().DebuterTransaction(false);
+        ChangerDansUnCommit(essai.Xi());
+        if (::testing::Test::HasFatalFailure())
+            std::_Exit(1);
+        t->Valider();
+    } else if (VariableEnfant("ZV_BASE_OPERATION") == "commit") {
         options.TailleMorceau = 16;
         essai.Base().SetControle1(true);
         essai.Base().SetControle2(true);
@@ -279,6 +313,39 @@ TEST_F(BaseGeneree, UnCommitTueLaisseLaBaseDAvantOuDApres) {
         ++tuees;
     }
     EXPECT_GE(tuees, 5);
+}
+
+// Deletions, a save and a commit in one session: killed anywhere, the base reads as before the
+// session, after its first commit (or the save of it), or after its last commit.
+TEST_F(BaseGeneree, UneSessionTueeAvecSauvegardeEtSuppressionsLaisseUnEtatDeSesEtapes) {
+    const QString nom = Copie(QStringLiteral("session.zvn"), FInitial);
+    QList<int64_t> apresSuppression, apresCommit;
+    {
+        EcrireOctets(nom, FInitial);
+        TBaseGenereeEssai essai;
+        essai.Base().LireBaseDepuisFichiers(nom);
+        SupprimerDansUnCommit(essai.Xi());
+        apresSuppression = Empreinte(essai.Xi());
+        ChangerDansUnCommit(essai.Xi());
+        apresCommit = Empreinte(essai.Xi());
+    }
+    ASSERT_NE(apresSuppression, FAvant);
+    ASSERT_NE(apresCommit, apresSuppression);
+    int tuees = 0;
+    bool vueSuppression = false;
+    for (int arret = 1; arret < 300; ++arret) {
+        bool tue = false;
+        const QList<int64_t> etat = Interrompre(nom, FInitial, "session", arret, tue);
+        EXPECT_TRUE(etat == FAvant || etat == apresSuppression || etat == apresCommit) << "stop " << arret;
+        vueSuppression |= etat == apresSuppression;
+        if (!tue) {
+            EXPECT_EQ(etat, apresCommit);
+            break;
+        }
+        ++tuees;
+    }
+    EXPECT_GE(tuees, 15);
+    EXPECT_TRUE(vueSuppression);
 }
 
 // The saved base, then a commit of one command appended to it (a copy cut between the commands of

@@ -36,13 +36,9 @@ void TSupParametrageCreationBase::AppliquerA(TNetBase* ABase) {
     temps.JoursOuvres = FParametres.JoursOuvres;
     temps.PlacesParHeure = FParametres.PasParHeure;
     temps.HeuresParJour = FParametres.HeuresParJour;
-    baseXi->ParametresTemps->InitialiserTemps(temps);
-    // The archive and backup blocks take their new-base values again, their folders now beside
-    // the base file.
-    for (TParametresBaseZV* bloc : std::initializer_list<TParametresBaseZV*>{
-             baseXi->ParametresArchivage, baseXi->ParametresSauvegarde, baseXi->ParametresSauvegardeMonoposte})
-        if (bloc)
-            bloc->InitialiserNouvelleBase();
+    // Every block takes its new-base values from this grid (the hour labels from its places), the
+    // archive and backup folders beside the base file.
+    baseXi->ReinitialiserParametres(temps);
 }
 
 void TSupParametrageCreationBase::InitialiserDepuis(TNetBase* ABase) {

@@ -32,9 +32,9 @@ public:
     // Freed by whoever asked for it, not by its references.
     TSupParametrageCreationBase() : TImplemente(false), FParametres(ParametresCreationGrilleParDefaut()) {}
 
-    // Into the time parameters of the base's database (assigned, not recorded); the archive and
-    // backup blocks then take their folders beside the base's file. Nothing for a base without a
-    // database of the application.
+    // Into the time parameters of the base's database (assigned, not recorded); every other block
+    // then takes its new-base values for that grid (the hour labels), the archive and backup
+    // folders beside the base's file. Nothing for a base without a database of the application.
     void AppliquerA(TNetBase* ABase) override;
     // The grid of the base's time parameters.
     void InitialiserDepuis(TNetBase* ABase) override;

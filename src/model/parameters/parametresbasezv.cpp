@@ -28,6 +28,11 @@ bool TParametresBaseZV::EnregistrementSuspendu() const {
     return !FPersistance || FPersistance->ModificationLocale();
 }
 
+void TParametresBaseZV::SignalerChangementNonEnregistre() {
+    if (FPersistance)
+        FPersistance->ModificationLocale();
+}
+
 void TParametresBaseZV::EnregistrerModification(int32_t ANumeroOperation, const TypeArgumentsParametres& AArguments) {
     if (FPersistance)
         FPersistance->NotifierModification(ANumeroOperation, AArguments, false);

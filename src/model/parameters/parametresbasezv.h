@@ -79,10 +79,13 @@ protected:
             return false;
         MemoriserPourRollback();
         AChamp = AValeur;
+        SignalerChangementNonEnregistre();
         return true;
     }
 
 private:
+    // The base is told of a change that makes no command.
+    void SignalerChangementNonEnregistre();
     IBaseTrans* FSourceTransactions = nullptr;
     IPersistanceParametresBase* FPersistance = nullptr;
 };

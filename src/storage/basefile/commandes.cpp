@@ -56,7 +56,7 @@ TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumero)
     const void* donnees = ANetXi->Table() ? ANetXi->Table()->DonneesDeNumero(ANumero) : nullptr;
     if (!donnees)
         return;
-    FIdent = ANumero;
+    FIdent = ANetXi->IdentStocke(ANumero);
     Ref<IErreur> erreur;
     ANetXi->ConvertirVersStocke(donnees, FStocke, ANumero, erreur);
     if (erreur)
@@ -137,7 +137,10 @@ void TCommandeModificationArticleElementaire::DeserialiserContenu(IFormatter* AF
 
 void TCommandeModificationArticleElementaire::Rejouer(TNetXi& ANetXi, Ref<IErreur>& AErreur) {
     const TArticleNetXiSerialise& article = Article();
-    ANetXi.TraiterCommande(article.Stocke(), FOperation, AErreur, article.Ident());
+    // A creation takes the identifier its stored record holds; a change or a deletion finds its
+    // record by the identifier, whatever number the table gave it.
+    const uint32_t numero = FOperation == cActionCreation ? 0 : ANetXi.NumeroDIdentStocke(article.Ident());
+    ANetXi.TraiterCommande(article.Stocke(), FOperation, AErreur, numero);
 }
 
 // ---- "SB"
@@ -167,16 +170,20 @@ void TCommandeSuppressionArticlesBatch::DeserialiserContenu(IFormatter* AFormate
     VerifierNombreALire(AFormateur, int64_t(nombre) * 4);
     auto* table = dynamic_cast<TNetXi*>(FCible);
     FNumeros.clear();
+    FNumerosTable.clear();
     for (int32_t i = 0; i < nombre; ++i) {
-        uint32_t numero = 0;
-        AFormateur->LireNaturel(numero);
-        if (table && table->Table() && table->Table()->Existe(numero))
-            FNumeros.append(numero);
+        uint32_t ident = 0;
+        AFormateur->LireNaturel(ident);
+        const uint32_t numero = table ? table->NumeroDIdentStocke(ident) : 0;
+        if (numero != 0) {
+            FNumeros.append(ident);
+            FNumerosTable.append(numero);
+        }
     }
 }
 
 void TCommandeSuppressionArticlesBatch::Rejouer(TNetXi& ANetXi, Ref<IErreur>& AErreur) {
-    ANetXi.SupprimerArticlesEnBatch(FNumeros, AErreur);
+    ANetXi.SupprimerArticlesEnBatch(FNumerosTable, AErreur);
 }
 
 // ---- "MP"

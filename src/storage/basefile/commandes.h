@@ -75,7 +75,8 @@ class TArticleNetXiSerialise {
 public:
     // Empty, for reading.
     explicit TArticleNetXiSerialise(TNetXi* ANetXi);
-    // The record ANumero of the table (Ident 0 when it does not exist), converted to its stored form.
+    // The record ANumero of the table, converted to its stored form, with the identifier it is
+    // stored under (0 when it does not exist).
     TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumero);
     ~TArticleNetXiSerialise();
     TArticleNetXiSerialise(const TArticleNetXiSerialise&) = delete;
@@ -121,23 +122,26 @@ private:
     const TEncoding* FEncodageLu = nullptr;
 };
 
-// "SB": records deleted together.
+// "SB": records deleted together, named by the identifiers they are stored under.
 class TCommandeSuppressionArticlesBatch : public TCommandeModificationArticle {
     ZV_CLASSE(TCommandeSuppressionArticlesBatch, TCommandeModificationArticle)
 public:
     explicit TCommandeSuppressionArticlesBatch(bool ALibererAZero = false);
-    TCommandeSuppressionArticlesBatch(TNetXi* ATable, const TCardinalDynArray& ANumeros);
+    // AIdents: the stored identifiers (TNetXi::IdentStocke) of the records deleted.
+    TCommandeSuppressionArticlesBatch(TNetXi* ATable, const TCardinalDynArray& AIdents);
 
     QString Alias() const override { return QStringLiteral("SB"); }
+    // The identifiers written, or those read whose record the table still holds.
     const TCardinalDynArray& Numeros() const noexcept { return FNumeros; }
 
     void SerialiserContenu(IFormatter* AFormateur) override;
-    // Numbers the table no longer holds are dropped.
+    // Identifiers the table no longer holds are dropped; the others are found in the table.
     void DeserialiserContenu(IFormatter* AFormateur) override;
     void Rejouer(TNetXi& ANetXi, Ref<IErreur>& AErreur) override;
 
 private:
     TCardinalDynArray FNumeros;
+    TCardinalDynArray FNumerosTable; // read: the table's numbers of those records
 };
 
 // "MP": the parameters of a block changed, by name.

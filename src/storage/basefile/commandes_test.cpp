@@ -175,5 +175,44 @@ TEST(Commandes, UnBlocQuiNommeUneAutreClasseEstRefuse) {
     EXPECT_EQ(essai.Xi().FCours->NbArticles(), 3);
 }
 
+// Once a number no longer matches the identifier (record 1 deleted, its number given to a new
+// record whose identifier is 4), "MA" carries the identifier, and "MA" and "SB" replayed find
+// their records by identifier whatever numbers the table gave them.
+TEST(Commandes, LesCommandesNommentLesArticlesParLeurIdentifiant) {
+    TCommandesEssai essai;
+    ASSERT_TRUE(static_cast<TCustomXi*>(essai.Xi().FCours)->Supprimer(1));
+    TypeCoursNet c;
+    c.Domaine = TypeDomaine{1, 3};
+    c.Nom = QStringLiteral("Histoire");
+    c.Duree = 60;
+    ASSERT_EQ(essai.Xi().FCours->Ajouter(c), 1u);
+    ASSERT_EQ(essai.Xi().FCours->Donnees(1)->Ident, 4u);
+
+    TOctets ligne;
+    ligne.Octet(0).Cardinal(4).Integer(int32_t(sizeof(TypeCoursNet)));
+    CoursStocke(ligne, 4, QStringLiteral("Histoire"), 60);
+    TOctets corps;
+    corps.Chaine(QStringLiteral("MA")).Chaine(QStringLiteral("COURS")).Integer(1).Integer(ligne.Taille()).Brut(ligne.Valeur());
+    EXPECT_EQ(essai.Serialiser(*Creer<TCommandeModificationArticleElementaire>(essai.Base().FCours, 1, cActionModification)),
+              BlocCommande(corps.Valeur()));
+
+    // Identifier 3 is number 3, identifier 4 is number 1: the change goes to number 3, the
+    // deletion of 4 and of 9 (held by none) to number 1.
+    TOctets modifie;
+    modifie.Octet(0).Cardinal(3).Integer(0);
+    CoursStocke(modifie, 3, QStringLiteral("Chimie organique"), 90);
+    TOctets ma;
+    ma.Chaine(QStringLiteral("MA")).Chaine(QStringLiteral("COURS")).Integer(1).Integer(modifie.Taille()).Brut(modifie.Valeur());
+    TOctets sb;
+    sb.Chaine(QStringLiteral("SB")).Chaine(QStringLiteral("COURS")).Integer(2).Cardinal(4).Cardinal(9);
+    Rejouer(essai.Base(), BlocCommande(ma.Valeur()) + BlocCommande(sb.Valeur()));
+    EXPECT_FALSE(essai.Xi().FCours->Existe(1));
+    ASSERT_TRUE(essai.Xi().FCours->Existe(2));
+    EXPECT_EQ(essai.Xi().FCours->Donnees(2)->Nom, QStringLiteral("Physique"));
+    ASSERT_TRUE(essai.Xi().FCours->Existe(3));
+    EXPECT_EQ(essai.Xi().FCours->Donnees(3)->Nom, QStringLiteral("Chimie organique"));
+    EXPECT_EQ(essai.Xi().FCours->Donnees(3)->Duree, 90);
+}
+
 } // namespace commandes_test
 } // namespace zv

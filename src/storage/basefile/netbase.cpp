@@ -73,7 +73,7 @@ TNetXi* TNetBase::InstancierNetXi(TClassXiCS AClasseTable, std::vector<uint8_t> 
         return static_cast<TNetXi*>(EnregistrerNetDonnee(std::move(netXi)));
     }
     if (table)
-        table->SetPersistance(zv::Creer<TPersistanceBidonPourIdentsAuto>(table).get());
+        table->SetPersistance(zv::Creer<TPersistanceBidonPourIdentsAuto>(table, this).get());
     return nullptr;
 }
 
@@ -109,6 +109,13 @@ TypeVersion TNetBase::GetVersionApplication() {
         return version;
     }
     return VersionApplicationParDefaut();
+}
+
+uint32_t TNetBase::GetGenreApplication() {
+    Ref<IInformationApplication> information;
+    if (TSingletonDictionnaireExtensions::GetDictionnaireExtensions() && TSingletonDictionnaireExtensions::TryGet(information))
+        return uint32_t(information->GetGenre());
+    return uint32_t(TypeGenreApplicationMaravel::GAI_Indefini);
 }
 
 void TNetBase::SetVersionFichier(const TypeVersion& AVersion, bool ALecture) {

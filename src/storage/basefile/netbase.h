@@ -136,6 +136,9 @@ public:
 
     // ---- Versions and states
     virtual TypeVersion GetVersionApplication();
+    // The edition of the program writing the file (TypeGenreApplicationMaravel), from the
+    // application information; 13 (undefined) when none is registered.
+    static uint32_t GetGenreApplication();
     // The program's version when no application information is registered (tests, tools).
     static TypeVersion& VersionApplicationParDefaut();
     void SetVersionFichier(const TypeVersion& AVersion, bool ALecture);
@@ -285,6 +288,9 @@ public:
     // Creates the file ANomFichier and writes the base into it.
     virtual void Creer(const QString& ANomFichier);
     virtual void FermerBase();
+    // A record or a parameter block of the base changed (whatever the command switches say);
+    // nothing here, the bases with a work session mark it modified.
+    virtual void SignalerModificationBase() {}
     // Writes the user's parameters first when AParametresDe is given and AvecParametresUtilisateurs
     // answers true (a failure there is ignored), then closes the base.
     void FermerBaseEcrireParametres(const TypeUtilisateurNetBase* AParametresDe);

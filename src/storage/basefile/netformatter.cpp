@@ -371,7 +371,7 @@ void TNetDatabaseFormatter::EcrireEnteteEtParametres(Ref<IErreur>&) {
         entete.VersionFichier = 1;
         entete.SousVersionFichier = SousVersionEcrite();
         flux->WriteBuffer(&entete, sizeof entete);
-        const uint32_t description[3] = {FClasse->FGenreApplication, 13, PaysDistribution()};
+        const uint32_t description[3] = {FClasse->FGenreApplication, TNetBase::GetGenreApplication(), PaysDistribution()};
         flux->WriteBuffer(description, sizeof description);
         const TypeVersion version = base ? base->GetVersionApplication() : TypeVersion();
         const auto nombre = int32_t(version.Numeros.size());

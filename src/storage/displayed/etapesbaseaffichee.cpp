@@ -8,6 +8,7 @@
 #include "foundation/text/format.h"
 #include "foundation/text/formatsettings.h"
 #include "foundation/time/datetime.h"
+#include "records/database/basexi.h"
 #include "storage/basefile/netformatter.h"
 #include "storage/displayed/dialoguesgestionfichier.h"
 #include "storage/displayed/exceptiongestionfichieradistance.h"
@@ -435,6 +436,9 @@ bool TAuxCreerBaseServeur::Creer(TNetBase* ABase, IParametrageCreationBase* APar
             FCopieDeSauvegarde->CreerCopieDeSauvegarde(nom, VersionProgrammeBaseAffichee(FInformation.get()));
         const Ref<IParametrageCreationBase> parametrage(AParametrage);
         BaseAvecFichiers(ABase).CreerBase(nom, UtilisateurBaseAffichee(FUtilisateur.get()), [parametrage](TNetBase* ABaseCreee) {
+            // Every parameter block of a new base, then what the user chose for it.
+            if (TBaseXi* baseXi = ABaseCreee->BaseXi())
+                baseXi->InitialiserParametres();
             if (parametrage)
                 parametrage->AppliquerA(ABaseCreee);
         });

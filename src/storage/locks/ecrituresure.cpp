@@ -2,9 +2,11 @@
 
 #include "foundation/text/format.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,12 +46,16 @@ bool EcrireTout(int ADescripteur, QByteArrayView AOctets, const TOptionsEcriture
     return true;
 }
 
+// The name of a temporary file of AChemin: hidden, the file's name, a random part, ".tmp".
+QString NomTemporaire(const QFileInfo& AInfo, uint32_t AHasard) {
+    return QLatin1Char('.') + AInfo.fileName() + QLatin1Char('.') + QString::number(AHasard, 36) + QLatin1String(".tmp");
+}
+
 // A new file beside AChemin, hidden, open for reading and writing; -1 with errno on failure.
 int CreerTemporaire(const QString& AChemin, QString& ATemporaire) {
     const QFileInfo info(AChemin);
     for (int essai = 0; essai < 100; ++essai) {
-        ATemporaire = info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1Char('.') +
-                      QString::number(QRandomGenerator::global()->generate(), 36) + QLatin1String(".tmp");
+        ATemporaire = info.absolutePath() + QLatin1Char('/') + NomTemporaire(info, QRandomGenerator::global()->generate());
         const int d = ::open(QFile::encodeName(ATemporaire).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (d >= 0 || errno != EEXIST)
             return d;
@@ -58,6 +64,30 @@ int CreerTemporaire(const QString& AChemin, QString& ATemporaire) {
 }
 
 } // namespace ecrituresure
+
+int SupprimerTemporairesAbandonnes(const QString& AChemin) {
+    const QFileInfo info(AChemin);
+    if (info.fileName().isEmpty())
+        return 0;
+    // The random part is a 32-bit number in base 36: 1 to 7 digits or lower-case letters.
+    const QRegularExpression modele(QLatin1Char('^') + QRegularExpression::escape(QLatin1Char('.') + info.fileName()) +
+                                    QStringLiteral("\\.[0-9a-z]{1,7}\\.tmp$"));
+    const QDir dossier(info.absolutePath());
+    int supprimes = 0;
+    for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!modele.match(nom).hasMatch())
+            continue;
+        const QByteArray chemin = QFile::encodeName(dossier.filePath(nom));
+        struct stat etat {};
+        if (::lstat(chemin.constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid())
+            continue;
+        if (::unlink(chemin.constData()) == 0)
+            ++supprimes;
+    }
+    if (supprimes > 0)
+        SynchroniserDossierDe(AChemin);
+    return supprimes;
+}
 
 bool SynchroniserDossierDe(const QString& AChemin) {
     const int d = ::open(QFile::encodeName(QFileInfo(AChemin).absolutePath()).constData(),

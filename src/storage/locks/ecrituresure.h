@@ -40,6 +40,12 @@ inline constexpr qsizetype cTeteAjoutDifferee = 7;
 bool AjouterDurablement(int ADescripteur, QByteArrayView AOctets, QString& AErreur,
                         const TOptionsEcritureSure& AOptions = {});
 
+// Removes the temporary files that saves of AChemin interrupted by a crash left beside it: only
+// regular files of this process's own pattern for that name, owned by the user. Call it while
+// holding AChemin in a mode that writes, so no other save of it can be under way. Answers the
+// number removed.
+int SupprimerTemporairesAbandonnes(const QString& AChemin);
+
 // Pushes the folder holding AChemin to the disk, so a rename or a creation in it survives a crash.
 bool SynchroniserDossierDe(const QString& AChemin);
 

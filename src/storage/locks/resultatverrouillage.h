@@ -35,8 +35,10 @@ public:
 
     // Raises EExceptionVerrouillageFichier saying why the file of AFichier could not be opened
     // (read only, in use, or no right to create it), with its full path; with AAfficher, the
-    // message is first shown to the user unless the handler is silenced.
-    [[noreturn]] void SignalerEchecVerrouillage(TNetBase* ANetBase, TFichierNetBase* AFichier, bool AAfficher);
+    // message is first shown to the user unless the handler is silenced. With the mode refused,
+    // a detail names it and the mode another opening holds the file in (DetailEchecVerrouillage).
+    [[noreturn]] void SignalerEchecVerrouillage(TNetBase* ANetBase, TFichierNetBase* AFichier, bool AAfficher,
+                                                TypeModeOuvertureFichier AMode = TypeModeOuvertureFichier::GOF_Aucun);
 
 private:
     bool FSilencieux = false;
@@ -46,13 +48,17 @@ private:
 // est en cours d'utilisation." or "Vous ne possédez pas les droits permettant d'écrire le fichier %s".
 QString MessageEchecVerrouillage(const QString& AChemin);
 
+// "Ouverture en <mode> refusée : une autre ouverture tient le fichier en <mode>.", or without the
+// holder when no other opening holds AChemin: "Ouverture en <mode> refusée.".
+QString DetailEchecVerrouillage(const QString& AChemin, TypeModeOuvertureFichier AMode);
+
 // An auxiliary base stops at its first refused mode, showing nothing.
 class TGestionnaireResultatVerrouillageFichierAuxiliaire : public TCustomGestionnaireResultatVerrouillageFichier {
     ZV_CLASSE(TGestionnaireResultatVerrouillageFichierAuxiliaire, TCustomGestionnaireResultatVerrouillageFichier)
 public:
-    void EchecOuverture(TNetBase* ANetBase, TypeModeOuvertureFichier, TFichierNetBase* AFichier,
+    void EchecOuverture(TNetBase* ANetBase, TypeModeOuvertureFichier AMode, TFichierNetBase* AFichier,
                         TypeModeOuvertureFichier) override {
-        SignalerEchecVerrouillage(ANetBase, AFichier, false);
+        SignalerEchecVerrouillage(ANetBase, AFichier, false, AMode);
     }
 };
 

@@ -10,13 +10,12 @@ void TGestionnaireResultatVerrouillageFichierMonoposte::EchecOuverture(TNetBase*
                                                                        TypeModeOuvertureFichier AModeSuivant) {
     using M = TypeModeOuvertureFichier;
     if (ANetBase && (ANetBase->EtatActif(etats_net_base::Creation) || ANetBase->EtatActif(10)))
-        SignalerEchecVerrouillage(ANetBase, AFichier, false);
+        SignalerEchecVerrouillage(ANetBase, AFichier, false, AMode);
     // A read-write failure must not keep a read-only opening from being tried.
     if (AModeSuivant != M::GOF_Aucun)
         return;
-    if (AMode == M::GOF_LectureSeuleExclusive)
-        throw EExceptionVerrouillageFichier(static_cast<IResultat*>(nullptr));
-    SignalerEchecVerrouillage(ANetBase, AFichier, false);
+    // Every refusal says why, the read-only exclusive one too.
+    SignalerEchecVerrouillage(ANetBase, AFichier, false, AMode);
 }
 
 } // namespace zv

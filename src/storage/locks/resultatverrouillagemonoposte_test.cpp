@@ -23,22 +23,27 @@ struct TypeCas {
     TypeObstacle Obstacle;
     QList<M> Modes;
     M Ouvert;           // GOF_Aucun: the opening raises
-    const char* Message; // "%1" is the path; nullptr: an exception without result
+    const char* Message; // "%1" is the path
+    const char* Detail;  // what the refusal adds: the mode refused and the one holding the file
 };
 
 const TypeCas Cas[] = {
     {"lecture seule en second recours", -1, TypeObstacle::LectureSeule, {M::GOF_LectureEcriture, M::GOF_LectureSeule},
-     M::GOF_LectureSeule, ""},
+     M::GOF_LectureSeule, "", ""},
     {"dernier mode en écriture refusé", -1, TypeObstacle::LectureSeule, {M::GOF_LectureEcriture}, M::GOF_Aucun,
-     "la base %1 est en lecture seule."},
+     "la base %1 est en lecture seule.", "Ouverture en lecture et écriture refusée."},
     {"exclusif refusé en dernier", -1, TypeObstacle::TenueEnEcriture, {M::GOF_LectureEcritureExclusive}, M::GOF_Aucun,
-     "la base %1 est en cours d'utilisation."},
-    {"lecture exclusive refusée sans message", -1, TypeObstacle::TenueEnEcriture,
-     {M::GOF_LectureEcriture, M::GOF_LectureSeuleExclusive}, M::GOF_Aucun, nullptr},
+     "la base %1 est en cours d'utilisation.",
+     "Ouverture en lecture et écriture exclusive refusée : une autre ouverture tient le fichier en lecture et écriture."},
+    {"lecture exclusive refusée, elle aussi avec son message", -1, TypeObstacle::TenueEnEcriture,
+     {M::GOF_LectureEcriture, M::GOF_LectureSeuleExclusive}, M::GOF_Aucun, "la base %1 est en cours d'utilisation.",
+     "Ouverture en lecture seule exclusive refusée : une autre ouverture tient le fichier en lecture et écriture."},
     {"création : le premier refus arrête", etats_net_base::Creation, TypeObstacle::LectureSeule,
-     {M::GOF_LectureEcriture, M::GOF_LectureSeule}, M::GOF_Aucun, "la base %1 est en lecture seule."},
+     {M::GOF_LectureEcriture, M::GOF_LectureSeule}, M::GOF_Aucun, "la base %1 est en lecture seule.",
+     "Ouverture en lecture et écriture refusée."},
     {"copie d'enregistrer sous : le premier refus arrête", 10, TypeObstacle::TenueEnEcriture,
-     {M::GOF_LectureEcriture, M::GOF_LectureSeule}, M::GOF_Aucun, "la base %1 est en cours d'utilisation."},
+     {M::GOF_LectureEcriture, M::GOF_LectureSeule}, M::GOF_Aucun, "la base %1 est en cours d'utilisation.",
+     "Ouverture en lecture et écriture refusée : une autre ouverture tient le fichier en lecture et écriture."},
 };
 
 TEST(ResultatVerrouillageMonoposte, QuatreRegles) {
@@ -71,22 +76,21 @@ TEST(ResultatVerrouillageMonoposte, QuatreRegles) {
         M ouvert = M::GOF_Aucun;
         bool leve = false;
         QString message;
-        bool avecResultat = false;
+        QStringList details;
         try {
             ouvert = lecteur.Base().OuvrirFichier(cas.Modes, nullptr);
         } catch (EExceptionVerrouillageFichier& e) {
             leve = true;
             message = e.Message();
-            avecResultat = bool(e.GetResultat());
+            if (const Ref<IResultat> resultat = e.GetResultat())
+                for (const Ref<IResultat>& detail : resultat->GetResultats())
+                    details << detail->GetMessage();
         }
         EXPECT_EQ(ouvert, cas.Ouvert);
         EXPECT_EQ(leve, cas.Ouvert == M::GOF_Aucun);
-        if (leve && cas.Message) {
+        if (leve) {
             EXPECT_EQ(message, QString::fromUtf8(cas.Message).arg(nom));
-            EXPECT_TRUE(avecResultat);
-        } else if (leve) {
-            EXPECT_TRUE(message.isEmpty());
-            EXPECT_FALSE(avecResultat);
+            EXPECT_EQ(details, QStringList{QString::fromUtf8(cas.Detail)});
         }
         lecteur.Base().FermerBase();
         autre.Liberer();

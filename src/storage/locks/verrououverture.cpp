@@ -41,6 +41,22 @@ bool PoserVerrou(int ADescripteur, int64_t APosition, short AType) {
     return r == 0;
 }
 
+// The type of a lock another opening holds on the byte at APosition that would keep a lock of
+// AType from being taken there (F_UNLCK: none).
+short VerrouEnConflit(int ADescripteur, int64_t APosition, short AType) {
+    struct flock v {};
+    v.l_type = AType;
+    v.l_whence = SEEK_SET;
+    v.l_start = APosition;
+    v.l_len = 1;
+    v.l_pid = 0;
+    int r;
+    do {
+        r = fcntl(ADescripteur, F_OFD_GETLK, &v);
+    } while (r == -1 && errno == EINTR);
+    return r == 0 ? v.l_type : short(F_UNLCK);
+}
+
 } // namespace verrououverture
 
 TVerrouOuverture::TVerrouOuverture(TVerrouOuverture&& AAutre) noexcept
@@ -65,6 +81,43 @@ TVerrouOuverture::~TVerrouOuverture() { Liberer(); }
 bool TVerrouOuverture::ModeEcriture(TypeModeOuvertureFichier AMode) noexcept {
     return AMode == TypeModeOuvertureFichier::GOF_LectureEcriture ||
            AMode == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
+}
+
+TypeModeOuvertureFichier TVerrouOuverture::ModeTenu(const QString& AChemin) {
+    using M = TypeModeOuvertureFichier;
+    int d;
+    do {
+        d = ::open(QFile::encodeName(AChemin).constData(), O_RDONLY | O_CLOEXEC);
+    } while (d == -1 && errno == EINTR);
+    if (d < 0)
+        return M::GOF_Aucun;
+    // Byte 1 tells the modes that hold it (exclusive: read and write; shared: read-only
+    // exclusive), then byte 0 (exclusive: read and write exclusive; shared: read only).
+    M mode = M::GOF_Aucun;
+    const short octet1 = verrououverture::VerrouEnConflit(d, PositionVerrous + 1, F_WRLCK);
+    if (octet1 == F_WRLCK)
+        mode = M::GOF_LectureEcriture;
+    else if (octet1 == F_RDLCK)
+        mode = M::GOF_LectureSeuleExclusive;
+    else {
+        const short octet0 = verrououverture::VerrouEnConflit(d, PositionVerrous, F_WRLCK);
+        if (octet0 == F_WRLCK)
+            mode = M::GOF_LectureEcritureExclusive;
+        else if (octet0 == F_RDLCK)
+            mode = M::GOF_LectureSeule;
+    }
+    ::close(d);
+    return mode;
+}
+
+QString TVerrouOuverture::NomMode(TypeModeOuvertureFichier AMode) {
+    switch (AMode) {
+    case TypeModeOuvertureFichier::GOF_LectureSeule: return QStringLiteral("lecture seule");
+    case TypeModeOuvertureFichier::GOF_LectureEcriture: return QStringLiteral("lecture et écriture");
+    case TypeModeOuvertureFichier::GOF_LectureEcritureExclusive: return QStringLiteral("lecture et écriture exclusive");
+    case TypeModeOuvertureFichier::GOF_LectureSeuleExclusive: return QStringLiteral("lecture seule exclusive");
+    default: return QStringLiteral("aucun");
+    }
 }
 
 bool TVerrouOuverture::Prendre(const QString& AChemin, TypeModeOuvertureFichier AMode) {

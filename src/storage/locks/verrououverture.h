@@ -59,6 +59,12 @@ public:
 
     // Whether AMode opens for writing.
     static bool ModeEcriture(TypeModeOuvertureFichier AMode) noexcept;
+    // The mode another opening holds AChemin in, read from its locks: the strongest one when
+    // several hold it; GOF_Aucun when none does (or the file cannot be opened).
+    static TypeModeOuvertureFichier ModeTenu(const QString& AChemin);
+    // "lecture seule", "lecture et écriture", "lecture et écriture exclusive", "lecture seule
+    // exclusive", "aucun".
+    static QString NomMode(TypeModeOuvertureFichier AMode);
 
 private:
     int FDescripteur = -1;

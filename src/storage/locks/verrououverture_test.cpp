@@ -70,6 +70,19 @@ TEST_F(VerrouFichierTest, UnAutreProcessusSuitLaTableDePartage) {
     }
 }
 
+// The mode another opening holds is read back from its locks (GOF_Aucun locks as read-only
+// exclusive); nothing held reads as none.
+TEST_F(VerrouFichierTest, LeModeTenuSeLitSurLesVerrous) {
+    EXPECT_EQ(TVerrouOuverture::ModeTenu(FChemin), M::GOF_Aucun);
+    for (const TypePartage& tenu : TablePartage) {
+        TVerrouOuverture verrou;
+        ASSERT_TRUE(verrou.Prendre(FChemin, tenu.Mode));
+        EXPECT_EQ(TVerrouOuverture::ModeTenu(FChemin),
+                  tenu.Mode == M::GOF_Aucun ? M::GOF_LectureSeuleExclusive : tenu.Mode);
+    }
+    EXPECT_EQ(TVerrouOuverture::ModeTenu(FChemin + QStringLiteral(".absent")), M::GOF_Aucun);
+}
+
 // Two openings in this process are held to the modes too, and releasing one lets the other in.
 TEST_F(VerrouFichierTest, CeProcessusEstTenuAuxModesEtLaLiberationRendLeFichier) {
     TVerrouOuverture premier, second;

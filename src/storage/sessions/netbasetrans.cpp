@@ -6,6 +6,7 @@
 #include "records/formatters/binaryformatter.h"
 #include "storage/fileset/fichiersannexes.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/locks/ecrituresure.h"
 #include "storage/locks/resultatverrouillage.h"
 #include "storage/sessions/debugnetbase.h"
 #include "storage/sessions/instanciateurbase.h"
@@ -63,6 +64,7 @@ void TNetTransaction::Terminer(bool AValidee) {
     FFinie = true;
     if (!AValidee) {
         FCommandes.clear();
+        FChangement = false;
         netbasetrans::AnnoncerTransaction(FBase, this, 2);
     }
     if (EstSimulation())
@@ -85,6 +87,12 @@ void TNetTransaction::Valider() {
         ~TFin() { FTransaction->Terminer(true); }
     } fin{this};
     netbasetrans::AnnoncerTransaction(FBase, this, 1);
+    if (std::exchange(FChangement, false)) {
+        if (auto* parent = dynamic_cast<TNetTransaction*>(GetParent().get()))
+            parent->NoterChangement();
+        else if (ISessionDeTravail* session = FBase->Session())
+            session->SignalerModification();
+    }
     const QList<TypeCommandeSerialisee> commandes = std::exchange(FCommandes, {});
     if (commandes.isEmpty())
         return;
@@ -140,7 +148,7 @@ TNetXi* TNetBaseTrans::InstancierNetXiTrans(TClassXiCS AClasseTable, std::vector
         return static_cast<TNetXi*>(EnregistrerNetDonnee(std::move(netXi)));
     }
     if (table)
-        table->SetPersistance(zv::Creer<TPersistanceBidonPourIdentsAuto>(table).get());
+        table->SetPersistance(zv::Creer<TPersistanceBidonPourIdentsAuto>(table, this).get());
     return nullptr;
 }
 
@@ -321,6 +329,9 @@ void TNetBaseTrans::LireBaseDepuisFichiersParModes(const QString& ANomFichier, c
         FRapportLecture = erreur;
         TerminerLectureBase(true);
         fichier->AppliquerCoupe();
+        // What a save cut short by a crash left beside the base goes once the base is ours to write.
+        if (TVerrouOuverture::ModeEcriture(FModeOuvert))
+            SupprimerTemporairesAbandonnes(fichier->GetNomFichier());
     } catch (const std::exception& e) {
         SignalerDebug(ResultatDException(e).get());
         fichier->FermerVerrou();
@@ -479,6 +490,15 @@ void TNetBaseTrans::Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) {
         FSession->TerminerModifications();
 }
 
+void TNetBaseTrans::SignalerModificationBase() {
+    if (!FSession || !EstChargee() || EtatActif(etats_net_base::Lecture) || EtatActif(etats_net_base::Ecriture))
+        return;
+    if (auto* courante = dynamic_cast<TNetTransaction*>(FCourante.get()))
+        courante->NoterChangement();
+    else
+        FSession->SignalerModification();
+}
+
 void TNetBaseTrans::SetSession(ISessionDeTravail* ASession) {
     FSession = ASession;
 }
@@ -585,14 +605,17 @@ bool TCommandesNetXi::RetenirLot(const uint32_t* ANumeros, int32_t ANombre) {
 }
 
 void TCommandesNetXi::Enregistrer(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) {
+    const QHash<uint32_t, uint32_t> identsLot = std::exchange(FIdentsLot, {});
     if (ANombre < 1 || !DoitCreerCommande())
         return;
-    if (AAction == cActionSuppression && ANombre > 1) {
-        TCardinalDynArray numeros;
+    // Records deleted together are gone already: named by the identifiers taken before, even when
+    // only one of the list went.
+    if (AAction == cActionSuppression && (ANombre > 1 || identsLot.contains(ANumeros[0]))) {
+        TCardinalDynArray idents;
         for (int32_t i = 0; i < ANombre; ++i)
-            numeros.append(ANumeros[i]);
+            idents.append(identsLot.contains(ANumeros[i]) ? identsLot.value(ANumeros[i]) : FTable->IdentStocke(ANumeros[i]));
         const Ref<TCommandeSuppressionArticlesBatch> commande =
-            zv::Creer<TCommandeSuppressionArticlesBatch>(FTable, numeros);
+            zv::Creer<TCommandeSuppressionArticlesBatch>(FTable, idents);
         FBase->EnregistrerCommande(*commande, false);
         return;
     }
@@ -622,7 +645,7 @@ void TNetXiTrans::SupprimerListe(const TCardinalDynArray& ANumeros) {
             Supprimer(numero);
         return;
     }
-    const TCardinalDynArray supprimes = FCommandes.SupprimerEnLot([&] { TNetXi::SupprimerListe(ANumeros); });
+    const TCardinalDynArray supprimes = FCommandes.SupprimerEnLot(ANumeros, [&] { TNetXi::SupprimerListe(ANumeros); });
     NotifierChangement(cActionSuppression, supprimes.constData(), int32_t(supprimes.size()));
 }
 
@@ -651,11 +674,8 @@ void TNetXiTrans::ApresChangement(int32_t AAction, uint32_t ANumero) {
 }
 
 void TNetXiTrans::NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) {
-    if (FCommandes.RetenirLot(ANumeros, ANombre))
-        return;
-    if (ISessionDeTravail* session = FCommandes.Base()->Session())
-        session->SignalerModification();
-    FCommandes.Enregistrer(AAction, ANumeros, ANombre);
+    if (!FCommandes.RetenirLot(ANumeros, ANombre))
+        FCommandes.Enregistrer(AAction, ANumeros, ANombre);
 }
 
 } // namespace zv

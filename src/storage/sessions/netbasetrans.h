@@ -15,6 +15,8 @@
 #include "storage/fileset/fichiernetbaseverrouille.h"
 #include "storage/units/netxi.h"
 
+#include <QtCore/QHash>
+
 namespace zv {
 
 class IGestionResultatVerrouillageFichier;
@@ -63,6 +65,9 @@ public:
     void Annuler() override;
 
     void AjouterCommandes(const QList<TypeCommandeSerialisee>& ACommandes) { FCommandes += ACommandes; }
+    // A change of the base was made inside it: the work session hears of it once the outermost
+    // transaction commits, never when it is rolled back.
+    void NoterChangement() noexcept { FChangement = true; }
     const QList<TypeCommandeSerialisee>& Commandes() const noexcept { return FCommandes; }
 
 private:
@@ -73,6 +78,7 @@ private:
     TNetBaseTrans* FBase;
     QList<TypeCommandeSerialisee> FCommandes;
     bool FFinie = false;
+    bool FChangement = false;
 };
 
 class TNetBaseTrans : public TImplemente<TNetBase, IBaseTrans, INetBaseTransFichier, IGestionNetModifParametreBase> {
@@ -168,6 +174,9 @@ public:
     void FermerBase() override;
     // A completed save ends the session's modifications (unless state 18).
     void Ecrire(TBinaryFormatter* ACible, Ref<IErreur>& AErreur) override;
+    // A change of the loaded base (none while it is read or written) marks the work session
+    // modified: at once outside a transaction, when the outermost one commits inside one.
+    void SignalerModificationBase() override;
 
     // ---- Per-user files
     // The ".util" and ".imp" files of a user of this base (an older name without variant moves to it).
@@ -241,22 +250,34 @@ public:
         } fin{this};
         return ASupprimer();
     }
-    // ASupprimer deletes a list: the numbers it notifies are gathered and answered, for one command.
+    // ASupprimer deletes the list ANumeros: the numbers it notifies are gathered and answered, for
+    // one command, which names them by the identifiers they had before they went (kept until
+    // the next Enregistrer).
     template <class F>
-    TCardinalDynArray SupprimerEnLot(F&& ASupprimer) {
+    TCardinalDynArray SupprimerEnLot(const TCardinalDynArray& ANumeros, F&& ASupprimer) {
+        FIdentsLot.clear();
+        for (uint32_t numero : ANumeros)
+            FIdentsLot.insert(numero, FTable->IdentStocke(numero));
         FEnLot = true;
         FNumerosLot.clear();
         struct TFin {
             TCommandesNetXi* FCommandes;
-            ~TFin() { FCommandes->FEnLot = false; }
+            bool FFinie = false;
+            ~TFin() {
+                FCommandes->FEnLot = false;
+                if (!FFinie)
+                    FCommandes->FIdentsLot.clear();
+            }
         } fin{this};
         ASupprimer();
+        fin.FFinie = true;
         FEnLot = false;
         return std::exchange(FNumerosLot, {});
     }
     // Inside SupprimerEnLot: keeps the numbers and answers true.
     bool RetenirLot(const uint32_t* ANumeros, int32_t ANombre);
-    // The command of a change, when the base records them now.
+    // The command of a change, when the base records them now. The records of a deletion by
+    // SupprimerEnLot are named by the identifiers it kept; any other record still held gives its own.
     void Enregistrer(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre);
 
 private:
@@ -268,6 +289,7 @@ private:
     Ref<TCommandeModification> FCommandeSuppression;
     bool FEnLot = false;
     TCardinalDynArray FNumerosLot;
+    QHash<uint32_t, uint32_t> FIdentsLot; // number -> identifier of the records of the last list
 };
 
 // A stored table whose changes become commands, which also tells the database's publisher and the

@@ -2,6 +2,7 @@
 
 #include "foundation/core/testsupport.h"
 #include "storage/errors/exceptionsnet.h"
+#include "storage/sessions/sessiondetravail.h"
 #include "storage/sessions/testsupportnetbasetrans.h"
 
 #include <QtCore/QFile>
@@ -227,6 +228,57 @@ TEST_F(NetBaseTrans, UnAjoutEchoueEstReessayeUneFoisPuisArreteLaBase) {
         ADD_FAILURE() << "no exception";
     } catch (const EExceptionArretServeurNecessaire& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("TentativeReconnexion en échec"));
+    }
+}
+
+class TSessionSuivieNBT : public TNetSessionDeTravail {
+public:
+    using TNetSessionDeTravail::TNetSessionDeTravail;
+    bool EstSuivie() override { return true; }
+};
+
+// A change marks the work session modified: at once outside a transaction, inside one when the
+// outermost commits (a child committed counts, one rolled back does not), never when the
+// outermost is rolled back; with the command switches on or off alike.
+TEST_F(NetBaseTrans, UnChangementMarqueLaSessionQuandSaTransactionEstValidee) {
+    const Ref<TSessionSuivieNBT> session = Creer<TSessionSuivieNBT>(&Base().Invocateurs(), &Base());
+    Base().SetSession(session.get());
+    for (const bool commandes : {true, false}) {
+        SCOPED_TRACE(commandes ? "with commands" : "without commands");
+        Base().SetControle2(commandes);
+        session->TerminerModifications();
+        FEssai.AjouterSalle("Hors transaction");
+        EXPECT_TRUE(session->EstModifiee());
+
+        session->TerminerModifications();
+        {
+            Ref<ITransactionBase> t = Base().DebuterTransaction(false);
+            Ref<ITransactionBase> enfant = Base().DebuterTransaction(false);
+            FEssai.AjouterSalle("Annulée");
+            enfant->Annuler();
+            t->Valider();
+        }
+        EXPECT_FALSE(session->EstModifiee()) << "only a rolled-back child";
+
+        {
+            Ref<ITransactionBase> t = Base().DebuterTransaction(false);
+            Ref<ITransactionBase> enfant = Base().DebuterTransaction(false);
+            FEssai.AjouterSalle("Validée puis annulée");
+            enfant->Valider();
+            EXPECT_FALSE(session->EstModifiee()) << "before the outermost commits";
+            t->Annuler();
+        }
+        EXPECT_FALSE(session->EstModifiee()) << "the outermost rolled back";
+
+        {
+            Ref<ITransactionBase> t = Base().DebuterTransaction(false);
+            Ref<ITransactionBase> enfant = Base().DebuterTransaction(false);
+            FEssai.Xi().FSalles->Supprimer(1);
+            enfant->Valider();
+            t->Valider();
+        }
+        EXPECT_TRUE(session->EstModifiee());
+        FEssai.AjouterSalle("A");
     }
 }
 

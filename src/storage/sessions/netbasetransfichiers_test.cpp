@@ -9,12 +9,16 @@
 #include "storage/fileset/fichiersannexes.h"
 #include "storage/locks/verrououverture.h"
 #include "storage/tasks/copieprivee.h"
+#include "application/identity/informationapplication.h"
+#include "foundation/core/dictionnaireextensions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace zv {
 namespace netbasetransfichiers_test {
@@ -304,6 +308,69 @@ TEST(NetBaseTransFichiers, ParametresDeLUtilisateurSelonLaBase) {
         EXPECT_EQ(d.FBase->FParametres, avec ? QStringLiteral("vue du mardi") : QStringLiteral("défaut"));
         EXPECT_EQ(d.FBase->FInitialisations, avec ? 0 : 1);
     }
+}
+
+// The temporary files that saves of the base cut short by a crash left beside it go at the next
+// read-write opening, and only those: a read-only opening, another base's, a name out of the
+// pattern, a folder of that name and a link are left alone.
+TEST(NetBaseTransFichiers, LesFichiersTemporairesDUneSauvegardeInterrompueDisparaissentALaProchaineOuvertureEnEcriture) {
+    test::TBaseTransEssai essai;
+    essai.Creer(QStringLiteral("base.zvn"));
+    const QString nom = essai.Base().NomFichier();
+    essai.Base().FermerBase();
+    const auto creer = [&](const QString& ANom) {
+        QFile f(essai.Chemin(ANom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("copie abandonnée");
+    };
+    const QStringList abandonnes{QStringLiteral(".base.zvn.1z141z3.tmp"), QStringLiteral(".base.zvn.a.tmp")};
+    const QStringList autres{QStringLiteral(".autre.zvn.1z141z3.tmp"), QStringLiteral(".base.zvn.1z141z3.tmp.bak"),
+                             QStringLiteral("base.zvn.1z141z3.tmp"), QStringLiteral(".base.zvn.ABC.tmp"),
+                             QStringLiteral(".base.zvn.12345678.tmp")};
+    for (const QString& n : abandonnes + autres)
+        creer(n);
+    ASSERT_TRUE(QDir().mkdir(essai.Chemin(QStringLiteral(".base.zvn.dossier.tmp"))));
+    ASSERT_TRUE(QFile::link(essai.Chemin(QStringLiteral("base.zvn.1z141z3.tmp")), essai.Chemin(QStringLiteral(".base.zvn.lien.tmp"))));
+
+    essai.Base().LireBaseDepuisFichiersParModes(nom, {TypeModeOuvertureFichier::GOF_LectureSeule});
+    for (const QString& n : abandonnes)
+        EXPECT_TRUE(QFileInfo::exists(essai.Chemin(n))) << "read only: " << n.toStdString();
+    essai.Base().FermerBase();
+
+    essai.Base().LireBaseDepuisFichiersParModes(nom, {TypeModeOuvertureFichier::GOF_LectureEcriture});
+    for (const QString& n : abandonnes)
+        EXPECT_FALSE(QFileInfo::exists(essai.Chemin(n))) << n.toStdString();
+    for (const QString& n : autres + QStringList{QStringLiteral(".base.zvn.dossier.tmp")})
+        EXPECT_TRUE(QFileInfo::exists(essai.Chemin(n))) << n.toStdString();
+    EXPECT_TRUE(QFileInfo(essai.Chemin(QStringLiteral(".base.zvn.lien.tmp"))).isSymLink());
+}
+
+// The writer description carries the edition of the application information: 0 for the
+// standalone edition, 13 when no information is registered.
+TEST(NetBaseTransFichiers, LaDescriptionDeLEcrivainPorteLEditionDeLApplication) {
+    const auto edition = [](const QString& ANom) {
+        QFile f(ANom);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray octets = f.read(12);
+        uint32_t valeur = 0;
+        std::memcpy(&valeur, octets.constData() + 8, 4);
+        return valeur;
+    };
+    {
+        test::TBaseTransEssai essai;
+        essai.Creer(QStringLiteral("sans.zvn"));
+        EXPECT_EQ(edition(essai.Base().NomFichier()), 13u);
+    }
+    const Ref<TInformationApplicationZV> information =
+        Creer<TInformationApplicationZV>(TypeGenreApplicationMaravel::GAI_Monoposte, TNetBase::VersionApplicationParDefaut());
+    TSingletonDictionnaireExtensions::AjouterExtension<IInformationApplication>(IInformationApplication::IID,
+                                                                                information.get());
+    {
+        test::TBaseTransEssai essai;
+        essai.Creer(QStringLiteral("monoposte.zvn"));
+        EXPECT_EQ(edition(essai.Base().NomFichier()), 0u);
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
 } // namespace netbasetransfichiers_test

@@ -45,11 +45,9 @@ void TNetParametresBase::NotifierModification(int32_t AIndex,
 bool TNetParametresBase::ModificationLocale() {
     if (!FBase)
         return true;
-    if (FBase->GetControle2())
-        return false;
-    if (FBase->EstChargee() && FBase->Session())
-        FBase->Session()->SignalerModification();
-    return true;
+    // A change counts, with or without its command.
+    FBase->SignalerModificationBase();
+    return !FBase->GetControle2();
 }
 
 int32_t TNetParametresBase::PositionBase() {

@@ -24,8 +24,8 @@ public:
     // Asks the base to record a command for the parameters changed.
     virtual void NotifierModification(int32_t AIndex, const TCommandeModificationParametreBase::TypeParametres& AParametres,
                                       bool AForcer) = 0;
-    // Parameter changes are not journalled (the base's second switch is off); the loaded base is
-    // then marked as changed. True with no base.
+    // A parameter changed: the loaded base is marked as changed; true when the change is not
+    // journalled (the base's second switch is off). True with no base.
     virtual bool ModificationLocale() = 0;
     virtual int32_t PositionBase() = 0;
     virtual QString NomFichierBase() = 0;

@@ -60,8 +60,8 @@ public:
     bool EstSuivie() override { return true; }
 };
 
-// Without the second switch a parameter change makes no command unless forced, and marks the base
-// as changed; "MP" commands reach the block they name, and one naming no block is ignored.
+// Without the second switch a parameter change makes no command unless forced; with or without its
+// command it marks the base as changed; "MP" commands reach the block they name, and one naming no block is ignored.
 TEST(NetParametresBase, LesChangementsDeParametresEtLeursCommandes) {
     TBaseTransEssai essai;
     essai.Creer(QStringLiteral("base.zvn"));
@@ -83,8 +83,9 @@ TEST(NetParametresBase, LesChangementsDeParametresEtLeursCommandes) {
     tps->NotifierModification(0, {}, false);
     const qint64 avecCommande = QFileInfo(nom).size();
     EXPECT_GT(avecCommande, 0);
-    EXPECT_FALSE(session->EstModifiee());
+    EXPECT_TRUE(session->EstModifiee());
 
+    session->TerminerModifications();
     essai.Base().SetControle2(false);
     EXPECT_TRUE(tps->ModificationLocale());
     EXPECT_TRUE(session->EstModifiee());

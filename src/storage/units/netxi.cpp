@@ -149,6 +149,8 @@ void TNetXi::Creer(const void* AArticle, uint32_t& ANumero, Ref<IResultat>& ARes
     }
     FTable->SetDernierIdent(int32_t(ident));
     ANumero = numero;
+    if (FBase)
+        FBase->SignalerModificationBase();
     NotifierChangement(cActionCreation, &numero, 1);
     NoterChangement(numero);
     ApresChangement(cActionCreation, numero);
@@ -161,6 +163,8 @@ void TNetXi::Modifier(uint32_t ANumero, const void* AArticle, Ref<IResultat>& AR
         AResultat = ResultatRefus<TResultatBaseModificationImpossible>();
         return;
     }
+    if (FBase)
+        FBase->SignalerModificationBase();
     NotifierChangement(cActionModification, &ANumero, 1);
     NoterChangement(ANumero);
     ApresChangement(cActionModification, ANumero);
@@ -173,6 +177,8 @@ void TNetXi::Supprimer(uint32_t ANumero, Ref<IResultat>& AResultat) {
         AResultat = ResultatRefus<TResultatBaseSuppressionImpossible>();
         return;
     }
+    if (FBase)
+        FBase->SignalerModificationBase();
     NotifierChangement(cActionSuppression, &ANumero, 1);
     NoterChangement(ANumero);
     ApresChangement(cActionSuppression, ANumero);
@@ -431,6 +437,20 @@ void TNetXi::ApresLecture(Ref<IErreur>& AErreur) {
 
 // ---- Commands
 
+uint32_t TNetXi::IdentStocke(uint32_t ANumero) const {
+    if (!FTable || !FTable->Existe(ANumero))
+        return 0;
+    return FTable->IndexIdent() ? FTable->IdentDepuisNumero(ANumero) : ANumero;
+}
+
+uint32_t TNetXi::NumeroDIdentStocke(uint32_t AIdent) const {
+    if (!FTable || AIdent == 0)
+        return 0;
+    if (FTable->IndexIdent())
+        return FTable->NumeroDepuisIdent(AIdent);
+    return FTable->Existe(AIdent) ? AIdent : 0;
+}
+
 void TNetXi::AppliquerCommande(TCommandeModification& ACommande, Ref<IErreur>& AErreur) {
     if (auto* commande = dynamic_cast<TCommandeModificationArticle*>(&ACommande))
         commande->Rejouer(*this, AErreur);
@@ -541,18 +561,24 @@ uint32_t TPersistanceBidonPourIdentsAuto::Ajouter(const void* AArticle) {
         FTable->SetDernierIdent(FTable->DernierIdent() - 1);
         throw EExceptionCreationImpossible(FTable);
     }
+    if (FBase)
+        FBase->SignalerModificationBase();
     return numero;
 }
 
 bool TPersistanceBidonPourIdentsAuto::Modifier(uint32_t ANumero, const void* AArticle) {
     if (!static_cast<TCustomXi*>(FTable)->Modifier(ANumero, AArticle))
         throw EExceptionModificationImpossible();
+    if (FBase)
+        FBase->SignalerModificationBase();
     return true;
 }
 
 bool TPersistanceBidonPourIdentsAuto::Supprimer(uint32_t ANumero) {
     if (!static_cast<TCustomXi*>(FTable)->Supprimer(ANumero))
         throw EExceptionArticleInexistant(FTable, ANumero);
+    if (FBase)
+        FBase->SignalerModificationBase();
     return true;
 }
 

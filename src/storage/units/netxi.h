@@ -90,6 +90,12 @@ public:
 
     void AjouterActionPostLecture(std::unique_ptr<TActionPostLectureArticle> AAction);
 
+    // Commands name a record by the identifier it is stored under, which a save and a read keep,
+    // never by its number, which a read gives afresh. A table without identifiers names it by its
+    // number. Both answer 0 for a record the table does not hold.
+    uint32_t IdentStocke(uint32_t ANumero) const;
+    uint32_t NumeroDIdentStocke(uint32_t AIdent) const;
+
     // Replays a create (0), modify (1) or delete (2) of the stored record AStocke on record ANumero.
     void TraiterCommande(const void* AStocke, int32_t AAction, Ref<IErreur>& AErreur, uint32_t ANumero);
     void SupprimerArticlesEnBatch(const TCardinalDynArray& ANumeros, Ref<IErreur>& AErreur);
@@ -143,12 +149,13 @@ private:
 };
 
 // The persistence of a table that the file does not store (the file is older than the table): the
-// table numbers its records itself.
+// table numbers its records itself; a change still counts as one of the base, when one is given.
 class TPersistanceBidonPourIdentsAuto : public TImplemente<TObjetInterfacable, IPersistanceXi> {
     ZV_CLASSE(TPersistanceBidonPourIdentsAuto, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
-    explicit TPersistanceBidonPourIdentsAuto(TXiClientServeur_* ATable) : TImplemente(true), FTable(ATable) {}
+    explicit TPersistanceBidonPourIdentsAuto(TXiClientServeur_* ATable, TNetBase* ABase = nullptr)
+        : TImplemente(true), FTable(ATable), FBase(ABase) {}
 
     uint32_t Ajouter(const void* AArticle) override;
     bool Modifier(uint32_t ANumero, const void* AArticle) override;
@@ -159,6 +166,7 @@ public:
 
 private:
     TXiClientServeur_* FTable;
+    TNetBase* FBase; // not owned; the base outlives the persistence of its tables
 };
 
 } // namespace zv

@@ -26,7 +26,7 @@ TNetXi* InstancierNetXiZV(TNetBase* ABase, const TDeclarationNetXi& ADeclaration
         netXi = static_cast<TNetXi*>(
             ABase->EnregistrerNetDonnee(fabrique(ABase, ADeclaration.FVersionApparition, ADeclaration.FTag, table)));
     } else if (table) {
-        table->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(table).get());
+        table->SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(table, ABase).get());
     }
     if (ADeclaration.FGestionnaire && baseXi && table)
         baseXi->DeclarerGestionnaireArticlesInitiaux(ADeclaration.FClasseTable,

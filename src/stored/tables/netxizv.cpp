@@ -78,7 +78,7 @@ void TNetXiZV::SupprimerListe(const TCardinalDynArray& ANumeros) {
             Supprimer(numero);
         return;
     }
-    const TCardinalDynArray supprimes = FCommandes->SupprimerEnLot([&] { TNetXi::SupprimerListe(ANumeros); });
+    const TCardinalDynArray supprimes = FCommandes->SupprimerEnLot(ANumeros, [&] { TNetXi::SupprimerListe(ANumeros); });
     NotifierChangement(cActionSuppression, supprimes.constData(), int32_t(supprimes.size()));
 }
 
