@@ -1,0 +1,90 @@
+#include "ui/skins/changementcouleurs.h"
+
+#include "foundation/containers/association.h"
+#include "ui/skins/graphiques.h"
+
+namespace zv {
+
+TBitmapChangeColor::TBitmapChangeColor()
+    : FAssociationCouleurs(Creer<TAssociationCardinalCardinal>(0u, false)) {}
+
+TBitmapChangeColor::~TBitmapChangeColor() = default;
+
+void TBitmapChangeColor::AjouterCouleursEnCorrespondance(TColor AColorSrc, TColor AColorDest) {
+    FAssociationCouleurs->SetValeur(AColorSrc, AColorDest);
+}
+
+bool TBitmapChangeColor::ConstruireCourbes() {
+    uint32_t source, destination;
+    // Sources ascending: the hue is the first non-zero destination hue in that order.
+    for (bool encore = FAssociationCouleurs->PremierePaire(source, destination); encore;
+         encore = FAssociationCouleurs->PaireSuivante(source, destination)) {
+        double hs, ss, vs, hd, sd, vd;
+        TUtilitairesCouleur::RGBtoHSV(source, hs, ss, vs);
+        TUtilitairesCouleur::RGBtoHSV(destination, hd, sd, vd);
+        FCourbeValeur.AjoutePoint(vs, vd);
+        FCourbeSaturation.AjoutePoint(ss, sd);
+        if (FTeinte == 0)
+            FTeinte = hd;
+    }
+    for (TDroitesParMorceaux* courbe : {&FCourbeValeur, &FCourbeSaturation}) {
+        courbe->AjoutePoint(0, 0);
+        courbe->AjoutePoint(100, 100);
+    }
+    return FCourbeValeur.NombrePoints() >= 2;
+}
+
+bool TBitmapChangeColor::CalculerNouvelleCouleur(const TypeCouleurRGB& APixel, TColor& ANouvelle) {
+    if (FTransparent && TUtilitairesCouleur::CouleursIdentique(APixel, FColorTransparent))
+        return false;
+    if (FIgnoreGris && TUtilitairesCouleur::EstUnNiveauDeGris(APixel))
+        return false;
+    const TColor c = TUtilitairesCouleur::SetRGB(APixel);
+    if (FChangeSeulementCouleursDuJeuDeCouleur && !FAssociationCouleurs->Existe(c))
+        return false;
+    if (c == clWhite || c == clBlack)
+        return false;
+    const uint32_t connue = FAssociationCouleurs->GetValeur(c);
+    if (connue != 0) {
+        ANouvelle = connue;
+        return true;
+    }
+    double h, s, v, nouvelleValeur, nouvelleSaturation;
+    TUtilitairesCouleur::RGBtoHSV(c, h, s, v);
+    if (!FCourbeValeur.CalculeYFromX(v, nouvelleValeur) || !FCourbeSaturation.CalculeYFromX(s, nouvelleSaturation))
+        return false;
+    ANouvelle = TUtilitairesCouleur::HSVtoRGB(FTeinte, nouvelleSaturation, nouvelleValeur);
+    FAssociationCouleurs->SetValeur(c, ANouvelle);
+    return true;
+}
+
+bool TBitmapChangeColor::ChangeImage(TBitmap& ABitmap) {
+    if (ABitmap.Width() == 0 || ABitmap.Height() == 0)
+        return false;
+    ABitmap.PixelFormat32();
+    if (FCourbeValeur.NombrePoints() == 0)
+        ConstruireCourbes();
+    bool resultat = true;
+    try {
+        QImage& image = ABitmap.Pixels();
+        // Bottom row first, each row left to right, as the rows lie in a bottom-up bitmap.
+        for (int32_t y = image.height() - 1; y >= 0; --y) {
+            auto* ligne = reinterpret_cast<TypeCouleurRGB*>(image.scanLine(y));
+            for (int32_t x = 0; x < image.width(); ++x) {
+                TColor nouvelle;
+                if (CalculerNouvelleCouleur(ligne[x], nouvelle)) {
+                    ligne[x] = TUtilitairesCouleur::GetRGB(nouvelle);
+                    // The reserved byte of a 32-bit bitmap is the alpha byte of Qt's RGB32
+                    // pixels, which must stay opaque.
+                    ligne[x].Reserved = 0xFF;
+                }
+            }
+        }
+    } catch (...) {
+        resultat = false;
+    }
+    ABitmap.Masque();
+    return resultat;
+}
+
+} // namespace zv
