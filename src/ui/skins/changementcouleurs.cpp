@@ -3,15 +3,40 @@
 #include "foundation/containers/association.h"
 #include "ui/skins/graphiques.h"
 
+#include <cstring>
+
 namespace zv {
 
 TBitmapChangeColor::TBitmapChangeColor()
-    : FAssociationCouleurs(Creer<TAssociationCardinalCardinal>(0u, false)) {}
+    : FMemo(std::make_unique<TEntreeMemo[]>(KTailleMemo)),
+      FAssociationCouleurs(Creer<TAssociationCardinalCardinal>(0u, false)) {
+    OublierMemo();
+}
+
+void TBitmapChangeColor::OublierMemo() noexcept {
+    if (FMemo)
+        for (uint32_t i = 0; i < KTailleMemo; ++i)
+            FMemo[i].Source = KMemoVide;
+}
+
+bool TBitmapChangeColor::NouvelleCouleurMemorisee(const TypeCouleurRGB& APixel, TColor& ANouvelle) {
+    const uint32_t c = TUtilitairesCouleur::SetRGB(APixel);
+    TEntreeMemo& e = FMemo[((c * 2654435761u) >> 22) & (KTailleMemo - 1)];
+    if (e.Source != c) {
+        TColor nouvelle = 0;
+        e.Change = CalculerNouvelleCouleur(APixel, nouvelle);
+        e.Nouvelle = nouvelle;
+        e.Source = c;
+    }
+    ANouvelle = e.Nouvelle;
+    return e.Change;
+}
 
 TBitmapChangeColor::~TBitmapChangeColor() = default;
 
 void TBitmapChangeColor::AjouterCouleursEnCorrespondance(TColor AColorSrc, TColor AColorDest) {
     FAssociationCouleurs->SetValeur(AColorSrc, AColorDest);
+    OublierMemo();
 }
 
 bool TBitmapChangeColor::ConstruireCourbes() {
@@ -67,23 +92,38 @@ bool TBitmapChangeColor::ChangeImage(TBitmap& ABitmap) {
     bool resultat = true;
     try {
         QImage& image = ABitmap.Pixels();
+        const int32_t largeur = image.width();
+        // The last colour met and its answer: runs of one colour are the rule in a picture.
+        uint32_t derniere = KMemoVide;
+        uint32_t remplacement = 0;
+        bool change = false;
         // Bottom row first, each row left to right, as the rows lie in a bottom-up bitmap.
         for (int32_t y = image.height() - 1; y >= 0; --y) {
-            auto* ligne = reinterpret_cast<TypeCouleurRGB*>(image.scanLine(y));
-            for (int32_t x = 0; x < image.width(); ++x) {
-                TColor nouvelle;
-                if (CalculerNouvelleCouleur(ligne[x], nouvelle)) {
-                    ligne[x] = TUtilitairesCouleur::GetRGB(nouvelle);
-                    // The reserved byte of a 32-bit bitmap is the alpha byte of Qt's RGB32
-                    // pixels, which must stay opaque.
-                    ligne[x].Reserved = 0xFF;
+            auto* ligne = reinterpret_cast<uint32_t*>(image.scanLine(y));
+            for (int32_t x = 0; x < largeur; ++x) {
+                const uint32_t pixel = ligne[x] & 0xFFFFFF;
+                if (pixel != derniere) {
+                    TypeCouleurRGB rgb;
+                    std::memcpy(&rgb, &ligne[x], sizeof rgb);
+                    TColor nouvelle;
+                    change = NouvelleCouleurMemorisee(rgb, nouvelle);
+                    if (change) {
+                        TypeCouleurRGB n = TUtilitairesCouleur::GetRGB(nouvelle);
+                        // The reserved byte of a 32-bit bitmap is the alpha byte of Qt's RGB32
+                        // pixels, which must stay opaque.
+                        n.Reserved = 0xFF;
+                        std::memcpy(&remplacement, &n, sizeof n);
+                    }
+                    derniere = pixel;
                 }
+                if (change)
+                    ligne[x] = remplacement;
             }
         }
     } catch (...) {
         resultat = false;
     }
-    ABitmap.Masque();
+    // The drawing mask follows the new pixels when the bitmap is next drawn.
     return resultat;
 }
 

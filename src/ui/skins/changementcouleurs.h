@@ -14,6 +14,8 @@
 #include "ui/skins/couleurs.h"
 #include "ui/skins/geometrie.h"
 
+#include <memory>
+
 namespace zv {
 
 class TAssociationCardinalCardinal;
@@ -27,14 +29,24 @@ public:
     TBitmapChangeColor& operator=(const TBitmapChangeColor&) = delete;
 
     bool GetTransparent() const noexcept { return FTransparent; }
-    void SetTransparent(bool ATransparent) noexcept { FTransparent = ATransparent; }
+    void SetTransparent(bool ATransparent) noexcept {
+        FTransparent = ATransparent;
+        OublierMemo();
+    }
     TColor GetTransparentColor() const noexcept { return TUtilitairesCouleur::SetRGB(FColorTransparent); }
-    void SetTransparentColor(TColor AColor) noexcept { FColorTransparent = TUtilitairesCouleur::GetRGB(AColor); }
+    void SetTransparentColor(TColor AColor) noexcept {
+        FColorTransparent = TUtilitairesCouleur::GetRGB(AColor);
+        OublierMemo();
+    }
     bool GetIgnoreNiveauxGris() const noexcept { return FIgnoreGris; }
-    void SetIgnoreNiveauxGris(bool AIgnorer) noexcept { FIgnoreGris = AIgnorer; }
+    void SetIgnoreNiveauxGris(bool AIgnorer) noexcept {
+        FIgnoreGris = AIgnorer;
+        OublierMemo();
+    }
     bool GetChangeSeulementCouleursDuJeuDeCouleur() const noexcept { return FChangeSeulementCouleursDuJeuDeCouleur; }
     void SetChangeSeulementCouleursDuJeuDeCouleur(bool ASeulement) noexcept {
         FChangeSeulementCouleursDuJeuDeCouleur = ASeulement;
+        OublierMemo();
     }
 
     // A later pair with the same source replaces the destination; a black destination removes the
@@ -54,6 +66,19 @@ private:
     bool ConstruireCourbes();
     // False: the pixel is kept.
     bool CalculerNouvelleCouleur(const TypeCouleurRGB& APixel, TColor& ANouvelle);
+    // The answer of CalculerNouvelleCouleur for a colour, remembered in a small direct-mapped table
+    // in front of the association: pictures repeat a few colours over and over.
+    bool NouvelleCouleurMemorisee(const TypeCouleurRGB& APixel, TColor& ANouvelle);
+    void OublierMemo() noexcept;
+
+    struct TEntreeMemo {
+        uint32_t Source; // the colour, with KMemoVide for an empty entry
+        uint32_t Nouvelle;
+        bool Change;
+    };
+    static constexpr uint32_t KMemoVide = 0xFFFFFFFFu;
+    static constexpr uint32_t KTailleMemo = 1024;
+    std::unique_ptr<TEntreeMemo[]> FMemo;
 
     bool FTransparent = true;
     TypeCouleurRGB FColorTransparent{255, 0, 255, 0};

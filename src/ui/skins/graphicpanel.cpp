@@ -12,11 +12,10 @@ void TGraphicPanel::paintEvent(QPaintEvent* AEvent) {
     QFrame::paintEvent(AEvent);
     QPainter p(this);
     FCanvas = &p;
+    // No exception leaves a paint event: the owner's drawing is left unfinished.
     try {
         PeindreGraphique();
     } catch (...) {
-        FCanvas = nullptr;
-        throw;
     }
     FCanvas = nullptr;
 }

@@ -86,15 +86,20 @@ HRESULT TControleSkinnable::QueryInterface(const TGUID& AIID, void** AObjet) {
 }
 
 void TControleSkinnable::TraiterEvenementSkin(QEvent* AEvent) {
-    switch (AEvent->type()) {
-    case QEvent::ParentChange:
-    case QEvent::Show:
-        FSkinInformations.InitSiNecessaire();
-        break;
-    default:
-        if (AEvent->type() == EvenementChangementSkin())
-            FSkinInformations.Reappliquer();
-        break;
+    // No exception leaves an event handler: a look that failed to apply is applied again at the
+    // next change.
+    try {
+        switch (AEvent->type()) {
+        case QEvent::ParentChange:
+        case QEvent::Show:
+            FSkinInformations.InitSiNecessaire();
+            break;
+        default:
+            if (AEvent->type() == EvenementChangementSkin())
+                FSkinInformations.Reappliquer();
+            break;
+        }
+    } catch (...) {
     }
 }
 

@@ -158,5 +158,39 @@ TEST(StyleSkin, CaseACocherGriseeHachuree) {
               VersQColor(JeuCouleursParDefaut().CouleurLegere));
 }
 
+// Counts its paints.
+class TCompteurPeintures : public QWidget {
+public:
+    int FPeintures = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++FPeintures; }
+};
+
+TEST(CouleurActive, ChaqueEcritureRepeintLeControle) {
+    TCompteurPeintures controle;
+    controle.resize(20, 20);
+    controle.show();
+    QCoreApplication::processEvents();
+    TMVCouleurActive couleurs(&controle, JeuxCouleursPredefinis().at(16));
+    EXPECT_EQ(couleurs.GetCouleurActive(), clBlack);
+    EXPECT_EQ(couleurs.GetCouleurInactive(), JeuxCouleursPredefinis().at(16).CouleurMoyen1);
+    const auto peindre = [&](const std::function<void()>& AEcriture) {
+        const int avant = controle.FPeintures;
+        AEcriture();
+        QCoreApplication::processEvents();
+        return controle.FPeintures - avant;
+    };
+    EXPECT_GT(peindre([&] { couleurs.SetCouleurActive(0x0000FF); }), 0);
+    // The same colour again still repaints.
+    EXPECT_GT(peindre([&] { couleurs.SetCouleurActive(0x0000FF); }), 0);
+    EXPECT_GT(peindre([&] { couleurs.SetCouleur(false, 0x00FF00); }), 0);
+    EXPECT_EQ(couleurs.GetCouleur(true), 0x0000FFu);
+    EXPECT_EQ(couleurs.GetCouleur(false), 0x00FF00u);
+    TMVCouleurActive sansParent(nullptr);
+    sansParent.SetCouleurInactive(1);
+    EXPECT_EQ(sansParent.GetCouleurInactive(), 1u);
+}
+
 } // namespace skinnable_test
 } // namespace zv
