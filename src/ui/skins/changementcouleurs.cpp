@@ -3,7 +3,7 @@
 #include "foundation/containers/association.h"
 #include "ui/skins/graphiques.h"
 
-#include <cstring>
+#include <bit>
 
 namespace zv {
 
@@ -103,16 +103,14 @@ bool TBitmapChangeColor::ChangeImage(TBitmap& ABitmap) {
             for (int32_t x = 0; x < largeur; ++x) {
                 const uint32_t pixel = ligne[x] & 0xFFFFFF;
                 if (pixel != derniere) {
-                    TypeCouleurRGB rgb;
-                    std::memcpy(&rgb, &ligne[x], sizeof rgb);
                     TColor nouvelle;
-                    change = NouvelleCouleurMemorisee(rgb, nouvelle);
+                    change = NouvelleCouleurMemorisee(std::bit_cast<TypeCouleurRGB>(ligne[x]), nouvelle);
                     if (change) {
                         TypeCouleurRGB n = TUtilitairesCouleur::GetRGB(nouvelle);
                         // The reserved byte of a 32-bit bitmap is the alpha byte of Qt's RGB32
                         // pixels, which must stay opaque.
                         n.Reserved = 0xFF;
-                        std::memcpy(&remplacement, &n, sizeof n);
+                        remplacement = std::bit_cast<uint32_t>(n);
                     }
                     derniere = pixel;
                 }

@@ -3,6 +3,8 @@
 #include "ui/skins/graphiques.h"
 #include "ui/skins/testsupportskins.h"
 
+#include <bit>
+
 namespace zv {
 namespace couleurs_test {
 
@@ -21,9 +23,7 @@ TEST(Couleurs, OctetsDUneCouleurEtDUnPixel) {
     EXPECT_EQ(U::GetRGB(0xFF000010).Rouge, 0x10);
     // In memory a pixel is blue, green, red, reserved.
     const uint32_t mot = 0x00112233;
-    TypeCouleurRGB pixel;
-    std::memcpy(&pixel, &mot, 4);
-    EXPECT_EQ(U::SetRGB(pixel), 0x00332211u);
+    EXPECT_EQ(U::SetRGB(std::bit_cast<TypeCouleurRGB>(mot)), 0x00332211u);
 }
 
 TEST(Couleurs, VersTeinteSaturationLuminositeEtValeur) {

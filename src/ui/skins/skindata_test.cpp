@@ -147,6 +147,18 @@ TEST_F(DonneesSkin, Polices) {
     EXPECT_THROW(FSkin.Police(9), EListError);
 }
 
+TEST(DonneesSkinDescription, LectureDeLaDescription) {
+    TMVbsSkinData skin;
+    skin.ChargerDescription(QByteArray());
+    EXPECT_EQ(skin.NombreImagesSkin(), 0);
+    skin.ChargerDescription(R"({"images": ["CadreFenetre", "CI_Curseur"]})");
+    ASSERT_EQ(skin.NombreImagesSkin(), 2);
+    EXPECT_EQ(skin.NomsImagesSkin().at(1), QStringLiteral("CI_Curseur"));
+    EXPECT_EQ(skin.ImageSkin(0)->Width(), 32);
+    for (const char* mauvaise : {"{\"images\": [", "[1, 2]", "{\"images\": [\"\"]}"})
+        EXPECT_THROW(skin.ChargerDescription(mauvaise), Exception) << mauvaise;
+}
+
 TEST(Images, ChargementParNom) {
     auto png = ChargerImageRessource(&TMVPngImage::Classe(), QStringLiteral("CocheVerte"));
     EXPECT_EQ(png->Width(), 16);
