@@ -12,6 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <vector>
+
 using namespace zv;
 
 namespace {
@@ -69,20 +72,45 @@ void BM_ChangementJeuSkin0(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_ChangementJeuSkin0)->Unit(benchmark::kMicrosecond);
 
-// The floor: a copy of every picture the switch rewrites.
+// The floor: the pixels of every picture the switch rewrites copied into buffers of their size.
+void CopierPixels(benchmark::State& AEtat, const TMVbsSkinData& ASkin) {
+    const QList<const QImage*> images = ImagesRecolorees(ASkin);
+    std::vector<std::vector<uchar>> copies;
+    for (const QImage* i : images)
+        copies.emplace_back(size_t(i->sizeInBytes()));
+    for (auto _ : AEtat) {
+        for (qsizetype i = 0; i < images.size(); ++i)
+            std::memcpy(copies[size_t(i)].data(), images.at(i)->constBits(), copies[size_t(i)].size());
+        benchmark::ClobberMemory();
+    }
+    Compter(AEtat, ASkin);
+}
+
 void BM_PlancherCopieSkin0(benchmark::State& AEtat) {
+    CopierPixels(AEtat, *Gestion().GetSkinData(0));
+}
+BENCHMARK(BM_PlancherCopieSkin0)->Unit(benchmark::kMicrosecond);
+
+// The same pixels copied picture by picture into bitmaps of their size, as the restoring of the
+// kept copies does (TBitmap::Assign).
+void BM_PlancherCopieBitmapsSkin0(benchmark::State& AEtat) {
     const TMVbsSkinData& skin = *Gestion().GetSkinData(0);
     const QList<const QImage*> images = ImagesRecolorees(skin);
+    std::vector<std::unique_ptr<TBitmap>> sources, copies;
+    for (const QImage* i : images) {
+        sources.push_back(std::make_unique<TBitmap>());
+        sources.back()->SetImage(i->copy());
+        copies.push_back(std::make_unique<TBitmap>());
+        copies.back()->SetImage(i->copy());
+    }
     for (auto _ : AEtat) {
-        QList<QImage> copies;
-        copies.reserve(images.size());
-        for (const QImage* i : images)
-            copies.append(i->copy());
-        benchmark::DoNotOptimize(copies.data());
+        for (size_t i = 0; i < copies.size(); ++i)
+            copies[i]->Assign(*sources[i]);
+        benchmark::ClobberMemory();
     }
     Compter(AEtat, skin);
 }
-BENCHMARK(BM_PlancherCopieSkin0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlancherCopieBitmapsSkin0)->Unit(benchmark::kMicrosecond);
 
 // The same set given ten times: each one starts again from the kept copies.
 void BM_MemeJeuDixFois(benchmark::State& AEtat) {
@@ -122,15 +150,7 @@ BENCHMARK(BM_RecolorationImages)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond)
 
 void BM_PlancherCopieImages(benchmark::State& AEtat) {
     const std::unique_ptr<TMVbsSkinData> skin = SkinDe(AEtat.range(0));
-    const QList<const QImage*> images = ImagesRecolorees(*skin);
-    for (auto _ : AEtat) {
-        QList<QImage> copies;
-        copies.reserve(images.size());
-        for (const QImage* i : images)
-            copies.append(i->copy());
-        benchmark::DoNotOptimize(copies.data());
-    }
-    Compter(AEtat, *skin);
+    CopierPixels(AEtat, *skin);
 }
 BENCHMARK(BM_PlancherCopieImages)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 

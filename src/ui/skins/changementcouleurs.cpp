@@ -8,35 +8,40 @@
 namespace zv {
 
 TBitmapChangeColor::TBitmapChangeColor()
-    : FMemo(std::make_unique<TEntreeMemo[]>(KTailleMemo)),
+    : FMemo(std::make_unique_for_overwrite<TEntreeMemo[]>(KTailleMemo)),
       FAssociationCouleurs(Creer<TAssociationCardinalCardinal>(0u, false)) {
     OublierMemo();
 }
 
-void TBitmapChangeColor::OublierMemo() noexcept {
-    if (FMemo)
-        for (uint32_t i = 0; i < KTailleMemo; ++i)
-            FMemo[i].Source = KMemoVide;
-}
-
-bool TBitmapChangeColor::NouvelleCouleurMemorisee(const TypeCouleurRGB& APixel, TColor& ANouvelle) {
-    const uint32_t c = TUtilitairesCouleur::SetRGB(APixel);
-    TEntreeMemo& e = FMemo[((c * 2654435761u) >> 22) & (KTailleMemo - 1)];
-    if (e.Source != c) {
-        TColor nouvelle = 0;
-        e.Change = CalculerNouvelleCouleur(APixel, nouvelle);
-        e.Nouvelle = nouvelle;
-        e.Source = c;
-    }
-    ANouvelle = e.Nouvelle;
-    return e.Change;
-}
-
 TBitmapChangeColor::~TBitmapChangeColor() = default;
+
+void TBitmapChangeColor::OublierMemo() noexcept {
+    if (!FMemo)
+        return;
+    for (uint32_t i = 0; i < KTailleMemo; ++i)
+        FMemo[i].Source = KMemoVide;
+    FMemoUtilise = false;
+}
+
+void TBitmapChangeColor::RemplirMemo(TEntreeMemo& AEntree, uint32_t APixel) {
+    TColor nouvelle = 0;
+    if (CalculerNouvelleCouleur(std::bit_cast<TypeCouleurRGB>(APixel), nouvelle)) {
+        TypeCouleurRGB n = TUtilitairesCouleur::GetRGB(nouvelle);
+        // The reserved byte of a 32-bit bitmap is the alpha byte of Qt's RGB32 pixels, which must
+        // stay opaque.
+        n.Reserved = 0xFF;
+        AEntree.Pixel = std::bit_cast<uint32_t>(n);
+    } else {
+        AEntree.Pixel = APixel;
+    }
+    AEntree.Source = APixel & 0xFFFFFF;
+    FMemoUtilise = true;
+}
 
 void TBitmapChangeColor::AjouterCouleursEnCorrespondance(TColor AColorSrc, TColor AColorDest) {
     FAssociationCouleurs->SetValeur(AColorSrc, AColorDest);
-    OublierMemo();
+    if (FMemoUtilise)
+        OublierMemo();
 }
 
 bool TBitmapChangeColor::ConstruireCourbes() {
@@ -92,30 +97,20 @@ bool TBitmapChangeColor::ChangeImage(TBitmap& ABitmap) {
     bool resultat = true;
     try {
         QImage& image = ABitmap.Pixels();
+        uchar* const pixels = image.bits(); // detached once
+        const qsizetype pas = image.bytesPerLine();
         const int32_t largeur = image.width();
-        // The last colour met and its answer: runs of one colour are the rule in a picture.
-        uint32_t derniere = KMemoVide;
-        uint32_t remplacement = 0;
-        bool change = false;
+        TEntreeMemo* const memo = FMemo.get();
         // Bottom row first, each row left to right, as the rows lie in a bottom-up bitmap.
         for (int32_t y = image.height() - 1; y >= 0; --y) {
-            auto* ligne = reinterpret_cast<uint32_t*>(image.scanLine(y));
+            auto* ligne = reinterpret_cast<uint32_t*>(pixels + y * pas);
             for (int32_t x = 0; x < largeur; ++x) {
-                const uint32_t pixel = ligne[x] & 0xFFFFFF;
-                if (pixel != derniere) {
-                    TColor nouvelle;
-                    change = NouvelleCouleurMemorisee(std::bit_cast<TypeCouleurRGB>(ligne[x]), nouvelle);
-                    if (change) {
-                        TypeCouleurRGB n = TUtilitairesCouleur::GetRGB(nouvelle);
-                        // The reserved byte of a 32-bit bitmap is the alpha byte of Qt's RGB32
-                        // pixels, which must stay opaque.
-                        n.Reserved = 0xFF;
-                        remplacement = std::bit_cast<uint32_t>(n);
-                    }
-                    derniere = pixel;
-                }
-                if (change)
-                    ligne[x] = remplacement;
+                const uint32_t pixel = ligne[x];
+                const uint32_t couleur = pixel & 0xFFFFFF;
+                TEntreeMemo& e = memo[PlaceMemo(couleur)];
+                if (e.Source != couleur)
+                    RemplirMemo(e, pixel);
+                ligne[x] = e.Pixel;
             }
         }
     } catch (...) {

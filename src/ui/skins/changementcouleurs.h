@@ -66,19 +66,20 @@ private:
     bool ConstruireCourbes();
     // False: the pixel is kept.
     bool CalculerNouvelleCouleur(const TypeCouleurRGB& APixel, TColor& ANouvelle);
-    // The answer of CalculerNouvelleCouleur for a colour, remembered in a small direct-mapped table
-    // in front of the association: pictures repeat a few colours over and over.
-    bool NouvelleCouleurMemorisee(const TypeCouleurRGB& APixel, TColor& ANouvelle);
-    void OublierMemo() noexcept;
-
+    // The pixel that CalculerNouvelleCouleur makes of a colour (the colour itself when kept),
+    // remembered in a small direct-mapped table in front of the association: pictures repeat a
+    // few colours over and over.
     struct TEntreeMemo {
-        uint32_t Source; // the colour, with KMemoVide for an empty entry
-        uint32_t Nouvelle;
-        bool Change;
+        uint32_t Source; // the colour ($00RRGGBB as read), KMemoVide for an empty entry
+        uint32_t Pixel;  // what the pixel becomes
     };
     static constexpr uint32_t KMemoVide = 0xFFFFFFFFu;
     static constexpr uint32_t KTailleMemo = 1024;
+    static uint32_t PlaceMemo(uint32_t ASource) noexcept { return (ASource * 2654435761u) >> 22; }
+    void RemplirMemo(TEntreeMemo& AEntree, uint32_t APixel);
+    void OublierMemo() noexcept;
     std::unique_ptr<TEntreeMemo[]> FMemo;
+    bool FMemoUtilise = false;
 
     bool FTransparent = true;
     TypeCouleurRGB FColorTransparent{255, 0, 255, 0};

@@ -4,6 +4,8 @@
 
 #include <QtGui/QPainter>
 
+#include <cstring>
+
 namespace zv {
 
 namespace {
@@ -74,7 +76,13 @@ void TBitmap::Assign(const TGraphic& ASource) {
     if (&ASource == this)
         return;
     if (const auto* b = dynamic_cast<const TBitmap*>(&ASource)) {
-        FImage = b->FImage;
+        // Pixels of the same layout are copied into the bitmap's own buffer when no other picture
+        // shares it, so that restoring pictures allocates nothing.
+        if (!FImage.isNull() && FImage.isDetached() && FImage.format() == b->FImage.format() &&
+            FImage.size() == b->FImage.size() && FImage.bytesPerLine() == b->FImage.bytesPerLine())
+            std::memcpy(FImage.bits(), b->FImage.constBits(), size_t(FImage.sizeInBytes()));
+        else
+            FImage = b->FImage;
         FTransparent = b->FTransparent;
         FTransparentColor = b->FTransparentColor;
         return;
@@ -105,7 +113,8 @@ void TBitmap::SetImage(const QImage& AImage) {
 }
 
 void TBitmap::PixelFormat32() {
-    FImage = Convertie(FImage, QImage::Format_RGB32);
+    if (!FImage.isNull() && FImage.format() != QImage::Format_RGB32)
+        FImage = FImage.convertToFormat(QImage::Format_RGB32);
 }
 
 const QImage& TBitmap::Masque() const {

@@ -143,7 +143,8 @@ void TMVbsSkinData::SetSkinJeuxCouleurs(const TJeuxCouleurs& AJeu) {
             FImagesSkin[i]->Assign(*FImagesSkinOrigine[i]);
         for (int32_t i = 0; i < FImagesNommees.Count() && FImagesNommeesOrigine && i < FImagesNommeesOrigine->Count(); ++i) {
             FImagesNommees.Image(i)->Assign(*FImagesNommeesOrigine->Image(i));
-            FImagesNommees.SetNom(i, FImagesNommeesOrigine->Nom(i));
+            if (FImagesNommees.Nom(i) != FImagesNommeesOrigine->Nom(i))
+                FImagesNommees.SetNom(i, FImagesNommeesOrigine->Nom(i));
         }
         ChangerCouleursSkin(FJeuCouleursOrigine, AJeu);
         FSkinJeuxCouleurs = AJeu;
