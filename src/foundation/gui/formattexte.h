@@ -21,6 +21,7 @@ constexpr TypeFormatTexte DT_WORDBREAK = 0x10;
 constexpr TypeFormatTexte DT_SINGLELINE = 0x20;
 constexpr TypeFormatTexte DT_EXPANDTABS = 0x40; // tab stops every 8 characters
 constexpr TypeFormatTexte DT_CALCRECT = 0x400;
+constexpr TypeFormatTexte DT_NOPREFIX = 0x800; // "&" is always drawn as itself
 constexpr TypeFormatTexte DT_WORD_ELLIPSIS = 0x40000;
 
 // Draws ATexte in ARect with the painter's font, the pen's colour for the text and, unless the
