@@ -6,6 +6,7 @@
 // the user preferences of the base; on the user-interface thread only.
 
 #include "foundation/types/version.h"
+#include "model/parameters/parametresbase.h"
 #include "preferences/visibility/visibiliteelements.h"
 
 #include <QtCore/QMap>
@@ -20,22 +21,7 @@ class TBaseXiZV;
 class TOptionsVisibilite;
 class TPublisherStd;
 
-// In the order of the stored form.
-enum class TypeGenreVisibilite : uint8_t {
-    GV_Matiere,
-    GV_Module,
-    GV_Cursus,
-    GV_PanneauLumineux,
-    GV_Ressource,
-    GV_Eleve,
-    GV_ModeleCours,
-    GV_Famille,
-    GV_Calendrier,
-    GV_Entreprise,
-    GV_MaitreDeStage,
-    GV_PeriodeNotation,
-    GV_CalendrierNotation,
-};
+// TypeGenreVisibilite, in the order of the stored form, comes with the base's parameters.
 inline constexpr int cNombreGenresVisibilite = 13;
 
 class TVisibilite {
