@@ -91,14 +91,15 @@ TDemandeProgramme AnalyserLigneDeCommande(const QStringList& AArguments) {
 }
 
 QString TexteAide(const QString& ANomProgramme) {
-    QString texte = QStringLiteral("Utilisation : %1 [base] [options] [-- arguments laissés au lanceur]\n\n"
-                                   "  base                          fichier de base ouvert après la connexion\n")
-                        .arg(ANomProgramme);
+    constexpr qsizetype KColonne = 34;
+    QString texte = QStringLiteral("Utilisation : %1 [base] [options] [-- arguments laissés au lanceur]\n\n").arg(ANomProgramme);
+    texte += QStringLiteral("  ") + QStringLiteral("base").leftJustified(KColonne) +
+             QStringLiteral(" fichier de base ouvert après la connexion\n");
     for (const TSwitchProgramme& s : KSwitches) {
         QString gauche = Noms(s);
         if (s.Valeur)
             gauche += u' ' + QString::fromUtf8(s.Valeur);
-        texte += QStringLiteral("  ") + gauche.leftJustified(30) + u' ' + QString::fromUtf8(s.Description) + u'\n';
+        texte += QStringLiteral("  ") + gauche.leftJustified(KColonne) + u' ' + QString::fromUtf8(s.Description) + u'\n';
     }
     return texte;
 }
