@@ -9,6 +9,17 @@ if(ZV_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Objects do not depend on where the checkout is, so that a checkout in another folder (CI's
+# fresh clone) takes them from the compiler cache (cmake/lanceurcompilation.sh): __FILE__ and the
+# debug information name files relative to the checkout ("src/foundation/core/classe.cpp").
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# clang's precompiled header is used through the driver's -include, which finds "<header>.pch"
+# beside the header, rather than through -Xclang options: the compiler cache rewrites the path of
+# an -include relative to the checkout, and not one behind -Xclang.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+endif()
+
 # Precompiled headers: one per group of targets compiled with the same flags. The first target of a
 # group builds it, the others reuse it (REUSE_FROM), so the build makes one library PCH and one test
 # PCH per set of Qt modules instead of two per layer. Both compilers refuse a PCH made with other

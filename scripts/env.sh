@@ -1,8 +1,7 @@
-# Sourced by the scripts: the compiler cache is shared between checkouts of the project, so that
-# CI's fresh clone in another folder reuses what a developer's run compiled.
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-export CCACHE_BASEDIR="$root"
-export CCACHE_NOHASHDIR=1
+# Sourced by the scripts and by hand before building: the compiler cache is shared between
+# checkouts of the project (cmake/lanceurcompilation.sh makes objects independent of the
+# checkout's folder), so that CI's fresh clone in another folder reuses what a developer's run
+# compiled; ctest runs as many tests at once as the machine has cores.
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"

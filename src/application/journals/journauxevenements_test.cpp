@@ -157,7 +157,9 @@ TEST_F(JournauxEvenements, LaPlusAncienneDesOnzeSauvegardesPart) {
     for (int i = 0; i < 10; ++i) {
         QFile b(Dossier() + QStringLiteral("Backup_ancien_%1.log").arg(i));
         ASSERT_TRUE(b.open(QIODevice::WriteOnly));
-        b.write("x");
+        // The byte reaches the disk before the time is set, or the write would stamp it now.
+        ASSERT_EQ(b.write("x"), 1);
+        ASSERT_TRUE(b.flush());
         ASSERT_TRUE(b.setFileTime(base.addDays(i), QFileDevice::FileModificationTime));
     }
     QFile f(Dossier() + QStringLiteral("Journal.log"));

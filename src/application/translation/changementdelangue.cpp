@@ -268,6 +268,20 @@ bool ChargerModuleDeRessourcesPourLocale(LCID ALocale, TCustomTraceur* ATraceur)
     return !nom.isEmpty() && ChargerModuleDeRessources(nom, ATraceur);
 }
 
+QString FichierModuleDeRessourcesAttendu() {
+    QString module;
+    try {
+        module = NomModulePourLaLocale(0, false);
+    } catch (const Exception&) {
+        // A ".lng" file without a "Defaut" line: that file is the one to mend.
+    }
+    if (!module.isEmpty())
+        return module;
+    QString fichier, dossier;
+    changementdelangue::EmplacementLng(fichier, dossier);
+    return fichier;
+}
+
 QString LangueModuleDeRessources() {
     bool ok = false;
     LCID locale = ChangementDeLangue_RS_LocaleModuleDeRessources.Texte().toUInt(&ok);

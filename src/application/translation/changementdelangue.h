@@ -83,6 +83,9 @@ QString NomModulePourLaLocale(LCID ALocale, bool AAvecVerifPresenceDll);
 // subscriber refused (the current texts stay).
 bool ChargerModuleDeRessources(const QString& AFichierRessources, TCustomTraceur* ATraceur);
 bool ChargerModuleDeRessourcesPourLocale(LCID ALocale, TCustomTraceur* ATraceur);
+// The file start-up takes as the default module, for the message of a broken installation: the
+// module the ".lng" file names, else the ".lng" file itself (missing, or naming no default module).
+QString FichierModuleDeRessourcesAttendu();
 // The language code ("fr", "it"...) of the loaded module's locale; empty for an unknown locale.
 QString LangueModuleDeRessources();
 

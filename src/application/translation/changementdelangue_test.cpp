@@ -5,6 +5,7 @@
 #include "application/translation/telechargeurmodules.h"
 #include "application/translation/testsupporttraduction.h"
 #include "foundation/core/dictionnaireextensions.h"
+#include "foundation/core/testsupportchemins.h"
 #include "foundation/errors/exception.h"
 #include "foundation/serialisation/flux.h"
 
@@ -180,7 +181,7 @@ protected:
         if (!QFileInfo(python).isExecutable())
             python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         FServeur.start(python,
-                       {QDir::cleanPath(QStringLiteral(ZV_TESTDATA_DIR "/../serveurfichiershttp.py")), FWeb.path()});
+                       {test::DossierTests() + QStringLiteral("/serveurfichiershttp.py"), FWeb.path()});
         ASSERT_TRUE(FServeur.waitForReadyRead(20000)) << FServeur.readAllStandardError().toStdString();
         const int port = FServeur.readLine().trimmed().toInt();
         ASSERT_GT(port, 0);

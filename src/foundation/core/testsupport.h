@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the test executables (header only; tests include it, the program never).
 
+#include "foundation/core/testsupportchemins.h"
 #include "foundation/errors/exception.h"
 
 #include <QtCore/QByteArray>
@@ -38,7 +39,7 @@ inline QByteArray Hex(const char* AHex) {
 // The bytes of a golden file of tests/data (ANom: "preferences/affichagetri.hex") in hexadecimal
 // text, "#" starting a comment; empty, with a failure noted, when the file is missing.
 inline QByteArray OctetsGolden(const QString& ANom) {
-    QFile fichier(QStringLiteral(ZV_TESTDATA_DIR "/") + ANom);
+    QFile fichier(DossierTests() + QStringLiteral("/data/") + ANom);
     if (!fichier.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "golden file missing: " << ANom.toStdString();
         return {};

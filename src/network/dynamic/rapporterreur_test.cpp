@@ -1,6 +1,7 @@
 #include "network/dynamic/rapporterreur.h"
 
 #include "application/identity/informationapplication.h"
+#include "foundation/core/testsupportchemins.h"
 #include "foundation/xml/documentxml.h"
 #include "foundation/process/optionscommunproduits.h"
 #include "network/http/testsupportreseau.h"
@@ -54,7 +55,7 @@ TEST(RapportErreur, DocumentValidatesAndCleansTheComment) {
     }
     QProcess xmllint;
     xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                              QStringLiteral(ZV_TESTDATA_DIR "/rapporterreur.xsd"), fichier});
+                                              test::DossierTests() + QStringLiteral("/data/rapporterreur.xsd"), fichier});
     ASSERT_TRUE(xmllint.waitForFinished(30000));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 

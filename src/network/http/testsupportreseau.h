@@ -4,6 +4,7 @@
 // and sends each case's status line and headers; its certificate authority is given to the
 // program's sessions.
 
+#include "foundation/core/testsupportchemins.h"
 #include "network/http/clienthttp.h"
 #include "network/http/sessionhttp.h"
 
@@ -63,7 +64,7 @@ public:
 private:
     TServeurTest() {
         FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcessus.start(QStringLiteral("python3"), {QStringLiteral(ZV_TESTDATA_DIR "/../serveurhttp.py")});
+        FProcessus.start(QStringLiteral("python3"), {test::DossierTests() + QStringLiteral("/serveurhttp.py")});
         while (!FProcessus.canReadLine() && FProcessus.waitForReadyRead(30000)) {
         }
         const QStringList ligne = QString::fromUtf8(FProcessus.readLine()).trimmed().split(u' ');

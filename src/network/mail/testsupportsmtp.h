@@ -5,6 +5,7 @@
 // Python's e-mail parser to read a message text back. A missing tool is a failure that says what
 // to install, never a skip: scripts/install-deps installs them all.
 
+#include "foundation/core/testsupportchemins.h"
 #include "foundation/crypto/loginchiffre.h"
 #include "network/mail/parametressmtp.h"
 
@@ -88,7 +89,7 @@ inline QString InterpreteurPython() {
 }
 
 inline QString ScriptServeurSmtp() {
-    return QStringLiteral(ZV_TESTS_DIR "/smtp/serveur_smtp.py");
+    return test::DossierTests() + QStringLiteral("/smtp/serveur_smtp.py");
 }
 
 [[noreturn]] inline void EchecOutil(const QString& AMessage) {

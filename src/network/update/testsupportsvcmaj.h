@@ -4,6 +4,7 @@
 // client asks for.
 
 #include "application/settings/persistanceparametresapplicatif.h"
+#include "foundation/core/testsupportchemins.h"
 #include "foundation/process/testsupportprocess.h"
 #include "network/channel/finapplication.h"
 #include "network/channel/reglagescanal.h"
@@ -80,7 +81,7 @@ public:
 
     // Starts it and waits for it to listen.
     bool Demarrer(const QStringList& AOptions = {}) {
-        FProcessus.start(QStringLiteral(ZV_FAUX_SVCMAJ), QStringList{FChemin} + AOptions);
+        FProcessus.start(test::DossierExecutable() + QStringLiteral("/" ZV_FAUX_SVCMAJ), QStringList{FChemin} + AOptions);
         return FProcessus.waitForStarted(10000) && Attendre(QStringLiteral("PRET"));
     }
     // Waits for a line it printed.

@@ -4,6 +4,7 @@
 
 #include "preferences/user/parametresutilisateur.h"
 
+#include "foundation/core/testsupportchemins.h"
 #include "foundation/serialisation/flux.h"
 #include "foundation/time/datetime.h"
 #include "foundation/types/version.h"
@@ -71,7 +72,7 @@ private:
 // APlaces, when given, receives where each block starts and ends.
 QByteArray LireGolden(const char* ANom, const QMap<QString, QByteArray>& ABlocs = {},
                       QMap<QString, std::pair<qsizetype, qsizetype>>* APlaces = nullptr) {
-    QFile fichier(QStringLiteral(ZV_TESTDATA_DIR "/preferences/") + QString::fromLatin1(ANom));
+    QFile fichier(test::DossierTests() + QStringLiteral("/data/preferences/") + QString::fromLatin1(ANom));
     if (!fichier.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "golden file missing: " << ANom;
         return {};

@@ -1,5 +1,6 @@
 #include "storage/compaction/compactagenetbase.h"
 
+#include "foundation/core/testsupportchemins.h"
 #include "foundation/process/lignedecommande.h"
 #include "storage/basefile/testsupportnetbase.h"
 #include "storage/errors/exceptionsnet.h"
@@ -48,7 +49,7 @@ struct TDossierConversion {
     QString Base() const { return Chemin(QStringLiteral("Planning.zvn")); }
     // Copies the built library AVariante ("B_Essai"...) into the program's folder under ANom.
     void Installer(const char* AVariante, const QString& ANom) const {
-        const QString source = QStringLiteral(ZV_CONVBASE_DOSSIER "/ConvBase") + QLatin1String(AVariante) + QStringLiteral(".so");
+        const QString source = test::DossierExecutable() + QStringLiteral("/" ZV_CONVBASE_DOSSIER "/ConvBase") + QLatin1String(AVariante) + QStringLiteral(".so");
         ASSERT_TRUE(QFile::copy(source, Bibliotheques() + QLatin1Char('/') + ANom)) << source.toStdString();
     }
     QStringList Trace() const {
@@ -144,7 +145,7 @@ TEST(CompactageNetBase, LaCopieAvantConversionPrendLePremierNomLibre) {
 TEST(CompactageNetBase, LaBibliothequeDeLaLigneDeCommandeDoitEtreUnCheminAbsolu) {
     TDossierConversion dossier;
     QDir().mkpath(dossier.Chemin(QStringLiteral("ailleurs")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_CONVBASE_DOSSIER "/ConvBaseB_Essai.so"),
+    ASSERT_TRUE(QFile::copy(test::DossierExecutable() + QStringLiteral("/" ZV_CONVBASE_DOSSIER "/ConvBaseB_Essai.so"),
                             dossier.Chemin(QStringLiteral("ailleurs/Conversion.so"))));
     const TCompactageNetBase compactage(dossier.Bibliotheques());
 
