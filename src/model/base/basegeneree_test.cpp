@@ -246,6 +246,49 @@ TEST_F(BaseGeneree, SeRelitCommeElleAEteEnregistree) {
     EXPECT_EQ(lecteur.Xi().ParametresTemps->GetPremiereDate(), EncodeDate(2026, 8, 31));
 }
 
+// The bytes of a base file with the time of its writing blanked: the date after the properties'
+// tag and the one of their XML text.
+QByteArray SansDateEcriture(QByteArray AOctets) {
+    const qsizetype proprietes = AOctets.indexOf("PROPRIETES");
+    if (proprietes >= 0)
+        AOctets.replace(proprietes + 10, 8, QByteArray(8, '\0'));
+    const qsizetype debut = AOctets.indexOf("<DATEECRITURE>");
+    const qsizetype fin = AOctets.indexOf("</DATEECRITURE>");
+    if (debut >= 0 && fin > debut)
+        AOctets.replace(debut, fin - debut, QByteArray(fin - debut, '-'));
+    return AOctets;
+}
+
+// Opened and saved with no change, a base the program wrote gives back the very bytes it was read
+// from but for the time of writing; every sorted index read holds each of its records once, in index order with equal keys by
+// number, as one-by-one additions place them. (The generated base is saved once first: the mobile
+// prefixes it sets, "+33", are read as "33".)
+TEST_F(BaseGeneree, OuverteEtEnregistreeRedonneLesMemesOctets) {
+    const QString nom = Copie(QStringLiteral("identique.zvn"), FInitial);
+    const auto ouvrirEtEnregistrer = [&](bool AVerifierIndex) {
+        TBaseGenereeEssai essai;
+        essai.Base().LireBaseDepuisFichiersParModes(nom, {M::GOF_LectureEcriture});
+        int32_t indexes = 0;
+        for (int32_t i = 0; AVerifierIndex && i < essai.Xi().NbTables(); ++i) {
+            TCustomXi* table = essai.Xi().GetTableFromIndex(i);
+            for (TIndexComparaison_* index : IndexesComparaison(table)) {
+                ++indexes;
+                EXPECT_NO_THROW(index->Verifier()) << table->ClassName().toStdString();
+                const TypeDeclarationIndex declaration = index->Declaration();
+                if (declaration == &TAuxDeclIndex::DeclIndexUnique || declaration == &TAuxDeclIndex::DeclIndexNonUnique) {
+                    EXPECT_EQ(index->NbArticles(), table->NbArticles()) << table->ClassName().toStdString();
+                }
+            }
+        }
+        EXPECT_TRUE(!AVerifierIndex || indexes > 50);
+        essai.Base().Enregistrer();
+    };
+    ouvrirEtEnregistrer(false);
+    const QByteArray ecrits = LireOctets(nom);
+    ouvrirEtEnregistrer(true);
+    EXPECT_EQ(SansDateEcriture(LireOctets(nom)), SansDateEcriture(ecrits));
+}
+
 // Puts the saved base back, runs the child stopped at AArret, then reads the base.
 QList<int64_t> Interrompre(const QString& ANom, const QByteArray& AInitial, const char* AOperation, int AArret,
                            bool& ATue) {

@@ -5,6 +5,7 @@
 #include "records/tables/optionslibrairies.h"
 #include "records/database/referencement.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zv {
@@ -251,9 +252,45 @@ void TXiClientServeur_::AffecterIdentDonnees(void* AArticle, uint32_t AIdent) co
         std::memcpy(static_cast<char*>(AArticle) + FOffsetIdent, &AIdent, sizeof(AIdent));
 }
 
+uint32_t TXiClientServeur_::NumeroDepuisIdentDense(uint32_t AIdent) {
+    // The numbers added since the last call are looked at once. While the table has only had
+    // additions since the first look, every slot is right; after any other change a slot may be
+    // stale (its record deleted or replaced) and is checked, the index answering when it fails.
+    const uint32_t places = uint32_t(NbArticles()) + uint32_t(Libres().Count());
+    if (places < FNumerosVus || FNumerosVus == 0) {
+        FNumerosParIdent.clear();
+        FNumerosVus = 0;
+        FGenerationIdents = Generation();
+    }
+    const uint64_t plafond = 4 * uint64_t(places) + 4096;
+    while (FNumerosVus < places) {
+        const uint32_t numero = ++FNumerosVus;
+        const void* donnees = DonneesDeNumero(numero);
+        if (!donnees)
+            continue;
+        const uint32_t ident = IdentDeDonnees(donnees);
+        if (ident >= plafond)
+            continue;
+        if (ident >= FNumerosParIdent.size())
+            FNumerosParIdent.resize(std::max<size_t>(size_t(ident) + 1, FNumerosParIdent.size() * 2), 0);
+        FNumerosParIdent[ident] = numero;
+    }
+    if (AIdent >= FNumerosParIdent.size())
+        return 0;
+    const uint32_t numero = FNumerosParIdent[AIdent];
+    if (numero == 0 || FGenerationIdents == Generation())
+        return numero;
+    const void* donnees = DonneesDeNumero(numero);
+    return donnees && IdentDeDonnees(donnees) == AIdent ? numero : 0;
+}
+
 uint32_t TXiClientServeur_::NumeroDepuisIdent(uint32_t AIdent) {
     if (!FIndexIdent)
         return 0;
+    // A unique index has one record per identifier: the dense table finds it without a search.
+    if (FIndexIdent->Declaration() == &TAuxDeclIndex::DeclIndexUnique)
+        if (const uint32_t numero = NumeroDepuisIdentDense(AIdent))
+            return numero;
     TBufferXi cle(this);
     AffecterIdentDonnees(cle.Donnees(), AIdent);
     return FIndexIdent->ChercherNumero(cle.Donnees(), 0);

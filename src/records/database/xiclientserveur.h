@@ -293,6 +293,13 @@ private:
     void DeclarerReferencesSimples(const QString& ANomChamp, TXiClientServeur_* ATableDest, bool ANullAutorise,
                                    bool AParIdent);
 
+    // NumeroDepuisIdent without searching the index: the number of each identifier, 0 unknown,
+    // filled with the numbers 1 to FNumerosVus.
+    uint32_t NumeroDepuisIdentDense(uint32_t AIdent);
+    std::vector<uint32_t> FNumerosParIdent;
+    uint32_t FNumerosVus = 0;
+    uint64_t FGenerationIdents = 0; // the table's generation when the first numbers were looked at
+
     std::vector<std::unique_ptr<TReferencement>> FReferencementsPossedes;
     // FDernierIdent before the identifier of the creation under way: a transaction that this
     // creation starts must give it back.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace zv {
 namespace xiclientserveur_test {
 namespace {
@@ -173,6 +175,58 @@ TEST_F(XiClientServeur, IdentifiantsDonnesALaCreationJamaisReutilises) {
     EXPECT_EQ(e.Ident, 0u);
     EXPECT_EQ(FSalles.ArticleExistant(4).Ident, 5u);
     EXPECT_EQ(FSalles.DernierIdent(), 5);
+}
+
+// The number of an identifier stays right through every change between look-ups: numbers given
+// again, records deleted, identifiers changed by the local path, far beyond the others, or taken
+// back by a cancelled transaction, and a table emptied.
+TEST_F(XiClientServeur, NumeroDepuisIdentSuitLesChangements) {
+    const auto attendu = [&](uint32_t AIdent) {
+        TCardinalDynArray numeros;
+        FSalles.ListeNumeros(numeros);
+        for (const uint32_t n : std::as_const(numeros))
+            if (FSalles.ArticleExistant(n).Ident == AIdent)
+                return n;
+        return 0u;
+    };
+    const auto verifier = [&](int AEtape) {
+        for (uint32_t ident = 0; ident <= uint32_t(FSalles.DernierIdent()) + 2; ++ident)
+            ASSERT_EQ(FSalles.NumeroDepuisIdent(ident), attendu(ident)) << "step " << AEtape << ", ident " << ident;
+        ASSERT_EQ(FSalles.NumeroDepuisIdent(1000000), attendu(1000000)) << "step " << AEtape;
+    };
+    TCustomXi& local = FSalles;
+    std::mt19937 alea(12);
+    for (int etape = 0; etape < 300; ++etape) {
+        const uint32_t numero = 1 + alea() % uint32_t(FSalles.NbArticles() + FSalles.Libres().Count() + 1);
+        switch (alea() % 6) {
+        case 0:
+        case 1:
+            FSalles.Ajouter(TypeSalle{0, QStringLiteral("n%1").arg(etape)});
+            break;
+        case 2:
+            local.Supprimer(numero);
+            break;
+        case 3:
+            if (FSalles.Existe(numero)) {
+                TypeSalle s = FSalles.ArticleExistant(numero);
+                s.Ident = alea() % 8 == 0 ? 1000000 : uint32_t(FSalles.NouvelIdent());
+                local.Modifier(numero, &s);
+            }
+            break;
+        case 4: {
+            FSalles.DebuterTransaction();
+            FSalles.Ajouter(TypeSalle{0, QStringLiteral("t%1").arg(etape)});
+            local.Supprimer(numero);
+            FSalles.AnnulerTransaction();
+            break;
+        }
+        default:
+            if (etape % 100 == 99)
+                FSalles.Vider();
+            break;
+        }
+        verifier(etape);
+    }
 }
 
 TEST_F(XiClientServeur, CreationRefuseeRendSonIdentifiant) {

@@ -101,16 +101,15 @@ QString TIndexComparaisonInterne_::ToString() const {
 // A load in progress
 
 struct TIndexComparaison_::TChargement {
+    // An indexed record: its key prefix and its position in the list loaded.
     struct TCandidat {
-        const void* Donnees;
         uint64_t Cle;
-        uint64_t Suite; // a text key ending the prefix: its next bytes
         int32_t Position;
-        TypeModeIndexation Mode;
     };
     QList<const void*> FDonnees;
     std::vector<TCandidat> FTries;      // the indexed candidates in entry order
-    std::vector<int32_t> FGroupes;      // by position: the group of equal keys, -1 alone or not indexed
+    std::vector<int32_t> FGroupes;      // by position: the group of equal keys, -1 alone or not indexed;
+                                        // empty when no two keys are equal
     std::vector<bool> FGroupesPris;     // by group: a member was added
     std::vector<uint32_t> FNumeros;     // by position: the number given, 0 until added
     int32_t FSuivant = 0;               // the first position not asked yet
@@ -120,7 +119,7 @@ struct TIndexComparaison_::TChargement {
     bool Trouver(const void* AData) {
         FCourant = -1;
         for (int32_t k = FSuivant; k < FDonnees.size(); ++k) {
-            if (FDonnees[k] == AData) {
+            if (FDonnees.at(k) == AData) {
                 FCourant = k;
                 FSuivant = k + 1;
                 return true;
@@ -129,14 +128,14 @@ struct TIndexComparaison_::TChargement {
         return false;
     }
     bool Accepter(TypeModeIndexation AMode) const {
-        const int32_t groupe = FGroupes[size_t(FCourant)];
+        const int32_t groupe = FGroupes.empty() ? -1 : FGroupes[size_t(FCourant)];
         return AMode != TypeModeIndexation::modeUnique || groupe < 0 || !FGroupesPris[size_t(groupe)];
     }
     void Ajoute(uint32_t ANumero) {
         if (FCourant < 0)
             return;
         FNumeros[size_t(FCourant)] = ANumero;
-        if (const int32_t groupe = FGroupes[size_t(FCourant)]; groupe >= 0)
+        if (const int32_t groupe = FGroupes.empty() ? -1 : FGroupes[size_t(FCourant)]; groupe >= 0)
             FGroupesPris[size_t(groupe)] = true;
         FCourant = -1;
     }
@@ -534,57 +533,129 @@ void TIndexComparaison_::SortirModeBatch() {
 
 // Loading
 
+namespace {
+
+// Stable sort of AValeurs by their 64-bit keys, least significant byte first; bytes that every key
+// shares cost nothing.
+template <class T, class Cle>
+void TrierParCles(std::vector<T>& AValeurs, const Cle& ACle) {
+    const size_t nombre = AValeurs.size();
+    if (nombre < 2)
+        return;
+    std::vector<std::array<uint32_t, 256>> comptes(8);
+    for (auto& c : comptes)
+        c.fill(0);
+    for (const T& v : AValeurs) {
+        const uint64_t cle = ACle(v);
+        for (size_t octet = 0; octet < 8; ++octet)
+            ++comptes[octet][(cle >> (8 * octet)) & 0xFF];
+    }
+    std::vector<T> tampon(nombre);
+    for (size_t octet = 0; octet < 8; ++octet) {
+        std::array<uint32_t, 256>& compte = comptes[octet];
+        if (std::find(compte.cbegin(), compte.cend(), uint32_t(nombre)) != compte.cend())
+            continue;
+        uint32_t debut = 0;
+        for (uint32_t& c : compte) {
+            const uint32_t n = c;
+            c = debut;
+            debut += n;
+        }
+        for (const T& v : AValeurs)
+            tampon[compte[(ACle(v) >> (8 * octet)) & 0xFF]++] = v;
+        AValeurs.swap(tampon);
+    }
+}
+
+} // namespace
+
 bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
     if (FChargement || FModeBatch || FArbre.Count() > 0)
         return false;
     auto chargement = std::make_unique<TChargement>();
     chargement->FDonnees = ADonnees;
     const auto nombre = size_t(ADonnees.size());
-    chargement->FGroupes.assign(nombre, -1);
     chargement->FNumeros.assign(nombre, 0);
-    chargement->FTries.reserve(nombre);
-    // Records whose prefixes end in the same text are told apart by its whole sort key, computed
-    // once per record rather than by collating at each comparison.
-    const bool parTexte = FPrefixe && FPrefixe->FinitParTexte();
-    std::vector<QByteArray> textes(parTexte ? nombre : 0);
+    std::vector<TChargement::TCandidat>& tries = chargement->FTries;
+    tries.reserve(nombre);
+    const bool tousIndexes = FModeUniforme && FDeclaration != &TFiltreChampBool::Filtrer;
+    const auto modeDe = [&](const void* ADonnees) { return tousIndexes ? FModeEntrees : ModeDe(ADonnees); };
+    // The prefixes first: in a file, the records of many indexes come in order already.
+    bool enOrdre = true;
     for (size_t k = 0; k < nombre; ++k) {
         const void* donnees = ADonnees[qsizetype(k)];
-        const TypeModeIndexation mode = ModeDe(donnees);
-        if (!EstIndexe(mode))
+        if (!EstIndexe(modeDe(donnees)))
             continue;
-        const uint64_t cle = FPrefixe ? FPrefixe->Calculer(donnees, 0, parTexte ? &textes[k] : nullptr) : 0;
-        chargement->FTries.push_back({donnees, cle, parTexte ? FPrefixe->SuiteTexte(textes[k]) : 0, int32_t(k), mode});
+        const uint64_t cle = PrefixeDe(donnees);
+        if (!tries.empty() && tries.back().Cle > cle)
+            enOrdre = false;
+        tries.push_back({cle, int32_t(k)});
     }
-    std::vector<TChargement::TCandidat>& tries = chargement->FTries;
+    if (!enOrdre)
+        TrierParCles(tries, [](const TChargement::TCandidat& c) { return c.Cle; });
+
+    // Only records with equal prefixes need more: the rest of their text sort keys, made for them
+    // alone, then the comparison of the records; equal records keep the order of their positions.
+    const bool parTexte = FPrefixe && FPrefixe->FinitParTexte();
     const bool complet = FPrefixe && (FPrefixe->Complet(0) || FPrefixe->TexteDernierChamp());
-    // Records with equal prefixes.
-    const auto comparer = [&](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
+    const bool aTrier = parTexte || !complet || !FModeUniforme;
+    struct TMembre {
+        const void* Donnees;
+        uint64_t Suite;
+        QByteArray Texte;
+        int32_t Position;
+        TypeModeIndexation Mode;
+    };
+    std::vector<TMembre> membres;
+    const auto comparer = [&](const TMembre& A, const TMembre& B) {
         if (A.Suite != B.Suite)
             return A.Suite < B.Suite ? -1 : 1;
         if (parTexte)
-            if (const int32_t c = FPrefixe->ComparerTextes(textes[size_t(A.Position)], textes[size_t(B.Position)]))
+            if (const int32_t c = FPrefixe->ComparerTextes(A.Texte, B.Texte))
                 return c;
         return complet ? 0 : FComparer(FDonneesComparaison, A.Donnees, B.Donnees, 0);
     };
-    std::sort(tries.begin(), tries.end(), [&](const TChargement::TCandidat& A, const TChargement::TCandidat& B) {
-        if (A.Cle != B.Cle)
-            return A.Cle < B.Cle;
-        if (const int32_t c = comparer(A, B))
-            return c < 0;
-        if (A.Mode != B.Mode)
-            return A.Mode < B.Mode;
-        return A.Position < B.Position;
-    });
     int32_t groupes = 0;
-    for (size_t k = 1; k < tries.size(); ++k) {
-        const TChargement::TCandidat& a = tries[k - 1];
-        const TChargement::TCandidat& b = tries[k];
-        if (a.Cle != b.Cle || comparer(a, b) != 0)
-            continue;
-        int32_t& groupeA = chargement->FGroupes[size_t(a.Position)];
+    const auto grouper = [&](int32_t APositionA, int32_t APositionB) {
+        if (chargement->FGroupes.empty())
+            chargement->FGroupes.assign(nombre, -1);
+        int32_t& groupeA = chargement->FGroupes[size_t(APositionA)];
         if (groupeA < 0)
             groupeA = groupes++;
-        chargement->FGroupes[size_t(b.Position)] = groupeA;
+        chargement->FGroupes[size_t(APositionB)] = groupeA;
+    };
+    for (size_t debut = 0; debut < tries.size();) {
+        size_t fin = debut + 1;
+        while (fin < tries.size() && tries[fin].Cle == tries[debut].Cle)
+            ++fin;
+        if (fin - debut > 1 && !aTrier) {
+            // Equal prefixes are equal keys, in the order of their positions.
+            for (size_t k = debut + 1; k < fin; ++k)
+                grouper(tries[k - 1].Position, tries[k].Position);
+        } else if (fin - debut > 1) {
+            membres.clear();
+            for (size_t k = debut; k < fin; ++k) {
+                const int32_t position = tries[k].Position;
+                const void* donnees = ADonnees[position];
+                TMembre membre{donnees, 0, QByteArray(), position, modeDe(donnees)};
+                if (parTexte) {
+                    FPrefixe->Calculer(donnees, 0, &membre.Texte);
+                    membre.Suite = FPrefixe->SuiteTexte(membre.Texte);
+                }
+                membres.push_back(std::move(membre));
+            }
+            std::stable_sort(membres.begin(), membres.end(), [&](const TMembre& A, const TMembre& B) {
+                if (const int32_t c = comparer(A, B))
+                    return c < 0;
+                return A.Mode < B.Mode;
+            });
+            for (size_t k = debut; k < fin; ++k)
+                tries[k].Position = membres[k - debut].Position;
+            for (size_t k = 1; k < membres.size(); ++k)
+                if (comparer(membres[k - 1], membres[k]) == 0)
+                    grouper(membres[k - 1].Position, membres[k].Position);
+        }
+        debut = fin;
     }
     chargement->FGroupesPris.assign(size_t(groupes), false);
     FChargement = std::move(chargement);

@@ -620,5 +620,46 @@ TEST_F(IndexComparaison, ChargementDeNomsDelicats) {
     EXPECT_EQ(Liste(nomGenreCharge), Liste(nomGenre));
 }
 
+// A load gives the indexes of one-by-one additions whatever order the records come in: in key
+// order (taken without sorting), reversed, or shuffled (sorted by prefix), with runs of equal
+// prefixes, equal keys refused by a unique index, names that share their first bytes and signed
+// values on either side of 0.
+TEST_F(IndexComparaison, ChargementDansToutOrdre) {
+    const QStringList noms = NomsDelicats();
+    std::vector<TArticleIdx> enOrdre;
+    for (int i = 0; i < 600; ++i)
+        enOrdre.push_back(Art(noms[qsizetype(i / 25 % noms.size())] + QString::number(i % 7), i / 3 - 50,
+                              i / 4 - 50, i % 5 == 0));
+    std::vector<TArticleIdx> aRebours(enOrdre.rbegin(), enOrdre.rend());
+    std::vector<TArticleIdx> melanges = enOrdre;
+    std::shuffle(melanges.begin(), melanges.end(), std::mt19937(6));
+    for (const std::vector<TArticleIdx>* articles : {&enOrdre, &aRebours, &melanges}) {
+        const auto indexer = [](TTableChargee& ATable) {
+            return std::vector<TIndexComparaison_*>{
+                CreerIndexParChamps(&ATable.Xi, false, {QStringLiteral("Genre")}),
+                CreerIndexParChamps(&ATable.Xi, true, {QStringLiteral("Genre"), QStringLiteral("Numero")}),
+                CreerIndexParChamps(&ATable.Xi, false, {QStringLiteral("!Numero"), QStringLiteral("Nom")}),
+                CreerIndexParChamps(&ATable.Xi, false, {QStringLiteral("Nom")}, QStringLiteral("Archive"))};
+        };
+        TTableChargee unParUn;
+        const std::vector<TIndexComparaison_*> attendus = indexer(unParUn);
+        TCardinalDynArray numerosAttendus;
+        for (const TArticleIdx& a : *articles)
+            numerosAttendus.append(unParUn.Xi.Ajouter(a));
+
+        TTableChargee charge;
+        const std::vector<TIndexComparaison_*> charges = indexer(charge);
+        QList<const void*> donnees;
+        for (const TArticleIdx& a : *articles)
+            donnees.append(&a);
+        TCardinalDynArray numeros;
+        charge.Xi.AjouterListe(donnees, numeros);
+        EXPECT_EQ(numeros, numerosAttendus);
+        EXPECT_EQ(charge.Listes(), unParUn.Listes());
+        for (size_t i = 0; i < charges.size(); ++i)
+            EXPECT_EQ(Liste(charges[i]), Liste(attendus[i])) << i;
+    }
+}
+
 } // namespace indexcomparaison_test
 } // namespace zv

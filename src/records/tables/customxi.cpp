@@ -213,6 +213,11 @@ TArticleXi_* TCustomXi::NouvelArticle(const void* AData) {
 }
 
 uint32_t TCustomXi::Ajouter(const void* AData) {
+    bool place = false;
+    return AjouterObjet(AData, nullptr, place);
+}
+
+uint32_t TCustomXi::AjouterObjet(const void* AData, TArticleXi_* AArticle, bool& APlace) {
     FHookRefus = nullptr;
     const uint32_t numero = ProchainNumero();
     {
@@ -226,7 +231,13 @@ uint32_t TCustomXi::Ajouter(const void* AData) {
         }
     }
     DemarrerTransactionEnAttente();
-    TArticleXi_* article = NouvelArticle(AData);
+    TArticleXi_* article = AArticle;
+    if (!article) {
+        article = NouvelArticle(AData);
+    } else if (FTransaction) {
+        FTransaction->AjouterCree(article);
+        article->FMarque = FTransaction->FMarque + 1;
+    }
     article->FNumero = numero;
     if (FLibres.Count() > 0)
         FLibres.Delete(0);
@@ -234,6 +245,7 @@ uint32_t TCustomXi::Ajouter(const void* AData) {
         FArticles.SetVal(int32_t(numero - 1), article);
     else
         FArticles.Append(article);
+    APlace = true;
     ++FNbArticles;
     {
         const QList<THookXi*> hooks = FHooks;
@@ -244,7 +256,8 @@ uint32_t TCustomXi::Ajouter(const void* AData) {
     return numero;
 }
 
-void TCustomXi::AjouterListe(const QList<const void*>& ADonnees, TCardinalDynArray& ANumeros) {
+template <class Ajout>
+void TCustomXi::AjouterEnLot(const QList<const void*>& ADonnees, TCardinalDynArray& ANumeros, const Ajout& AAjout) {
     ANumeros.clear();
     ANumeros.reserve(ADonnees.size());
     QList<TIndexXi*> charges;
@@ -255,8 +268,8 @@ void TCustomXi::AjouterListe(const QList<const void*>& ADonnees, TCardinalDynArr
                 charges.append(index);
     }
     try {
-        for (const void* donnees : ADonnees)
-            ANumeros.append(Ajouter(donnees));
+        for (qsizetype i = 0; i < ADonnees.size(); ++i)
+            ANumeros.append(AAjout(i));
     } catch (...) {
         for (TIndexXi* index : std::as_const(charges))
             index->TerminerChargement();
@@ -266,8 +279,54 @@ void TCustomXi::AjouterListe(const QList<const void*>& ADonnees, TCardinalDynArr
         index->TerminerChargement();
 }
 
+void TCustomXi::AjouterListe(const QList<const void*>& ADonnees, TCardinalDynArray& ANumeros) {
+    AjouterEnLot(ADonnees, ANumeros, [&](qsizetype AIndice) { return Ajouter(ADonnees[AIndice]); });
+}
+
+void* TCustomXi::AllouerArticle() {
+    return DonneesArticle(static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet()));
+}
+
+void TCustomXi::LibererArticleNonAjoute(void* AData) {
+    if (AData)
+        DetruireArticle(ArticleDeDonnees(AData));
+}
+
+void TCustomXi::AjouterListeArticles(const QList<void*>& ADonnees, TCardinalDynArray& ANumeros) {
+    QList<const void*> donnees;
+    donnees.reserve(ADonnees.size());
+    for (void* d : ADonnees)
+        donnees.append(d);
+    // Until a record is placed in the table it is the caller's list that owns it.
+    qsizetype premierLibre = 0;
+    try {
+        AjouterEnLot(donnees, ANumeros, [&](qsizetype AIndice) {
+            TArticleXi_* article = ArticleDeDonnees(ADonnees[AIndice]);
+            bool place = false;
+            uint32_t numero = 0;
+            try {
+                numero = AjouterObjet(ADonnees[AIndice], article, place);
+            } catch (...) {
+                premierLibre = AIndice + 1;
+                if (!place)
+                    DetruireArticle(article);
+                throw;
+            }
+            premierLibre = AIndice + 1;
+            if (!place)
+                DetruireArticle(article);
+            return numero;
+        });
+    } catch (...) {
+        for (qsizetype k = premierLibre; k < ADonnees.size(); ++k)
+            DetruireArticle(ArticleDeDonnees(ADonnees[k]));
+        throw;
+    }
+}
+
 bool TCustomXi::Modifier(uint32_t ANumero, const void* AData) {
     FHookRefus = nullptr;
+    ++FGeneration;
     TArticleXi_* article = ArticleDeNumero(ANumero, cAbsentNil);
     if (!article) {
         FStatut = cStatutModificationInexistant;
@@ -300,6 +359,7 @@ void TCustomXi::InitialiserDonnees(void*) {}
 
 bool TCustomXi::Supprimer(uint32_t ANumero) {
     FHookRefus = nullptr;
+    ++FGeneration;
     if (!Existe(ANumero)) {
         FStatut = cStatutSuppressionInexistant;
         return false;
@@ -452,6 +512,7 @@ bool TCustomXi::EstSupprimable(uint32_t) {
 }
 
 void TCustomXi::Vider() {
+    ++FGeneration;
     DemarrerTransactionEnAttente();
     {
         const QList<THookXi*> hooks = FHooks;
@@ -618,6 +679,7 @@ void TCustomXi::AnnulerTransaction() {
     }
     if (!FTransaction)
         return;
+    ++FGeneration;
     std::unique_ptr<TInfosTransaction> transaction = std::move(FTransaction);
     for (const TypeBackupArticle& backup : transaction->FBackups) {
         FInfosArticle.FCopier(DonneesArticle(backup.FCopie), DonneesArticle(backup.FArticle));

@@ -150,6 +150,10 @@ public:
     static void VerifierArticleExiste(const TCustomXi* ATable, uint32_t ANumero, bool AZeroAutorise);
 
     int32_t Statut() const noexcept { return FStatut; }
+    // Changes with every change but an addition (a modification, a deletion, emptying, a cancelled
+    // transaction): what a caller learnt of the records stays true while it does not change, but
+    // for the records added since.
+    uint64_t Generation() const noexcept { return FGeneration; }
     // The hook that refused the last change, or none.
     THookXi* HookRefus() const noexcept { return FHookRefus; }
 
@@ -167,6 +171,14 @@ public:
     // and refusals; ANumeros gets 0 for a refused record). Into an empty table, what opening a base
     // does, the sorted indexes take the records as one batch sorted once.
     void AjouterListe(const QList<const void*>& ADonnees, TCardinalDynArray& ANumeros);
+    // Reading a base, without a copy of each record: AllouerArticle gives the data of a new empty
+    // record object, not yet in the table, to fill in place; AjouterListeArticles adds such records
+    // as AjouterListe would (the same numbers, statuses, refusals and hooks) and destroys those
+    // refused, or all those not added when it raises; LibererArticleNonAjoute destroys one that is
+    // not handed to it.
+    void* AllouerArticle();
+    void LibererArticleNonAjoute(void* AData);
+    virtual void AjouterListeArticles(const QList<void*>& ADonnees, TCardinalDynArray& ANumeros);
     // False when the record is missing (-4) or a hook refused (-5).
     virtual bool Modifier(uint32_t ANumero, const void* AData);
     // Prepares a buffer for a new record; nothing here.
@@ -230,6 +242,14 @@ protected:
 private:
     void DemarrerTransactionEnAttente();
     TArticleXi_* NouvelArticle(const void* AData);
+    TArticleXi_* ArticleDeDonnees(void* AData) const noexcept {
+        return reinterpret_cast<TArticleXi_*>(static_cast<char*>(AData) - FInfosArticle.FOffsetDonnees);
+    }
+    // Ajouter of AData, or of the record object AArticle filled already; APlace once the record
+    // is in the table.
+    uint32_t AjouterObjet(const void* AData, TArticleXi_* AArticle, bool& APlace);
+    template <class Ajout>
+    void AjouterEnLot(const QList<const void*>& ADonnees, TCardinalDynArray& ANumeros, const Ajout& AAjout);
     void DetruireArticle(TArticleXi_* AArticle) { FAllocateurArticles.DetruireObjet(AArticle); }
     void SauvegarderArticle(TArticleXi_* AArticle);
     // Gives the record object back, or keeps it for the transaction ATransaction.
@@ -255,6 +275,7 @@ private:
     std::unique_ptr<TIndexCreation_> FIndexCreation;
     int32_t FNbDebutsEnAttente = 0;
     bool FModeBatch = false;      // sorted indexes in batch mode (DebutSuppressionsMultiples)
+    uint64_t FGeneration = 0;
 };
 
 // A table in transaction, from DebuterTransaction, ended once.

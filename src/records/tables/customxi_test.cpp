@@ -433,6 +433,87 @@ TEST(CustomXi, HooksAppelesDansLOrdre) {
     delete h2;
 }
 
+namespace {
+
+// Refuses the records whose value is a multiple of 7, raises on the value FLeve.
+class THookValeurs : public THookXi {
+    ZV_CLASSE(THookValeurs, THookXi)
+public:
+    using THookXi::THookXi;
+    bool AvantAjout(uint32_t, const void* AData) override {
+        const int32_t valeur = static_cast<const TArticleTest*>(AData)->Valeur;
+        if (valeur == FLeve)
+            throw Exception(QStringLiteral("ajout impossible"));
+        return valeur % 7 != 0;
+    }
+    std::unique_ptr<TObject> DebuterTransaction() override { return nullptr; }
+    void AnnulerTransaction(TObject*) override {}
+    void ValiderTransaction(TObject*) override {}
+    int32_t FLeve = -1;
+};
+
+// Record objects filled in place for AjouterListeArticles, with values 1 to ANombre.
+QList<void*> ArticlesEnPlace(TXiTest& AXi, int32_t ANombre) {
+    QList<void*> articles;
+    for (int32_t i = 1; i <= ANombre; ++i) {
+        articles.append(AXi.AllouerArticle());
+        *static_cast<TArticleTest*>(articles.last()) = Article(QStringLiteral("article %1").arg(i), i);
+    }
+    return articles;
+}
+
+} // namespace
+
+// Records filled in place are added as buffers would be by AjouterListe: the same numbers,
+// refusals and contents, the records taken without a copy and the refused ones destroyed; inside a
+// cancelled transaction, or when a hook raises, nothing is left behind.
+TEST(CustomXi, ArticlesRemplisEnPlace) {
+    TXiTest parBuffers;
+    Accrocher<THookValeurs>(parBuffers);
+    std::vector<TArticleTest> buffers;
+    for (int32_t i = 1; i <= 40; ++i)
+        buffers.push_back(Article(QStringLiteral("article %1").arg(i), i));
+    QList<const void*> donnees;
+    for (const TArticleTest& a : buffers)
+        donnees.append(&a);
+    TCardinalDynArray attendus;
+    parBuffers.AjouterListe(donnees, attendus);
+
+    TXiTest enPlace;
+    Accrocher<THookValeurs>(enPlace);
+    const QList<void*> articles = ArticlesEnPlace(enPlace, 40);
+    TCardinalDynArray numeros;
+    enPlace.AjouterListeArticles(articles, numeros);
+    EXPECT_EQ(numeros, attendus);
+    EXPECT_EQ(Numeros(enPlace), Numeros(parBuffers));
+    EXPECT_EQ(enPlace.Statut(), parBuffers.Statut());
+    for (qsizetype i = 0; i < numeros.size(); ++i) {
+        if (numeros[i] != 0) {
+            EXPECT_EQ(enPlace.DonneesDeNumero(numeros[i]), articles[i]);
+            EXPECT_EQ(NomDe(enPlace, numeros[i]), NomDe(parBuffers, numeros[i]));
+        }
+    }
+    EXPECT_EQ(enPlace.NbObjetsArticles(), enPlace.NbArticles());
+
+    TXiTest annule;
+    Accrocher<THookValeurs>(annule);
+    annule.DebuterTransaction();
+    annule.AjouterListeArticles(ArticlesEnPlace(annule, 40), numeros);
+    EXPECT_EQ(annule.NbArticles(), parBuffers.NbArticles());
+    annule.AnnulerTransaction();
+    EXPECT_EQ(annule.NbArticles(), 0);
+    EXPECT_EQ(annule.NbObjetsArticles(), 0);
+
+    TXiTest interrompu;
+    Accrocher<THookValeurs>(interrompu)->FLeve = 20;
+    EXPECT_THROW(interrompu.AjouterListeArticles(ArticlesEnPlace(interrompu, 40), numeros), Exception);
+    EXPECT_EQ(Numeros(interrompu), V({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ(interrompu.NbObjetsArticles(), interrompu.NbArticles());
+    void* seul = interrompu.AllouerArticle();
+    interrompu.LibererArticleNonAjoute(seul);
+    EXPECT_EQ(interrompu.NbObjetsArticles(), interrompu.NbArticles());
+}
+
 TEST(CustomXi, ViderEtDetruireFinalisentLesArticles) {
     auto xi = std::make_unique<TXiTest>();
     QStringList journal;

@@ -142,6 +142,23 @@ uint32_t TXiCourant::Ajouter(const void* AData) {
     return numero;
 }
 
+void TXiCourant::AjouterListeArticles(const QList<void*>& ADonnees, TCardinalDynArray& ANumeros) {
+    // What Ajouter does after each record, once.
+    const auto apres = [this] {
+        if (FGestionCourant) {
+            FGestionCourant->FIndexCourant = nullptr;
+            CopierStatut();
+        }
+    };
+    try {
+        TCustomXi::AjouterListeArticles(ADonnees, ANumeros);
+    } catch (...) {
+        apres();
+        throw;
+    }
+    apres();
+}
+
 bool TXiCourant::Modifier(uint32_t ANumero, const void* AData) {
     const bool modifie = TCustomXi::Modifier(ANumero, AData);
     if (FGestionCourant) {

@@ -99,6 +99,7 @@ public:
     TGestionCourant_* GestionCourant() const noexcept { return FGestionCourant.get(); }
 
     uint32_t Ajouter(const void* AData) override;
+    void AjouterListeArticles(const QList<void*>& ADonnees, TCardinalDynArray& ANumeros) override;
     bool Modifier(uint32_t ANumero, const void* AData) override;
     bool Supprimer(uint32_t ANumero) override;
     uint32_t SupprimerListe(const TCardinalDynArray& ANumeros) override;

@@ -96,8 +96,9 @@ TCustomNetDonnee* TNetBase::GetNetDonneeParNom(const QString& ANomDonnee) const 
 // ---- Versions and states
 
 TypeVersion& TNetBase::VersionApplicationParDefaut() {
-    static TypeVersion version = TypeVersion::Create({1, 0, 0, 0});
-    return version;
+    // Never destroyed: objects of static lifetime restore it from their destructors.
+    static TypeVersion* const version = new TypeVersion(TypeVersion::Create({1, 0, 0, 0}));
+    return *version;
 }
 
 TypeVersion TNetBase::GetVersionApplication() {

@@ -11,6 +11,7 @@
 #include "storage/errors/resultatsbase.h"
 
 #include <cstring>
+#include <utility>
 
 namespace zv {
 
@@ -24,6 +25,19 @@ public:
     TBufferTableNet(const TBufferTableNet&) = delete;
     TBufferTableNet& operator=(const TBufferTableNet&) = delete;
     void* Donnees() const noexcept { return FBuffer; }
+
+private:
+    TCustomXi* FXi;
+    void* FBuffer;
+};
+
+// A record buffer read, given back at the end of the scope.
+class TBufferLu {
+public:
+    TBufferLu(TCustomXi* AXi, void* ABuffer) : FXi(AXi), FBuffer(ABuffer) {}
+    ~TBufferLu() { FXi->LibererBuffer(FBuffer, true); }
+    TBufferLu(const TBufferLu&) = delete;
+    TBufferLu& operator=(const TBufferLu&) = delete;
 
 private:
     TCustomXi* FXi;
@@ -336,38 +350,58 @@ void TNetXi::AjouterArticlesLus(TBinaryFormatter& AFormateur, int32_t ANombre, R
     if (!FTable)
         return;
     const QString titreConversion = Format(QStringLiteral("LireArticle %s : Erreur de convertion"), {FNom});
-    // Each row is read into the unit's stored record and converted at once; the converted records
-    // are then added as one batch: into an empty table the indexes load once.
-    QList<const void*> memoires;
-    memoires.reserve(ANombre);
+    // Each row is read into the unit's stored record and converted at once, straight into a new
+    // record object of the table; those objects are then added as one batch, without a copy: into
+    // an empty table the indexes load once. Records that actions follow are added one by one.
+    const bool avecActions = !FActionsPostLecture.empty();
+    QList<void*> articles;
+    if (!avecActions)
+        articles.reserve(ANombre);
     struct TLiberation {
         TCustomXi* FXi;
-        QList<const void*>& FMemoires;
+        QList<void*>& FArticles;
         ~TLiberation() {
-            for (const void* m : std::as_const(FMemoires))
-                FXi->LibererBuffer(const_cast<void*>(m), true);
+            for (void* a : std::as_const(FArticles))
+                FXi->LibererArticleNonAjoute(a);
         }
-    } liberation{FTable, memoires};
+    } liberation{FTable, articles};
 
     void* stocke = ArticleStocke();
-    const bool avecActions = !FActionsPostLecture.empty();
     for (int32_t ligne = 0; ligne < ANombre; ++ligne) {
         if (!LireLigne(AFormateur, stocke, AErreur, ATitre))
             continue;
         for (auto& action : FActionsPostLecture)
             action->Init();
-        void* memoire = FTable->AllouerBuffer(true);
-        memoires.append(memoire);
+        void* memoire = avecActions ? FTable->AllouerBuffer(true) : FTable->AllouerArticle();
+        const auto abandonner = [&] {
+            if (avecActions)
+                FTable->LibererBuffer(memoire, true);
+            else
+                FTable->LibererArticleNonAjoute(memoire);
+        };
+        if (!avecActions) {
+            try {
+                articles.append(memoire);
+            } catch (...) {
+                abandonner();
+                throw;
+            }
+        }
         Ref<IErreur> erreur;
         try {
             ConvertirVersMemoire(stocke, memoire, erreur, false);
         } catch (const EExceptionDeserialisationArticle& e) {
             AjouterErreurMessage(e.Message(), erreur, titreConversion);
+        } catch (...) {
+            if (avecActions)
+                abandonner();
+            throw;
         }
         if (erreur) {
             if (erreur.As<IAbandonLectureArticle>()) {
-                memoires.removeLast();
-                FTable->LibererBuffer(memoire, true);
+                if (!avecActions)
+                    articles.removeLast();
+                abandonner();
                 continue;
             }
             // The row is kept: a reference that did not translate reads 0.
@@ -375,8 +409,9 @@ void TNetXi::AjouterArticlesLus(TBinaryFormatter& AFormateur, int32_t ANombre, R
         }
         const uint32_t ident = FTable->IdentDeDonnees(memoire);
         if (FTable->IndexIdent() && ident == 0) {
-            memoires.removeLast();
-            FTable->LibererBuffer(memoire, true);
+            if (!avecActions)
+                articles.removeLast();
+            abandonner();
             AjouterErreurMessage(Format(QStringLiteral("LireArticle %s : Ident = 0"), {FNom}), AErreur, ATitre);
             continue;
         }
@@ -384,26 +419,25 @@ void TNetXi::AjouterArticlesLus(TBinaryFormatter& AFormateur, int32_t ANombre, R
             FTable->SetDernierIdent(int32_t(std::min<uint32_t>(ident, uint32_t(INT32_MAX))));
         if (avecActions) {
             // Actions follow each record: it is added at once.
+            netxi::TBufferLu lu(FTable, memoire);
             const uint32_t numero = static_cast<TCustomXi*>(FTable)->Ajouter(memoire);
-            memoires.removeLast();
             if (numero == 0) {
-                FTable->LibererBuffer(memoire, true);
                 AjouterErreurMessage(Format(QStringLiteral("LireArticle %s : Erreur de création - %s"), {FNom, QString::number(FTable->Statut())}),
                                      AErreur, ATitre);
                 continue;
             }
             Ref<IErreur> erreurApres;
             ApresLectureArticle(stocke, numero, erreurApres, memoire);
-            FTable->LibererBuffer(memoire, true);
             for (auto& action : FActionsPostLecture)
                 action->DoExecuter(numero, erreurApres);
             AjouterErreur(erreurApres.get(), AErreur, titreConversion);
         }
     }
-    if (memoires.isEmpty())
+    if (articles.isEmpty())
         return;
     TCardinalDynArray numeros;
-    FTable->AjouterListe(memoires, numeros);
+    const QList<void*> ajoutes = std::exchange(articles, {});
+    FTable->AjouterListeArticles(ajoutes, numeros);
     for (qsizetype i = 0; i < numeros.size(); ++i) {
         if (numeros[i] == 0) {
             AjouterErreurMessage(Format(QStringLiteral("LireArticle %s : Erreur de création - %s"), {FNom, QString::number(FTable->Statut())}),
@@ -411,7 +445,7 @@ void TNetXi::AjouterArticlesLus(TBinaryFormatter& AFormateur, int32_t ANombre, R
             continue;
         }
         Ref<IErreur> erreurApres;
-        ApresLectureArticle(nullptr, numeros[i], erreurApres, const_cast<void*>(memoires[i]));
+        ApresLectureArticle(nullptr, numeros[i], erreurApres, FTable->DonneesDeNumero(numeros[i]));
         AjouterErreur(erreurApres.get(), AErreur, titreConversion);
     }
 }
