@@ -3,6 +3,7 @@
 // QApplication for the whole run, on the offscreen platform with a 1280 x 1024 screen at 96 dots
 // per inch, the skin style installed; and small helpers to build and read pictures.
 
+#include "foundation/core/testsupportchemins.h"
 #include "ui/skins/graphiques.h"
 #include "ui/skins/styleskin.h"
 
@@ -22,7 +23,8 @@ public:
             return;
         const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
         if (plateforme.isEmpty() || plateforme == "offscreen")
-            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + ZV_TESTDATA_DIR "/ecran-essais.json");
+            qputenv("QT_QPA_PLATFORM",
+                    QByteArray("offscreen:configfile=") + (DossierTests() + QStringLiteral("/data/ecran-essais.json")).toUtf8());
         FApplication = std::make_unique<QApplication>(FArgc, FArgv);
         InstallerStyleSkin();
     }
