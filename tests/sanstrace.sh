@@ -2,7 +2,8 @@
 # Runs a command (the test run: scripts/test passes it ctest) and fails when it left anything new
 # in the user's home folder or in the system's temporary folder: the tests write only in folders
 # of their own. Usage: tests/sanstrace.sh <command> [arguments...]
-# Lists every file and folder of both, before and after, leaving out the checkout itself (a build
+# Lists every file and folder of both, before and after (sorting in its own folder, so that the
+# sort's spill files are not counted), leaving out the checkout itself (a build
 # folder may sit below either) and the compiler cache, which builds write; the command's own
 # status is kept when nothing is left.
 set -uo pipefail
@@ -17,7 +18,7 @@ trap 'rm -rf "$avant"' EXIT
 lister() {
   for dossier in "$maison" "$temporaire"; do
     find "$dossier" \( -path "$racine" -o -path "$avant" -o -path "${cache:-$avant}" \) -prune -o -print 2>/dev/null
-  done | sort -u
+  done | sort -u -T "$avant"
 }
 
 lister > "$avant/liste"
