@@ -1,6 +1,7 @@
 // Arrays of domains: their order, positions outside the array, typed parameters, and the runs
 // added by AjouterSequences and CompleterParSequences.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "foundation/domains/arrayofdomaine.h"
 
 #include "foundation/arrays/arrayofinteger.h"
@@ -15,11 +16,7 @@ namespace {
 
 using D = QList<TypeDomaine>;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
+using test::Semaines;
 
 Ref<TArrayOfDomaine> Tableau(const D& AElements) {
     Ref<TArrayOfDomaine> tableau = Creer<TArrayOfDomaine>();

@@ -1,3 +1,4 @@
+#include "foundation/domains/testsupportdomaines.h"
 #include "foundation/domains/domaine.h"
 
 #include "foundation/core/metainfo.h"
@@ -18,11 +19,7 @@ TypeDomaine Brut(uint64_t AValeur) {
 // Monday 2 September 2024.
 const TDateTime Rentree2024 = EncodeDate(2024, 9, 2);
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
+using test::Semaines;
 
 TEST(DomaineTest, TextForm) {
     const std::pair<TypeDomaine, const char*> cas[] = {

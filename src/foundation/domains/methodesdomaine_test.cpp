@@ -1,3 +1,4 @@
+#include "foundation/domains/testsupportdomaines.h"
 #include "foundation/domains/methodesdomaine.h"
 
 #include "foundation/core/testsupport.h"
@@ -15,11 +16,7 @@ TDateTime D(int a, int m, int j) {
     return EncodeDate(a, m, j);
 }
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
+using test::Semaines;
 
 // Monday 2 September 2024, ISO week 36.
 const TDateTime Rentree2024 = D(2024, 9, 2);

@@ -1,3 +1,4 @@
+#include "foundation/domains/testsupportdomaines.h"
 #include "foundation/time/fixedarrayofvaleurmensuelle.h"
 
 #include "foundation/errors/exception.h"
@@ -24,11 +25,7 @@ std::array<int32_t, 13> Valeurs(const TFixedArrayOfValeurMensuelle& ATableau) {
     return v;
 }
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
+using test::Semaines;
 
 TEST(FixedArrayOfValeurMensuelleTest, ValuesAndFilters) {
     TFixedArrayOfValeurMensuelle a;

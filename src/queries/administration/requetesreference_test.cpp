@@ -1,6 +1,7 @@
 // Reference data: availability of resources, public holidays, links between parts, course
 // templates and who may use them, letter and SMS templates and their files.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/testsupportrequetes.h"
 
 #include "foundation/errors/exception.h"
@@ -30,15 +31,8 @@ namespace requetesreference_test {
 
 using G = TypeGenreRessource;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
-
-TDateTime D(int AAnnee, int AMois, int AJour) {
-    return EncodeDate(uint16_t(AAnnee), uint16_t(AMois), uint16_t(AJour));
-}
+using test::Semaines;
+using test::D;
 
 // The year starts on Monday 31 August 2026, Monday to Saturday, 120 places a week.
 struct Reference : ::testing::Test {

@@ -1,6 +1,7 @@
 // Which cancellations concern a student, a resource or a subject, their resources, students, sites
 // and dates, and the weighted time they stand for.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/testsupportrequetes.h"
 
 #include "model/links/liensressources.h"
@@ -16,15 +17,8 @@ namespace requetesannulationcours_test {
 
 using G = TypeGenreRessource;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
-
-TDateTime D(int AAnnee, int AMois, int AJour) {
-    return EncodeDate(uint16_t(AAnnee), uint16_t(AMois), uint16_t(AJour));
-}
+using test::Semaines;
+using test::D;
 
 TypeListeCardinalDomaine Paires(std::initializer_list<TypeCardinalDomaine> APaires) {
     TypeListeCardinalDomaine liste;

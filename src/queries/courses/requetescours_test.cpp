@@ -1,6 +1,7 @@
 // The course queries the preferences read: the resources of a course and of a cancelled course by
 // weeks and kinds, parents and children, and whether a course is shown in the display weeks.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/testsupportrequetes.h"
 
 #include "model/absences/annulationscours.h"
@@ -21,11 +22,7 @@ using G = TypeGenreRessource;
 using E = TypeEtatCours;
 using P = TypeParenteCours;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
+using test::Semaines;
 
 struct RequetesCours : ::testing::Test {
     test::TBaseRequetesEssai FBase;

@@ -1,6 +1,7 @@
 // The teaching time of courses in seconds and minutes, their volumes, their dates in a week, the
 // days a resource has them, their order by first lesson and their programmes.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/testsupportrequetes.h"
 
 #include "model/calendars/calendriers.h"
@@ -19,15 +20,8 @@ using G = TypeGenreRessource;
 using E = TypeEtatCours;
 using P = TypeParenteCours;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
-
-TDateTime D(int AAnnee, int AMois, int AJour) {
-    return EncodeDate(uint16_t(AAnnee), uint16_t(AMois), uint16_t(AJour));
-}
+using test::Semaines;
+using test::D;
 
 // The year starts on Monday 31 August 2026, Monday to Saturday, 10 hours a day, 2 places per hour
 // (20 places a day, 120 a week) unless a test changes it.

@@ -1,6 +1,7 @@
 // Calendars and their periods, the subjects and volumes of curricula and modules, the minutes a
 // curriculum still leaves to plan and the personalised subjects of classes.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/testsupportrequetes.h"
 
 #include "model/calendars/calendriers.h"
@@ -17,11 +18,7 @@ namespace requetescursus_test {
 
 using G = TypeGenreRessource;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
+using test::Semaines;
 
 TEST(Calendriers, PeriodesDUnCalendrier) {
     test::TBaseRequetesEssai base;

@@ -1,6 +1,7 @@
 // The séances of a student, the minutes his absences make him miss (in total, settled or not, per
 // subject) and the absences found over weeks and between dates.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/testsupportrequetes.h"
 
 #include "records/tables/customxi.h"
@@ -16,15 +17,8 @@ namespace requetesseance_test {
 
 using G = TypeGenreRessource;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
-
-TDateTime D(int AAnnee, int AMois, int AJour) {
-    return EncodeDate(uint16_t(AAnnee), uint16_t(AMois), uint16_t(AJour));
-}
+using test::Semaines;
+using test::D;
 
 // The year starts on Monday 31 August 2026, Monday to Saturday, 20 places a day (2 an hour, so a
 // place is 30 minutes), 120 a week. Martin is in class A and its TD group T all year.

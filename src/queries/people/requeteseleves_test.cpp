@@ -1,6 +1,7 @@
 // Who belongs to which class, TD, option or group at a date or over weeks, the students of a
 // resource, students in common and the student behind an identifier or a login.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/testsupportrequetes.h"
 
 #include "foundation/crypto/loginchiffre.h"
@@ -21,11 +22,7 @@ namespace requeteseleves_test {
 
 using G = TypeGenreRessource;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
+using test::Semaines;
 
 TDateTime Date(int AAnnee, int AMois, int AJour) {
     return EncodeDate(uint16_t(AAnnee), uint16_t(AMois), uint16_t(AJour));

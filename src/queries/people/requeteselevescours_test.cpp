@@ -1,6 +1,7 @@
 // Which students attend a course, which courses a student has over weeks and between two moments,
 // and his presence weeks, days and minutes.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/testsupportrequetes.h"
 
 #include "model/parameters/parametrestemps.h"
@@ -15,15 +16,8 @@ using G = TypeGenreRessource;
 using E = TypeEtatCours;
 using P = TypeParenteCours;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
-
-TDateTime D(int AAnnee, int AMois, int AJour) {
-    return EncodeDate(uint16_t(AAnnee), uint16_t(AMois), uint16_t(AJour));
-}
+using test::Semaines;
+using test::D;
 
 // The year starts on Monday 31 August 2026, Monday to Saturday, 20 places a day (2 an hour).
 // Class A has the TD group T; Martin is in both all year.

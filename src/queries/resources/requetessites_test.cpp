@@ -1,5 +1,6 @@
 // The sites of courses week by week, of rooms, their colours and the travel delays between sites.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/testsupportrequetes.h"
 
 #include "model/courses/relationscours.h"
@@ -16,11 +17,7 @@ namespace requetessites_test {
 
 using G = TypeGenreRessource;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
-    TypeDomaine d;
-    d.AjouterIntervalle(ADebut, AFin);
-    return d;
-}
+using test::Semaines;
 
 TypeListeCardinalDomaine Paires(std::initializer_list<TypeCardinalDomaine> APaires) {
     TypeListeCardinalDomaine liste;

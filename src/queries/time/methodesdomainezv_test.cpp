@@ -1,5 +1,6 @@
 // Week domains as dates of the school year that starts on Monday 31 August 2026.
 
+#include "foundation/domains/testsupportdomaines.h"
 #include "queries/time/methodesdomainezv.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@ using J = TypeJourZV;
 
 const TDateTime Rentree = EncodeDate(2026, 8, 31);
 
-TDateTime D(int AAnnee, int AMois, int AJour) {
-    return EncodeDate(uint16_t(AAnnee), uint16_t(AMois), uint16_t(AJour));
-}
+using test::D;
 
 TypeDomaine Semaines(std::initializer_list<uint32_t> ASemaines) {
     TypeDomaine d;
