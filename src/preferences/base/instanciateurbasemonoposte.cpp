@@ -12,6 +12,7 @@
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
 #include "queries/links/cacheliens.h"
+#include "queries/links/effectifcalcule.h"
 #include "records/tables/optionslibrairies.h"
 #include "storage/basefile/formateurszv.h"
 #include "storage/compaction/compactagenetbase.h"
@@ -35,6 +36,8 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     base->SetGestionResultatVerrouillage(Creer<TGestionnaireResultatVerrouillageFichierMonoposte>().get());
     // The link cache, owned by the database; it rebuilds its links at the end of each read.
     new TCacheLiens(base.get(), baseXi.get());
+    // The head-count cache, owned by the database likewise.
+    new TCacheEffectifCalcule(base.get(), baseXi.get());
     // The scheduled backups on the base's standalone backup parameters; the task and its backup
     // join the database's objects, which frees them after the base.
     if (baseXi->ParametresSauvegardeMonoposte)
@@ -44,7 +47,8 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     baseXi->AjouterObjet(CreerObjet<TTacheBackupNetBase>(base.get(), true, 15), true);
     // Still to come with their subsystems, in this order around the above: the course-sheet
     // models, the last course operation and the occupation cache before the link cache; the
-    // student-link queries, the closing tasks and the class-size cache before the scheduled backup; the verification and export managers, the
+    // student-link queries, the closing tasks and the séance-of-service manager before the
+    // head-count cache; the verification and export managers, the
     // administered users and, for the displayed base, the recently opened bases after the recovery
     // copy.
     // Once built, the base gets its local services, the external files' on its own switches; it

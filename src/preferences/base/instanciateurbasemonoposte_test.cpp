@@ -15,6 +15,7 @@
 #include "preferences/base/supsessiondetravail.h"
 #include "queries/initialisation.h"
 #include "queries/links/cacheliens.h"
+#include "queries/links/effectifcalcule.h"
 #include "records/database/listeproxiesservicesinvocables.h"
 #include "storage/tasks/tachebackupnetbase.h"
 
@@ -90,6 +91,8 @@ TEST_F(InstanciateurBaseMonoposte, LaBaseEtCeQuiLuiEstAttache) {
     ASSERT_NE(CacheLiensDeBase(couple.FBaseXi.get()), nullptr);
     const Ref<ITransactionBase> transaction = couple.FBase->DebuterTransaction(false);
     EXPECT_NE(transaction->GetInfos(QStringLiteral("CacheLiens")), nullptr);
+    ASSERT_NE(CacheEffectifCalculeDeBase(couple.FBaseXi.get()), nullptr);
+    EXPECT_NE(transaction->GetInfos(QStringLiteral("CacheEffectifCalcule")), nullptr);
     transaction->Annuler();
 }
 

@@ -8,11 +8,12 @@
 #include "model/resources/ressources.h"
 #include "queries/resources/requetesressources.h"
 #include "records/database/publisherbasexi.h"
+#include "queries/links/operationtable.h"
 #include "storage/basefile/netbase.h"
 
 namespace zv {
 
-namespace {
+namespace cacheliens {
 
 const QString& NomGestionEleves() {
     static const QString nom = QStringLiteral("GESTELEVES");
@@ -27,25 +28,13 @@ const QString& NomPremiereDate() {
     return nom;
 }
 
-// The operation of a table event and its record: the number the path carries, else, for an event
-// sent before a change with the record's data, the record of that data's identifier.
-TypeOperation OperationEtNumero(TXiClientServeur_& ATable, std::span<const QString> AEvenement, const void* AArg,
-                                uint32_t& ANumero) {
-    const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, ANumero);
-    if (ANumero == 0 && AArg &&
-        (operation == TypeOperation::cNotifAvantModification || operation == TypeOperation::cNotifAvantSuppression)) {
-        const uint32_t ident = ATable.IdentDeDonnees(AArg);
-        ANumero = ident == 0 ? 0 : ATable.NumeroDepuisIdent(ident);
-    }
-    return operation;
-}
 
 TIntervalDatetimeDynArray IntervallesDuLien(const TXiLiensCalcules& ATable, uint32_t ALien) {
     const TypeLienCalcule* lien = ALien ? ATable.Donnees(ALien) : nullptr;
     return lien ? lien->IntervallesDates : TIntervalDatetimeDynArray();
 }
 
-} // namespace
+} // namespace cacheliens
 
 // ---- TCacheLiens
 
@@ -89,11 +78,11 @@ void TCacheLiens::Abonner(bool AAbonner) {
     table(FBaseXi->XiRessource, CallbackNotification<&TCacheLiens::SurRessources>(this));
     const TypeCallbackNotification parametre = CallbackNotification<&TCacheLiens::SurParametre>(this);
     publisher->GestionAbonnementParametreBase(TParametresConfiguration::Classe(), TypeOperation::cNotifApresModification,
-                                              NomLiensAutresClasses(), parametre, AAbonner);
+                                              cacheliens::NomLiensAutresClasses(), parametre, AAbonner);
     publisher->GestionAbonnementParametreBase(TParametresConfiguration::Classe(), TypeOperation::cNotifApresModification,
-                                              NomGestionEleves(), parametre, AAbonner);
+                                              cacheliens::NomGestionEleves(), parametre, AAbonner);
     publisher->GestionAbonnementParametreBase(TParametresTemps::Classe(), TypeOperation::cNotifApresModification,
-                                              NomPremiereDate(), parametre, AAbonner);
+                                              cacheliens::NomPremiereDate(), parametre, AAbonner);
 }
 
 void TCacheLiens::SurParametre(TPublisher*, std::span<const QString>, void*) {
@@ -104,7 +93,7 @@ void TCacheLiens::SurParametre(TPublisher*, std::span<const QString>, void*) {
 void TCacheLiens::SurLiensPartie(TPublisher*, std::span<const QString> AEvenement, void* AArg) {
     TXiLiensPartie& parties = *FBaseXi->XiLiensPartie;
     uint32_t numero = 0;
-    const TypeOperation operation = OperationEtNumero(parties, AEvenement, AArg, numero);
+    const TypeOperation operation = OperationEtNumeroTable(parties, AEvenement, AArg, numero);
     switch (operation) {
     case TypeOperation::cNotifAvantModification:
     case TypeOperation::cNotifAvantSuppression:
@@ -154,7 +143,7 @@ void TCacheLiens::SurLiensPartie(TPublisher*, std::span<const QString> AEvenemen
 void TCacheLiens::SurAppartenances(TPublisher*, std::span<const QString> AEvenement, void* AArg) {
     TXiRelationRessourceEleve& appartenances = *FBaseXi->XiRelationRessourceEleve;
     uint32_t numero = 0;
-    const TypeOperation operation = OperationEtNumero(appartenances, AEvenement, AArg, numero);
+    const TypeOperation operation = OperationEtNumeroTable(appartenances, AEvenement, AArg, numero);
     switch (operation) {
     case TypeOperation::cNotifAvantModification:
         if (const TypeRelationRessourceEleve* relation = appartenances.Donnees(numero))
@@ -186,7 +175,7 @@ void TCacheLiens::SurAppartenances(TPublisher*, std::span<const QString> AEvenem
 void TCacheLiens::SurRessources(TPublisher*, std::span<const QString> AEvenement, void* AArg) {
     TXiRessource& ressources = *FBaseXi->XiRessource;
     uint32_t numero = 0;
-    const TypeOperation operation = OperationEtNumero(ressources, AEvenement, AArg, numero);
+    const TypeOperation operation = OperationEtNumeroTable(ressources, AEvenement, AArg, numero);
     switch (operation) {
     case TypeOperation::cNotifApresCreation:
     case TypeOperation::cNotifApresModification:
@@ -237,7 +226,7 @@ bool TCacheLiens::IlExisteUnLienAutoEntreLesRessourcesDansDomaine(uint32_t ANume
     const uint32_t lien = FXiLiensCalcules->ChercherLien(ANumeroRessource1, ANumeroRessource2, true);
     if (!lien)
         return false;
-    const TypeDomaine domaine = IntervallesEnDomaine(IntervallesDuLien(*FXiLiensCalcules, lien),
+    const TypeDomaine domaine = IntervallesEnDomaine(cacheliens::IntervallesDuLien(*FXiLiensCalcules, lien),
                                                      FBaseXi->ParametresTemps->GetPremiereDate());
     return !(domaine * ADomaine).EstVide();
 }
@@ -255,13 +244,13 @@ bool TCacheLiens::LesRessourcesSuivantesSontLiees(uint32_t ANumeroRessource1, ui
 TIntervalDatetimeDynArray TCacheLiens::GetIntervallesPartiesLiees(uint32_t ANumeroRessource1,
                                                                   uint32_t ANumeroRessource2) {
     AssurerCalculDe({ANumeroRessource1, ANumeroRessource2});
-    return IntervallesDuLien(*FXiLiensCalcules,
+    return cacheliens::IntervallesDuLien(*FXiLiensCalcules,
                              FXiLiensCalcules->ChercherLienQuelconque(ANumeroRessource1, ANumeroRessource2));
 }
 
 TIntervalDatetimeDynArray TCacheLiens::DatesValiditeDuLienAuto(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) {
     AssurerCalculDe({ANumeroRessource1, ANumeroRessource2});
-    return IntervallesDuLien(*FXiLiensCalcules,
+    return cacheliens::IntervallesDuLien(*FXiLiensCalcules,
                              FXiLiensCalcules->ChercherLien(ANumeroRessource1, ANumeroRessource2, true));
 }
 

@@ -14,6 +14,7 @@
 #include "records/database/publisherbasexi.h"
 #include "queries/initialisation.h"
 #include "queries/links/cacheliens.h"
+#include "queries/links/effectifcalcule.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +371,95 @@ TEST_F(Liens, TransactionsImbriquees) {
         EXPECT_EQ(x().LiensDeGenre(true).size(), 0);
         EXPECT_FALSE(c().LesRessourcesSuivantesSontLiees(FT1, FT2));
     }
+}
+
+// Head counts per day: group H holds classes A and B.
+struct Effectifs : Liens {
+    TCacheEffectifCalcule* FEffectifs = new TCacheEffectifCalcule(&FEssai.Base(), &b);
+    uint32_t FH = 0;
+    Effectifs() {
+        FH = Ressource(G::Groupe, QStringLiteral("H"));
+        for (uint32_t classe : {FA, FB}) {
+            TypeRelationRessources r;
+            b.XiRelationRessources->InitialiserArticle(r);
+            r.GenreRessource1 = G::Groupe;
+            r.NumeroRessource1 = FH;
+            r.GenreRessource2 = G::Classe;
+            r.NumeroRessource2 = classe;
+            b.XiRelationRessources->Ajouter(r);
+        }
+        GestionEleves(true);
+    }
+    void Saisir(uint32_t ARessource, int32_t AEffectif) {
+        TypeRessource r;
+        ASSERT_TRUE(b.XiRessource->Lire(ARessource, r));
+        r.EffectifSaisi = AEffectif;
+        ASSERT_TRUE(ModifierPublie(*b.Publisher(), *b.XiRessource, ARessource, r));
+    }
+    TCacheEffectifCalcule& e() { return *FEffectifs; }
+};
+
+TEST_F(Effectifs, ParJour) {
+    EXPECT_EQ(CacheEffectifCalculeDeBase(&b), FEffectifs);
+    Inscrire(Eleve(), FA, Date(2026, 9, 1));
+    Inscrire(Eleve(), FA, Date(2026, 9, 1), Date(2027, 1, 15));
+    const uint32_t x = Eleve(), y = Eleve();
+    Inscrire(x, FB, {}, Date(2026, 10, 5));
+    Inscrire(y, FB, Date(2026, 10, 5));
+    const struct {
+        uint32_t Ressource;
+        TDateTime Date;
+        int32_t Effectif;
+    } cas[] = {
+        {FA, Date(2026, 8, 31), 0},          {FA, Date(2026, 9, 1), 2},  {FA, Date(2027, 1, 15) + 0.5, 2},
+        {FA, Date(2027, 1, 16), 1},          {FA, Date(2027, 6, 30), 1}, {FA, Date(2025, 1, 1), 0},
+        {FB, Date(2026, 10, 4), 1},          {FB, Date(2026, 10, 5), 2}, {FB, Date(2026, 10, 6), 1},
+        {FH, Date(2026, 10, 5), 4},          {FT1, Date(2026, 10, 5), 0},
+    };
+    for (const auto& k : cas)
+        EXPECT_EQ(e().Get(k.Ressource, k.Date), k.Effectif) << k.Ressource << " " << k.Date.Valeur;
+    EXPECT_EQ(e().StrEffectifCalcule(FA, Date(2026, 9, 1)), QStringLiteral("2"));
+    TypeDomaine janvier;
+    janvier.AjouterIntervalle(20, 21);
+    EXPECT_EQ(e().Get(FA, janvier), 2);
+    // A group whose components have entered counts 20 and 0, without "GESTEFFECTIF".
+    b.ParametresConfiguration->SetGestionEffectif(false);
+    Saisir(FA, 20);
+    int32_t saisi = -1;
+    TypeEnsembleCardinal eleves;
+    e().EffectifRessourceASommerPourCours(FH, janvier, saisi, eleves);
+    EXPECT_EQ(e().Get(FH, janvier), 21); // 20 + the one student of B at most at once
+    EXPECT_EQ(e().EffectifRessourceSelonGestionEffectif(FH, janvier), 21);
+    EXPECT_EQ(saisi, 21);
+    EXPECT_EQ(eleves.Count(), 1);
+    EXPECT_EQ(e().EffectifRessourceSelonGestionEffectif(FA, janvier), 20);
+    // Without "GESTELEVES", nothing is counted.
+    GestionEleves(false);
+    EXPECT_EQ(e().Get(FA, Date(2026, 9, 1)), 0);
+    EXPECT_EQ(e().Get(FH, janvier), 0);
+    EXPECT_TRUE(e().StrEffectifCalcule(FA, janvier).isEmpty());
+    EXPECT_EQ(e().XiEffectifCalcule()->NbArticles(), 0);
+}
+
+TEST_F(Effectifs, Transactions) {
+    const uint32_t x = Eleve();
+    const uint32_t m = Inscrire(x, FA);
+    e().ToutCalculer();
+    EXPECT_EQ(e().Get(FA, Date(2026, 9, 1)), 1);
+    {
+        const Ref<ITransactionBase> t = FEssai.Base().DebuterTransaction(false);
+        ASSERT_NE(t->GetInfos(QStringLiteral("CacheEffectifCalcule")), nullptr);
+        Inscrire(Eleve(), FA);
+        TypeRelationRessourceEleve r;
+        ASSERT_TRUE(b.XiRelationRessourceEleve->Lire(m, r));
+        r.NumeroRessource = FB; // moved: both resources change
+        ASSERT_TRUE(ModifierPublie(*b.Publisher(), *b.XiRelationRessourceEleve, m, r));
+        EXPECT_EQ(e().Get(FA, Date(2026, 9, 1)), 1);
+        EXPECT_EQ(e().Get(FB, Date(2026, 9, 1)), 1);
+        t->Annuler();
+    }
+    EXPECT_EQ(e().Get(FA, Date(2026, 9, 1)), 1);
+    EXPECT_EQ(e().Get(FB, Date(2026, 9, 1)), 0);
 }
 
 } // namespace cacheliens_test
