@@ -11,6 +11,7 @@
 #include "model/parameters/parametressauvegarde.h"
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
+#include "queries/courses/derniereoperationcours.h"
 #include "queries/links/cacheliens.h"
 #include "queries/links/effectifcalcule.h"
 #include "records/tables/optionslibrairies.h"
@@ -34,7 +35,9 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
         baseXi->XiFichierExterne->SetInstanciateurConfiguration(
             Creer<TInstanciateurConfigurationFichierExterneZV>(baseXi.get()));
     base->SetGestionResultatVerrouillage(Creer<TGestionnaireResultatVerrouillageFichierMonoposte>().get());
-    // The link cache, owned by the database; it rebuilds its links at the end of each read.
+    // The last operation on courses (no exclusive mode here), then the link cache, owned by the
+    // database like the caches after it; it rebuilds its links at the end of each read.
+    new TGestionDerniereOperationCours(baseXi.get(), false);
     new TCacheLiens(base.get(), baseXi.get());
     // The head-count cache, owned by the database likewise.
     new TCacheEffectifCalcule(base.get(), baseXi.get());
@@ -46,7 +49,7 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     // The database frees the task after the base.
     baseXi->AjouterObjet(CreerObjet<TTacheBackupNetBase>(base.get(), true, 15), true);
     // Still to come with their subsystems, in this order around the above: the course-sheet
-    // models, the last course operation and the occupation cache before the link cache; the
+    // models before the last course operation, the occupation cache before the link cache; the
     // student-link queries, the closing tasks and the séance-of-service manager before the
     // head-count cache; the verification and export managers, the
     // administered users and, for the displayed base, the recently opened bases after the recovery

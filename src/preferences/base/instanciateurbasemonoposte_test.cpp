@@ -14,6 +14,7 @@
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
 #include "queries/initialisation.h"
+#include "queries/courses/derniereoperationcours.h"
 #include "queries/links/cacheliens.h"
 #include "queries/links/effectifcalcule.h"
 #include "records/database/listeproxiesservicesinvocables.h"
@@ -87,6 +88,7 @@ TEST_F(InstanciateurBaseMonoposte, LaBaseEtCeQuiLuiEstAttache) {
     EXPECT_FALSE(tache->GetActive());
     EXPECT_DOUBLE_EQ(tache->GetPeriode().FValeur, TypeDuree::DepuisUnites(15, 1440).FValeur);
     ASSERT_NE(dynamic_cast<TSupSessionDeTravailMonoposte*>(couple.FBase->Session()), nullptr);
+    EXPECT_NE(GestionDerniereOperationCoursDeBase(couple.FBaseXi.get()), nullptr);
     // The link cache, and its information on every transaction of the base.
     ASSERT_NE(CacheLiensDeBase(couple.FBaseXi.get()), nullptr);
     const Ref<ITransactionBase> transaction = couple.FBase->DebuterTransaction(false);

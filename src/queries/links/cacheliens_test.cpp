@@ -11,6 +11,7 @@
 #include "model/parameters/parametrestemps.h"
 #include "model/people/eleves.h"
 #include "model/resources/ressources.h"
+#include "queries/testsupportpublication.h"
 #include "records/database/publisherbasexi.h"
 #include "queries/initialisation.h"
 #include "queries/links/cacheliens.h"
@@ -30,31 +31,6 @@ TDateTime Date(int AAnnee, int AMois, int AJour) {
 struct Initialisation {
     Initialisation() { InitialiserRequetes(); }
 };
-
-// The stored tables of a base with commands publish their changes: before a change with the
-// record's data, after it with its number (none after a deletion). The tables here do the same.
-template <class T>
-uint32_t AjouterPublie(TPublisherBaseXi& APublisher, TXiClientServeur<T>& ATable, const T& AArticle) {
-    APublisher.NotifierTable(&ATable, TypeOperation::cNotifAvantCreation, const_cast<T*>(&AArticle), 0);
-    const uint32_t numero = ATable.Ajouter(AArticle);
-    APublisher.NotifierTable(&ATable, TypeOperation::cNotifApresCreation, nullptr, numero);
-    return numero;
-}
-template <class T>
-bool ModifierPublie(TPublisherBaseXi& APublisher, TXiClientServeur<T>& ATable, uint32_t ANumero, const T& AArticle) {
-    APublisher.NotifierTable(&ATable, TypeOperation::cNotifAvantModification, const_cast<T*>(&AArticle), 0);
-    const bool fait = ATable.Modifier(ANumero, &AArticle);
-    APublisher.NotifierTable(&ATable, TypeOperation::cNotifApresModification, nullptr, ANumero);
-    return fait;
-}
-template <class T>
-bool SupprimerPublie(TPublisherBaseXi& APublisher, TXiClientServeur<T>& ATable, uint32_t ANumero) {
-    APublisher.NotifierTable(&ATable, TypeOperation::cNotifAvantSuppression,
-                             const_cast<void*>(ATable.DonneesDeNumero(ANumero)), 0);
-    const bool fait = ATable.Supprimer(ANumero);
-    APublisher.NotifierTable(&ATable, TypeOperation::cNotifApresSuppression, nullptr, 0);
-    return fait;
-}
 
 // A base whose year starts on 31 August 2026: class A with TD groups T1, T2 and option O, class B
 // with TD group U1; the link cache of the base follows its events.
@@ -112,7 +88,7 @@ struct Liens : ::testing::Test {
         r.NumeroEleve = AEleve;
         r.DateEntree = AEntree;
         r.DateSortie = ASortie;
-        return AjouterPublie(*b.Publisher(), *b.XiRelationRessourceEleve, r);
+        return test::AjouterPublie(*b.Publisher(), *b.XiRelationRessourceEleve, r);
     }
     // A student in both resources over the whole year.
     uint32_t EleveCommun(uint32_t AR1, uint32_t AR2) {
@@ -125,7 +101,7 @@ struct Liens : ::testing::Test {
         TypeLiensPartie l;
         l.NumeroRessource1 = AR1;
         l.NumeroRessource2 = AR2;
-        return AjouterPublie(*b.Publisher(), *b.XiLiensPartie, l);
+        return test::AjouterPublie(*b.Publisher(), *b.XiLiensPartie, l);
     }
     void GestionEleves(bool AActive) { b.ParametresConfiguration->SetGestionParEleves(AActive); }
     void AutresClasses(bool AActive) { b.ParametresConfiguration->SetLienSelonElevesAutresClasses(AActive); }
@@ -133,7 +109,7 @@ struct Liens : ::testing::Test {
         TypeRessource r;
         ASSERT_TRUE(b.XiRessource->Lire(AClasse, r));
         r.LiensSelonEleves = AActive;
-        ASSERT_TRUE(ModifierPublie(*b.Publisher(), *b.XiRessource, AClasse, r));
+        ASSERT_TRUE(test::ModifierPublie(*b.Publisher(), *b.XiRessource, AClasse, r));
     }
     TCacheLiens& c() { return *FCache; }
     TXiLiensCalcules& x() { return *FCache->XiLiensCalcules(); }
@@ -255,7 +231,7 @@ TEST_F(Liens, EvenementsDesTables) {
     LienPartie(FT2, FU1);
     c().ActualiserTout();
     // Deleting a part link removes exactly its pair's link.
-    ASSERT_TRUE(SupprimerPublie(*b.Publisher(), *b.XiLiensPartie, p1));
+    ASSERT_TRUE(test::SupprimerPublie(*b.Publisher(), *b.XiLiensPartie, p1));
     EXPECT_EQ(x().ChercherLien(FT1, FU1, false), 0u);
     EXPECT_NE(x().ChercherLien(FT2, FU1, false), 0u);
     // A membership moved from T1 to T2 puts both out of date.
@@ -268,7 +244,7 @@ TEST_F(Liens, EvenementsDesTables) {
     TypeRelationRessourceEleve r;
     ASSERT_TRUE(b.XiRelationRessourceEleve->Lire(m, r));
     r.NumeroRessource = FT2;
-    ASSERT_TRUE(ModifierPublie(*b.Publisher(), *b.XiRelationRessourceEleve, m, r));
+    ASSERT_TRUE(test::ModifierPublie(*b.Publisher(), *b.XiRelationRessourceEleve, m, r));
     EXPECT_FALSE(x().EstCalculee(FT1));
     EXPECT_FALSE(x().EstCalculee(FT2));
     // "GESTELEVES" from on to off rebuilds without automatic links.
@@ -286,7 +262,7 @@ TEST_F(Liens, LienPartieModifie) {
     TypeLiensPartie l;
     ASSERT_TRUE(b.XiLiensPartie->Lire(p, l));
     l.NumeroRessource2 = FO;
-    ASSERT_TRUE(ModifierPublie(*b.Publisher(), *b.XiLiensPartie, p, l));
+    ASSERT_TRUE(test::ModifierPublie(*b.Publisher(), *b.XiLiensPartie, p, l));
     EXPECT_EQ(x().ChercherLien(FT1, FT2, false), 0u);
     EXPECT_NE(x().ChercherLien(FT1, FO, false), 0u);
 }
@@ -394,7 +370,7 @@ struct Effectifs : Liens {
         TypeRessource r;
         ASSERT_TRUE(b.XiRessource->Lire(ARessource, r));
         r.EffectifSaisi = AEffectif;
-        ASSERT_TRUE(ModifierPublie(*b.Publisher(), *b.XiRessource, ARessource, r));
+        ASSERT_TRUE(test::ModifierPublie(*b.Publisher(), *b.XiRessource, ARessource, r));
     }
     TCacheEffectifCalcule& e() { return *FEffectifs; }
 };
@@ -453,7 +429,7 @@ TEST_F(Effectifs, Transactions) {
         TypeRelationRessourceEleve r;
         ASSERT_TRUE(b.XiRelationRessourceEleve->Lire(m, r));
         r.NumeroRessource = FB; // moved: both resources change
-        ASSERT_TRUE(ModifierPublie(*b.Publisher(), *b.XiRelationRessourceEleve, m, r));
+        ASSERT_TRUE(test::ModifierPublie(*b.Publisher(), *b.XiRelationRessourceEleve, m, r));
         EXPECT_EQ(e().Get(FA, Date(2026, 9, 1)), 1);
         EXPECT_EQ(e().Get(FB, Date(2026, 9, 1)), 1);
         t->Annuler();
