@@ -16,6 +16,7 @@
 #include "queries/initialisation.h"
 #include "queries/links/cacheliens.h"
 #include "queries/links/effectifcalcule.h"
+#include "queries/links/ressourcesconcernees.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,12 @@ TEST_F(Liens, LiensManuels) {
     EXPECT_EQ(c().ListeRessourcesLieesDeRessourceNumero(FT1, false, true), (TCardinalDynArray{FU1}));
     EXPECT_TRUE(c().ListeRessourcesLieesDeRessourceNumero(FT1, true, true).isEmpty());
     EXPECT_EQ(c().NombreDeLiensPourLaRessource(FT1), 3);
+    // What matters to T1's timetable: itself, its class, and the groups linked within or outside it.
+    using namespace options_ressources_concernees;
+    EXPECT_EQ(RessourcesConcernees(b, FT1, 0), (TCardinalDynArray{FA, FT1}));
+    EXPECT_EQ(RessourcesConcernees(b, FT1, LiensDansDiplome), (TCardinalDynArray{FA, FT1, FT2, FO}));
+    EXPECT_EQ(RessourcesConcernees(b, FT1, LiensHorsDiplome), (TCardinalDynArray{FA, FT1, FU1}));
+    EXPECT_EQ(RessourcesConcernees(b, FA, LiensHorsDiplome), (TCardinalDynArray{FA, FT1, FT2, FO}));
     // A resource linked to nobody.
     EXPECT_TRUE(c().ListeRessourcesLieesDeRessourceNumero(FB, false, false).isEmpty());
     EXPECT_EQ(c().NombreDeLiensPourLaRessource(FB), 0);
