@@ -8,6 +8,7 @@
 #include "foundation/time/datetime.h"
 #include "model/backups/carteidentite.h"
 #include "model/base/basexizv.h"
+#include "model/base/participantstransaction.h"
 #include "model/base/tablesstockeeszv.h"
 #include "model/documents/fichierexterne.h"
 #include "model/documents/modificationstraduction.h"
@@ -246,6 +247,17 @@ void TNetBaseClientServeurZV::ApresEnregistrerSous(const QString& AAncienNom, ID
         progression = AProgression->DebuterProgression(QStringLiteral("Copie des fichiers externes"),
                                                        netbasezv::CompterFichiers(ancien));
     netbasezv::CopierDossierCompagnon(ancien, nouveau, progression.get());
+}
+
+Ref<ITransactionBase> TNetBaseClientServeurZV::DebuterTransaction(bool ASimulation) {
+    const Ref<ITransactionBase> transaction = TNetBaseZV::DebuterTransaction(ASimulation);
+    std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> infos =
+        TParticipantsTransactionBase::CreerInfos(*BaseXi());
+    std::vector<TInfosTransactionSupplementaire*> liste;
+    for (auto& info : infos)
+        liste.push_back(info.release());
+    transaction->AjouterInfos(liste);
+    return transaction;
 }
 
 void TNetBaseClientServeurZV::ApresLecture(Ref<IErreur>&) {

@@ -104,6 +104,9 @@ public:
     // (links are not followed, nothing is written outside the new folder).
     void ApresEnregistrerSous(const QString& AAncienNom, IDebutProgression* AProgression) override;
     using TNetBaseZV::ApresEnregistrerSous;
+    // The inherited transaction, with the information of the base's transaction participants
+    // appended in their order (participantstransaction.h).
+    Ref<ITransactionBase> DebuterTransaction(bool ASimulation) override;
 
 protected:
     // The inherited step; what it reports is dropped.

@@ -14,6 +14,9 @@
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
 #include "queries/initialisation.h"
+#include "queries/courses/derniereoperationcours.h"
+#include "queries/links/cacheliens.h"
+#include "queries/links/effectifcalcule.h"
 #include "records/database/listeproxiesservicesinvocables.h"
 #include "storage/tasks/tachebackupnetbase.h"
 
@@ -85,6 +88,14 @@ TEST_F(InstanciateurBaseMonoposte, LaBaseEtCeQuiLuiEstAttache) {
     EXPECT_FALSE(tache->GetActive());
     EXPECT_DOUBLE_EQ(tache->GetPeriode().FValeur, TypeDuree::DepuisUnites(15, 1440).FValeur);
     ASSERT_NE(dynamic_cast<TSupSessionDeTravailMonoposte*>(couple.FBase->Session()), nullptr);
+    EXPECT_NE(GestionDerniereOperationCoursDeBase(couple.FBaseXi.get()), nullptr);
+    // The link cache, and its information on every transaction of the base.
+    ASSERT_NE(CacheLiensDeBase(couple.FBaseXi.get()), nullptr);
+    const Ref<ITransactionBase> transaction = couple.FBase->DebuterTransaction(false);
+    EXPECT_NE(transaction->GetInfos(QStringLiteral("CacheLiens")), nullptr);
+    ASSERT_NE(CacheEffectifCalculeDeBase(couple.FBaseXi.get()), nullptr);
+    EXPECT_NE(transaction->GetInfos(QStringLiteral("CacheEffectifCalcule")), nullptr);
+    transaction->Annuler();
 }
 
 // The session follows changes outside consultation mode and while the second switch is off.
