@@ -3,7 +3,9 @@
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
 #include "foundation/arrays/dynarray.h"
+#include "foundation/domains/domaine.h"
 #include "queries/display/articlepourtri.h"
+#include "queries/display/requetesvisuindividu.h"
 #include "records/database/requetesxi.h"
 
 namespace zv {
@@ -180,7 +182,9 @@ private:
     TXiPartition* FXiPartition;
 };
 
-class TRequetesVisuProfesseur : public TRequetesVisu {
+struct TypeRessource;
+
+class TRequetesVisuProfesseur : public TImplemente<TRequetesVisu, IRequetesVisuIndividu> {
     ZV_CLASSE(TRequetesVisuProfesseur, TRequetesVisu)
 public:
     TRequetesVisuProfesseur(TXiRessource* AXiRessource, TRequetesVisuClasse* ARequetesVisuClasse,
@@ -206,6 +210,48 @@ public:
     TXiPays* XiPays() const noexcept { return FXiPays; }
     TXiLieu* XiLieu() const noexcept { return FXiLieu; }
     TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+
+    // By the flags; the name when nothing else is shown, unless PAI_SansValeurParDefaut.
+    QString LibelleProfesseur(uint32_t AProfesseur, const TypeParametresAffichage& AParams,
+                              const QString& ASeparateur) const;
+    QString LibelleListeProfesseurs(const TCardinalDynArray& AProfesseurs, const TypeParametresAffichage& AParams,
+                                    const TypeEnsembleChampsTri& ATri, const QString& ASeparateur) const;
+    // By code with CT_Code, else by name; absent teachers drop out.
+    TCardinalDynArray TrierProfesseurs(const TCardinalDynArray& AProfesseurs, const TypeEnsembleChampsTri& ATri) const;
+    TypeArrayArticlesPourTri ArticlesPourTri(const TCardinalDynArray& AProfesseurs,
+                                             const TypeEnsembleChampsTri& ATri) const;
+    QString NomProfesseurSelonFormat(uint32_t AProfesseur, TypeModeNomEtPrenom AMode) const;
+    QString NomSelonModeNomEtPrenom(const TypeRessource& AProfesseur, TypeModeNomEtPrenom AMode) const;
+    QString CiviliteProfesseur(uint32_t AProfesseur) const;
+    QString EmailProfesseur(uint32_t AProfesseur) const;
+    QString LibelleStatutProfesseur(uint32_t AProfesseur) const;
+    // The rate of his status in percent, two decimals.
+    QString TauxStatutProfesseur(uint32_t AProfesseur) const;
+    // His hourly costs, each with the promotions it applies to.
+    QString CoutsHorairesProfesseur(uint32_t AProfesseur, const TypeParametresAffichage& AParamsPromo,
+                                    const TypeEnsembleChampsTri& ATriPromo) const;
+    QString NomAutorisationProfesseur(uint32_t AProfesseur) const;
+    // His weekly quotas summed over the weeks, as an hour text.
+    QString QuotiteProfesseurSurDomaine(uint32_t AProfesseur, const TypeDomaine& ADomaine) const;
+    QString LoginProfesseur(uint32_t AProfesseur) const;
+    QString LoginCASProfesseur(uint32_t AProfesseur) const;
+    // A fixed mask when he has a password, else empty: never the password.
+    QString MotDePasseProfesseur(uint32_t AProfesseur) const;
+    bool MotDePasseMasque(uint32_t AProfesseur) const;
+
+    QString CiviliteIndividuNumero(uint32_t ANumero) override { return CiviliteProfesseur(ANumero); }
+    QString NomEtPrenomIndividuNumero(uint32_t ANumero, TypeModeNomEtPrenom AMode) override {
+        return NomProfesseurSelonFormat(ANumero, AMode);
+    }
+    QString Adresse1IndividuNumero(uint32_t ANumero) override;
+    QString Adresse2IndividuNumero(uint32_t ANumero) override;
+    QString Adresse3IndividuNumero(uint32_t ANumero) override;
+    QString Adresse4IndividuNumero(uint32_t ANumero) override;
+    QString CodePostalIndividuNumero(uint32_t ANumero) override;
+    QString VilleIndividuNumero(uint32_t ANumero) override;
+    QString TexteVideIndividuNumero(uint32_t) override { return {}; }
+    QString ProvinceIndividuNumero(uint32_t ANumero) override;
+    QString PaysIndividuNumero(uint32_t ANumero) override;
 
 private:
     TXiRessource* FXiRessource;
