@@ -10,6 +10,7 @@
 #include "model/people/responsables.h"
 #include "model/references/listesreference.h"
 #include "model/staffing/relationsprofesseur.h"
+#include "model/users/copiesutilisateurs.h"
 #include "model/statuses/statutsprofesseur.h"
 #include "queries/display/requetesvisumessage.h"
 #include "queries/display/requetesvisuressources.h"
@@ -178,6 +179,197 @@ TEST_F(RequetesVisuPersonnes, CoutsHoraires) {
     const QString montant =
         FormaterMontantAvecDevise(b.ParametresConfiguration->GetDeviseCoutHoraire(), 3, false, 55);
     EXPECT_EQ(v.CoutsHorairesProfesseur(prof, Params({P::PAI_Nom}), {}), montant + QStringLiteral(" : L3"));
+}
+
+TEST_F(RequetesVisuPersonnes, LibelleEleve) {
+    const uint32_t numero = Eleve(QStringLiteral("Martin"), QStringLiteral("Jean Paul"), QStringLiteral("123"),
+                                  QStringLiteral("MJP"));
+    const uint32_t sans = Eleve(QStringLiteral("Durand"), QString());
+    TRequetesVisuEleve& v = *b.RequetesVisuEleve;
+    EXPECT_EQ(v.LibelleEleve(numero, Params({P::PAI_NumeroNational})), QStringLiteral("123"));
+    EXPECT_EQ(v.LibelleEleve(sans, Params({P::PAI_NumeroNational})), QStringLiteral("Durand "));
+    EXPECT_EQ(v.LibelleEleve(numero, Params({P::PAI_Nom, P::PAI_Prenom, P::PAI_Identifiant})),
+              QStringLiteral("Martin Jean Paul - MJP"));
+    EXPECT_EQ(v.LibelleEleveDeNumero(sans, M::MNP_INom_IPrenom), QStringLiteral("D."));
+    EXPECT_EQ(v.LibelleEleveDeNumero(numero, M::MNP_INom_IPrenom), QStringLiteral("MJ"));
+    EXPECT_EQ(v.LibelleEleveDeNumero(numero, M::MNP_1er_PrenomFormatte), QStringLiteral("Jean"));
+    EXPECT_EQ(v.LibelleEleveDeNumero(sans, M::MNP_1er_PrenomFormatte), QString());
+    EXPECT_EQ(v.LibelleListeEleves({numero, sans}, Params({P::PAI_Nom}), TypeParamChampTri::CT_Nom),
+              QStringLiteral("Durand , Martin "));
+    EXPECT_EQ(v.TrierEleves({numero, sans}, TypeParamChampTri::CT_NumeroNational), TCardinalDynArray({sans, numero}));
+}
+
+TEST_F(RequetesVisuPersonnes, DatesEtClassesDeLEleve) {
+    const uint32_t e = Eleve(QStringLiteral("Martin"), QStringLiteral("Jean"));
+    const uint32_t a = FBase.AjouterRessource(G::Classe, QStringLiteral("A"));
+    const uint32_t c = FBase.AjouterRessource(G::Classe, QStringLiteral("C"));
+    const uint32_t bb = FBase.AjouterRessource(G::Classe, QStringLiteral("B"));
+    FBase.Inscrire(e, a, TDateTime(), EncodeDate(2025, 1, 31));
+    FBase.Inscrire(e, bb);
+    FBase.Inscrire(e, c);
+    TRequetesVisuEleve& v = *b.RequetesVisuEleve;
+    EXPECT_EQ(v.LibelleDateEntreeALaDate(e, a, EncodeDate(2025, 1, 10)), QStringLiteral("Début d'année"));
+    EXPECT_EQ(v.LibelleDateEntreeALaDate(e, a, EncodeDate(2025, 2, 10)), QString()) << "after his exit";
+    EXPECT_FALSE(v.LibelleDateSortieALaDate(e, a, EncodeDate(2025, 1, 10)).isEmpty());
+    EXPECT_EQ(v.LibelleDateEntree(e, a), QStringLiteral("Début d'année"));
+    EXPECT_EQ(v.LibelleClassesEleve(e, true), QStringLiteral("A, C et B"));
+    EXPECT_EQ(v.LibelleClassesEleve(e, false), QStringLiteral("A, C, B"));
+}
+
+TEST_F(RequetesVisuPersonnes, EnfantsDuResponsable) {
+    const uint32_t parent = Responsable(QStringLiteral("Martin"), QStringLiteral("Anne Marie"));
+    const uint32_t sansClasse = Eleve(QStringLiteral("Martin"), QStringLiteral("Aline"));
+    const uint32_t avecClasse = Eleve(QStringLiteral("Martin"), QStringLiteral("Bruno"));
+    const uint32_t l1 = FBase.AjouterRessource(G::Classe, QStringLiteral("L1"));
+    FBase.Inscrire(avecClasse, l1);
+    b.XiRelationEleveResponsable->Ajouter(TypeRelationEleveResponsable{0, avecClasse, parent, 1, 0});
+    b.XiRelationEleveResponsable->Ajouter(TypeRelationEleveResponsable{0, sansClasse, parent, 1, 0});
+    TRequetesVisuResponsable& v = *b.RequetesVisuResponsable;
+    EXPECT_EQ(v.LibelleEnfantsDuResponsable(parent, true), QStringLiteral("Aline Martin, Bruno Martin  (L1)"));
+    EXPECT_EQ(v.LibelleEnfantsDuResponsable(parent, false), QStringLiteral("Aline Martin, Bruno Martin"));
+    EXPECT_EQ(v.LibelleResponsableDeNumero(parent, M::MNP_1er_PrenomFormatte), QString());
+    EXPECT_EQ(v.LibelleResponsableDeNumero(parent, M::MNP_Nom_Prenoms), QStringLiteral("Martin Anne Marie"));
+}
+
+// A staff member linked to a user, without a users base: empty texts; his own record otherwise.
+TEST_F(RequetesVisuPersonnes, PersonnelLieSansBaseUtilisateurs) {
+    TypeCopieUtilisateur copie;
+    copie.Nom = QStringLiteral("Copie");
+    copie.NoOriginal = 1;
+    TypePersonnel p;
+    b.XiPersonnel->InitialiserArticle(p);
+    p.Genre = TypeGenrePersonnel::GP_CopieUtilisateur;
+    p.NoTableExterne = b.XiCopieUtilisateur->Ajouter(copie);
+    p.NumeroCivilite = FMonsieur;
+    p.Nom = QStringLiteral("Lié");
+    const uint32_t lie = b.XiPersonnel->Ajouter(p);
+    const uint32_t seul = Personnel(QStringLiteral("Seul"), QStringLiteral("Jean Marc"));
+    TRequetesVisuPersonnel& v = *b.RequetesVisuPersonnel;
+    EXPECT_EQ(v.LibellePersonnelDeNumero(lie, M::MNP_Nom), QString());
+    EXPECT_EQ(v.LibelleCivilitePersonnel(lie), QString());
+    EXPECT_TRUE(v.MotDePasseMasque(lie));
+    EXPECT_EQ(v.LibellePersonnelDeNumero(seul, M::MNP_Nom_Prenoms), QStringLiteral("Seul Jean Marc"));
+    EXPECT_EQ(v.LibellePersonnelDeNumero(seul, M::MNP_1er_PrenomFormatte), QString());
+    EXPECT_EQ(v.CiviliteNomPrenomsPersonnel(seul), QStringLiteral(" Seul Jean Marc"));
+    IRequetesVisuIndividu& individu = v;
+    EXPECT_EQ(individu.Adresse1IndividuNumero(seul), QString());
+}
+
+// Every text of these objects over people whose passwords are known: none holds a password, and
+// every password shows as the same mask, whatever its length or masking flag.
+TEST_F(RequetesVisuPersonnes, AucunMotDePasseAffiche) {
+    const QString motsDePasse[] = {QStringLiteral("Zq9"), QStringLiteral("Xy7!MotDePas")};
+    QList<uint32_t> profs, eleves, responsables, personnels;
+    for (int i = 0; i < 4; ++i) {
+        const QString mdp = motsDePasse[i % 2];
+        const bool masquer = i >= 2;
+        const QString suffixe = QString::number(i);
+        profs.append(Professeur(QStringLiteral("P") + suffixe, FMonsieur, QStringLiteral("Prof") + suffixe, QStringLiteral("Pi")));
+        Authentifier(profs.last(), TypeGenreConnexion::GConnex_Professeur, QStringLiteral("prof") + suffixe, mdp, masquer);
+        eleves.append(Eleve(QStringLiteral("Eleve") + suffixe, QStringLiteral("Ei"), QStringLiteral("N") + suffixe));
+        Authentifier(eleves.last(), TypeGenreConnexion::GConnex_Eleve, QStringLiteral("eleve") + suffixe, mdp, masquer);
+        responsables.append(Responsable(QStringLiteral("Resp") + suffixe, QStringLiteral("Ri")));
+        Authentifier(responsables.last(), TypeGenreConnexion::GConnex_Responsable, QStringLiteral("resp") + suffixe, mdp,
+                     masquer);
+        b.XiRelationEleveResponsable->Ajouter(TypeRelationEleveResponsable{0, eleves.last(), responsables.last(), 1, 0});
+        personnels.append(Personnel(QStringLiteral("Pers") + suffixe, QStringLiteral("Si")));
+        Authentifier(personnels.last(), TypeGenreConnexion::GConnex_Personnel, QStringLiteral("pers") + suffixe, mdp,
+                     masquer);
+    }
+    const uint32_t sansMotDePasse = Professeur(QStringLiteral("Z"), 0, QStringLiteral("Sans"), QString());
+
+    TRequetesVisuProfesseur& vp = *b.RequetesVisuProfesseur;
+    TRequetesVisuEleve& ve = *b.RequetesVisuEleve;
+    TRequetesVisuResponsable& vr = *b.RequetesVisuResponsable;
+    TRequetesVisuPersonnel& vs = *b.RequetesVisuPersonnel;
+    EXPECT_EQ(vp.MotDePasseProfesseur(sansMotDePasse), QString());
+    const QString masque = vp.MotDePasseProfesseur(profs[0]);
+    EXPECT_FALSE(masque.isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(vp.MotDePasseProfesseur(profs[i]), masque);
+        EXPECT_EQ(ve.MotDePasseEleve(eleves[i]), masque);
+        EXPECT_EQ(vr.MotDePasseResponsable(responsables[i]), masque);
+        EXPECT_EQ(vs.MotDePassePersonnel(personnels[i]), masque);
+        EXPECT_EQ(vp.MotDePasseMasque(profs[i]), i >= 2);
+    }
+
+    TypeParametresAffichage tous;
+    for (int p = 0; p <= int(P::PAI_Telephone); ++p)
+        tous.Inclure(P(p));
+    const TypeDomaine annee = TypeDomaine::Complet();
+    const TDateTime date = EncodeDate(2025, 1, 10);
+    using Texte = std::function<QString(uint32_t)>;
+    const auto individu = [](IRequetesVisuIndividu& AVisu) {
+        QList<Texte> textes;
+        for (int m = 0; m <= int(M::MNP_1er_PrenomFormatte); ++m)
+            textes.append([&AVisu, m](uint32_t n) { return AVisu.NomEtPrenomIndividuNumero(n, M(m)); });
+        for (auto texte : {&IRequetesVisuIndividu::CiviliteIndividuNumero, &IRequetesVisuIndividu::Adresse1IndividuNumero,
+                           &IRequetesVisuIndividu::Adresse2IndividuNumero, &IRequetesVisuIndividu::Adresse3IndividuNumero,
+                           &IRequetesVisuIndividu::Adresse4IndividuNumero, &IRequetesVisuIndividu::CodePostalIndividuNumero,
+                           &IRequetesVisuIndividu::VilleIndividuNumero, &IRequetesVisuIndividu::TexteVideIndividuNumero,
+                           &IRequetesVisuIndividu::ProvinceIndividuNumero, &IRequetesVisuIndividu::PaysIndividuNumero})
+            textes.append([&AVisu, texte](uint32_t n) { return (AVisu.*texte)(n); });
+        return textes;
+    };
+    QList<Texte> textesProf = individu(vp);
+    textesProf += QList<Texte>{
+        [&](uint32_t n) { return vp.LibelleProfesseur(n, tous, cSep); },
+        [&](uint32_t n) { return vp.LibelleListeProfesseurs({n}, tous, {}, cSep); },
+        [&](uint32_t n) { return vp.CiviliteProfesseur(n); }, [&](uint32_t n) { return vp.EmailProfesseur(n); },
+        [&](uint32_t n) { return vp.LibelleStatutProfesseur(n); }, [&](uint32_t n) { return vp.TauxStatutProfesseur(n); },
+        [&](uint32_t n) { return vp.CoutsHorairesProfesseur(n, tous, {}); },
+        [&](uint32_t n) { return vp.NomAutorisationProfesseur(n); },
+        [&](uint32_t n) { return vp.QuotiteProfesseurSurDomaine(n, annee); },
+        [&](uint32_t n) { return vp.LoginProfesseur(n); }, [&](uint32_t n) { return vp.LoginCASProfesseur(n); },
+        [&](uint32_t n) { return vp.MotDePasseProfesseur(n); },
+    };
+    QList<Texte> textesEleve = individu(ve);
+    textesEleve += QList<Texte>{
+        [&](uint32_t n) { return ve.NomEleve(n); }, [&](uint32_t n) { return ve.PrenomEleve(n); },
+        [&](uint32_t n) { return ve.NomPrenomEleve(n); }, [&](uint32_t n) { return ve.LibelleEleve(n, tous); },
+        [&](uint32_t n) { return ve.LibelleListeEleves({n}, tous, TypeParamChampTri::CT_Nom); },
+        [&](uint32_t n) { return ve.LibelleDateNaissance(n); },
+        [&](uint32_t n) { return ve.LibelleDateNaissanceAvecSeparateur(n, QStringLiteral("-")); },
+        [&](uint32_t n) { return ve.LibelleClassesEleve(n, true); },
+        [&](uint32_t n) { return ve.LibelleClassesALaDate(n, tous, date, {}); },
+        [&](uint32_t n) { return ve.LibelleTDALaDate(n, tous, date, {}); },
+        [&](uint32_t n) { return ve.LibelleOptionsALaDate(n, tous, date, {}); },
+        [&](uint32_t n) { return ve.LibelleGroupesALaDate(n, tous, date, {}); },
+        [&](uint32_t n) { return ve.LibelleDureeCoursEleve(n, annee); },
+        [&](uint32_t n) { return ve.NomGroupeProprietaireEleve(n); },
+        [&](uint32_t n) { return ve.LoginEleve(n); }, [&](uint32_t n) { return ve.LoginCASEleve(n); },
+        [&](uint32_t n) { return ve.MotDePasseEleve(n); }, [&](uint32_t n) { return ve.EmailEleve(n); },
+        [&](uint32_t n) { return ve.NumeroNationalEleve(n); }, [&](uint32_t n) { return ve.IdentifiantEleve(n); },
+        [&](uint32_t n) { return ve.TelephoneFixeEleve(n); }, [&](uint32_t n) { return ve.TelephonePortableEleve(n); },
+        [&](uint32_t n) { return ve.IndicatifPortableEleve(n); }, [&](uint32_t n) { return ve.CursusAnterieurEleve(n); },
+        [&](uint32_t n) { return ve.LieuNaissanceEleve(n); }, [&](uint32_t n) { return ve.NationaliteEleve(n); },
+        [&](uint32_t n) { return ve.LibelleModaliteAdmissionEleve(n); },
+        [&](uint32_t n) { return ve.LibelleMajeurEleve(n); }, [&](uint32_t n) { return ve.LibelleSexeEleve(n, true); },
+    };
+    QList<Texte> textesResponsable = individu(vr);
+    textesResponsable += QList<Texte>{
+        [&](uint32_t n) { return vr.EmailResponsable(n); }, [&](uint32_t n) { return vr.IdentifiantDeResponsable(n); },
+        [&](uint32_t n) { return vr.LoginCASResponsable(n); }, [&](uint32_t n) { return vr.MotDePasseResponsable(n); },
+        [&](uint32_t n) { return vr.LibelleEnfantsDuResponsable(n, true); },
+    };
+    QList<Texte> textesPersonnel = individu(vs);
+    textesPersonnel += QList<Texte>{
+        [&](uint32_t n) { return vs.CiviliteNomPrenomsPersonnel(n); }, [&](uint32_t n) { return vs.LoginPersonnel(n); },
+        [&](uint32_t n) { return vs.LoginCASPersonnel(n); }, [&](uint32_t n) { return vs.MotDePassePersonnel(n); },
+    };
+    const auto verifier = [&](const QList<Texte>& ATextes, const QList<uint32_t>& ANumeros) {
+        for (uint32_t numero : ANumeros)
+            for (qsizetype i = 0; i < ATextes.size(); ++i) {
+                const QString texte = ATextes[i](numero);
+                for (const QString& mdp : motsDePasse)
+                    EXPECT_FALSE(texte.contains(mdp)) << "text " << i << ": " << texte.toStdString();
+            }
+    };
+    verifier(textesProf, profs);
+    verifier(textesEleve, eleves);
+    verifier(textesResponsable, responsables);
+    verifier(textesPersonnel, personnels);
+    EXPECT_EQ(vp.LoginProfesseur(profs[1]), QStringLiteral("prof1")) << "logins still show";
 }
 
 } // namespace requetesvisupersonnes_test
