@@ -231,6 +231,59 @@ TEST_F(RequetesVisuPersonnes, EnfantsDuResponsable) {
     EXPECT_EQ(v.LibelleResponsableDeNumero(parent, M::MNP_Nom_Prenoms), QStringLiteral("Martin Anne Marie"));
 }
 
+TEST_F(RequetesVisuPersonnes, EntreprisesEtMaitresDeStage) {
+    TypeLieu lieu;
+    lieu.Libelle = QStringLiteral("Paris");
+    TypeEntreprise e;
+    b.XiEntreprise->InitialiserArticle(e);
+    e.Nom = QStringLiteral("Acme");
+    e.Adresse.Adresse1 = QStringLiteral("1 rue X");
+    e.Adresse.CodePostal = QStringLiteral("75001");
+    e.Adresse.Ville = b.XiLieu->Ajouter(lieu);
+    e.Responsable.Nom = QStringLiteral("Dupont");
+    e.Responsable.Prenoms = QStringLiteral("Luc");
+    const uint32_t acme = b.XiEntreprise->Ajouter(e);
+    e.Nom = QStringLiteral("Sans Rue");
+    e.Adresse.Adresse1.clear();
+    const uint32_t sansRue = b.XiEntreprise->Ajouter(e);
+    TypeEntreprise vide;
+    b.XiEntreprise->InitialiserArticle(vide);
+    vide.Nom = QStringLiteral("Vide");
+    const uint32_t sansAdresse = b.XiEntreprise->Ajouter(vide);
+
+    TRequetesVisuEntreprise& v = *b.RequetesVisuEntreprise;
+    const TypeParametresAffichage adresse = Params({P::PAI_Adresse1, P::PAI_CodePostal, P::PAI_Ville});
+    EXPECT_EQ(v.LibelleEntreprise(acme, adresse, cSep), QStringLiteral("Acme - 1 rue X 75001 Paris"));
+    EXPECT_EQ(v.LibelleEntreprise(sansRue, adresse, cSep), QStringLiteral("Sans Rue - 75001 Paris"));
+    EXPECT_EQ(v.LibelleEntreprise(999, adresse, cSep), QString());
+    IRequetesVisuIndividu& contact = v;
+    EXPECT_EQ(contact.CiviliteIndividuNumero(acme), QString());
+    EXPECT_EQ(contact.NomEtPrenomIndividuNumero(acme, M::MNP_Civ_Nom), QStringLiteral("Dupont"));
+    EXPECT_EQ(contact.NomEtPrenomIndividuNumero(acme, M::MNP_1er_PrenomFormatte), QString());
+    EXPECT_EQ(contact.VilleIndividuNumero(acme), QStringLiteral("Paris"));
+
+    TypeMaitreDeStage m;
+    b.XiMaitreDeStage->InitialiserArticle(m);
+    m.NumeroCivilite = FMonsieur;
+    m.Nom = QStringLiteral("Tuteur");
+    m.Prenoms = QStringLiteral("Marc");
+    m.Email = QStringLiteral(" t@exemple.fr ");
+    m.NumeroEntreprise = sansAdresse;
+    const uint32_t tuteur = b.XiMaitreDeStage->Ajouter(m);
+    TRequetesVisuMaitreDeStage& vm = *b.RequetesVisuMaitreDeStage;
+    IRequetesVisuIndividu& maitre = vm;
+    for (auto adresseDe : {&IRequetesVisuIndividu::Adresse1IndividuNumero, &IRequetesVisuIndividu::CodePostalIndividuNumero,
+                           &IRequetesVisuIndividu::VilleIndividuNumero, &IRequetesVisuIndividu::PaysIndividuNumero})
+        EXPECT_EQ((maitre.*adresseDe)(tuteur), QString());
+    EXPECT_EQ(maitre.NomEtPrenomIndividuNumero(tuteur, M::MNP_Civ_Prenom_Nom), QStringLiteral("M. Marc Tuteur"));
+    EXPECT_EQ(maitre.CiviliteIndividuNumero(tuteur), QStringLiteral("M."));
+    EXPECT_EQ(vm.NomEntrepriseMaitreDeStage(tuteur), QStringLiteral("Vide"));
+    EXPECT_EQ(vm.EmailMaitreDeStage(tuteur), QStringLiteral("t@exemple.fr"));
+    m.NumeroEntreprise = acme;
+    b.XiMaitreDeStage->Modifier(tuteur, &m);
+    EXPECT_EQ(maitre.Adresse1IndividuNumero(tuteur), QStringLiteral("1 rue X"));
+}
+
 // A staff member linked to a user, without a users base: empty texts; his own record otherwise.
 TEST_F(RequetesVisuPersonnes, PersonnelLieSansBaseUtilisateurs) {
     TypeCopieUtilisateur copie;
