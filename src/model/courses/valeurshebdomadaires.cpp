@@ -29,4 +29,27 @@ void TypeFixedArrayOfValeurHebdomadaire::Remplir(int32_t AValeur, const TypeDoma
             FValeurs[semaine - 1] = AValeur;
 }
 
+void TypeFixedArrayOfValeurHebdomadaire::Ajouter(const TypeFixedArrayOfValeurHebdomadaire& AValeurs,
+                                                 const TypeDomaine& ADomaineFiltre) {
+    for (TypeIntervalleDomaineHebdomadaire semaine = 1; semaine <= 52; ++semaine)
+        if (ADomaineFiltre.Contient(semaine))
+            FValeurs[semaine - 1] += AValeurs.FValeurs[semaine - 1];
+}
+
+int32_t TypeFixedArrayOfValeurHebdomadaire::Cumuler(const TypeDomaine& ADomaineFiltre) const {
+    int32_t total = 0;
+    for (TypeIntervalleDomaineHebdomadaire semaine = 1; semaine <= 52; ++semaine)
+        if (ADomaineFiltre.Contient(semaine))
+            total += FValeurs[semaine - 1];
+    return total;
+}
+
+TypeDomaine TypeFixedArrayOfValeurHebdomadaire::DomaineValeursPositives(const TypeDomaine& ADomaineFiltre) const {
+    TypeDomaine domaine;
+    for (TypeIntervalleDomaineHebdomadaire semaine = 1; semaine <= 52; ++semaine)
+        if (ADomaineFiltre.Contient(semaine) && FValeurs[semaine - 1] > 0)
+            domaine.AjouterSemaine(semaine);
+    return domaine;
+}
+
 } // namespace zv

@@ -19,6 +19,14 @@ struct TypeFixedArrayOfValeurHebdomadaire {
     void Vider() { FValeurs.fill(0); }
     // Every week 0, then AValeur for each week of ADomaine.
     void Remplir(int32_t AValeur, const TypeDomaine& ADomaine);
+    // Every value of AValeurs.
+    void Copier(const TypeFixedArrayOfValeurHebdomadaire& AValeurs) { FValeurs = AValeurs.FValeurs; }
+    // AValeurs' value added for each week of ADomaineFiltre.
+    void Ajouter(const TypeFixedArrayOfValeurHebdomadaire& AValeurs, const TypeDomaine& ADomaineFiltre);
+    // The sum of the values of the weeks of ADomaineFiltre.
+    int32_t Cumuler(const TypeDomaine& ADomaineFiltre) const;
+    // The weeks of ADomaineFiltre whose value is above 0.
+    TypeDomaine DomaineValeursPositives(const TypeDomaine& ADomaineFiltre) const;
     friend bool operator==(const TypeFixedArrayOfValeurHebdomadaire&, const TypeFixedArrayOfValeurHebdomadaire&) = default;
 };
 

@@ -2,7 +2,12 @@
 
 #include "foundation/errors/exception.h"
 #include "foundation/text/format.h"
+#include "foundation/containers/ensemble.h"
+#include "foundation/crypto/loginchiffre.h"
 #include "model/documents/fichierexterne.h"
+#include "model/internships/stages.h"
+#include "model/parameters/parametrestemps.h"
+#include "model/people/authentifiants.h"
 #include "model/messages/modelesmessages.h"
 
 namespace zv {
@@ -79,6 +84,178 @@ QString TRequetesMessage::CheminFichierLettreType(uint32_t ALettre) const {
 QString TRequetesMessage::LibelleSMSType(uint32_t ASMS) const {
     const TypeSMSTypeCP* sms = FXiSMSType->Donnees(ASMS);
     return sms ? sms->Libelle : QString();
+}
+
+uint32_t TRequetesPanneauLumineux::AuthentifiantNetDuPanneau(uint32_t APanneau) const {
+    return FXiAuthentifiant->AuthentifiantDeIndividu(APanneau, TypeGenreAuthentifiant::GAut_Net,
+                                                     TypeGenreConnexion::GConnex_PanneauLumineux);
+}
+
+uint32_t TRequetesPanneauLumineux::PanneauDeLoginNet(const QString& ALogin) const {
+    TypeLoginChiffre login;
+    login.SetLoginEnClair(ALogin);
+    const TypeAuthentifiant* authentifiant = FXiAuthentifiant->Donnees(FXiAuthentifiant->AuthentifiantDeLogin(
+        login, TypeGenreAuthentifiant::GAut_Net, TypeGenreConnexion::GConnex_PanneauLumineux));
+    return authentifiant ? authentifiant->NumeroIndividu : 0;
+}
+
+int32_t TRequetesPanneauLumineux::VisibiliteInfoPanneaux(const TCardinalDynArray& APanneaux,
+                                                         TypeGenreAffichePanneau AGenre) const {
+    bool visible = false;
+    bool cache = false;
+    for (uint32_t panneau : APanneaux) {
+        if (FXiInfoAfficheePanneauLumineux->ArticleExistant(FXiInfoAfficheePanneauLumineux->InfoDe(panneau, AGenre)).Visible)
+            visible = true;
+        else
+            cache = true;
+        if (visible && cache)
+            return 1;
+    }
+    return visible ? 2 : 0;
+}
+
+std::map<uint32_t, int32_t> TRequetesPanneauLumineux::NombrePanneauxParRessource(
+    const TCardinalDynArray& APanneaux, const TypeGenresRessource& AGenres) const {
+    std::map<uint32_t, int32_t> nombres;
+    for (uint32_t panneau : APanneaux)
+        for (uint32_t numero : FXiRelationPanneauLumineuxRessource->RelationsDePanneau(panneau)) {
+            const TypeRelationPanneauLumineuxRessource* relation =
+                FXiRelationPanneauLumineuxRessource->Donnees(numero);
+            const TypeRessource* ressource = relation ? FXiRessource->Donnees(relation->NumeroRessource) : nullptr;
+            if (ressource && AGenres.Contient(ressource->Genre))
+                ++nombres[relation->NumeroRessource];
+        }
+    return nombres;
+}
+
+TIntervalDatetimeDynArray TRequetesStage::PeriodesDuStage(uint32_t AStage) const {
+    TIntervalDatetimeDynArray periodes;
+    for (uint32_t numero : FXiDatesDeStage->DatesDeStage(AStage))
+        if (const TypeDatesDeStage* dates = FXiDatesDeStage->Donnees(numero))
+            periodes.append(CreerIntervalle(dates->DateDebut, dates->DateFin));
+    return periodes;
+}
+
+namespace requetesadministre {
+
+template <class Champ>
+TCardinalDynArray StagesDont(const TXiStage& AStages, Champ AChamp, uint32_t AValeur) {
+    TCardinalDynArray tous;
+    AStages.ListeNumeros(tous);
+    TypeEnsembleCardinal stages;
+    for (uint32_t numero : tous)
+        if (const TypeStage* stage = AStages.Donnees(numero); stage && stage->*AChamp == AValeur)
+            stages.Add(numero);
+    return stages.Items();
+}
+
+QString JoindrePeriodes(const TIntervalDatetimeDynArray& APeriodes, bool AAvecAnnee) {
+    QStringList textes;
+    for (const TypeIntervalDateTime& periode : APeriodes)
+        textes.append(IntervalleEnChaine(periode, AAvecAnnee));
+    return textes.join(QStringLiteral("; "));
+}
+
+} // namespace requetesadministre
+
+TCardinalDynArray TRequetesStage::StagesDeLEntreprise(uint32_t AEntreprise) const {
+    return requetesadministre::StagesDont(*FXiStage, &TypeStage::NumeroEntreprise, AEntreprise);
+}
+
+TCardinalDynArray TRequetesStage::StagesDuMaitreDeStage(uint32_t AMaitreDeStage) const {
+    return requetesadministre::StagesDont(*FXiStage, &TypeStage::NumeroMaitreDeStage, AMaitreDeStage);
+}
+
+bool TRequetesStage::EntrepriseUtilisee(uint32_t AEntreprise) const {
+    if (!StagesDeLEntreprise(AEntreprise).isEmpty())
+        return true;
+    TCardinalDynArray maitres;
+    FXiMaitreDeStage->ListeNumeros(maitres);
+    for (uint32_t numero : maitres)
+        if (const TypeMaitreDeStage* maitre = FXiMaitreDeStage->Donnees(numero);
+            maitre && maitre->NumeroEntreprise == AEntreprise)
+            return true;
+    return false;
+}
+
+bool TRequetesStage::MaitreDeStageUtilise(uint32_t AMaitreDeStage) const {
+    return !StagesDuMaitreDeStage(AMaitreDeStage).isEmpty();
+}
+
+uint32_t TRequetesStage::EntrepriseDuStage(uint32_t AStage) const {
+    const TypeStage* stage = FXiStage->Donnees(AStage);
+    return stage ? stage->NumeroEntreprise : 0;
+}
+
+uint32_t TRequetesStage::MaitreDeStageDuStage(uint32_t AStage) const {
+    const TypeStage* stage = FXiStage->Donnees(AStage);
+    return stage ? stage->NumeroMaitreDeStage : 0;
+}
+
+uint32_t TRequetesStage::EtudiantDuStage(uint32_t AStage) const {
+    const TypeStage* stage = FXiStage->Donnees(AStage);
+    return stage ? stage->NumeroEtudiant : 0;
+}
+
+TCardinalDynArray TRequetesStage::MaitresDeStageDesStages(const TCardinalDynArray& AStages) const {
+    TypeEnsembleCardinal maitres;
+    for (uint32_t numero : AStages)
+        if (const TypeStage* stage = FXiStage->Donnees(numero))
+            maitres.Add(stage->NumeroMaitreDeStage);
+    return maitres.Items();
+}
+
+bool TRequetesStage::EtudiantEnStageSurDomaine(uint32_t AEtudiant, TypeJourZV AJour, const TypeDomaine& ADomaine) const {
+    if (ADomaine.EstVide())
+        return false;
+    TIntervalDatetimeDynArray periodes;
+    for (uint32_t stage : FXiStage->StagesDeEtudiant(AEtudiant))
+        periodes.append(PeriodesDuStage(stage));
+    const TDateTime premiereDate = FParametresTemps->GetPremiereDate();
+    for (TypeIntervalleDomaineHebdomadaire semaine = 1; semaine <= 52; ++semaine) {
+        if (!ADomaine.Contient(semaine))
+            continue;
+        const TDateTime date = TJourZV::DateDuJourZVEtDeLaSemaineNumero(premiereDate, AJour, semaine);
+        if (!DateDansIntervalles(periodes, date))
+            return false;
+    }
+    return true;
+}
+
+QString TRequetesStage::PeriodesDuStageEnTexte(uint32_t AStage, bool AAvecAnnee) const {
+    return requetesadministre::JoindrePeriodes(PeriodesDuStage(AStage), AAvecAnnee);
+}
+
+QString TRequetesStage::PeriodeGlobaleDuStageEnTexte(uint32_t AStage, bool AAvecAnnee) const {
+    const TIntervalDatetimeDynArray periodes = PeriodesDuStage(AStage);
+    TDateTime debut;
+    TDateTime fin;
+    for (const TypeIntervalDateTime& periode : periodes) {
+        if (periode.DateDebut > TDateTime() && (debut == TDateTime() || periode.DateDebut < debut))
+            debut = periode.DateDebut;
+        if (periode.DateFin > fin)
+            fin = periode.DateFin;
+    }
+    if (debut > TDateTime() && fin > TDateTime())
+        return IntervalleEnChaine(CreerIntervalle(debut, fin), AAvecAnnee);
+    return requetesadministre::JoindrePeriodes(periodes, AAvecAnnee);
+}
+
+QString TRequetesStage::PremiereEtDernierePeriodesDuStageEnTexte(uint32_t AStage, bool AAvecAnnee) const {
+    const TIntervalDatetimeDynArray periodes = PeriodesDuStage(AStage);
+    qsizetype premiere = -1;
+    qsizetype derniere = -1;
+    for (qsizetype i = 0; i < periodes.size(); ++i) {
+        if (premiere < 0 || periodes[i].DateDebut < periodes[premiere].DateDebut)
+            premiere = i;
+        if (derniere < 0 || periodes[i].DateFin > periodes[derniere].DateFin)
+            derniere = i;
+    }
+    if (premiere >= 0 && periodes[premiere].DateDebut != periodes[derniere].DateDebut &&
+        periodes[premiere].DateFin != periodes[derniere].DateFin)
+        return IntervalleEnChaine(periodes[premiere], AAvecAnnee) + QStringLiteral("...") +
+               IntervalleEnChaine(periodes[derniere], AAvecAnnee);
+    return requetesadministre::JoindrePeriodes(periodes, AAvecAnnee);
 }
 
 } // namespace zv

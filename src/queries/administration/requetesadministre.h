@@ -3,9 +3,17 @@
 // internships.
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
+#include "foundation/arrays/dynarray.h"
+#include "foundation/domains/domaine.h"
+#include "foundation/time/intervaldatetime.h"
+#include "foundation/time/jours.h"
+#include "model/panels/panneaux.h"
+#include "model/resources/ressources.h"
 #include "records/database/requetesxi.h"
 
 #include <QtCore/QString>
+
+#include <map>
 
 namespace zv {
 
@@ -161,6 +169,15 @@ public:
     TXiCours* XiCours() const noexcept { return FXiCours; }
     TXiRelationPanneauLumineuxRessource* XiRelationPanneauLumineuxRessource() const noexcept { return FXiRelationPanneauLumineuxRessource; }
 
+    uint32_t AuthentifiantNetDuPanneau(uint32_t APanneau) const;
+    uint32_t PanneauDeLoginNet(const QString& ALogin) const;
+    // 1 when the boards show and hide that information, 2 when they all show it, else 0. Raises
+    // EExceptionArticleInexistant when a board has no record of it.
+    int32_t VisibiliteInfoPanneaux(const TCardinalDynArray& APanneaux, TypeGenreAffichePanneau AGenre) const;
+    // For each resource of a kind of AGenres, how many of the boards show it.
+    std::map<uint32_t, int32_t> NombrePanneauxParRessource(const TCardinalDynArray& APanneaux,
+                                                           const TypeGenresRessource& AGenres) const;
+
 private:
     TXiAuthentifiant* FXiAuthentifiant;
     TRequetesAnnulationCours* FRequetesAnnulationCours;
@@ -184,6 +201,26 @@ public:
     TXiEntreprise* XiEntreprise() const noexcept { return FXiEntreprise; }
     TXiDatesDeStage* XiDatesDeStage() const noexcept { return FXiDatesDeStage; }
     TXiStage* XiStage() const noexcept { return FXiStage; }
+
+    // In the order of the look-up.
+    TIntervalDatetimeDynArray PeriodesDuStage(uint32_t AStage) const;
+    TCardinalDynArray StagesDeLEntreprise(uint32_t AEntreprise) const;
+    TCardinalDynArray StagesDuMaitreDeStage(uint32_t AMaitreDeStage) const;
+    bool EntrepriseUtilisee(uint32_t AEntreprise) const;
+    bool MaitreDeStageUtilise(uint32_t AMaitreDeStage) const;
+    uint32_t EntrepriseDuStage(uint32_t AStage) const;
+    uint32_t MaitreDeStageDuStage(uint32_t AStage) const;
+    uint32_t EtudiantDuStage(uint32_t AStage) const;
+    TCardinalDynArray MaitresDeStageDesStages(const TCardinalDynArray& AStages) const;
+    // Whether the student is on internship on day AJour of every week of ADomaine; false for an
+    // empty domain.
+    bool EtudiantEnStageSurDomaine(uint32_t AEtudiant, TypeJourZV AJour, const TypeDomaine& ADomaine) const;
+    // The period texts (IntervalleEnChaine, the year shown with AAvecAnnee) joined by "; ".
+    QString PeriodesDuStageEnTexte(uint32_t AStage, bool AAvecAnnee) const;
+    // From the first start to the last end.
+    QString PeriodeGlobaleDuStageEnTexte(uint32_t AStage, bool AAvecAnnee) const;
+    // The first period, "..." and the last one when they differ.
+    QString PremiereEtDernierePeriodesDuStageEnTexte(uint32_t AStage, bool AAvecAnnee) const;
 
 private:
     TParametresTemps* FParametresTemps;

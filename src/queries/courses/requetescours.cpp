@@ -8,11 +8,13 @@
 #include "model/courses/protectionscours.h"
 #include "model/courses/relationscours.h"
 #include "model/curricula/programmes.h"
+#include "model/orals/oraux.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/subjects/matieres.h"
 #include "model/users/baseutilisateurs.h"
 #include "model/users/copiesutilisateurs.h"
 #include "model/users/gestionbaseutilisateurs.h"
+#include "queries/people/requeteseleves.h"
 #include "queries/resources/genresrequetes.h"
 #include "queries/resources/requetesressources.h"
 #include "queries/time/methodesdomainezv.h"
@@ -831,5 +833,141 @@ TRequetesOral::TRequetesOral(TParametresTemps* AParametresTemps, TRequetesCours*
                              TXiRelationOralEleve* AXiRelationOralEleve, TXiOral* AXiOral)
     : FParametresTemps(AParametresTemps), FRequetesCours(ARequetesCours), FRequetesElevesCours(ARequetesElevesCours),
       FXiMatiere(AXiMatiere), FXiCours(AXiCours), FXiRelationOralEleve(AXiRelationOralEleve), FXiOral(AXiOral) {}
+
+TypeDomaine TRequetesOral::DomaineDeLOral(uint32_t AOral) const {
+    const TypeOral* oral = FXiOral->Donnees(AOral);
+    return oral ? FXiCours->DomaineDuCours(oral->NumeroCours) : TypeDomaine();
+}
+
+TCardinalDynArray TRequetesOral::OrauxSurDomaine(const TypeDomaine& ADomaine) const {
+    TCardinalDynArray tous;
+    FXiOral->ListeNumeros(tous);
+    TypeEnsembleCardinal oraux;
+    for (uint32_t oral : tous)
+        if (!(DomaineDeLOral(oral) * ADomaine).EstVide())
+            oraux.Add(oral);
+    return oraux.Items();
+}
+
+bool TRequetesOral::DureeOralSuffisante(int32_t ANombreEleves, int32_t ADureeEnPlaces, int32_t AMinutesParEleve) const {
+    const int32_t placesParHeure = FParametresTemps->PlacesParHeure();
+    const int32_t minutes = placesParHeure > 0 ? ADureeEnPlaces * (60 / placesParHeure) : 0;
+    return minutes >= ANombreEleves * AMinutesParEleve;
+}
+
+int32_t TRequetesOral::DecalageEleveDansOral(uint32_t AOral, uint32_t AEleve) const {
+    const TypeOral* oral = FXiOral->Donnees(AOral);
+    const TypeCours* cours = oral ? FXiCours->Donnees(oral->NumeroCours) : nullptr;
+    if (!cours)
+        return -1;
+    const int32_t placesParHeure = FParametresTemps->PlacesParHeure();
+    const int32_t minutesCours = placesParHeure > 0 ? (60 / placesParHeure) * cours->Duree : 0;
+    const int32_t decalage = FXiRelationOralEleve->OrdreDeEleveDansOral(AOral, AEleve) * oral->DureeOralParEleve;
+    return minutesCours - oral->DureeOralParEleve >= decalage ? decalage : -1;
+}
+
+TypeArrayElevesOralAvecEtat TRequetesOral::ElevesDeLOralAvecEtat(uint32_t AOral) const {
+    TypeArrayElevesOralAvecEtat eleves;
+    const TypeOral* oral = FXiOral->Donnees(AOral);
+    if (!oral)
+        return eleves;
+    const TCardinalDynArray classe =
+        FRequetesElevesCours->TousElevesDeCours(oral->NumeroCours, FXiCours->DomaineDuCours(oral->NumeroCours));
+    TypeEnsembleCardinal places;
+    for (uint32_t numero : FXiRelationOralEleve->RelationsDeOral(AOral)) {
+        const TypeRelationOralEleve* relation = FXiRelationOralEleve->Donnees(numero);
+        if (!relation)
+            continue;
+        places.Add(relation->NumeroEleve);
+        TypeEtatEleveOral etat = TypeEtatEleveOral::eeo_OK;
+        if (!std::binary_search(classe.begin(), classe.end(), relation->NumeroEleve))
+            etat = TypeEtatEleveOral::eeo_PresentOralAbsentCours;
+        else if (DecalageEleveDansOral(AOral, relation->NumeroEleve) == -1)
+            etat = TypeEtatEleveOral::eeo_PresentOralDepassantHoraire;
+        eleves.append({relation->NumeroEleve, etat});
+    }
+    for (uint32_t eleve : classe)
+        if (!places.Contains(eleve))
+            eleves.append({eleve, TypeEtatEleveOral::eeo_PresentCoursAbsentOral});
+    return eleves;
+}
+
+uint8_t TRequetesOral::EtatsDeLOral(uint32_t AOral) const {
+    const TypeArrayElevesOralAvecEtat eleves = ElevesDeLOralAvecEtat(AOral);
+    if (eleves.isEmpty())
+        return 16;
+    uint8_t etats = 0;
+    for (const TypeEleveOralAvecEtat& eleve : eleves)
+        etats |= uint8_t(1u << uint8_t(eleve.EtatEleveOral));
+    if (etats != 1)
+        etats &= uint8_t(~1u);
+    return etats;
+}
+
+bool TRequetesOral::OralPubliable(uint32_t AOral) const {
+    const TypeOral& oral = FXiOral->ArticleExistant(AOral);
+    const TypeCours& cours = FXiCours->ArticleExistant(oral.NumeroCours);
+    return FXiMatiere->EstPubliee(cours.NumeroMatiere) && OralComplet(AOral);
+}
+
+TCardinalDynArray TRequetesOral::OrauxPubliables(const TCardinalDynArray& AOraux) const {
+    TCardinalDynArray oraux;
+    for (uint32_t oral : AOraux)
+        if (OralPubliable(oral))
+            oraux.append(oral);
+    return oraux;
+}
+
+bool TRequetesOral::CoursAOral(uint32_t ACours) const {
+    return FXiOral->OralDeCours(ACours) != 0;
+}
+
+bool TRequetesOral::CoursAvecOral(const TCardinalDynArray& ACours) const {
+    return std::any_of(ACours.begin(), ACours.end(), [this](uint32_t cours) { return CoursAOral(cours); });
+}
+
+bool TRequetesOral::OralPublie(const TCardinalDynArray& AOraux) const {
+    return std::any_of(AOraux.begin(), AOraux.end(), [this](uint32_t numero) {
+        const TypeOral* oral = FXiOral->Donnees(numero);
+        return oral && oral->EstPublie;
+    });
+}
+
+uint8_t TRequetesOral::ProblemesCreationOral(uint32_t ACours, bool AVerifierPlacement) const {
+    const TypeDomaine domaine = FXiCours->DomaineDuCours(ACours);
+    if ((domaine - FParametresTemps->GetDomaineVerrouillage()).EstVide())
+        return cPbOralSemainesVerrouillees;
+    uint8_t problemes = 0;
+    if (FRequetesElevesCours->TousElevesDeCours(ACours, domaine).isEmpty())
+        problemes |= cPbOralSansEleve;
+    if (domaine.NombreSemaines() != 1)
+        problemes |= cPbOralPasUneSemaine;
+    if (!FXiCours->EstCoursSimple(ACours))
+        problemes |= cPbOralPereOuFils;
+    if (AVerifierPlacement && !FXiCours->EstPlace(ACours))
+        problemes |= cPbOralNonPlace;
+    if (CoursAOral(ACours))
+        problemes |= cPbOralExistant;
+    return problemes;
+}
+
+TypeBilanCreationOraux TRequetesOral::BilanCreationOraux(const TCardinalDynArray& ACours) const {
+    TypeBilanCreationOraux bilan;
+    TypeEnsembleCardinal aptes;
+    TypeEnsembleCardinal inaptes;
+    for (uint32_t cours : ACours) {
+        const uint8_t problemes = ProblemesCreationOral(cours, true);
+        bilan.SansEleve += (problemes & cPbOralSansEleve) ? 1 : 0;
+        bilan.PasUneSemaine += (problemes & cPbOralPasUneSemaine) && !(problemes & cPbOralNonPlace) ? 1 : 0;
+        bilan.NonPlaces += (problemes & cPbOralNonPlace) ? 1 : 0;
+        bilan.AvecOral += (problemes & cPbOralExistant) ? 1 : 0;
+        bilan.Verrouilles += (problemes & cPbOralSemainesVerrouillees) ? 1 : 0;
+        bilan.PeresOuFils += (problemes & cPbOralPereOuFils) ? 1 : 0;
+        (problemes ? inaptes : aptes).Add(cours);
+    }
+    bilan.CoursAptes = aptes.Items();
+    bilan.CoursInaptes = inaptes.Items();
+    return bilan;
+}
 
 } // namespace zv

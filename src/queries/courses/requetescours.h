@@ -14,6 +14,7 @@
 #include "model/resources/ressources.h"
 #include "records/database/requetesxi.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <functional>
@@ -429,6 +430,37 @@ private:
     TXiRelationCours* FXiRelationCours;
 };
 
+enum class TypeEtatEleveOral : uint8_t {
+    eeo_OK, eeo_PresentCoursAbsentOral, eeo_PresentOralAbsentCours, eeo_PresentOralDepassantHoraire,
+    eeo_AbsentCoursAbsentOral
+};
+
+struct TypeEleveOralAvecEtat {
+    uint32_t NumeroEleve = 0;
+    TypeEtatEleveOral EtatEleveOral = TypeEtatEleveOral::eeo_OK;
+    friend bool operator==(const TypeEleveOralAvecEtat&, const TypeEleveOralAvecEtat&) = default;
+};
+using TypeArrayElevesOralAvecEtat = QList<TypeEleveOralAvecEtat>;
+
+// Why an oral cannot be made on a course (bits).
+inline constexpr uint8_t cPbOralSansEleve = 1;
+inline constexpr uint8_t cPbOralPasUneSemaine = 2;
+inline constexpr uint8_t cPbOralNonPlace = 4;
+inline constexpr uint8_t cPbOralExistant = 8;
+inline constexpr uint8_t cPbOralSemainesVerrouillees = 16;
+inline constexpr uint8_t cPbOralPereOuFils = 32;
+
+struct TypeBilanCreationOraux {
+    TCardinalDynArray CoursAptes;
+    TCardinalDynArray CoursInaptes;
+    int32_t SansEleve = 0;
+    int32_t PasUneSemaine = 0; // not counted when also unplaced
+    int32_t NonPlaces = 0;
+    int32_t AvecOral = 0;
+    int32_t Verrouilles = 0;
+    int32_t PeresOuFils = 0;
+};
+
 class TRequetesOral : public TRequetesXi {
     ZV_CLASSE(TRequetesOral, TRequetesXi)
 public:
@@ -443,6 +475,25 @@ public:
     TXiCours* XiCours() const noexcept { return FXiCours; }
     TXiRelationOralEleve* XiRelationOralEleve() const noexcept { return FXiRelationOralEleve; }
     TXiOral* XiOral() const noexcept { return FXiOral; }
+
+    TypeDomaine DomaineDeLOral(uint32_t AOral) const;
+    TCardinalDynArray OrauxSurDomaine(const TypeDomaine& ADomaine) const;
+    bool DureeOralSuffisante(int32_t ANombreEleves, int32_t ADureeEnPlaces, int32_t AMinutesParEleve) const;
+    // The ordered students first, then the course's students without an order.
+    TypeArrayElevesOralAvecEtat ElevesDeLOralAvecEtat(uint32_t AOral) const;
+    // The student's start in minutes from the start of the course, -1 when beyond its end.
+    int32_t DecalageEleveDansOral(uint32_t AOral, uint32_t AEleve) const;
+    // Bit n for state n; 16 without students; the bit of eeo_OK only when alone.
+    uint8_t EtatsDeLOral(uint32_t AOral) const;
+    bool OralComplet(uint32_t AOral) const { return EtatsDeLOral(AOral) == 1; }
+    // Raises EExceptionArticleInexistant when the oral or its course is missing.
+    bool OralPubliable(uint32_t AOral) const;
+    TCardinalDynArray OrauxPubliables(const TCardinalDynArray& AOraux) const;
+    bool CoursAOral(uint32_t ACours) const;
+    bool CoursAvecOral(const TCardinalDynArray& ACours) const;
+    bool OralPublie(const TCardinalDynArray& AOraux) const;
+    uint8_t ProblemesCreationOral(uint32_t ACours, bool AVerifierPlacement) const;
+    TypeBilanCreationOraux BilanCreationOraux(const TCardinalDynArray& ACours) const;
 
 private:
     TParametresTemps* FParametresTemps;

@@ -3,6 +3,8 @@
 // averages.
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
+#include "queries/display/articlepourtri.h"
+#include "queries/display/requetesvisuindividu.h"
 #include "records/database/requetesxi.h"
 
 namespace zv {
@@ -64,7 +66,10 @@ private:
     TXiLettreEnvoyee* FXiLettreEnvoyee;
 };
 
-class TRequetesVisuEntreprise : public TRequetesVisu {
+struct TypeEntreprise;
+struct TypeMaitreDeStage;
+
+class TRequetesVisuEntreprise : public TImplemente<TRequetesVisu, IRequetesVisuIndividu> {
     ZV_CLASSE(TRequetesVisuEntreprise, TRequetesVisu)
 public:
     TRequetesVisuEntreprise(TXiEntreprise* AXiEntreprise, TXiProvince* AXiProvince,
@@ -80,6 +85,34 @@ public:
     TXiLieu* XiLieu() const noexcept { return FXiLieu; }
     TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
 
+    QString NomEntreprise(uint32_t AEntreprise) const;
+    // The name, then the address, activity and phone the flags ask for.
+    QString LibelleEntreprise(uint32_t AEntreprise, const TypeParametresAffichage& AParams,
+                              const QString& ASeparateur) const;
+    // The contact person's name and civility.
+    QString LibelleContactDeNumero(uint32_t AEntreprise, TypeModeNomEtPrenom AMode) const;
+    QString LibelleCiviliteContact(uint32_t AEntreprise) const;
+    QString NomSelonModeNomEtPrenom(const TypeEntreprise& AEntreprise, TypeModeNomEtPrenom AMode) const;
+    QString LibelleFonctionContact(uint32_t AEntreprise) const;
+    QString LibelleActiviteEntreprise(uint32_t AEntreprise) const;
+    QString NomCivilite(uint32_t ACivilite) const;
+    QString LibelleDeLieu(uint32_t ALieu) const;
+    QString NomPays(uint32_t APays) const;
+    QString NomFonction(uint32_t AFonction) const;
+    QString NomActivite(uint32_t AActivite) const;
+
+    QString CiviliteIndividuNumero(uint32_t ANumero) override;
+    QString NomEtPrenomIndividuNumero(uint32_t ANumero, TypeModeNomEtPrenom AMode) override;
+    QString Adresse1IndividuNumero(uint32_t ANumero) override;
+    QString Adresse2IndividuNumero(uint32_t ANumero) override;
+    QString Adresse3IndividuNumero(uint32_t ANumero) override;
+    QString Adresse4IndividuNumero(uint32_t ANumero) override;
+    QString CodePostalIndividuNumero(uint32_t ANumero) override;
+    QString VilleIndividuNumero(uint32_t ANumero) override;
+    QString TexteVideIndividuNumero(uint32_t) override { return {}; }
+    QString ProvinceIndividuNumero(uint32_t ANumero) override;
+    QString PaysIndividuNumero(uint32_t ANumero) override;
+
 private:
     TXiEntreprise* FXiEntreprise;
     TXiProvince* FXiProvince;
@@ -90,7 +123,7 @@ private:
     TXiCivilite* FXiCivilite;
 };
 
-class TRequetesVisuMaitreDeStage : public TRequetesVisu {
+class TRequetesVisuMaitreDeStage : public TImplemente<TRequetesVisu, IRequetesVisuIndividu> {
     ZV_CLASSE(TRequetesVisuMaitreDeStage, TRequetesVisu)
 public:
     TRequetesVisuMaitreDeStage(TXiMaitreDeStage* AXiMaitreDeStage, TXiProvince* AXiProvince,
@@ -104,6 +137,29 @@ public:
     TXiPays* XiPays() const noexcept { return FXiPays; }
     TXiLieu* XiLieu() const noexcept { return FXiLieu; }
     TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+
+    QString LibelleMaitreDeStageDeNumero(uint32_t AMaitreDeStage, TypeModeNomEtPrenom AMode) const;
+    QString LibelleCiviliteMaitreDeStage(uint32_t AMaitreDeStage) const;
+    QString NomSelonModeNomEtPrenom(const TypeMaitreDeStage& AMaitreDeStage, TypeModeNomEtPrenom AMode) const;
+    QString NomEntrepriseMaitreDeStage(uint32_t AMaitreDeStage) const;
+    QString LibelleFonctionMaitreDeStage(uint32_t AMaitreDeStage) const;
+    QString EmailMaitreDeStage(uint32_t AMaitreDeStage) const;
+    QString NomCivilite(uint32_t ACivilite) const;
+    QString LibelleDeLieu(uint32_t ALieu) const;
+    QString NomPays(uint32_t APays) const;
+    QString NomFonction(uint32_t AFonction) const;
+
+    QString CiviliteIndividuNumero(uint32_t ANumero) override;
+    QString NomEtPrenomIndividuNumero(uint32_t ANumero, TypeModeNomEtPrenom AMode) override;
+    QString Adresse1IndividuNumero(uint32_t ANumero) override;
+    QString Adresse2IndividuNumero(uint32_t ANumero) override;
+    QString Adresse3IndividuNumero(uint32_t ANumero) override;
+    QString Adresse4IndividuNumero(uint32_t ANumero) override;
+    QString CodePostalIndividuNumero(uint32_t ANumero) override;
+    QString VilleIndividuNumero(uint32_t ANumero) override;
+    QString TexteVideIndividuNumero(uint32_t) override { return {}; }
+    QString ProvinceIndividuNumero(uint32_t ANumero) override;
+    QString PaysIndividuNumero(uint32_t ANumero) override;
 
 private:
     TXiMaitreDeStage* FXiMaitreDeStage;

@@ -3,7 +3,10 @@
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
 #include "foundation/arrays/dynarray.h"
+#include "foundation/domains/domaine.h"
+#include "foundation/time/datetime.h"
 #include "queries/display/articlepourtri.h"
+#include "queries/display/requetesvisuindividu.h"
 #include "records/database/requetesxi.h"
 
 namespace zv {
@@ -180,7 +183,12 @@ private:
     TXiPartition* FXiPartition;
 };
 
-class TRequetesVisuProfesseur : public TRequetesVisu {
+struct TypeEleve;
+struct TypePersonnel;
+struct TypeResponsable;
+struct TypeRessource;
+
+class TRequetesVisuProfesseur : public TImplemente<TRequetesVisu, IRequetesVisuIndividu> {
     ZV_CLASSE(TRequetesVisuProfesseur, TRequetesVisu)
 public:
     TRequetesVisuProfesseur(TXiRessource* AXiRessource, TRequetesVisuClasse* ARequetesVisuClasse,
@@ -206,6 +214,48 @@ public:
     TXiPays* XiPays() const noexcept { return FXiPays; }
     TXiLieu* XiLieu() const noexcept { return FXiLieu; }
     TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+
+    // By the flags; the name when nothing else is shown, unless PAI_SansValeurParDefaut.
+    QString LibelleProfesseur(uint32_t AProfesseur, const TypeParametresAffichage& AParams,
+                              const QString& ASeparateur) const;
+    QString LibelleListeProfesseurs(const TCardinalDynArray& AProfesseurs, const TypeParametresAffichage& AParams,
+                                    const TypeEnsembleChampsTri& ATri, const QString& ASeparateur) const;
+    // By code with CT_Code, else by name; absent teachers drop out.
+    TCardinalDynArray TrierProfesseurs(const TCardinalDynArray& AProfesseurs, const TypeEnsembleChampsTri& ATri) const;
+    TypeArrayArticlesPourTri ArticlesPourTri(const TCardinalDynArray& AProfesseurs,
+                                             const TypeEnsembleChampsTri& ATri) const;
+    QString NomProfesseurSelonFormat(uint32_t AProfesseur, TypeModeNomEtPrenom AMode) const;
+    QString NomSelonModeNomEtPrenom(const TypeRessource& AProfesseur, TypeModeNomEtPrenom AMode) const;
+    QString CiviliteProfesseur(uint32_t AProfesseur) const;
+    QString EmailProfesseur(uint32_t AProfesseur) const;
+    QString LibelleStatutProfesseur(uint32_t AProfesseur) const;
+    // The rate of his status in percent, two decimals.
+    QString TauxStatutProfesseur(uint32_t AProfesseur) const;
+    // His hourly costs, each with the promotions it applies to.
+    QString CoutsHorairesProfesseur(uint32_t AProfesseur, const TypeParametresAffichage& AParamsPromo,
+                                    const TypeEnsembleChampsTri& ATriPromo) const;
+    QString NomAutorisationProfesseur(uint32_t AProfesseur) const;
+    // His weekly quotas summed over the weeks, as an hour text.
+    QString QuotiteProfesseurSurDomaine(uint32_t AProfesseur, const TypeDomaine& ADomaine) const;
+    QString LoginProfesseur(uint32_t AProfesseur) const;
+    QString LoginCASProfesseur(uint32_t AProfesseur) const;
+    // A fixed mask when he has a password, else empty: never the password.
+    QString MotDePasseProfesseur(uint32_t AProfesseur) const;
+    bool MotDePasseMasque(uint32_t AProfesseur) const;
+
+    QString CiviliteIndividuNumero(uint32_t ANumero) override { return CiviliteProfesseur(ANumero); }
+    QString NomEtPrenomIndividuNumero(uint32_t ANumero, TypeModeNomEtPrenom AMode) override {
+        return NomProfesseurSelonFormat(ANumero, AMode);
+    }
+    QString Adresse1IndividuNumero(uint32_t ANumero) override;
+    QString Adresse2IndividuNumero(uint32_t ANumero) override;
+    QString Adresse3IndividuNumero(uint32_t ANumero) override;
+    QString Adresse4IndividuNumero(uint32_t ANumero) override;
+    QString CodePostalIndividuNumero(uint32_t ANumero) override;
+    QString VilleIndividuNumero(uint32_t ANumero) override;
+    QString TexteVideIndividuNumero(uint32_t) override { return {}; }
+    QString ProvinceIndividuNumero(uint32_t ANumero) override;
+    QString PaysIndividuNumero(uint32_t ANumero) override;
 
 private:
     TXiRessource* FXiRessource;
@@ -277,7 +327,7 @@ private:
     TXiTrajetSite* FXiTrajetSite;
 };
 
-class TRequetesVisuEleve : public TRequetesVisu {
+class TRequetesVisuEleve : public TImplemente<TRequetesVisu, IRequetesVisuIndividu> {
     ZV_CLASSE(TRequetesVisuEleve, TRequetesVisu)
 public:
     TRequetesVisuEleve(TXiEleve* AXiEleve, TParametresTemps* AParametresTemps,
@@ -306,6 +356,69 @@ public:
     TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
     TXiRelationRessourceEleve* XiRelationRessourceEleve() const noexcept { return FXiRelationRessourceEleve; }
 
+    QString NomEleve(uint32_t AEleve) const;
+    QString PrenomEleve(uint32_t AEleve) const;
+    QString NomPrenomEleve(uint32_t AEleve) const;
+    QString LibelleEleve(uint32_t AEleve, const TypeParametresAffichage& AParams) const;
+    QString LibelleEleveDeNumero(uint32_t AEleve, TypeModeNomEtPrenom AMode) const;
+    QString LibelleCiviliteEleve(uint32_t AEleve) const;
+    QString NomSelonModeNomEtPrenom(const TypeEleve& AEleve, TypeModeNomEtPrenom AMode) const;
+    QString LibelleListeEleves(const TCardinalDynArray& AEleves, const TypeParametresAffichage& AParams,
+                               TypeParamChampTri ACritere) const;
+    TCardinalDynArray TrierEleves(const TCardinalDynArray& AEleves, TypeParamChampTri ACritere) const;
+    TypeArticlePourTri ArticlePourTriEleve(uint32_t AEleve) const;
+    TypeArrayArticlesPourTri ArticlesPourTriEleves(const TCardinalDynArray& AEleves, TypeParamChampTri ACritere) const;
+    // "Début d'année" for an entry date of 0.
+    QString LibelleDateEntreeALaDate(uint32_t AEleve, uint32_t ARessource, TDateTime ADate) const;
+    QString LibelleDateSortieALaDate(uint32_t AEleve, uint32_t ARessource, TDateTime ADate) const;
+    QString LibelleDateEntree(uint32_t AEleve, uint32_t ARessource) const;
+    QString LibelleDateSortie(uint32_t AEleve, uint32_t ARessource) const;
+    QString LibelleDateNaissance(uint32_t AEleve) const;
+    QString LibelleDateNaissanceAvecSeparateur(uint32_t AEleve, const QString& ASeparateur) const;
+    // "A, B et C" with AAvecEt, "A, B, C" without.
+    QString LibelleClassesEleve(uint32_t AEleve, bool AAvecEt) const;
+    QString LibelleClassesALaDate(uint32_t AEleve, const TypeParametresAffichage& AParams, TDateTime ADate,
+                                  const TypeEnsembleChampsTri& ATri) const;
+    QString LibelleTDALaDate(uint32_t AEleve, const TypeParametresAffichage& AParams, TDateTime ADate,
+                             const TypeEnsembleChampsTri& ATri) const;
+    QString LibelleOptionsALaDate(uint32_t AEleve, const TypeParametresAffichage& AParams, TDateTime ADate,
+                                  const TypeEnsembleChampsTri& ATri) const;
+    QString LibelleGroupesALaDate(uint32_t AEleve, const TypeParametresAffichage& AParams, TDateTime ADate,
+                                  const TypeEnsembleChampsTri& ATri) const;
+    QString LibelleDureeCoursEleve(uint32_t AEleve, const TypeDomaine& ADomaine) const;
+    // Raises EExceptionArticleInexistant for a missing student or user copy.
+    QString NomGroupeProprietaireEleve(uint32_t AEleve) const;
+    QString LoginEleve(uint32_t AEleve) const;
+    QString LoginCASEleve(uint32_t AEleve) const;
+    // A fixed mask when he has a password, else empty: never the password.
+    QString MotDePasseEleve(uint32_t AEleve) const;
+    bool MotDePasseMasque(uint32_t AEleve) const;
+    QString EmailEleve(uint32_t AEleve) const;
+    QString NumeroNationalEleve(uint32_t AEleve) const;
+    QString IdentifiantEleve(uint32_t AEleve) const;
+    QString TelephoneFixeEleve(uint32_t AEleve) const;
+    QString TelephonePortableEleve(uint32_t AEleve) const;
+    QString IndicatifPortableEleve(uint32_t AEleve) const;
+    QString CursusAnterieurEleve(uint32_t AEleve) const;
+    QString LieuNaissanceEleve(uint32_t AEleve) const;
+    QString NationaliteEleve(uint32_t AEleve) const;
+    QString LibelleModaliteAdmissionEleve(uint32_t AEleve) const;
+    // "Maj" for an adult; raises EExceptionArticleInexistant for a missing student.
+    QString LibelleMajeurEleve(uint32_t AEleve) const;
+    QString LibelleSexeEleve(uint32_t AEleve, bool ALong) const;
+
+    QString CiviliteIndividuNumero(uint32_t ANumero) override;
+    QString NomEtPrenomIndividuNumero(uint32_t ANumero, TypeModeNomEtPrenom AMode) override;
+    QString Adresse1IndividuNumero(uint32_t ANumero) override;
+    QString Adresse2IndividuNumero(uint32_t ANumero) override;
+    QString Adresse3IndividuNumero(uint32_t ANumero) override;
+    QString Adresse4IndividuNumero(uint32_t ANumero) override;
+    QString CodePostalIndividuNumero(uint32_t ANumero) override;
+    QString VilleIndividuNumero(uint32_t ANumero) override;
+    QString TexteVideIndividuNumero(uint32_t) override { return {}; }
+    QString ProvinceIndividuNumero(uint32_t ANumero) override;
+    QString PaysIndividuNumero(uint32_t ANumero) override;
+
 private:
     TXiEleve* FXiEleve;
     TParametresTemps* FParametresTemps;
@@ -325,7 +438,7 @@ private:
     TXiRelationRessourceEleve* FXiRelationRessourceEleve;
 };
 
-class TRequetesVisuPersonnel : public TRequetesVisu {
+class TRequetesVisuPersonnel : public TImplemente<TRequetesVisu, IRequetesVisuIndividu> {
     ZV_CLASSE(TRequetesVisuPersonnel, TRequetesVisu)
 public:
     TRequetesVisuPersonnel(TXiPersonnel* AXiPersonnel, TRequetesPersonnel* ARequetesPersonnel, TXiCivilite* AXiCivilite,
@@ -339,6 +452,34 @@ public:
     TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
     TXiRelationLogisticienSalle* XiRelationLogisticienSalle() const noexcept { return FXiRelationLogisticienSalle; }
 
+    QString LibellePersonnelDeNumero(uint32_t APersonnel, TypeModeNomEtPrenom AMode) const;
+    QString LibelleCivilitePersonnel(uint32_t APersonnel) const;
+    QString NomSelonModeNomEtPrenom(const TypePersonnel& APersonnel, TypeModeNomEtPrenom AMode) const;
+    // The linked user's name in the mode; empty without a users base.
+    QString NomUtilisateurSelonModeNomEtPrenom(uint32_t AUtilisateur, TypeModeNomEtPrenom AMode) const;
+    QString CiviliteNomPrenomsPersonnel(uint32_t APersonnel) const;
+    QString LibelleLogisticiensDeSalle(uint32_t ASalle) const;
+    QString LoginPersonnel(uint32_t APersonnel) const;
+    QString LoginCASPersonnel(uint32_t APersonnel) const;
+    // A fixed mask when his own credentials hold a password, else empty: never the password, nor
+    // the linked user's.
+    QString MotDePassePersonnel(uint32_t APersonnel) const;
+    // Always true for a member linked to a user.
+    bool MotDePasseMasque(uint32_t APersonnel) const;
+    QString NomCivilite(uint32_t ACivilite) const;
+
+    QString CiviliteIndividuNumero(uint32_t ANumero) override;
+    QString NomEtPrenomIndividuNumero(uint32_t ANumero, TypeModeNomEtPrenom AMode) override;
+    QString Adresse1IndividuNumero(uint32_t ANumero) override;
+    QString Adresse2IndividuNumero(uint32_t ANumero) override;
+    QString Adresse3IndividuNumero(uint32_t ANumero) override;
+    QString Adresse4IndividuNumero(uint32_t ANumero) override;
+    QString CodePostalIndividuNumero(uint32_t ANumero) override;
+    QString VilleIndividuNumero(uint32_t ANumero) override;
+    QString TexteVideIndividuNumero(uint32_t) override { return {}; }
+    QString ProvinceIndividuNumero(uint32_t ANumero) override;
+    QString PaysIndividuNumero(uint32_t ANumero) override;
+
 private:
     TXiPersonnel* FXiPersonnel;
     TRequetesPersonnel* FRequetesPersonnel;
@@ -348,7 +489,7 @@ private:
     TXiRelationLogisticienSalle* FXiRelationLogisticienSalle;
 };
 
-class TRequetesVisuResponsable : public TRequetesVisu {
+class TRequetesVisuResponsable : public TImplemente<TRequetesVisu, IRequetesVisuIndividu> {
     ZV_CLASSE(TRequetesVisuResponsable, TRequetesVisu)
 public:
     TRequetesVisuResponsable(TXiResponsable* AXiResponsable, TRequetesResponsable* ARequetesResponsable,
@@ -368,6 +509,33 @@ public:
     TXiPays* XiPays() const noexcept { return FXiPays; }
     TXiLieu* XiLieu() const noexcept { return FXiLieu; }
     TXiCivilite* XiCivilite() const noexcept { return FXiCivilite; }
+
+    QString LibelleResponsableDeNumero(uint32_t AResponsable, TypeModeNomEtPrenom AMode) const;
+    QString LibelleCiviliteResponsable(uint32_t AResponsable) const;
+    QString NomSelonModeNomEtPrenom(const TypeResponsable& AResponsable, TypeModeNomEtPrenom AMode) const;
+    QString EmailResponsable(uint32_t AResponsable) const;
+    QString IdentifiantDeResponsable(uint32_t AResponsable) const;
+    QString LoginCASResponsable(uint32_t AResponsable) const;
+    // A fixed mask when he has a password, else empty: never the password.
+    QString MotDePasseResponsable(uint32_t AResponsable) const;
+    bool MotDePasseMasque(uint32_t AResponsable) const;
+    // His children by name, each with his classes in parentheses when AAvecClasses.
+    QString LibelleEnfantsDuResponsable(uint32_t AResponsable, bool AAvecClasses) const;
+    QString NomCivilite(uint32_t ACivilite) const;
+    QString LibelleDeLieu(uint32_t ALieu) const;
+    QString NomPays(uint32_t APays) const;
+
+    QString CiviliteIndividuNumero(uint32_t ANumero) override;
+    QString NomEtPrenomIndividuNumero(uint32_t ANumero, TypeModeNomEtPrenom AMode) override;
+    QString Adresse1IndividuNumero(uint32_t ANumero) override;
+    QString Adresse2IndividuNumero(uint32_t ANumero) override;
+    QString Adresse3IndividuNumero(uint32_t ANumero) override;
+    QString Adresse4IndividuNumero(uint32_t ANumero) override;
+    QString CodePostalIndividuNumero(uint32_t ANumero) override;
+    QString VilleIndividuNumero(uint32_t ANumero) override;
+    QString TexteVideIndividuNumero(uint32_t) override { return {}; }
+    QString ProvinceIndividuNumero(uint32_t ANumero) override;
+    QString PaysIndividuNumero(uint32_t ANumero) override;
 
 private:
     TXiResponsable* FXiResponsable;

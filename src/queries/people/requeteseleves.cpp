@@ -8,6 +8,10 @@
 #include "model/parameters/parametrestemps.h"
 #include "model/people/authentifiants.h"
 #include "model/people/eleves.h"
+#include "model/people/personnel.h"
+#include "model/users/baseutilisateurs.h"
+#include "model/users/copiesutilisateurs.h"
+#include "model/users/gestionbaseutilisateurs.h"
 #include "queries/resources/genresrequetes.h"
 #include "queries/resources/requetesressources.h"
 
@@ -609,5 +613,114 @@ TRequetesResponsable::TRequetesResponsable(TXiAuthentifiant* AXiAuthentifiant)
 
 TRequetesPhoto::TRequetesPhoto(TXiFichierExterne* AXiFichierExterne, TXiRessource* AXiRessource, TXiEleve* AXiEleve)
     : FXiFichierExterne(AXiFichierExterne), FXiRessource(AXiRessource), FXiEleve(AXiEleve) {}
+
+namespace requeteseleves {
+
+// The individual of the credentials of that login, kinds and connection; 0 when none.
+uint32_t IndividuDeLogin(const TXiAuthentifiant& AAuthentifiants, const QString& ALogin,
+                         TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
+    TypeLoginChiffre login;
+    login.SetLoginEnClair(ALogin);
+    const TypeAuthentifiant* authentifiant =
+        AAuthentifiants.Donnees(AAuthentifiants.AuthentifiantDeLogin(login, AGenre, AConnexion));
+    return authentifiant ? authentifiant->NumeroIndividu : 0;
+}
+
+QString MotDePasseNet(const TXiAuthentifiant& AAuthentifiants, uint32_t AIndividu, TypeGenreConnexion AConnexion) {
+    const TypeAuthentifiant* authentifiant =
+        AAuthentifiants.Donnees(AAuthentifiants.AuthentifiantNetDeIndividu(AIndividu, AConnexion));
+    return authentifiant ? TexteDepuisMotDePasseChiffre(authentifiant->MotDePasse) : QString();
+}
+
+} // namespace requeteseleves
+
+uint32_t TRequetesPersonnel::PersonnelDeLoginNet(const QString& ALogin) const {
+    return requeteseleves::IndividuDeLogin(*FXiAuthentifiant, ALogin, TypeGenreAuthentifiant::GAut_Net,
+                                           TypeGenreConnexion::GConnex_Personnel);
+}
+
+uint32_t TRequetesPersonnel::PersonnelDeLoginCAS(const QString& ALogin) const {
+    return requeteseleves::IndividuDeLogin(*FXiAuthentifiant, ALogin, TypeGenreAuthentifiant::GAut_CAS,
+                                           TypeGenreConnexion::GConnex_Personnel);
+}
+
+uint32_t TRequetesPersonnel::AuthentifiantNetDuPersonnel(uint32_t APersonnel) const {
+    return FXiAuthentifiant->AuthentifiantDeIndividu(APersonnel, TypeGenreAuthentifiant::GAut_Net,
+                                                     TypeGenreConnexion::GConnex_Personnel);
+}
+
+uint32_t TRequetesPersonnel::AuthentifiantCASDuPersonnel(uint32_t APersonnel) const {
+    return FXiAuthentifiant->AuthentifiantDeIndividu(APersonnel, TypeGenreAuthentifiant::GAut_CAS,
+                                                     TypeGenreConnexion::GConnex_Personnel);
+}
+
+QString TRequetesPersonnel::MotDePasseDuPersonnel(uint32_t APersonnel) const {
+    if (!FXiPersonnel->Existe(APersonnel))
+        return {};
+    return requeteseleves::MotDePasseNet(*FXiAuthentifiant, APersonnel, TypeGenreConnexion::GConnex_Personnel);
+}
+
+QString TRequetesPersonnel::TelephonePortableDuPersonnel(uint32_t APersonnel) const {
+    const TypePersonnel* personnel = FXiPersonnel->Donnees(APersonnel);
+    if (!personnel)
+        return {};
+    if (personnel->NoTableExterne == 0)
+        return personnel->TelephonePortable.Numero;
+    const TypeCopieUtilisateur* copie = FXiCopieUtilisateur->Donnees(personnel->NoTableExterne);
+    const TXiUtilisateur* utilisateurs = TableUtilisateursCourante();
+    if (!copie || !utilisateurs)
+        return {};
+    const TypeUtilisateur* utilisateur = utilisateurs->Donnees(copie->NoOriginal);
+    return utilisateur ? utilisateur->NumTelephonePortable : QString();
+}
+
+uint32_t TRequetesResponsable::ResponsableDeLoginNet(const QString& ALogin) const {
+    return requeteseleves::IndividuDeLogin(*FXiAuthentifiant, ALogin, TypeGenreAuthentifiant::GAut_Net,
+                                           TypeGenreConnexion::GConnex_Responsable);
+}
+
+uint32_t TRequetesResponsable::ResponsableDeLoginCAS(const QString& ALogin) const {
+    return requeteseleves::IndividuDeLogin(*FXiAuthentifiant, ALogin, TypeGenreAuthentifiant::GAut_CAS,
+                                           TypeGenreConnexion::GConnex_Responsable);
+}
+
+uint32_t TRequetesResponsable::AuthentifiantNetDuResponsable(uint32_t AResponsable) const {
+    return FXiAuthentifiant->AuthentifiantDeIndividu(AResponsable, TypeGenreAuthentifiant::GAut_Net,
+                                                     TypeGenreConnexion::GConnex_Responsable);
+}
+
+uint32_t TRequetesResponsable::AuthentifiantCASDuResponsable(uint32_t AResponsable) const {
+    return FXiAuthentifiant->AuthentifiantDeIndividu(AResponsable, TypeGenreAuthentifiant::GAut_CAS,
+                                                     TypeGenreConnexion::GConnex_Responsable);
+}
+
+QString TRequetesResponsable::MotDePasseDuResponsable(uint32_t AResponsable) const {
+    return requeteseleves::MotDePasseNet(*FXiAuthentifiant, AResponsable, TypeGenreConnexion::GConnex_Responsable);
+}
+
+bool TRequetesPhoto::PossedePhoto(uint32_t AIndividu, TypeGenreIndividu AGenre) const {
+    if (AGenre == TypeGenreIndividu::GI_Enseignant) {
+        const TypeRessource* ressource = FXiRessource->Donnees(AIndividu);
+        return ressource && ressource->Genre == TypeGenreRessource::Professeur && ressource->NumeroPhoto != 0;
+    }
+    if (AGenre == TypeGenreIndividu::GI_Etudiant) {
+        const TypeEleve* eleve = FXiEleve->Donnees(AIndividu);
+        return eleve && eleve->NumeroPhoto != 0;
+    }
+    return false;
+}
+
+QString TRequetesPhoto::CheminPhoto(uint32_t AIndividu, TypeGenreIndividu AGenre) const {
+    if (AGenre == TypeGenreIndividu::GI_Enseignant) {
+        const TypeRessource* ressource = FXiRessource->Donnees(AIndividu);
+        if (ressource && ressource->Genre == TypeGenreRessource::Professeur)
+            return QStringLiteral("Enseignants\\%1.jpg").arg(ressource->Ident);
+    } else if (AGenre == TypeGenreIndividu::GI_Etudiant) {
+        const TypeEleve* eleve = FXiEleve->Donnees(AIndividu);
+        if (eleve)
+            return QStringLiteral("Etudiants\\%1.jpg").arg(eleve->Ident);
+    }
+    return {};
+}
 
 } // namespace zv

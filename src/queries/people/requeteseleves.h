@@ -8,6 +8,7 @@
 #include "foundation/domains/domaine.h"
 #include "foundation/time/intervaldatetime.h"
 #include "foundation/time/jours.h"
+#include "model/messages/typesmessages.h"
 #include "model/resources/ressources.h"
 #include "records/database/requetesxi.h"
 
@@ -247,6 +248,16 @@ public:
     TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
     TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
 
+    uint32_t PersonnelDeLoginNet(const QString& ALogin) const;
+    uint32_t PersonnelDeLoginCAS(const QString& ALogin) const;
+    uint32_t AuthentifiantNetDuPersonnel(uint32_t APersonnel) const;
+    uint32_t AuthentifiantCASDuPersonnel(uint32_t APersonnel) const;
+    // The password in clear of the member's own credentials, only for exports; never that of the
+    // user he stands for (the program's own login).
+    QString MotDePasseDuPersonnel(uint32_t APersonnel) const;
+    // The linked user's mobile number (empty without a users base), else the member's own.
+    QString TelephonePortableDuPersonnel(uint32_t APersonnel) const;
+
 private:
     TXiPersonnel* FXiPersonnel;
     TXiCopieUtilisateur* FXiCopieUtilisateur;
@@ -260,6 +271,13 @@ public:
 
     TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
 
+    uint32_t ResponsableDeLoginNet(const QString& ALogin) const;
+    uint32_t ResponsableDeLoginCAS(const QString& ALogin) const;
+    uint32_t AuthentifiantNetDuResponsable(uint32_t AResponsable) const;
+    uint32_t AuthentifiantCASDuResponsable(uint32_t AResponsable) const;
+    // The password in clear: only for exports that hand it to another product's format.
+    QString MotDePasseDuResponsable(uint32_t AResponsable) const;
+
 private:
     TXiAuthentifiant* FXiAuthentifiant;
 };
@@ -272,6 +290,11 @@ public:
     TXiFichierExterne* XiFichierExterne() const noexcept { return FXiFichierExterne; }
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
     TXiEleve* XiEleve() const noexcept { return FXiEleve; }
+
+    bool PossedePhoto(uint32_t AIndividu, TypeGenreIndividu AGenre) const;
+    // "Enseignants\<Ident>.jpg" or "Etudiants\<Ident>.jpg", the separator as stored; empty for
+    // anyone else.
+    QString CheminPhoto(uint32_t AIndividu, TypeGenreIndividu AGenre) const;
 
 private:
     TXiFichierExterne* FXiFichierExterne;

@@ -1,6 +1,12 @@
 #include "queries/resources/requetesressources.h"
 
 #include "model/courses/relationscours.h"
+#include "foundation/crypto/loginchiffre.h"
+#include "model/courses/cours.h"
+#include "model/statuses/statutsprofesseur.h"
+#include "model/staffing/relationsprofesseur.h"
+#include "model/staffing/quotitesprofesseur.h"
+#include "model/people/authentifiants.h"
 #include "model/links/liensressources.h"
 #include "model/links/partitions.h"
 #include "model/resources/ressources.h"
@@ -345,6 +351,108 @@ bool TRequetesLiensPartie::LienEntreClassesDifferentes(uint32_t ALien) const {
     const TypeLiensPartie& lien = FXiLiensPartie->ArticleExistant(ALien);
     return FRequetesRessources->RessourceMere(lien.NumeroRessource1) !=
            FRequetesRessources->RessourceMere(lien.NumeroRessource2);
+}
+
+TCardinalDynArray TRequetesProfesseurs::RessourcesDeGenreDuProfesseur(uint32_t AProfesseur, TypeGenreRessource AGenre,
+                                                                      bool AAvecClassesRattachees) const {
+    TypeEnsembleCardinal ressources;
+    if (AAvecClassesRattachees) {
+        TCardinalDynArray relations;
+        FXiRelationProfesseurDiplome->ListeNumeros(relations);
+        for (uint32_t numero : relations) {
+            const TypeRelationProfesseurDiplome* relation = FXiRelationProfesseurDiplome->Donnees(numero);
+            const TypeRessource* classe = relation && relation->NumeroProfesseur == AProfesseur
+                                              ? FXiRessource->Donnees(relation->NumeroDiplome)
+                                              : nullptr;
+            if (classe && classe->Genre == AGenre)
+                ressources.Add(relation->NumeroDiplome);
+        }
+    }
+    TypeEnsembleCardinal cours;
+    for (uint32_t numero : FXiRelationCours->RelationsDeRessource(AProfesseur))
+        if (const TypeRelationCours* relation = FXiRelationCours->Donnees(numero))
+            cours.Add(relation->NumeroCours);
+    for (uint32_t numeroCours : cours.Items()) {
+        if (!FXiCours->Existe(numeroCours))
+            continue;
+        for (uint32_t numero : FXiRelationCours->RelationsDeCoursParGenre(numeroCours, AGenre).Items())
+            if (const TypeRelationCours* relation = FXiRelationCours->Donnees(numero))
+                ressources.Add(relation->NumeroRessource);
+    }
+    return ressources.Items();
+}
+
+TCardinalDynArray TRequetesProfesseurs::ClassesEtPartiesDuProfesseur(uint32_t AProfesseur,
+                                                                     bool AAvecClassesRattachees) const {
+    TypeEnsembleCardinal ressources;
+    for (TypeGenreRessource genre : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option})
+        ressources.Add(RessourcesDeGenreDuProfesseur(AProfesseur, genre, AAvecClassesRattachees));
+    return ressources.Items();
+}
+
+uint32_t TRequetesProfesseurs::CoutHoraireProfesseurPourPromotion(uint32_t AProfesseur, uint32_t APromotion) const {
+    const TypeRessource* professeur = FXiRessource->Donnees(AProfesseur);
+    if (!professeur)
+        return 0;
+    if (const TypeRelationCoutProfesseur* cout =
+            FXiRelationCoutProfesseur->Donnees(FXiRelationCoutProfesseur->RelationDeProfesseurEtPromotion(AProfesseur, APromotion)))
+        return cout->NumeroCout;
+    return professeur->CoutHoraire;
+}
+
+uint32_t TRequetesProfesseurs::AuthentifiantNetDuProfesseur(uint32_t AProfesseur) const {
+    return FXiAuthentifiant->AuthentifiantDeIndividu(AProfesseur, TypeGenreAuthentifiant::GAut_Net,
+                                                     TypeGenreConnexion::GConnex_Professeur);
+}
+
+uint32_t TRequetesProfesseurs::AuthentifiantCASDuProfesseur(uint32_t AProfesseur) const {
+    return FXiAuthentifiant->AuthentifiantDeIndividu(AProfesseur, TypeGenreAuthentifiant::GAut_CAS,
+                                                     TypeGenreConnexion::GConnex_Professeur);
+}
+
+uint32_t TRequetesProfesseurs::ProfesseurDeLoginCAS(const QString& ALogin) const {
+    TypeLoginChiffre login;
+    login.SetLoginEnClair(ALogin);
+    const TypeAuthentifiant* authentifiant = FXiAuthentifiant->Donnees(FXiAuthentifiant->AuthentifiantDeLogin(
+        login, TypeGenreAuthentifiant::GAut_CAS, TypeGenreConnexion::GConnex_Professeur));
+    return authentifiant ? authentifiant->NumeroIndividu : 0;
+}
+
+QString TRequetesProfesseurs::MotDePasseDuProfesseur(uint32_t AProfesseur) const {
+    const TypeAuthentifiant* authentifiant = FXiAuthentifiant->Donnees(AuthentifiantNetDuProfesseur(AProfesseur));
+    return authentifiant ? TexteDepuisMotDePasseChiffre(authentifiant->MotDePasse) : QString();
+}
+
+uint32_t TRequetesProfesseurs::StatutDuProfesseur(uint32_t AProfesseur) const {
+    const TypeRessource* professeur = FXiRessource->Donnees(AProfesseur);
+    return professeur ? professeur->NumeroStatut : 0;
+}
+
+double TRequetesProfesseurs::RapportStatutProfesseur(uint32_t AProfesseur) const {
+    const uint32_t numeroStatut = StatutDuProfesseur(AProfesseur);
+    if (numeroStatut == 0)
+        return 0;
+    const TypeStatutProfesseur& statut = FXiStatutProfesseur->ArticleExistant(numeroStatut);
+    if (statut.T1 <= 0)
+        return 0;
+    return double(statut.Quotite - statut.T1 - statut.T2Forfait - statut.T3) / double(statut.T1);
+}
+
+TypeFixedArrayOfValeurHebdomadaire TRequetesProfesseurs::QuotitesHebdomadairesDuProfesseur(uint32_t AProfesseur) const {
+    const TypeQuotitesProfesseur* quotites =
+        FXiQuotitesProfesseur->Donnees(FXiQuotitesProfesseur->QuotitesDeProfesseur(AProfesseur));
+    return quotites ? quotites->Quotites : TypeFixedArrayOfValeurHebdomadaire();
+}
+
+uint32_t TRequetesProfesseurs::AutorisationDuProfesseur(uint32_t AProfesseur) const {
+    const TypeRessource* professeur = FXiRessource->Donnees(AProfesseur);
+    return professeur ? professeur->NumeroAutorisation : 0;
+}
+
+TypeModeAutorisationProfesseur TRequetesProfesseurs::ModeAutorisationDuProfesseur(uint32_t AProfesseur) const {
+    const TypeAutorisationProfesseur* profil =
+        FXiAutorisationProfesseur->Donnees(AutorisationDuProfesseur(AProfesseur));
+    return profil ? profil->Autorisations : TypeModeAutorisationProfesseur{};
 }
 
 } // namespace zv

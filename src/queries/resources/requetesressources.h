@@ -10,6 +10,8 @@
 #include "foundation/time/jours.h"
 #include "model/absences/netannulationscours.h"
 #include "model/resources/ressources.h"
+#include "model/courses/valeurshebdomadaires.h"
+#include "model/users/autorisationprofesseur.h"
 #include "records/database/requetesxi.h"
 
 #include <QtCore/QString>
@@ -191,6 +193,24 @@ public:
     TXiRelationCours* XiRelationCours() const noexcept { return FXiRelationCours; }
     TXiMatiere* XiMatiere() const noexcept { return FXiMatiere; }
     TXiCours* XiCours() const noexcept { return FXiCours; }
+
+    // The classes, TD and option groups of the teacher's courses (and of his attached classes).
+    TCardinalDynArray ClassesEtPartiesDuProfesseur(uint32_t AProfesseur, bool AAvecClassesRattachees) const;
+    TCardinalDynArray RessourcesDeGenreDuProfesseur(uint32_t AProfesseur, TypeGenreRessource AGenre,
+                                                    bool AAvecClassesRattachees) const;
+    // His cost for the promotion, else his own; 0 for an absent teacher.
+    uint32_t CoutHoraireProfesseurPourPromotion(uint32_t AProfesseur, uint32_t APromotion) const;
+    uint32_t AuthentifiantNetDuProfesseur(uint32_t AProfesseur) const;
+    uint32_t AuthentifiantCASDuProfesseur(uint32_t AProfesseur) const;
+    uint32_t ProfesseurDeLoginCAS(const QString& ALogin) const;
+    // The password in clear: only for exports that hand it to another product's format.
+    QString MotDePasseDuProfesseur(uint32_t AProfesseur) const;
+    uint32_t StatutDuProfesseur(uint32_t AProfesseur) const;
+    // Raises EExceptionArticleInexistant when his status is missing.
+    double RapportStatutProfesseur(uint32_t AProfesseur) const;
+    TypeFixedArrayOfValeurHebdomadaire QuotitesHebdomadairesDuProfesseur(uint32_t AProfesseur) const;
+    uint32_t AutorisationDuProfesseur(uint32_t AProfesseur) const;
+    TypeModeAutorisationProfesseur ModeAutorisationDuProfesseur(uint32_t AProfesseur) const;
 
 private:
     TXiRessource* FXiRessource;
