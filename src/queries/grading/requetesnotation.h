@@ -2,6 +2,7 @@
 // The queries on grading, averages and the grading history.
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
+#include "queries/grading/requetescpcalculmoyenne.h"
 #include "records/database/requetesxi.h"
 
 namespace zv {
@@ -125,10 +126,13 @@ private:
     TRequetesEleves* FRequetesEleves;
 };
 
-class TRequetesCalculMoyenne : public TRequetesXi {
-    ZV_CLASSE(TRequetesCalculMoyenne, TRequetesXi)
+// The default scale is the base's grading setting, read at each call.
+class TRequetesCalculMoyenne : public TRequetesCPCalculMoyenne {
+    ZV_CLASSE(TRequetesCalculMoyenne, TRequetesCPCalculMoyenne)
 public:
     explicit TRequetesCalculMoyenne(TParametresNotation* AParametresNotation);
+
+    TypeNote BaremeParDefaut() const override;
 
     TParametresNotation* ParametresNotation() const noexcept { return FParametresNotation; }
 
