@@ -2,7 +2,13 @@
 // The queries on grading, averages and the grading history.
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
+#include "foundation/domains/domaine.h"
+#include "foundation/time/datetime.h"
+#include "model/grading/servicesnotation.h"
+#include "model/parameters/parametresbase.h"
+#include "queries/courses/requetesannulationcours.h"
 #include "queries/grading/requetescpcalculmoyenne.h"
+#include "queries/resources/genresrequetes.h"
 #include "records/database/requetesxi.h"
 
 namespace zv {
@@ -97,7 +103,86 @@ public:
     TRequetesRessources* RequetesRessources() const noexcept { return FRequetesRessources; }
     TRequetesEleves* RequetesEleves() const noexcept { return FRequetesEleves; }
 
+    // ---- Structure of services, modules and assignments
+    // The module of the service (of its parent when it has one) in the resource's class; the last
+    // one when several; 0 when none.
+    uint32_t ModuleNotationDuServicePourRessource(uint32_t ARessource, uint32_t AService) const;
+    TCardinalDynArray ClassesDuService(uint32_t AService) const;
+    // The number of the module's services under the parent, less one; 0 when none.
+    uint32_t DernierOrdreServicesDuModule(uint32_t AModule, uint32_t AServicePere) const;
+    uint32_t DernierOrdreServicesRacinesDuModule(uint32_t AModule) const;
+    // Ordered by date.
+    TCardinalDynArray DevoirsDuServiceEtSousServices(uint32_t AService) const;
+    TCardinalDynArray DevoirsDuServiceDuPlusRecent(uint32_t AService) const;
+    bool DevoirConcerneRessource(uint32_t ADevoir, uint32_t ACalendrier, uint32_t APeriode, uint32_t ARessource) const;
+    TCardinalDynArray DevoirsDuServicePourRessource(uint32_t AService, uint32_t ACalendrier, uint32_t APeriode,
+                                                    uint32_t ARessource) const;
+    TCardinalDynArray DevoirsNotesDeLEleveDansService(uint32_t AService, uint32_t AEleve) const;
+    bool EleveConcerneParDevoir(uint32_t AEleve, uint32_t ADevoir) const;
+    // White (0xFFFFFF) when the assignment has no period for the class or its groups.
+    uint32_t CouleurPeriodeDuDevoirPourClasse(uint32_t AClasse, uint32_t ADevoir) const;
+    bool EstSousService(uint32_t AService) const;
+    bool ASousServices(uint32_t AService) const;
+    bool FamilleActiveDansPeriodes(uint32_t AService, const TCardinalDynArray& APeriodes) const;
+    TCardinalDynArray ClassesAvecDevoirs() const;
+
+    // ---- Periods
+    bool ServiceActifDansPeriode(uint32_t AService, uint32_t APeriode) const;
+    bool MoyenneParSousServiceDansPeriode(uint32_t AService, uint32_t APeriode) const;
+    bool ServiceOuvertDansPeriode(uint32_t AService, uint32_t APeriode) const;
+    bool ServiceSansPeriodeCloturee(uint32_t AService) const;
+    bool ServiceADevoirDansPeriodeCloturee(uint32_t AService) const;
+    bool DevoirDansPeriodeCloturee(uint32_t ADevoir) const;
+    // The dates of the class's relation with the period (0 there: the period's own); 0 without relation.
+    TDateTime DateDebutPeriodePourRessource(uint32_t ARessource, uint32_t APeriode) const;
+    TDateTime DateFinPeriodePourRessource(uint32_t ARessource, uint32_t APeriode) const;
+    bool DatesPeriodeValides(uint32_t APeriode, TDateTime ADebut, TDateTime AFin) const;
+    // Raises EExceptionArticleInexistant for a missing period.
+    bool DatesPeriodeValidesPourRessource(uint32_t APeriode, uint32_t ARessource, TDateTime ADebut,
+                                          TDateTime AFin) const;
+    TypeDomaine DomaineDePeriodeNotation(uint32_t ACalendrier, uint32_t APeriode) const;
+    // The given period, else the calendar's periods (empty when neither).
+    TCardinalDynArray PeriodesDemandees(uint32_t ACalendrier, uint32_t APeriode) const;
+
+    // ---- Students
+    TCardinalDynArray ElevesDesRessourcesDansPeriodes(const TCardinalDynArray& ARessources, uint32_t ACalendrier,
+                                                      uint32_t APeriode) const;
+    TCardinalDynArray ElevesDuService(uint32_t AService, uint32_t ACalendrier, uint32_t APeriode) const;
+    TCardinalDynArray ElevesDuServiceAvecNotes(uint32_t AService, uint32_t ACalendrier, uint32_t APeriode,
+                                               bool AAvecNotes) const;
+    TCardinalDynArray ElevesDeLaRessourceDansPeriodes(uint32_t ARessource, uint32_t ACalendrier, uint32_t APeriode,
+                                                      bool AAvecParties) const;
+    TCardinalDynArray ElevesNotesDansService(uint32_t AService) const;
+    TCardinalDynArray ElevesNotesDansModule(uint32_t AModule) const;
+    TCardinalDynArray ElevesNotesDansModulesDeLaClasse(uint32_t ARessource) const;
+
+    // ---- Report-card options of a service (the base's when the service keeps the defaults)
+    bool AfficherProfService(uint32_t AService) const;
+    bool AfficherMoyenneMatiere(uint32_t AService) const;
+    bool AfficherSousServices(uint32_t AService) const;
+    bool AfficherMoyennesSousServices(uint32_t AService) const;
+    bool AppreciationParSousService(uint32_t AService) const;
+    bool AfficherProfsSousServices(uint32_t AService) const;
+    bool AfficherMatieresSousServices(uint32_t AService) const;
+
+    // ---- Other questions
+    void NombresDeNotes(uint32_t AService, uint32_t ACalendrier, uint32_t APeriode, uint32_t AEleve,
+                        bool APubliesSeulement, int32_t& ADevoirsAvecNote, int32_t& ANotesDeLEleve) const;
+    bool AppreciationsMasqueesPourService(uint32_t AService) const;
+    TypeBilanMinutesAbsence AbsencesDeLElevePourBulletin(uint32_t AEleve, uint32_t AClasse, uint32_t ACalendrier,
+                                                         uint32_t APeriode) const;
+    QString ObservationGeneraleDeLEleve(uint32_t AEleve, uint32_t AClasse, uint32_t APeriode) const;
+    uint32_t DecisionDeLEleve(uint32_t AEleve, uint32_t AClasse, uint32_t APeriode) const;
+    // A threshold of a service or module lies above the whole scale.
+    bool SeuilSuperieurAuBareme(uint32_t ABaremeEntier) const;
+
 private:
+    using TOptionBulletin = bool TypeOptionsAffichageServicesPourBulletin::*;
+    bool OptionBulletin(uint32_t AService, TOptionBulletin AOption,
+                        TParametresNotation::TypeAffichageNotation AAffichage) const;
+    TCardinalDynArray RessourcesDuServiceDeGenres(uint32_t AService, TypeGenresRessource AGenres) const;
+    bool EleveDansRessourcesALaDate(uint32_t AEleve, const TCardinalDynArray& ARessources, TDateTime ADate) const;
+
     TRequetesCalculMoyenne* FRequetesCalculMoyenne;
     TXiRessource* FXiRessource;
     TXiRelationCoordinateurPromotion* FXiRelationCoordinateurPromotion;
