@@ -4,12 +4,15 @@
 
 #include "foundation/domains/domaine.h"
 #include "foundation/time/datetime.h"
+#include "model/documents/maquettes.h"
 #include "model/grading/servicesnotation.h"
 #include "model/parameters/parametresbase.h"
 #include "queries/courses/requetesannulationcours.h"
 #include "queries/grading/requetescpcalculmoyenne.h"
 #include "queries/resources/genresrequetes.h"
 #include "records/database/requetesxi.h"
+
+#include <QtCore/QHash>
 
 namespace zv {
 
@@ -53,6 +56,46 @@ class TXiRessource;
 class TXiRessourceHistorique;
 class TXiServiceNotation;
 class TXiServiceNotationHistorique;
+
+// A record number (assignment, kind, service, module, period or student) to a grade value.
+using TypeDictionnaireNotes = QHash<uint32_t, TypeNote>;
+
+// Options of an average: one byte of these bits.
+enum : uint8_t {
+    cMoyenneNotesRegroupees = 1, // grades pooled level by level, averaged without options
+    cMoyenneSansClasse = 2,      // membership tested against the service's own resources
+    cMoyenneTousEleves = 4,      // every student of the class or service, and their average
+    cMoyenneSansCorrection = 8,  // the general average is not corrected
+    cMoyennePubliesSeulement = 16,
+};
+
+struct TypeMoyenneEtNotes {
+    TypeNote Moyenne = NoteIndefinie;
+    TypeTableauDeNotes Table;
+    TypeDictionnaireNotes Dictionnaire;
+};
+
+struct TypeMoyennesEleveDansClasse {
+    TypeNote MoyenneGenerale = NoteIndefinie;
+    TypeTableauDeNotes TableModules;
+    TypeTableauDeNotes TableServices;
+    TypeDictionnaireNotes Modules;
+    TypeDictionnaireNotes Services;
+};
+
+struct TypeMoyennesDeLaClasse {
+    TypeNote MoyenneGenerale = NoteIndefinie;
+    TypeNote MoyenneGeneraleCorrigee = NoteVide;
+    TypeDictionnaireNotes Modules;
+    TypeDictionnaireNotes Services;
+};
+
+struct TypeServiceSurBulletin {
+    bool AAfficher = false;
+    TypeNote Moyenne = NoteIndefinie;
+    int32_t NombreDevoirs = 0;
+    TypeDictionnaireNotes Devoirs;
+};
 
 class TRequetesNotation : public TRequetesXi {
     ZV_CLASSE(TRequetesNotation, TRequetesXi)
@@ -176,7 +219,58 @@ public:
     // A threshold of a service or module lies above the whole scale.
     bool SeuilSuperieurAuBareme(uint32_t ABaremeEntier) const;
 
+    // ---- Averages of students and classes (options: the cMoyenne bits)
+    // The table holds the grades that count; the dictionary every assignment examined, NoteVide
+    // for those that do not concern the student.
+    TypeMoyenneEtNotes NotesDeLEleveDansService(uint32_t AService, uint32_t AGenre, uint32_t AClasse, uint32_t AEleve,
+                                                const TCardinalDynArray& APeriodes, bool APubliesSeulement) const;
+    TypeDictionnaireNotes NotesDeLEleveParDevoir(uint32_t AService, uint32_t AEleve, bool APubliesSeulement) const;
+    TypeMoyenneEtNotes MoyenneEleveServiceParGenre(uint32_t AService, uint32_t AGenre, uint32_t AClasse,
+                                                   uint32_t AEleve, const TCardinalDynArray& APeriodes,
+                                                   uint8_t AOptions) const;
+    TypeMoyenneEtNotes MoyenneEleveService(uint32_t AService, uint32_t AClasse, uint32_t AEleve,
+                                           const TCardinalDynArray& APeriodes, uint8_t AOptions) const;
+    TypeMoyenneEtNotes MoyenneEleveModule(uint32_t AModule, uint32_t AEleve, const TCardinalDynArray& APeriodes,
+                                          uint8_t AOptions) const;
+    TypeMoyennesEleveDansClasse MoyennesEleveDansClasse(uint32_t AEleve, uint32_t AClasse,
+                                                        const TCardinalDynArray& APeriodes, uint8_t AOptions) const;
+    // Run without the students' correction; the corrected average applies it once.
+    TypeMoyennesDeLaClasse MoyennesDeLaClasse(uint32_t AClasse, uint32_t ACalendrier, uint32_t APeriode,
+                                              bool APubliesSeulement) const;
+    TypeMoyenneEtNotes MoyennesDesServicesDeLaRessource(uint32_t ARessource, uint32_t ACalendrier, uint32_t APeriode,
+                                                        bool APubliesSeulement, bool ADepuisClasse) const;
+    TypeNote BonusDeLEleve(uint32_t AService, uint32_t APeriode, uint32_t AEleve, bool AVerifier) const;
+    TypeServiceSurBulletin ServiceAAfficherSurBulletin(uint32_t AService, uint32_t AClasse, uint32_t AEleve,
+                                                       uint32_t ACalendrier, uint32_t APeriode, bool APubliesSeulement,
+                                                       TypeEnsembleOptionQuelsServicesPourReleveEtBulletin AQuels) const;
+    bool ServiceAAfficher(uint32_t AService, uint32_t AClasse, uint32_t AEleve, uint32_t ACalendrier,
+                          uint32_t APeriode, bool APubliesSeulement,
+                          TypeEnsembleOptionQuelsServicesPourReleveEtBulletin AQuels) const;
+
+    // ---- ECTS credits
+    int32_t PointsECTSDuService(uint32_t AService, uint32_t AEleve, uint32_t AClasse, uint32_t APeriode,
+                                bool APubliesSeulement) const;
+    int32_t PointsECTSDuModule(uint32_t AModule, uint32_t AEleve, uint32_t AClasse, uint32_t APeriode,
+                               bool APubliesSeulement) const;
+    int32_t PointsECTSMaximumDuModule(uint32_t AModule, uint32_t AClasse, uint32_t APeriode, uint32_t ACalendrier) const;
+    bool ECTSAcquisParRattrapage(uint32_t AClasse, uint32_t AEleve, uint32_t APeriode, bool APubliesSeulement) const;
+    TCardinalDynArray ModulesDeLEleve(uint32_t AClasse, uint32_t AEleve, uint32_t APeriode, bool AVerifier,
+                                      bool APubliesSeulement,
+                                      TypeEnsembleOptionQuelsServicesPourReleveEtBulletin AQuels) const;
+    // ADiffere: a module's maximum differs from its credits while the catch-up grants the maximum.
+    int32_t PointsECTSDeLEleve(uint32_t AClasse, uint32_t AEleve, uint32_t APeriode, bool AVerifier,
+                               bool APubliesSeulement, TypeEnsembleOptionQuelsServicesPourReleveEtBulletin AQuels,
+                               bool& ADiffere) const;
+
 private:
+    template <class Periode>
+    TypeMoyenneEtNotes MoyenneParEleveEtPeriode(uint32_t AService, uint32_t AClasse, uint32_t AEleve,
+                                                const TCardinalDynArray& APeriodes, uint8_t AOptions,
+                                                TypeArrondiNote AArrondiEleve, const Periode& AMoyennePeriode) const;
+    TypeNote CoefficientPeriodeDeLEleve(bool AClasseUtilisee, uint32_t AClasse, uint32_t AService, uint32_t AEleve,
+                                        uint32_t APeriode) const;
+    TCardinalDynArray PeriodesDeLaRessourceOuDemandees(uint32_t ARessource, uint32_t ACalendrier,
+                                                       uint32_t APeriode) const;
     using TOptionBulletin = bool TypeOptionsAffichageServicesPourBulletin::*;
     bool OptionBulletin(uint32_t AService, TOptionBulletin AOption,
                         TParametresNotation::TypeAffichageNotation AAffichage) const;
