@@ -5,6 +5,7 @@
 #include "foundation/domains/domaine.h"
 #include "foundation/time/datetime.h"
 #include "model/documents/maquettes.h"
+#include "model/grading/historiquenotation.h"
 #include "model/grading/servicesnotation.h"
 #include "model/parameters/parametresbase.h"
 #include "queries/courses/requetesannulationcours.h"
@@ -319,6 +320,15 @@ private:
     TParametresNotation* FParametresNotation;
 };
 
+// The averages of a student or a class in a year of the history.
+struct TypeMoyennesHistorique {
+    TypeNote MoyenneGenerale = NoteIndefinie;
+    TypeDictionnaireNotes Modules;
+    TypeDictionnaireNotes Services;
+};
+
+// Averages and credits of earlier years, from the stored service averages. Classes and students
+// are named by a kind of the history (current or kept only in history) and a number.
 class TRequetesNotationHistorique : public TRequetesXi {
     ZV_CLASSE(TRequetesNotationHistorique, TRequetesXi)
 public:
@@ -353,6 +363,32 @@ public:
     TXiEleveHistorique* XiEleveHistorique() const noexcept { return FXiEleveHistorique; }
     TXiEleve* XiEleve() const noexcept { return FXiEleve; }
     TXiCalendrierNotationHistorique* XiCalendrierNotationHistorique() const noexcept { return FXiCalendrierNotationHistorique; }
+
+    // Ascending, without repeats.
+    QList<int32_t> AnneesHistorique() const;
+    // The average, and the services' averages in the dictionary.
+    TypeMoyenneEtNotes MoyenneModuleHistorique(uint32_t AModule, uint32_t AEleve, TypeGenreTableHistorique AGenreEleve,
+                                               const TCardinalDynArray& APeriodes) const;
+    // Nothing unless the periods share one year and the class is a class of the history.
+    TypeMoyennesHistorique MoyennesEleveHistorique(uint32_t AEleve, TypeGenreTableHistorique AGenreEleve,
+                                                   uint32_t AClasse, TypeGenreTableHistorique AGenreClasse,
+                                                   const TCardinalDynArray& APeriodes) const;
+    TypeMoyennesHistorique MoyennesClasseHistorique(uint32_t AClasse, TypeGenreTableHistorique AGenreClasse,
+                                                    const TCardinalDynArray& APeriodes) const;
+    int32_t PointsECTSServiceHistorique(uint32_t AService, uint32_t AEleve, TypeGenreTableHistorique AGenreEleve,
+                                        uint32_t AClasse, TypeGenreTableHistorique AGenreClasse, uint32_t APeriode) const;
+    int32_t PointsECTSModuleHistorique(uint32_t AModule, uint32_t AEleve, TypeGenreTableHistorique AGenreEleve,
+                                       uint32_t AClasse, TypeGenreTableHistorique AGenreClasse, uint32_t APeriode) const;
+    int32_t PointsECTSMaximumModuleHistorique(uint32_t AModule, uint32_t AClasse,
+                                              TypeGenreTableHistorique AGenreClasse) const;
+    int32_t PointsECTSEleveHistorique(uint32_t AEleve, TypeGenreTableHistorique AGenreEleve, uint32_t AClasse,
+                                      TypeGenreTableHistorique AGenreClasse, uint32_t APeriode) const;
+    // 0 when its services have no period.
+    uint32_t DernierePeriodeDuModuleHistorique(uint32_t AModule) const;
+
+    bool EstClasseHistorique(uint32_t AClasse, TypeGenreTableHistorique AGenreClasse) const;
+    // A missing history class grants per module.
+    bool ECTSParModuleHistorique(uint32_t AClasse, TypeGenreTableHistorique AGenreClasse) const;
 
 private:
     TRequetesCalculMoyenne* FRequetesCalculMoyenne;
