@@ -320,8 +320,13 @@ TCardinalDynArray TRequetesNotation::ElevesDesRessourcesDansPeriodes(const TCard
     TypeEnsembleCardinal eleves;
     for (uint32_t r : ARessources) {
         const uint32_t mere = FRequetesRessources->RessourceMere(r);
-        TCardinalDynArray periodes = PeriodesDemandees(ACalendrier, APeriode);
-        if (APeriode == 0 && ACalendrier == 0)
+        // A calendar given prevails over the period.
+        TCardinalDynArray periodes;
+        if (ACalendrier != 0)
+            periodes = FXiPeriodeNotation->PeriodesDeCalendrierNotation(ACalendrier);
+        else if (APeriode != 0)
+            periodes = {APeriode};
+        else
             periodes = FXiRelationRessourcePeriodeNotation->PeriodesDeRessource(mere);
         for (uint32_t p : periodes) {
             if (FXiRelationRessourcePeriodeNotation->RelationDe(mere, p) == 0)

@@ -112,6 +112,8 @@ TEST_F(StructureNotation, AssignmentsAndStudentsOfAService) {
     FBase.RelierRessourcePeriode(FClasse, FP2);
     EXPECT_EQ(q.ElevesDuService(service, 0, FP1), (TCardinalDynArray{ann, bob}));
     EXPECT_EQ(q.ElevesDuService(service, 0, FP2), TCardinalDynArray{ann});
+    // A calendar prevails over the period: Bob was there in its first period.
+    EXPECT_EQ(q.ElevesDuService(service, FCalendrier, FP2), (TCardinalDynArray{ann, bob}));
     // Bob's grade in the second period brings him back when graded students are asked.
     FBase.Noter(d3, bob, NoteEssai(12));
     EXPECT_EQ(q.ElevesDuServiceAvecNotes(service, 0, FP2, true), (TCardinalDynArray{ann, bob}));
