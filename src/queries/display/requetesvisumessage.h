@@ -3,6 +3,7 @@
 // averages.
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
+#include "model/parameters/note.h"
 #include "queries/display/articlepourtri.h"
 #include "queries/display/requetesvisuindividu.h"
 #include "records/database/requetesxi.h"
@@ -10,6 +11,7 @@
 namespace zv {
 
 class TRequetesCalculMoyenne;
+class TDescriptionCalculMoyenne;
 class TRequetesPanneauLumineux;
 class TXiActiviteEntreprise;
 class TXiAuthentifiant;
@@ -207,6 +209,32 @@ public:
     explicit TRequetesVisuCPCalculMoyenne(TRequetesCalculMoyenne* ARequetesCalculMoyenne);
 
     TRequetesCalculMoyenne* RequetesCalculMoyenne() const noexcept { return FRequetesCalculMoyenne; }
+
+    // The texts of the grade codes, full and short.
+    static QString ChaineAbsent();
+    static QString ChaineAbsentIDNB();
+    static QString ChaineDispense();
+    static QString ChaineDispenseIDNB();
+    static QString ChaineNonNote();
+    static QString ChaineNonNoteIDNB();
+    static QString ChaineInapte();
+    static QString ChaineNonRendu();
+    // A zero standing for an absence or a work not handed in: the text and "*".
+    static QString ChaineZeroAbsent();
+    static QString ChaineZeroNonRendu();
+
+    // Empty for no grade; "000.0" from 100 up, else "0.00" ("00.00" with ADeuxChiffres).
+    QString TexteNote(TypeNote ANote, bool ADeuxChiffres, bool ACourt) const;
+    // NoteIndefinie for an empty text; a text neither a code nor a number raises EConvertError.
+    TypeNote NoteDepuisTexte(const QString& ATexte) const;
+    // The code a starred zero stands for; NoteIndefinie for another text.
+    TypeNote CodeDeNoteZero(const QString& ATexte) const;
+    // "0.##"; empty for no value.
+    QString TexteCoefficient(TypeNote AValeur) const;
+    // Fills the fraction of the average of ATableau, as the average itself computes it.
+    void DecrireCalculMoyenne(TDescriptionCalculMoyenne& ADescription, const TypeTableauDeNotes& ATableau,
+                              TypeNote APoidsHaute, TypeNote APoidsBasse, TypeNote ABonus,
+                              TypeArrondiNote AArrondi) const;
 
 private:
     TRequetesCalculMoyenne* FRequetesCalculMoyenne;

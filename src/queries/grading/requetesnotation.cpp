@@ -1,5 +1,7 @@
 #include "queries/grading/requetesnotation.h"
 
+#include "model/parameters/parametresbase.h"
+
 namespace zv {
 
 TRequetesNotation::TRequetesNotation(TRequetesCalculMoyenne* ARequetesCalculMoyenne, TXiRessource* AXiRessource,
@@ -42,6 +44,10 @@ TRequetesNotation::TRequetesNotation(TRequetesCalculMoyenne* ARequetesCalculMoye
 
 TRequetesCalculMoyenne::TRequetesCalculMoyenne(TParametresNotation* AParametresNotation)
     : FParametresNotation(AParametresNotation) {}
+
+TypeNote TRequetesCalculMoyenne::BaremeParDefaut() const {
+    return ComposerNote(static_cast<uint32_t>(FParametresNotation->GetBaremeNotation()), 0);
+}
 
 TRequetesNotationHistorique::TRequetesNotationHistorique(TRequetesCalculMoyenne* ARequetesCalculMoyenne,
                                                          TXiServiceNotationHistorique* AXiServiceNotationHistorique,
