@@ -204,6 +204,12 @@ void TCacheLiens::AssurerCalculDe(const TCardinalDynArray& ARessources) {
         FXiLiensCalcules->AssurerCalcul(ressource);
 }
 
+void TCacheLiens::AssurerCalculDeux(uint32_t ARessource1, uint32_t ARessource2) {
+    // Asked for every pair the placement weighs: no list made.
+    FXiLiensCalcules->AssurerCalcul(ARessource1);
+    FXiLiensCalcules->AssurerCalcul(ARessource2);
+}
+
 void TCacheLiens::AssurerCalculDeGenres(bool AAvecOptions) {
     TypeParcoursNumerosXi ressources(FBaseXi->XiRessource);
     for (uint32_t ressource : ressources) {
@@ -215,14 +221,14 @@ void TCacheLiens::AssurerCalculDeGenres(bool AAvecOptions) {
 }
 
 bool TCacheLiens::IlExisteUnLienAutoEntreLesRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) {
-    AssurerCalculDe({ANumeroRessource1, ANumeroRessource2});
+    AssurerCalculDeux(ANumeroRessource1, ANumeroRessource2);
     return FXiLiensCalcules->ChercherLien(ANumeroRessource1, ANumeroRessource2, true) != 0;
 }
 
 bool TCacheLiens::IlExisteUnLienAutoEntreLesRessourcesDansDomaine(uint32_t ANumeroRessource1,
                                                                   uint32_t ANumeroRessource2,
                                                                   const TypeDomaine& ADomaine) {
-    AssurerCalculDe({ANumeroRessource1, ANumeroRessource2});
+    AssurerCalculDeux(ANumeroRessource1, ANumeroRessource2);
     const uint32_t lien = FXiLiensCalcules->ChercherLien(ANumeroRessource1, ANumeroRessource2, true);
     if (!lien)
         return false;
@@ -232,24 +238,24 @@ bool TCacheLiens::IlExisteUnLienAutoEntreLesRessourcesDansDomaine(uint32_t ANume
 }
 
 bool TCacheLiens::IlExisteUnLienManuelEntreLesRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) {
-    AssurerCalculDe({ANumeroRessource1, ANumeroRessource2});
+    AssurerCalculDeux(ANumeroRessource1, ANumeroRessource2);
     return FXiLiensCalcules->ChercherLien(ANumeroRessource1, ANumeroRessource2, false) != 0;
 }
 
 bool TCacheLiens::LesRessourcesSuivantesSontLiees(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) {
-    AssurerCalculDe({ANumeroRessource1, ANumeroRessource2});
+    AssurerCalculDeux(ANumeroRessource1, ANumeroRessource2);
     return FXiLiensCalcules->ChercherLienQuelconque(ANumeroRessource1, ANumeroRessource2) != 0;
 }
 
 TIntervalDatetimeDynArray TCacheLiens::GetIntervallesPartiesLiees(uint32_t ANumeroRessource1,
                                                                   uint32_t ANumeroRessource2) {
-    AssurerCalculDe({ANumeroRessource1, ANumeroRessource2});
+    AssurerCalculDeux(ANumeroRessource1, ANumeroRessource2);
     return cacheliens::IntervallesDuLien(*FXiLiensCalcules,
                              FXiLiensCalcules->ChercherLienQuelconque(ANumeroRessource1, ANumeroRessource2));
 }
 
 TIntervalDatetimeDynArray TCacheLiens::DatesValiditeDuLienAuto(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) {
-    AssurerCalculDe({ANumeroRessource1, ANumeroRessource2});
+    AssurerCalculDeux(ANumeroRessource1, ANumeroRessource2);
     return cacheliens::IntervallesDuLien(*FXiLiensCalcules,
                              FXiLiensCalcules->ChercherLien(ANumeroRessource1, ANumeroRessource2, true));
 }

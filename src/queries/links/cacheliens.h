@@ -88,6 +88,7 @@ private:
     QList<TLienRetenu> LiensRetenus(uint32_t ARessource, const TIntervalDatetimeDynArray& AIntervalles,
                                     bool AUniquementDansDiplome, bool AUniquementHorsDiplome, bool AOrdreNumeros);
     void AssurerCalculDe(const TCardinalDynArray& ARessources);
+    void AssurerCalculDeux(uint32_t ARessource1, uint32_t ARessource2);
     void AssurerCalculDeGenres(bool AAvecOptions);
     void Abonner(bool AAbonner);
 
