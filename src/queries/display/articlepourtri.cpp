@@ -3,6 +3,7 @@
 #include "foundation/text/comparaisonlocale.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstring>
 
 namespace zv {
@@ -329,10 +330,19 @@ int TComparerArticlePourTriCursusAPourvoir::Compare(const TypeArticlePourTri& A,
 }
 
 void TrierArticlesPourTri(TypeArrayArticlesPourTri& AArticles, const TComparateur<TypeArticlePourTri>& AComparateur) {
-    std::sort(AArticles.begin(), AArticles.end(), [&AComparateur](const TypeArticlePourTri& A,
-                                                                   const TypeArticlePourTri& B) {
-        return AComparateur.Compare(A, B) < 0;
+    // The records are large: sort pointers to them, then move each record once to its place.
+    std::vector<TypeArticlePourTri*> ordre;
+    ordre.reserve(size_t(AArticles.size()));
+    for (TypeArticlePourTri& article : AArticles)
+        ordre.push_back(&article);
+    std::sort(ordre.begin(), ordre.end(), [&AComparateur](const TypeArticlePourTri* A, const TypeArticlePourTri* B) {
+        return AComparateur.Compare(*A, *B) < 0;
     });
+    TypeArrayArticlesPourTri tries;
+    tries.reserve(AArticles.size());
+    for (TypeArticlePourTri* article : ordre)
+        tries.append(std::move(*article));
+    AArticles = std::move(tries);
 }
 
 void TypeListeNomEtCouleur::ListeNoms(TypeListeString& AListe) const {

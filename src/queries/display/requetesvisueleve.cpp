@@ -4,6 +4,7 @@
 
 #include "foundation/containers/ensemble.h"
 #include "foundation/crypto/loginchiffre.h"
+#include "foundation/text/chaineressource.h"
 #include "foundation/text/conversiontexte.h"
 #include "foundation/text/formatsettings.h"
 #include "foundation/time/customtime.h"

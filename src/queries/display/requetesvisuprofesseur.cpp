@@ -3,6 +3,7 @@
 #include "queries/display/requetesvisuressources.h"
 
 #include "foundation/containers/ensemble.h"
+#include "foundation/text/chaineressource.h"
 #include "foundation/crypto/loginchiffre.h"
 #include "foundation/text/formatsettings.h"
 #include "foundation/time/customtime.h"
