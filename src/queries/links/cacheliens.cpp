@@ -39,24 +39,15 @@ TIntervalDatetimeDynArray IntervallesDuLien(const TXiLiensCalcules& ATable, uint
 // ---- TCacheLiens
 
 TCacheLiens::TCacheLiens(TNetBase* ABaseFichier, TBaseXiZV* ABaseXiZV)
-    : FXiLiensCalcules(std::make_unique<TXiLiensCalcules>(ABaseXiZV)), FBaseXi(ABaseXiZV), FBaseFichier(ABaseFichier) {
+    : FXiLiensCalcules(std::make_unique<TXiLiensCalcules>(ABaseXiZV)), FBaseXi(ABaseXiZV) {
     FBaseXi->AjouterObjet(this, true);
     TParticipantsTransactionBase::Definir(*FBaseXi, TypePlaceParticipantTransaction::CacheLiens, this);
     Abonner(true);
-    if (FBaseFichier)
-        FAbonnementBase = FBaseFichier->Abonner([this](TNetBase*, TypeEvenementNetBase AEvenement) {
-            if (AEvenement == TypeEvenementNetBase::evt_FinLectureBase) {
-                ActualiserTout();
-            } else if (AEvenement == TypeEvenementNetBase::evt_DestructionBase) {
-                FBaseFichier->Desabonner(std::exchange(FAbonnementBase, 0));
-                FBaseFichier = nullptr;
-            }
-        });
+    FSuiviLecture = std::make_unique<TSuiviLectureBase>(ABaseFichier, [this] { ActualiserTout(); });
 }
 
 TCacheLiens::~TCacheLiens() {
-    if (FBaseFichier && FAbonnementBase)
-        FBaseFichier->Desabonner(FAbonnementBase);
+    FSuiviLecture.reset();
     Abonner(false);
     TParticipantsTransactionBase::Retirer(*FBaseXi, TypePlaceParticipantTransaction::CacheLiens, this);
     FXiLiensCalcules.reset();

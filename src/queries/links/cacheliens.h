@@ -14,6 +14,7 @@
 #include "model/base/participantstransaction.h"
 #include "queries/links/lienscalcules.h"
 #include "records/database/publisher.h"
+#include "storage/basefile/suivilecturebase.h"
 #include "records/tables/customxi.h"
 
 #include <cstdint>
@@ -99,8 +100,8 @@ private:
 
     std::unique_ptr<TXiLiensCalcules> FXiLiensCalcules;
     TBaseXiZV* FBaseXi;
-    TNetBase* FBaseFichier;
-    int32_t FAbonnementBase = 0;
+    // Rebuilds everything at the end of each read of the base file.
+    std::unique_ptr<TSuiviLectureBase> FSuiviLecture;
     // The resource of a membership about to change; 0 otherwise.
     uint32_t FAncienNoRessource = 0;
     // The two ends of a part link about to be deleted or changed.

@@ -248,25 +248,15 @@ void TXiEffectifCalcule::EffectifEtElevesSelonGestion(uint32_t ARessource, const
 // ---- TCacheEffectifCalcule
 
 TCacheEffectifCalcule::TCacheEffectifCalcule(TNetBase* ABaseFichier, TBaseXiZV* ABaseXiZV)
-    : FXiEffectifCalcule(std::make_unique<TXiEffectifCalcule>(ABaseXiZV)), FBaseXi(ABaseXiZV),
-      FBaseFichier(ABaseFichier) {
+    : FXiEffectifCalcule(std::make_unique<TXiEffectifCalcule>(ABaseXiZV)), FBaseXi(ABaseXiZV) {
     FBaseXi->AjouterObjet(this, true);
     TParticipantsTransactionBase::Definir(*FBaseXi, TypePlaceParticipantTransaction::CacheEffectifCalcule, this);
     GererAbonnements(true);
-    if (FBaseFichier)
-        FAbonnementBase = FBaseFichier->Abonner([this](TNetBase*, TypeEvenementNetBase AEvenement) {
-            if (AEvenement == TypeEvenementNetBase::evt_FinLectureBase) {
-                ToutCalculer();
-            } else if (AEvenement == TypeEvenementNetBase::evt_DestructionBase) {
-                FBaseFichier->Desabonner(std::exchange(FAbonnementBase, 0));
-                FBaseFichier = nullptr;
-            }
-        });
+    FSuiviLecture = std::make_unique<TSuiviLectureBase>(ABaseFichier, [this] { ToutCalculer(); });
 }
 
 TCacheEffectifCalcule::~TCacheEffectifCalcule() {
-    if (FBaseFichier && FAbonnementBase)
-        FBaseFichier->Desabonner(FAbonnementBase);
+    FSuiviLecture.reset();
     GererAbonnements(false);
     TParticipantsTransactionBase::Retirer(*FBaseXi, TypePlaceParticipantTransaction::CacheEffectifCalcule, this);
     FXiEffectifCalcule.reset();

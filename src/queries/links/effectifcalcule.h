@@ -10,6 +10,7 @@
 #include "foundation/time/datetime.h"
 #include "model/base/participantstransaction.h"
 #include "records/database/publisher.h"
+#include "storage/basefile/suivilecturebase.h"
 #include "records/database/xiclientserveur.h"
 
 #include <QtCore/QString>
@@ -110,8 +111,8 @@ private:
 
     std::unique_ptr<TXiEffectifCalcule> FXiEffectifCalcule;
     TBaseXiZV* FBaseXi;
-    TNetBase* FBaseFichier;
-    int32_t FAbonnementBase = 0;
+    // Rebuilds everything at the end of each read of the base file.
+    std::unique_ptr<TSuiviLectureBase> FSuiviLecture;
     // The resource of a membership or the resource about to be deleted or moved; 0 otherwise.
     uint32_t FRessourceEnAttente = 0;
 };
