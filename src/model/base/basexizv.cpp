@@ -49,9 +49,11 @@ TBaseXiZV::TBaseXiZV(int32_t AValeur, Ref<IGestionUtilisateurConnecte> AGestionU
     : TBaseXi(AValeur), FGestionUtilisateurConnecte(std::move(AGestionUtilisateurConnecte)),
       FVoisins(std::make_unique<TVoisinsBaseZV>()) {}
 
-// The adapters then go with the members, before the tables that hold them: nothing calls them while
-// the tables are freed.
+// The owned objects (the caches) go first, while the tables they follow are reached through this
+// base's members. The adapters then go with the members, before the tables that hold them: nothing
+// calls them while the tables are freed.
 TBaseXiZV::~TBaseXiZV() {
+    DetruireObjetsPossedes();
     delete std::exchange(FactoryTypeSemaineEtPlace, nullptr);
 }
 

@@ -56,12 +56,16 @@ void TBaseXi::Construire() {
     DeclarerRequetesVisu();
 }
 
-TBaseXi::~TBaseXi() {
+void TBaseXi::DetruireObjetsPossedes() {
     while (!FClassesObjetsPossedes.isEmpty()) {
         const TObjetPossede possede = FClassesObjetsPossedes.takeLast();
         TObject* objet = FObjets.take(possede.FClasse);
         possede.FDetruire(objet);
     }
+}
+
+TBaseXi::~TBaseXi() {
+    DetruireObjetsPossedes();
     FObjets.clear();
     FGestionnairesArticlesInitiaux.clear();
     FSingletonsTransactionnels.reset();

@@ -165,6 +165,11 @@ protected:
     virtual void DeclarerRequetes() {}
     virtual void DeclarerRequetesVisu() {}
 
+    // Frees the owned objects, last added first. A derived base whose members those objects read
+    // calls it first in its own destructor, while it is still whole; the base's destructor then
+    // finds none left.
+    void DetruireObjetsPossedes();
+
 private:
     friend class TSetupBaseXi;
     template <class T, class... A>
