@@ -148,6 +148,15 @@ TCardinalDynArray TRequetesAnnulationCours::AnnulationsDeEleve(uint32_t AEleve) 
     return annulations.Items();
 }
 
+TRequetesAnnulationCours::TypeBornesEnSemaines TRequetesAnnulationCours::BornesEnSemaines(TDateTime APremiereDate,
+                                                                                     TDateTime ADerniereDate) const {
+    TypeBornesEnSemaines b;
+    const TDateTime premiereDate = FParametresTemps->GetPremiereDate();
+    TMethodesCalendrier::DateEnSemaineEtJour(APremiereDate, premiereDate, b.Semaine1, b.Jour1);
+    TMethodesCalendrier::DateEnSemaineEtJour(ADerniereDate, premiereDate, b.Semaine2, b.Jour2);
+    return b;
+}
+
 bool TRequetesAnnulationCours::AnnulationDansPeriode(uint32_t AAnnulation, const TypeDomaine& ADomaine,
                                                      int32_t APremiereSemaine, int32_t ADerniereSemaine,
                                                      int32_t APremierJour, int32_t ADernierJour) const {
@@ -192,14 +201,11 @@ TypeListeCardinalDomaine TRequetesAnnulationCours::AnnulationsDeEleveEntreDates(
                                                                                 const TypeDomaine& ADomaine,
                                                                                 TDateTime APremiereDate,
                                                                                 TDateTime ADerniereDate) const {
-    int semaine1 = 0, jour1 = 0, semaine2 = 0, jour2 = 0;
-    const TDateTime premiereDate = FParametresTemps->GetPremiereDate();
-    TMethodesCalendrier::DateEnSemaineEtJour(APremiereDate, premiereDate, semaine1, jour1);
-    TMethodesCalendrier::DateEnSemaineEtJour(ADerniereDate, premiereDate, semaine2, jour2);
+    const TypeBornesEnSemaines b = BornesEnSemaines(APremiereDate, ADerniereDate);
     return AnnulationsParRelations(
         FRequetesEleves->RessourcesDeLEleve(AEleve, cGenresClassesEtParties, TDateTime()), false,
         [&](uint32_t ARessource, const TypeRelationAnnulationCoursRessource& ARelation) -> TypeDomaine {
-            if (!AnnulationDansPeriode(ARelation.NumeroAnnulationCours, ADomaine, semaine1, semaine2, jour1, jour2))
+            if (!AnnulationDansPeriode(ARelation.NumeroAnnulationCours, ADomaine, b.Semaine1, b.Semaine2, b.Jour1, b.Jour2))
                 return {};
             return DomaineEleveDansAnnulation(AEleve, ARessource, ARelation.NumeroAnnulationCours) *
                    ARelation.DomaineRelation * ADomaine;
@@ -239,13 +245,10 @@ TypeListeCardinalDomaine TRequetesAnnulationCours::AnnulationsDeMatiereEntreDate
                                                                                   const TypeDomaine& ADomaine,
                                                                                   TDateTime APremiereDate,
                                                                                   TDateTime ADerniereDate) const {
-    int semaine1 = 0, jour1 = 0, semaine2 = 0, jour2 = 0;
-    const TDateTime premiereDate = FParametresTemps->GetPremiereDate();
-    TMethodesCalendrier::DateEnSemaineEtJour(APremiereDate, premiereDate, semaine1, jour1);
-    TMethodesCalendrier::DateEnSemaineEtJour(ADerniereDate, premiereDate, semaine2, jour2);
+    const TypeBornesEnSemaines b = BornesEnSemaines(APremiereDate, ADerniereDate);
     TPremieresPaires paires;
     for (uint32_t numero : FXiAnnulationCours->AnnulationsDeMatiere(AMatiere))
-        if (AnnulationDansPeriode(numero, ADomaine, semaine1, semaine2, jour1, jour2))
+        if (AnnulationDansPeriode(numero, ADomaine, b.Semaine1, b.Semaine2, b.Jour1, b.Jour2))
             paires.Ajouter(numero, FXiAnnulationCours->ArticleExistant(numero).DomaineAnnulation * ADomaine);
     return paires.Liste();
 }
@@ -254,15 +257,12 @@ TypeListeCardinalDomaine TRequetesAnnulationCours::AnnulationsDeRessourceEntreDa
                                                                                     const TypeDomaine& ADomaine,
                                                                                     TDateTime APremiereDate,
                                                                                     TDateTime ADerniereDate) const {
-    int semaine1 = 0, jour1 = 0, semaine2 = 0, jour2 = 0;
-    const TDateTime premiereDate = FParametresTemps->GetPremiereDate();
-    TMethodesCalendrier::DateEnSemaineEtJour(APremiereDate, premiereDate, semaine1, jour1);
-    TMethodesCalendrier::DateEnSemaineEtJour(ADerniereDate, premiereDate, semaine2, jour2);
+    const TypeBornesEnSemaines b = BornesEnSemaines(APremiereDate, ADerniereDate);
     TPremieresPaires paires;
     for (uint32_t numero : FXiRelationAnnulationCoursRessource->RelationsAnnulationDeRessource(ARessource)) {
         const TypeRelationAnnulationCoursRessource* relation = FXiRelationAnnulationCoursRessource->Donnees(numero);
         if (relation && !relation->DomaineRelation.EstDisjoint(ADomaine) &&
-            AnnulationDansPeriode(relation->NumeroAnnulationCours, ADomaine, semaine1, semaine2, jour1, jour2))
+            AnnulationDansPeriode(relation->NumeroAnnulationCours, ADomaine, b.Semaine1, b.Semaine2, b.Jour1, b.Jour2))
             paires.Unir(relation->NumeroAnnulationCours, relation->DomaineRelation * ADomaine);
     }
     return paires.Liste();

@@ -144,6 +144,11 @@ public:
     bool EstDansLaGrille(int32_t APlace) const { return APlace != PlaceHorsGrille(); }
 
 private:
+    // The weeks and days (from 0, Monday) of two dates of a period.
+    struct TypeBornesEnSemaines {
+        int Semaine1 = 0, Jour1 = 0, Semaine2 = 0, Jour2 = 0;
+    };
+    TypeBornesEnSemaines BornesEnSemaines(TDateTime APremiereDate, TDateTime ADerniereDate) const;
     // The date of the cancellation's day in the week.
     TDateTime DateDansLaSemaine(const TypeAnnulationCours& AAnnulation, int32_t ASemaine) const;
     // The relations of the resources, each pair kept by AAjouter (cancellation, relation), first
