@@ -236,7 +236,10 @@ bool TGestionDerniereOperationCours::EstActif() const {
 void TGestionDerniereOperationCours::Tamponner(void* ACours) const {
     auto* cours = static_cast<TypeCours*>(ACours);
     cours->DateModif = Now();
-    cours->DernierModifiant = FModifiant;
+    // A course is saved only with an author that exists: an operation declared without one
+    // leaves the former author in place.
+    if (FModifiant.Numero != 0)
+        cours->DernierModifiant = FModifiant;
     cours->DerniereModif = uint32_t(FOperationUtilisateur);
 }
 
@@ -258,8 +261,10 @@ void TGestionDerniereOperationCours::NotifierChangementCoursIndirect(uint32_t AN
 void TGestionDerniereOperationCours::SurCours(TPublisher*, std::span<const QString> AEvenement, void* AArg) {
     uint32_t numero = 0;
     const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, numero);
+    // Outside a declared operation a course keeps its stamp, as for the changes of its records:
+    // an empty stamp would name no author and the course could no longer be saved.
     if ((operation == TypeOperation::cNotifAvantCreation || operation == TypeOperation::cNotifAvantModification) &&
-        AArg && EstActif())
+        AArg && EstActif() && FOperationUtilisateur != TypeOperationUtilisateur::TO_OperationNulle)
         Tamponner(AArg);
 }
 

@@ -60,6 +60,28 @@ TEST_F(DerniereOperation, OperationsImbriquees) {
     EXPECT_EQ(FGestion->OperationUtilisateur(), O::TO_OperationNulle);
 }
 
+// A course changed outside any operation, or by an operation that names nobody, keeps the author
+// it has: a course is saved only with an author that exists.
+TEST_F(DerniereOperation, SansOperationNiAuteurLeCoursGardeSonAuteur) {
+    TypeCours cours;
+    b.XiCours->InitialiserArticle(cours);
+    cours.NumeroMatiere = FBase.FMatiere;
+    cours.DernierModifiant = Modifiant(FProf1);
+    cours.DerniereModif = uint32_t(O::TO_CoursMemo);
+    const uint32_t numero = test::AjouterPublie(*b.Publisher(), *b.XiCours, cours);
+    EXPECT_EQ(Cours(numero).DernierModifiant, Modifiant(FProf1));
+    EXPECT_EQ(Cours(numero).DerniereModif, uint32_t(O::TO_CoursMemo));
+    EXPECT_EQ(Cours(numero).DateModif.Valeur, 0.0);
+
+    const auto operation = TOperationUtilisateur::SetOperation(O::TO_CoursDuree, &b, TypeModifiant{});
+    cours = Cours(numero);
+    cours.Duree = 3;
+    test::ModifierPublie(*b.Publisher(), *b.XiCours, numero, cours);
+    EXPECT_EQ(Cours(numero).DernierModifiant, Modifiant(FProf1));
+    EXPECT_EQ(Cours(numero).DerniereModif, uint32_t(O::TO_CoursDuree));
+    EXPECT_GT(Cours(numero).DateModif.Valeur, 0.0);
+}
+
 TEST_F(DerniereOperation, Desactivation) {
     const auto operation = TOperationUtilisateur::SetOperation(O::TO_CoursCreation, &b, Modifiant(FProf1));
     TGestionDerniereOperationCours::Activer(&b, false);

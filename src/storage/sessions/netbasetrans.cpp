@@ -650,27 +650,11 @@ void TNetXiTrans::SupprimerListe(const TCardinalDynArray& ANumeros) {
 }
 
 void TNetXiTrans::AvantChangement(int32_t AAction, const void* AArticle) {
-    TPublisherBaseXi* publisher = BaseXi() ? BaseXi()->Publisher() : nullptr;
-    if (!publisher || !Table())
-        return;
-    TypeOperation operation = TypeOperation::cNotifAvantCreation;
-    if (AAction == cActionModification)
-        operation = TypeOperation::cNotifAvantModification;
-    else if (AAction == cActionSuppression)
-        operation = AArticle ? TypeOperation::cNotifAvantSuppression : TypeOperation::cNotifAvantSuppressionBatch;
-    publisher->NotifierTable(Table(), operation, const_cast<void*>(AArticle), 0);
+    AnnoncerAvantChangement(AAction, AArticle);
 }
 
 void TNetXiTrans::ApresChangement(int32_t AAction, uint32_t ANumero) {
-    TPublisherBaseXi* publisher = BaseXi() ? BaseXi()->Publisher() : nullptr;
-    if (!publisher || !Table())
-        return;
-    if (AAction == cActionCreation)
-        publisher->NotifierTable(Table(), TypeOperation::cNotifApresCreation, nullptr, ANumero);
-    else if (AAction == cActionModification)
-        publisher->NotifierTable(Table(), TypeOperation::cNotifApresModification, nullptr, ANumero);
-    else
-        publisher->NotifierTable(Table(), TypeOperation::cNotifApresSuppression, nullptr, 0);
+    AnnoncerApresChangement(AAction, ANumero);
 }
 
 void TNetXiTrans::NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) {

@@ -3,6 +3,7 @@
 #include "foundation/serialisation/flux.h"
 #include "foundation/text/format.h"
 #include "records/database/basexi.h"
+#include "records/database/publisherbasexi.h"
 #include "records/formatters/binaryformatter.h"
 #include "records/tables/hookxi.h"
 #include "storage/basefile/commandes.h"
@@ -196,6 +197,30 @@ void TNetXi::Supprimer(uint32_t ANumero, Ref<IResultat>& AResultat) {
     NotifierChangement(cActionSuppression, &ANumero, 1);
     NoterChangement(ANumero);
     ApresChangement(cActionSuppression, ANumero);
+}
+
+void TNetXi::AnnoncerAvantChangement(int32_t AAction, const void* AArticle) {
+    TPublisherBaseXi* publisher = FBaseXi ? FBaseXi->Publisher() : nullptr;
+    if (!publisher || !FTable)
+        return;
+    TypeOperation operation = TypeOperation::cNotifAvantCreation;
+    if (AAction == cActionModification)
+        operation = TypeOperation::cNotifAvantModification;
+    else if (AAction == cActionSuppression)
+        operation = AArticle ? TypeOperation::cNotifAvantSuppression : TypeOperation::cNotifAvantSuppressionBatch;
+    publisher->NotifierTable(FTable, operation, const_cast<void*>(AArticle), 0);
+}
+
+void TNetXi::AnnoncerApresChangement(int32_t AAction, uint32_t ANumero) {
+    TPublisherBaseXi* publisher = FBaseXi ? FBaseXi->Publisher() : nullptr;
+    if (!publisher || !FTable)
+        return;
+    if (AAction == cActionCreation)
+        publisher->NotifierTable(FTable, TypeOperation::cNotifApresCreation, nullptr, ANumero);
+    else if (AAction == cActionModification)
+        publisher->NotifierTable(FTable, TypeOperation::cNotifApresModification, nullptr, ANumero);
+    else
+        publisher->NotifierTable(FTable, TypeOperation::cNotifApresSuppression, nullptr, 0);
 }
 
 void TNetXi::SupprimerListe(const TCardinalDynArray& ANumeros, Ref<IResultat>& AResultat) {

@@ -81,7 +81,7 @@ public:
     void Supprimer(uint32_t ANumero, Ref<IResultat>& AResultat);
     void SupprimerListe(const TCardinalDynArray& ANumeros, Ref<IResultat>& AResultat);
 
-    // Filled by the transaction layer.
+    // Filled by the tables that announce their changes and make commands of them.
     virtual void AvantChangement(int32_t, const void*) {}
     virtual void ApresChangement(int32_t, uint32_t) {}
     virtual void NotifierChangement(int32_t, const uint32_t*, int32_t) {}
@@ -128,6 +128,13 @@ public:
     // The records changed while partial sending is on.
     void NoterChangement(uint32_t ANumero);
     const std::set<uint32_t>& ArticlesModifies() const noexcept { return FArticlesModifies; }
+
+protected:
+    // Tell the database's publisher of a change: before it with the record's data (none before a
+    // list of deletions), after it with the record's number (none after a deletion). Caches and
+    // the stamping of changed courses follow the tables through these.
+    void AnnoncerAvantChangement(int32_t AAction, const void* AArticle);
+    void AnnoncerApresChangement(int32_t AAction, uint32_t ANumero);
 
 private:
     bool Silencieux() const;

@@ -65,6 +65,9 @@ public:
     bool Supprimer(uint32_t ANumero) override;
     void SupprimerListe(const TCardinalDynArray& ANumeros) override;
     void NotifierChangement(int32_t AAction, const uint32_t* ANumeros, int32_t ANombre) override;
+    // The database's publisher hears every change, as for the other stored tables with commands.
+    void AvantChangement(int32_t AAction, const void* AArticle) override { AnnoncerAvantChangement(AAction, AArticle); }
+    void ApresChangement(int32_t AAction, uint32_t ANumero) override { AnnoncerApresChangement(AAction, ANumero); }
 
 protected:
     // A layout that is never written makes no command: its records could not be appended.

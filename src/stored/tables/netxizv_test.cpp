@@ -5,6 +5,7 @@
 #include "stored/tables/netxizv.h"
 
 #include "foundation/errors/resultat.h"
+#include "records/database/publisherbasexi.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
 #include "storage/basefile/testsupportnetbase.h"
 #include "storage/sessions/testsupportnetbasetrans.h"
@@ -237,6 +238,37 @@ TEST(CommandesNetXiZV, UnCommitAjouteSesCommandesEtLaReouvertureLesRejoue) {
     TBaseSallesZV relue;
     relue.FBase->LireBaseDepuisFichiers(nom);
     EXPECT_EQ(relue.Salles(), (QStringList{"A2", "E"}));
+}
+
+// Writes down the operation and number of each table event it hears.
+struct TEcouteSalles {
+    QStringList FJournal;
+    void Sur(TPublisher*, std::span<const QString> AEvenement, void*) {
+        FJournal << QStringList(AEvenement.begin(), AEvenement.end()).join(QLatin1Char('/'));
+    }
+    TypeCallbackNotification Callback() { return CallbackNotification<&TEcouteSalles::Sur>(this); }
+};
+
+// Caches follow a base's tables through its publisher: the stored tables of the entity tables
+// announce every change, as the other stored tables with commands do.
+TEST(CommandesNetXiZV, ChaqueChangementEstAnnonceAvantEtApres) {
+    TBaseSallesZV essai;
+    TEcouteSalles ecoute;
+    TPublisherBaseXi& publisher = *essai.FBaseXi->Publisher();
+    ASSERT_TRUE(publisher.AbonnerTable(essai.FBaseXi->FSalles, TypeOperation::cNotifGenerique, 0, ecoute.Callback()));
+
+    const uint32_t a = essai.Ajouter("A");
+    test::TypeSalleNet salle = *essai.FBaseXi->FSalles->Donnees(a);
+    salle.Nom = QStringLiteral("A2");
+    ASSERT_TRUE(essai.FBaseXi->FSalles->ModifierArticle(a, salle));
+    essai.FBaseXi->FSalles->Supprimer(a);
+
+    const QString n = QString::number(a);
+    EXPECT_EQ(ecoute.FJournal, (QStringList{QStringLiteral("AvantCreation"), QStringLiteral("ApresCreation/") + n,
+                                            QStringLiteral("AvantModification"),
+                                            QStringLiteral("ApresModification/") + n,
+                                            QStringLiteral("AvantSuppression"), QStringLiteral("ApresSuppression")}));
+    publisher.DesabonnerTable(essai.FBaseXi->FSalles, TypeOperation::cNotifGenerique, 0, ecoute.Callback());
 }
 
 } // namespace
