@@ -78,7 +78,7 @@ TEST_F(RegroupementEssai, Familles) {
 
     TCardinalDynArray enfantsA, enfantsB;
     const uint32_t pereA = Famille({10, 11}, {{10}, {11}}, enfantsA);
-    const uint32_t pereB = Famille({20, 21}, {{20}, {21}}, enfantsB);
+    Famille({20, 21}, {{20}, {21}}, enfantsB);
     // Selected through their parent, two children of one parent are grouped already.
     const auto [memePere, pere] = Controler({pereA});
     EXPECT_TRUE(memePere & MemePere);
