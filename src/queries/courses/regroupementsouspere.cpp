@@ -82,9 +82,8 @@ uint32_t TRequetesCoursProtectionDemande::ControlerRegroupementSousPere(TypeEnse
         if (article.Proprietaire != reference.Proprietaire)
             AEchec |= Proprietaire;
         if (article.Protection != reference.Protection ||
-            !(EnEnsemble(FXiProtectionCours->UtilisateursAdministrateursDeCours(numero)).Items() ==
-              utilisateurs.Items()) ||
-            !(EnEnsemble(FXiProtectionCours->GroupesAdministrateursDeCours(numero)).Items() == groupes.Items()))
+            !(EnEnsemble(FXiProtectionCours->UtilisateursAdministrateursDeCours(numero)) == utilisateurs) ||
+            !(EnEnsemble(FXiProtectionCours->GroupesAdministrateursDeCours(numero)) == groupes))
             AEchec |= Protection;
         if (article.StatusExportationTirosco != reference.StatusExportationTirosco)
             AEchec |= StatutExport;

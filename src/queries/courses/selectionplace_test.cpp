@@ -77,6 +77,13 @@ TEST_F(SelectionPlaceEssai, GrilleDeCours) {
     IndispoCours(c2, GD::GRVoeu, 8, 8);
     IndispoCours(c2, GD::GRDisponibilite, 118, 200); // cut at the end of the week
 
+    const uint32_t c3 = FBase.AjouterCours([](TypeCours&) {});
+    IndispoCours(c3, GD::GRDisponibilite, 3, 5);
+    const auto un = GrilleCours({c3});
+    EXPECT_EQ(un->GetPlaceCouleur1(), (QList<int32_t>{3, 4, 5}));
+    for (int32_t place : {3, 4, 5})
+        EXPECT_EQ(un->GetCouleurIndispo(place), 0);
+
     const auto seul = GrilleCours({c1});
     EXPECT_EQ(seul->GetPlaceCouleur1(), (QList<int32_t>{3, 4, 5, 7}));
     EXPECT_EQ(seul->GetCouleurIndispo(4), 0);
