@@ -19,14 +19,15 @@
 #include "storage/units/netxi.h"
 
 #include <memory>
+#include <utility>
 
 namespace zv::test {
 
-// A database of the queries with a subject, a default weighting (1/1) and the default typology.
+// A database of the queries (with the connected-user manager given, if any) with a subject, a default weighting (1/1) and the default typology.
 struct TBaseRequetesEssai {
-    TBaseRequetesEssai() {
+    explicit TBaseRequetesEssai(Ref<IGestionUtilisateurConnecte> AUtilisateur = {}) {
         InitialiserRequetes();
-        FBase = CreerBaseXi<TBaseXiZV>(0, Ref<IGestionUtilisateurConnecte>());
+        FBase = CreerBaseXi<TBaseXiZV>(0, std::move(AUtilisateur));
         TBaseXiZV& b = *FBase;
         b.InitialiserParametres();
         for (int32_t i = 0; i < b.NbTables(); ++i) {

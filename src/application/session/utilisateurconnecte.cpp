@@ -35,6 +35,7 @@ void TGestionUtilisateurConnecte::SetConnexion(uint32_t AContexte1, uint32_t ACo
     FParSubstitution = AParSubstitution;
     FIdentUtilisateur = AIdentUtilisateur;
     FIdentSubstitue = AIdentSubstitue;
+    FModeAutorisation = uint8_t(AAutorisation) < uint8_t(TypeStatutConnexion::AutoriseConsult) ? 1 : 2;
     FLogin = {};
     TypeUtilisateurConnectable utilisateur;
     if (FTable && AIdentUtilisateur != 0) {
@@ -49,6 +50,7 @@ void TGestionUtilisateurConnecte::ConnecterSuperUtilisateur() {
     FParSubstitution = false;
     FIdentSubstitue = 0;
     FAutorisation = TypeStatutConnexion::AutoriseModif;
+    FModeAutorisation = 1;
     FLogin = {};
     FIdentUtilisateur = 0;
     TypeUtilisateurConnectable utilisateur;

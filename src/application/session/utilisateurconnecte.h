@@ -53,6 +53,9 @@ public:
     // The substituted user's Ident when acting on behalf of another, else the user's.
     virtual uint32_t GetIdentEffectif() = 0;
     virtual TypeStatutConnexion GetAutorisation() = 0;
+    // The authorisation mode: 1 until a login, then 1 for a status below AutoriseConsult (the user
+    // may change data), 2 otherwise.
+    virtual int32_t GetModeAutorisation() = 0;
     virtual void GetConnexion(uint32_t& AContexte1, uint32_t& AContexte2, uint32_t& AContexte3,
                               TypeStatutConnexion& AAutorisation, bool& AParSubstitution, uint32_t& AIdentUtilisateur,
                               uint32_t& AIdentSubstitue) = 0;
@@ -91,6 +94,7 @@ public:
     uint32_t GetIdentSubstitue() override { return FIdentSubstitue; }
     uint32_t GetIdentEffectif() override { return FParSubstitution ? FIdentSubstitue : FIdentUtilisateur; }
     TypeStatutConnexion GetAutorisation() override { return FAutorisation; }
+    int32_t GetModeAutorisation() override { return FModeAutorisation; }
     void GetConnexion(uint32_t& AContexte1, uint32_t& AContexte2, uint32_t& AContexte3,
                       TypeStatutConnexion& AAutorisation, bool& AParSubstitution, uint32_t& AIdentUtilisateur,
                       uint32_t& AIdentSubstitue) override;
@@ -113,6 +117,7 @@ private:
     TypeLoginChiffre FLogin;
     uint32_t FIdentSubstitue = 0;
     TypeStatutConnexion FAutorisation = TypeStatutConnexion::NonAutorise;
+    int32_t FModeAutorisation = 1;
 };
 
 // The change event of the access mode.

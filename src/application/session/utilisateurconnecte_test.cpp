@@ -134,6 +134,22 @@ TEST_F(UtilisateurConnecte, ConnexionSelonLeGroupe) {
     EXPECT_FALSE(ConnecterUtilisateurSurServeur(FGestion.get(), FTable.get(), FLecteur, CServeur + 1));
 }
 
+// The authorisation mode is 1 until a login, then follows the status each login gives; a refused
+// login leaves it as it was.
+TEST_F(UtilisateurConnecte, ModeAutorisationALaConnexion) {
+    EXPECT_EQ(FGestion->GetModeAutorisation(), 1);
+    ASSERT_TRUE(ConnecterUtilisateurSurServeur(FGestion.get(), FTable.get(), FLecteur, CServeur));
+    EXPECT_EQ(FGestion->GetModeAutorisation(), 2);
+    EXPECT_FALSE(ConnecterUtilisateurSurServeur(FGestion.get(), FTable.get(), FSansGroupe, CServeur));
+    EXPECT_EQ(FGestion->GetModeAutorisation(), 2);
+    ASSERT_TRUE(ConnecterUtilisateurSurServeur(FGestion.get(), FTable.get(), FRedacteur, CServeur));
+    EXPECT_EQ(FGestion->GetModeAutorisation(), 1);
+    FGestion->SetConnexion(0, 0, 0, TypeStatutConnexion::AutoriseModifRestreinte, false, 300, 0);
+    EXPECT_EQ(FGestion->GetModeAutorisation(), 1);
+    FGestion->SetConnexion(0, 0, 0, TypeStatutConnexion::DemandeModif, false, 300, 0);
+    EXPECT_EQ(FGestion->GetModeAutorisation(), 2);
+}
+
 TEST_F(UtilisateurConnecte, VerifierLogin) {
     TypeLoginChiffre login;
     login.SetLoginEnClair("LECTEUR"); // logins compare without case

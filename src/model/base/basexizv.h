@@ -265,6 +265,15 @@ public:
 
     IGestionUtilisateurConnecte* GestionUtilisateurConnecte() const noexcept { return FGestionUtilisateurConnecte.get(); }
 
+    // The course placements under way on this base (TPlacementEnCours holds one); never below 0.
+    void IncrementerPlacementsEnCours() noexcept { ++FPlacementsEnCours; }
+    void DecrementerPlacementsEnCours() noexcept {
+        if (FPlacementsEnCours > 0)
+            --FPlacementsEnCours;
+    }
+    int32_t PlacementsEnCours() const noexcept { return FPlacementsEnCours; }
+    bool PlacementEnCours() const noexcept { return FPlacementsEnCours != 0; }
+
     // Gives the time block ATemps, then resets every other block but the SQL import settings to the
     // values of a new base.
     void ReinitialiserParametres(const TypeValeursTemps& ATemps);
@@ -527,8 +536,21 @@ protected:
 
 private:
     Ref<IGestionUtilisateurConnecte> FGestionUtilisateurConnecte;
+    int32_t FPlacementsEnCours = 0;
     // The adapters some tables see their neighbours through.
     std::unique_ptr<TVoisinsBaseZV> FVoisins;
+};
+
+// A course placement under way on a base for the guard's lifetime, ended on every way out.
+class TPlacementEnCours {
+public:
+    explicit TPlacementEnCours(TBaseXiZV& ABase) : FBase(ABase) { FBase.IncrementerPlacementsEnCours(); }
+    ~TPlacementEnCours() { FBase.DecrementerPlacementsEnCours(); }
+    TPlacementEnCours(const TPlacementEnCours&) = delete;
+    TPlacementEnCours& operator=(const TPlacementEnCours&) = delete;
+
+private:
+    TBaseXiZV& FBase;
 };
 
 // The steps of the queries layer: each creates and registers its objects on the database and sets

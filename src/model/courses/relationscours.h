@@ -119,6 +119,13 @@ public:
     TCardinalDynArray CoursFils(uint32_t APere) const;
     // 0 when none.
     uint32_t CoursPere(uint32_t AFils) const;
+    // The records naming the course as parent, in (parent, child) order; as child.
+    TCardinalDynArray RelationsDePere(uint32_t APere) const {
+        return NumerosDeCle(FIndexPereFils, &TypeRelationParenteCours::NumeroCoursPere, APere);
+    }
+    TCardinalDynArray RelationsDeFils(uint32_t AFils) const {
+        return NumerosDeCle(FIndexFils, &TypeRelationParenteCours::NumeroCoursFils, AFils);
+    }
     // The weeks taken by the other children of the course's parent: each placed or fixed one's
     // DomaineCours. Empty for a parent or superposable course. Raises EExceptionArticleInexistant
     // for a number that names no course.

@@ -294,6 +294,12 @@ public:
     TXiRelationParenteCours* XiRelationParenteCours() const noexcept { return FXiRelationParenteCours; }
     TXiProtectionCours* XiProtectionCours() const noexcept { return FXiProtectionCours; }
 
+    // Whether the selected courses can be grouped under one parent: ACours becomes the selection
+    // with each parent replaced by its children, AEchec the failure word (echecfusioncours.h,
+    // 0x0001 when possible) and the answer the parent the selection already has (0: none). Raises
+    // EExceptionArticleInexistant for a parent that cannot be read.
+    uint32_t ControlerRegroupementSousPere(TypeEnsembleCardinal& ACours, uint16_t& AEchec) const;
+
 private:
     TXiCours* FXiCours;
     TXiOral* FXiOral;
