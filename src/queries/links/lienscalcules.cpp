@@ -1,5 +1,9 @@
 #include "queries/links/lienscalcules.h"
 
+#include "foundation/process/progression.h"
+#include "foundation/text/chaineressource.h"
+#include "storage/displayed/interfacesbaseaffichee.h"
+
 #include "model/base/basexizv.h"
 #include "model/courses/relationscours.h"
 #include "model/links/liensressources.h"
@@ -10,6 +14,10 @@
 #include "queries/resources/requetesressources.h"
 
 namespace zv {
+
+namespace lienscalcules {
+ZV_CHAINE_RESSOURCE(Chaines_ZV_RS_CalculEnCours, u"Calcul en cours...");
+} // namespace lienscalcules
 
 namespace {
 
@@ -29,11 +37,13 @@ TCardinalDynArray Trier(const TCardinalDynArray& ANumeros) {
 
 } // namespace
 
-TXiLiensCalcules::TXiLiensCalcules(TBaseXiZV* ABase)
-    : FBase(ABase), FParCouple(CreerIndex(true, {"NumeroRessource1", "NumeroRessource2", "EstLienAuto"})),
+TXiLiensCalcules::TXiLiensCalcules(TBaseXiZV* ABase, IInstanciateurProgression* AInstanciateurProgression)
+    : FBase(ABase), FInstanciateurProgression(AInstanciateurProgression), FParCouple(CreerIndex(true, {"NumeroRessource1", "NumeroRessource2", "EstLienAuto"})),
       FParRessource1(CreerIndex(false, {"NumeroRessource1", "EstLienAuto"})),
       FParRessource2(CreerIndex(false, {"NumeroRessource2", "EstLienAuto"})),
       FParGenre(CreerIndex(false, {"EstLienAuto"})) {}
+
+TXiLiensCalcules::~TXiLiensCalcules() = default;
 
 uint32_t TXiLiensCalcules::ChercherLien(uint32_t ARessource1, uint32_t ARessource2, bool AEstLienAuto) const {
     const TypeLienCalcule cle = Cle(ARessource1, ARessource2, AEstLienAuto);
@@ -217,6 +227,12 @@ void TXiLiensCalcules::AssurerCalcul(uint32_t ARessource) {
 }
 
 void TXiLiensCalcules::ToutRecalculer() {
+    // Shown until the end of the rebuild, on every way out.
+    const Ref<IProgression> progression =
+        FInstanciateurProgression
+            ? FInstanciateurProgression->CreerProgression(lienscalcules::Chaines_ZV_RS_CalculEnCours.Texte(),
+                                                          options_progression::Continue)
+            : Ref<IProgression>();
     Vider();
     FRessourcesCalculees.Clear();
     if (!RequetesPresentes())
@@ -240,6 +256,8 @@ void TXiLiensCalcules::ToutRecalculer() {
     TypeEnsembleIntegerCardinal paires;
     TXiRelationRessourceEleve& appartenances = *FBase->XiRelationRessourceEleve;
     for (uint32_t groupe : groupes) {
+        if (progression)
+            progression->Avancer(1);
         TypeEnsembleCardinal autres;
         for (uint32_t eleve : appartenances.ElevesDeRessource(groupe)) {
             autres.Add(appartenances.ClassesDeEleve(eleve));

@@ -9,6 +9,7 @@
 // one manual and one automatic link.
 
 #include "foundation/containers/ensemble.h"
+#include "foundation/core/interface.h"
 #include "foundation/time/intervaldatetime.h"
 #include "records/database/xiclientserveur.h"
 
@@ -16,6 +17,7 @@
 
 namespace zv {
 
+class IInstanciateurProgression;
 class TBaseXiZV;
 
 struct TypeLienCalcule {
@@ -31,8 +33,10 @@ ZV_ARTICLE(TypeLienCalcule, ZV_CHAMP(NumeroRessource1), ZV_CHAMP(NumeroRessource
 class TXiLiensCalcules : public TXiClientServeur<TypeLienCalcule> {
     ZV_CLASSE(TXiLiensCalcules, TXiClientServeur<TypeLienCalcule>)
 public:
-    // ABase: read, not owned.
-    explicit TXiLiensCalcules(TBaseXiZV* ABase);
+    // ABase: read, not owned. AInstanciateurProgression: shows the progress of a full rebuild;
+    // none: nothing shown.
+    explicit TXiLiensCalcules(TBaseXiZV* ABase, IInstanciateurProgression* AInstanciateurProgression = nullptr);
+    ~TXiLiensCalcules() override;
 
     // The link of that kind between the two resources, in either order; 0 when none.
     uint32_t ChercherLien(uint32_t ARessource1, uint32_t ARessource2, bool AEstLienAuto) const;
@@ -49,7 +53,7 @@ public:
     // Brings the links of a class, TD or option group up to date; a resource that no longer
     // exists loses its links.
     void AssurerCalcul(uint32_t ARessource);
-    // Empties the table and computes every link again.
+    // Empties the table and computes every link again, with a progress indicator open meanwhile.
     void ToutRecalculer();
     // The resource and every resource linked to it are out of date; with ASupprimerLiens its
     // links go at once.
@@ -81,6 +85,7 @@ private:
     void SupprimerLiens(const TCardinalDynArray& ALiens);
 
     TBaseXiZV* FBase;
+    Ref<IInstanciateurProgression> FInstanciateurProgression;
     TIndexComparaison_* FParCouple;
     TIndexComparaison_* FParRessource1;
     TIndexComparaison_* FParRessource2;
