@@ -38,7 +38,8 @@ TCardinalDynArray Trier(const TCardinalDynArray& ANumeros) {
 } // namespace
 
 TXiLiensCalcules::TXiLiensCalcules(TBaseXiZV* ABase, IInstanciateurProgression* AInstanciateurProgression)
-    : FBase(ABase), FInstanciateurProgression(AInstanciateurProgression), FParCouple(CreerIndex(true, {"NumeroRessource1", "NumeroRessource2", "EstLienAuto"})),
+    : FBase(ABase), FInstanciateurProgression(AInstanciateurProgression),
+      FParCouple(CreerIndex(true, {"NumeroRessource1", "NumeroRessource2", "EstLienAuto"})),
       FParRessource1(CreerIndex(false, {"NumeroRessource1", "EstLienAuto"})),
       FParRessource2(CreerIndex(false, {"NumeroRessource2", "EstLienAuto"})),
       FParGenre(CreerIndex(false, {"EstLienAuto"})) {}
@@ -211,8 +212,31 @@ bool TXiLiensCalcules::RequetesPresentes() const {
     return FBase->RequetesRessources && FBase->RequetesClasses && FBase->RequetesEleves;
 }
 
+void TXiLiensCalcules::MarquerCalculee(uint32_t ARessource) {
+    FRessourcesCalculees.Add(ARessource);
+    if (ARessource >= FEstCalculee.size())
+        FEstCalculee.resize(size_t(ARessource) + 1);
+    FEstCalculee[ARessource] = true;
+}
+
+void TXiLiensCalcules::OublierCalculee(uint32_t ARessource) {
+    FRessourcesCalculees.Remove(ARessource);
+    if (ARessource < FEstCalculee.size())
+        FEstCalculee[ARessource] = false;
+}
+
+void TXiLiensCalcules::SetRessourcesCalculees(const TypeEnsembleCardinal& AEnsemble) {
+    FRessourcesCalculees = AEnsemble;
+    FEstCalculee.clear();
+    for (uint32_t ressource : FRessourcesCalculees) {
+        if (ressource >= FEstCalculee.size())
+            FEstCalculee.resize(size_t(ressource) + 1);
+        FEstCalculee[ressource] = true;
+    }
+}
+
 void TXiLiensCalcules::AssurerCalcul(uint32_t ARessource) {
-    if (FRessourcesCalculees.Contains(ARessource) || !RequetesPresentes())
+    if (EstCalculee(ARessource) || !RequetesPresentes())
         return;
     if (!FBase->XiRessource->Existe(ARessource)) {
         // A resource that is gone takes its links with it.
@@ -221,7 +245,7 @@ void TXiLiensCalcules::AssurerCalcul(uint32_t ARessource) {
     }
     if (!EstGenreLie(ARessource))
         return;
-    FRessourcesCalculees.Add(ARessource);
+    MarquerCalculee(ARessource);
     CalculerLiensManuels(ARessource);
     CalculerLiensAutos(ARessource);
 }
@@ -234,7 +258,7 @@ void TXiLiensCalcules::ToutRecalculer() {
                                                           options_progression::Continue)
             : Ref<IProgression>();
     Vider();
-    FRessourcesCalculees.Clear();
+    SetRessourcesCalculees({});
     if (!RequetesPresentes())
         return;
     TypeParcoursNumerosXi ressources(FBase->XiRessource);
@@ -242,7 +266,7 @@ void TXiLiensCalcules::ToutRecalculer() {
     for (uint32_t ressource : ressources) {
         if (!EstGenreLie(ressource))
             continue;
-        FRessourcesCalculees.Add(ressource);
+        MarquerCalculee(ressource);
         if (FBase->XiRessource->GenreDeRessource(ressource) != TypeGenreRessource::Option)
             groupes.append(ressource);
     }
@@ -275,12 +299,12 @@ void TXiLiensCalcules::ToutRecalculer() {
 }
 
 void TXiLiensCalcules::InvaliderRessource(uint32_t ARessource, bool ASupprimerLiens) {
-    FRessourcesCalculees.Remove(ARessource);
+    OublierCalculee(ARessource);
     const TCardinalDynArray liens = LiensDeRessource(ARessource);
     for (uint32_t numero : liens)
         if (const TypeLienCalcule* lien = Donnees(numero)) {
-            FRessourcesCalculees.Remove(lien->NumeroRessource1);
-            FRessourcesCalculees.Remove(lien->NumeroRessource2);
+            OublierCalculee(lien->NumeroRessource1);
+            OublierCalculee(lien->NumeroRessource2);
         }
     if (ASupprimerLiens)
         SupprimerLiens(liens);

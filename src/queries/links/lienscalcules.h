@@ -14,6 +14,7 @@
 #include "records/database/xiclientserveur.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace zv {
 
@@ -63,10 +64,12 @@ public:
     void AjouterLienManuel(uint32_t ALienPartie, bool ASansControle);
     void SupprimerLienManuel(uint32_t ARessource1, uint32_t ARessource2);
 
-    bool EstCalculee(uint32_t ARessource) const { return FRessourcesCalculees.Contains(ARessource); }
+    bool EstCalculee(uint32_t ARessource) const noexcept {
+        return ARessource < FEstCalculee.size() && FEstCalculee[ARessource];
+    }
     // The up-to-date resources; a transaction saves them and puts them back on a rollback.
     const TypeEnsembleCardinal& RessourcesCalculees() const noexcept { return FRessourcesCalculees; }
-    void SetRessourcesCalculees(const TypeEnsembleCardinal& AEnsemble) { FRessourcesCalculees = AEnsemble; }
+    void SetRessourcesCalculees(const TypeEnsembleCardinal& AEnsemble);
 
     // The whole school year, from the first date to the last working day of week 52.
     TypeIntervalDateTime IntervalleAnnee() const;
@@ -90,7 +93,13 @@ private:
     TIndexComparaison_* FParRessource1;
     TIndexComparaison_* FParRessource2;
     TIndexComparaison_* FParGenre;
+    void MarquerCalculee(uint32_t ARessource);
+    void OublierCalculee(uint32_t ARessource);
+
     TypeEnsembleCardinal FRessourcesCalculees;
+    // The same, one flag per resource number: every query asks it once or twice per resource,
+    // and a flag answers without the branches of a binary search.
+    std::vector<bool> FEstCalculee;
 };
 
 } // namespace zv

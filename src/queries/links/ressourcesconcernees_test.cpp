@@ -193,7 +193,8 @@ TEST_F(RessourcesConcerneesEssai, UnArretRemetToutEnPlace) {
     FBase.Relier(FC1, FProf, TypeDomaine::Complet());
     const TypeDomaine toutes = TypeDomaine::Complet();
     const uint32_t relationCours = b.XiRelationCours->RelationsDeCours(FC2).first();
-    const uint32_t relationRessources = b.XiRelationRessources->RelationsDeConteneur(TypeGenreRessource::Salle, FSG).last();
+    const uint32_t relationRessources =
+        b.XiRelationRessources->RelationsDeConteneur(TypeGenreRessource::Salle, FSG).last();
     int32_t appels = 0;
     const TypeRappelParcours arreter = [&](TBaseXiZV&, void*) {
         ++appels;
