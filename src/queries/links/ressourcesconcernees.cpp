@@ -381,6 +381,9 @@ bool PourChaqueCoursDeLaSalleCouranteEtDeSesSalles(TBaseXiZV& ABase, void* ADonn
                                                    const TypeRappelParcours& ARappel) {
     TGestionCourant_& courant = *ABase.XiRessource->GestionCourant();
     const uint32_t salleCourante = courant.NumeroArticleCourant();
+    // No current room: the rooms in no group are not its rooms.
+    if (!ABase.XiRessource->Existe(salleCourante))
+        return false;
     const TPositionCouranteSauvee ressourcesSauvees(ABase.XiRessource);
     for (uint32_t salle : ABase.XiRessource->NumerosParGenre(TypeGenreRessource::Salle)) {
         if (salle != salleCourante && ABase.RequetesSalles->GroupeDeSallesDeLaSalle(salle) != salleCourante)

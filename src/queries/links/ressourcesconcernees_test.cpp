@@ -151,6 +151,14 @@ TEST_F(RessourcesConcerneesEssai, AutresParcours) {
               }),
               (TCardinalDynArray{FC2, FC1}));
     b.XiRessource->GestionCourant()->Acceder(FS2);
+    // A room in no group is no room of a missing current resource.
+    const uint32_t s3 = FBase.AjouterRessource(G::Salle, QStringLiteral("S3"));
+    FBase.Relier(FC2, s3, TypeDomaine::Complet());
+    b.XiRessource->GestionCourant()->Acceder(0);
+    EXPECT_TRUE(parcours([&] {
+                    PourChaqueCoursDeLaSalleCouranteEtDeSesSalles(b, nullptr, false, toutes, false, noterCours);
+                }).isEmpty());
+    b.XiRessource->GestionCourant()->Acceder(FS2);
     EXPECT_EQ(parcours([&] {
                   PourChaqueRessourceDeGenreLieeALaRessourceCourante(b, TypeGenreRessource::Salle, nullptr, noter);
               }),
