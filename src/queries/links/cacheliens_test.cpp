@@ -7,6 +7,7 @@
 #include "foundation/errors/exception.h"
 #include "foundation/invocation/gestionnaireinvocateursmultiples.h"
 #include "foundation/process/progression.h"
+#include "model/absences/annulationscours.h"
 #include "model/courses/cours.h"
 #include "model/courses/relationscours.h"
 #include "model/links/liensressources.h"
@@ -526,6 +527,28 @@ TEST_F(Liens, LeCoursConcerneLaRessource) {
     TypeDomaine hiver;
     hiver.AjouterIntervalle(20, 40);
     EXPECT_FALSE(LeCoursConcerneLaRessource(b, TypeCoursConcerne::Cours, FT1, 0, hiver, automne)) << "not in the weeks";
+    // Cancelled courses the same way, by the dates of their cancellation.
+    const auto annulation = [&](uint32_t ARessource, int32_t ASemaine) {
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(ASemaine, ASemaine);
+        TypeAnnulationCours a;
+        b.XiAnnulationCours->InitialiserArticle(a);
+        a.NumeroMatiere = numeroMatiere;
+        a.NumeroTypologie = b.XiTypologieCours->TypologieParDefaut();
+        a.NumeroPonderationAvantApport = a.NumeroPonderationApresApport = a.NumeroPonderationT2 =
+            b.XiPonderation->PonderationParDefaut();
+        a.DomaineAnnulation = semaines;
+        a.Place = 0;
+        a.Duree = 1;
+        const uint32_t numero = b.XiAnnulationCours->Ajouter(a);
+        b.XiRelationAnnulationCoursRessource->Ajouter(
+            TypeRelationAnnulationCoursRessource{0, numero, ARessource, 1, semaines});
+        return numero;
+    };
+    const TypeCoursConcerne annule = TypeCoursConcerne::CoursAnnule;
+    EXPECT_TRUE(LeCoursConcerneLaRessource(b, annule, FT2, LiensDansDiplome, annee, annulation(FT1, 3)));
+    EXPECT_FALSE(LeCoursConcerneLaRessource(b, annule, FT2, LiensDansDiplome, annee, annulation(FT1, 30)));
+    EXPECT_TRUE(LeCoursConcerneLaRessource(b, annule, prof, 0, annee, annulation(prof, 30)));
 }
 
 struct Effectifs : Liens {
