@@ -6,6 +6,7 @@
 #include "foundation/containers/ensemble.h"
 #include "foundation/domains/domaine.h"
 #include "foundation/time/datetime.h"
+#include "foundation/time/ensembledatetime.h"
 #include "foundation/time/jours.h"
 #include "model/tables/xizv.h"
 
@@ -14,9 +15,6 @@
 namespace zv {
 
 class TXiCopieUtilisateur;
-
-// A sorted set of dates.
-using TypeEnsembleDateTime = TypeEnsemble<TDateTime, TOrdreNaturel<TDateTime>>;
 
 struct TypeCalendrier {
     uint32_t Ident = 0;

@@ -86,6 +86,14 @@ TCardinalDynArray TXiRelationRessources::RelationsDeConteneurVersGenre(TypeGenre
     return liensressources::RelationsDeCle(FIndexRessources, AGenre1, ANumero1, &AGenre2, true);
 }
 
+TCardinalDynArray TXiRelationRessources::RelationsDeConteneursDeGenre(TypeGenreRessource AGenre1) const {
+    TypeRelationRessources cle;
+    cle.GenreRessource1 = AGenre1;
+    TCardinalDynArray numeros;
+    FIndexRessources->ChercherTousNumeros(&cle, 1, numeros);
+    return numeros;
+}
+
 TCardinalDynArray TXiRelationRessources::RelationsDeComposante(TypeGenreRessource AGenre2, uint32_t ANumero2) const {
     return liensressources::RelationsDeCle(FIndexGenre2, AGenre2, ANumero2, nullptr, false);
 }

@@ -83,6 +83,8 @@ public:
     TCardinalDynArray RelationsDeConteneur(TypeGenreRessource AGenre1, uint32_t ANumero1) const;
     TCardinalDynArray RelationsDeConteneurVersGenre(TypeGenreRessource AGenre1, uint32_t ANumero1,
                                                     TypeGenreRessource AGenre2) const;
+    // The relations of every container of the kind, in index order.
+    TCardinalDynArray RelationsDeConteneursDeGenre(TypeGenreRessource AGenre1) const;
     // On the component index (GenreRessource2, NumeroRessource2, GenreRessource1, NumeroRessource1):
     // the relations of the component, or of the component within containers of one kind.
     TCardinalDynArray RelationsDeComposante(TypeGenreRessource AGenre2, uint32_t ANumero2) const;

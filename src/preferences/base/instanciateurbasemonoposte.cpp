@@ -1,7 +1,9 @@
 #include "preferences/base/instanciateurbasemonoposte.h"
 
+#include "application/chain/applicationmaravel.h"
 #include "application/session/utilisateurconnecte.h"
 #include "foundation/core/dictionnaireextensions.h"
+#include "foundation/process/progression.h"
 #include "model/backups/sauvegardebasecp.h"
 #include "model/backups/tachesauvegardecp.h"
 #include "model/base/basexizv.h"
@@ -14,6 +16,7 @@
 #include "queries/courses/derniereoperationcours.h"
 #include "queries/links/cacheliens.h"
 #include "queries/links/effectifcalcule.h"
+#include "queries/links/requetesgestionlienseleves.h"
 #include "records/tables/optionslibrairies.h"
 #include "storage/basefile/formateurszv.h"
 #include "storage/compaction/compactagenetbase.h"
@@ -36,9 +39,17 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
             Creer<TInstanciateurConfigurationFichierExterneZV>(baseXi.get()));
     base->SetGestionResultatVerrouillage(Creer<TGestionnaireResultatVerrouillageFichierMonoposte>().get());
     // The last operation on courses (no exclusive mode here), then the link cache, owned by the
-    // database like the caches after it; it rebuilds its links at the end of each read.
+    // database like the caches after it; it rebuilds its links at the end of each read and on a
+    // change of exclusive mode, showing its progress through the screens' progress windows when
+    // they registered their maker (none without screens), then the holder of both.
     new TGestionDerniereOperationCours(baseXi.get(), false);
-    new TCacheLiens(base.get(), baseXi.get());
+    Ref<IInstanciateurProgression> progression;
+    TSingletonDictionnaireExtensions::TryGet(progression);
+    TApplicationMaravelVcl* application = InstanceApplicationOuNul();
+    auto* cacheLiens = new TCacheLiens(base.get(), baseXi.get(),
+                                       application ? &application->MulticastEventsManager() : nullptr,
+                                       progression.get());
+    new TRequetesGestionLiensEleves(baseXi.get(), cacheLiens);
     // The head-count cache, owned by the database likewise.
     new TCacheEffectifCalcule(base.get(), baseXi.get());
     // The scheduled backups on the base's standalone backup parameters; the task and its backup
@@ -50,8 +61,7 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     baseXi->AjouterObjet(CreerObjet<TTacheBackupNetBase>(base.get(), true, 15), true);
     // Still to come with their subsystems, in this order around the above: the course-sheet
     // models before the last course operation, the occupation cache before the link cache; the
-    // student-link queries, the closing tasks and the séance-of-service manager before the
-    // head-count cache; the verification and export managers, the
+    // closing tasks and the séance-of-service manager before the head-count cache; the verification and export managers, the
     // administered users and, for the displayed base, the recently opened bases after the recovery
     // copy.
     // Once built, the base gets its local services, the external files' on its own switches; it

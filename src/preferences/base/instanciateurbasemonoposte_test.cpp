@@ -17,6 +17,7 @@
 #include "queries/courses/derniereoperationcours.h"
 #include "queries/links/cacheliens.h"
 #include "queries/links/effectifcalcule.h"
+#include "queries/links/requetesgestionlienseleves.h"
 #include "records/database/listeproxiesservicesinvocables.h"
 #include "storage/tasks/tachebackupnetbase.h"
 
@@ -91,6 +92,11 @@ TEST_F(InstanciateurBaseMonoposte, LaBaseEtCeQuiLuiEstAttache) {
     EXPECT_NE(GestionDerniereOperationCoursDeBase(couple.FBaseXi.get()), nullptr);
     // The link cache, and its information on every transaction of the base.
     ASSERT_NE(CacheLiensDeBase(couple.FBaseXi.get()), nullptr);
+    // Found with the base, the holder of both.
+    const auto* gestionLiens = couple.FBaseXi->GetObjet<TRequetesGestionLiensEleves>();
+    ASSERT_NE(gestionLiens, nullptr);
+    EXPECT_EQ(gestionLiens->BaseXi(), couple.FBaseXi.get());
+    EXPECT_EQ(gestionLiens->CacheLiens(), CacheLiensDeBase(couple.FBaseXi.get()));
     const Ref<ITransactionBase> transaction = couple.FBase->DebuterTransaction(false);
     EXPECT_NE(transaction->GetInfos(QStringLiteral("CacheLiens")), nullptr);
     ASSERT_NE(CacheEffectifCalculeDeBase(couple.FBaseXi.get()), nullptr);

@@ -1,5 +1,7 @@
 #include "queries/links/cacheliens.h"
 
+#include "application/chain/modeexclusif.h"
+#include "foundation/invocation/gestionnaireinvocateursmultiples.h"
 #include "model/base/basexizv.h"
 #include "model/courses/relationscours.h"
 #include "model/links/liensressources.h"
@@ -38,16 +40,25 @@ TIntervalDatetimeDynArray IntervallesDuLien(const TXiLiensCalcules& ATable, uint
 
 // ---- TCacheLiens
 
-TCacheLiens::TCacheLiens(TNetBase* ABaseFichier, TBaseXiZV* ABaseXiZV)
-    : FXiLiensCalcules(std::make_unique<TXiLiensCalcules>(ABaseXiZV)), FBaseXi(ABaseXiZV) {
+TCacheLiens::TCacheLiens(TNetBase* ABaseFichier, TBaseXiZV* ABaseXiZV,
+                         TGestionnaireInvocateursMultiples* AGestEvenementsAppli,
+                         IInstanciateurProgression* AInstanciateurProgression)
+    : FXiLiensCalcules(std::make_unique<TXiLiensCalcules>(ABaseXiZV, AInstanciateurProgression)), FBaseXi(ABaseXiZV),
+      FGestEvenementsAppli(AGestEvenementsAppli) {
     FBaseXi->AjouterObjet(this, true);
     TParticipantsTransactionBase::Definir(*FBaseXi, TypePlaceParticipantTransaction::CacheLiens, this);
+    if (FGestEvenementsAppli)
+        FGestEvenementsAppli->GetInvocateur<TEvenementChangementModeExclusif>()->Ajouter(
+            Lier<&TCacheLiens::SurChangementModeExclusif>(this));
     Abonner(true);
     FSuiviLecture = std::make_unique<TSuiviLectureBase>(ABaseFichier, [this] { ActualiserTout(); });
 }
 
 TCacheLiens::~TCacheLiens() {
     FSuiviLecture.reset();
+    if (FGestEvenementsAppli)
+        FGestEvenementsAppli->GetInvocateur<TEvenementChangementModeExclusif>()->Enlever(
+            Lier<&TCacheLiens::SurChangementModeExclusif>(this));
     Abonner(false);
     TParticipantsTransactionBase::Retirer(*FBaseXi, TypePlaceParticipantTransaction::CacheLiens, this);
     FXiLiensCalcules.reset();
@@ -77,6 +88,11 @@ void TCacheLiens::Abonner(bool AAbonner) {
 }
 
 void TCacheLiens::SurParametre(TPublisher*, std::span<const QString>, void*) {
+    if (FBaseXi)
+        ActualiserTout();
+}
+
+void TCacheLiens::SurChangementModeExclusif(IConsultationEtatModeExclusif*) {
     if (FBaseXi)
         ActualiserTout();
 }

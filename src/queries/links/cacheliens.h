@@ -23,8 +23,11 @@
 
 namespace zv {
 
+class IConsultationEtatModeExclusif;
+class IInstanciateurProgression;
 class TBaseXi;
 class TBaseXiZV;
+class TGestionnaireInvocateursMultiples;
 class TNetBase;
 
 // A resource and the dates of one of its links.
@@ -38,7 +41,12 @@ class TCacheLiens : public TObject, public TParticipantTransactionBase {
 public:
     // ABaseFichier: the base file whose events (end of read, destruction) the cache follows; none
     // in tests of the database alone. Registers with ABaseXiZV, which owns and frees it.
-    TCacheLiens(TNetBase* ABaseFichier, TBaseXiZV* ABaseXiZV);
+    // AGestEvenementsAppli: the application's event manager, whose change of exclusive mode
+    // rebuilds the links; it outlives the cache. AInstanciateurProgression: shows the progress of
+    // full rebuilds. Either may be none.
+    TCacheLiens(TNetBase* ABaseFichier, TBaseXiZV* ABaseXiZV,
+                TGestionnaireInvocateursMultiples* AGestEvenementsAppli = nullptr,
+                IInstanciateurProgression* AInstanciateurProgression = nullptr);
     ~TCacheLiens() override;
     TCacheLiens(const TCacheLiens&) = delete;
     TCacheLiens& operator=(const TCacheLiens&) = delete;
@@ -97,9 +105,11 @@ private:
     void SurAppartenances(TPublisher* ASender, std::span<const QString> AEvenement, void* AArg);
     void SurRessources(TPublisher* ASender, std::span<const QString> AEvenement, void* AArg);
     void SurParametre(TPublisher* ASender, std::span<const QString> AEvenement, void* AArg);
+    void SurChangementModeExclusif(IConsultationEtatModeExclusif* AEtat);
 
     std::unique_ptr<TXiLiensCalcules> FXiLiensCalcules;
     TBaseXiZV* FBaseXi;
+    TGestionnaireInvocateursMultiples* FGestEvenementsAppli;
     // Rebuilds everything at the end of each read of the base file.
     std::unique_ptr<TSuiviLectureBase> FSuiviLecture;
     // The resource of a membership about to change; 0 otherwise.

@@ -3,7 +3,12 @@
 
 #include "model/base/testsupportnetbasezv.h"
 
+#include "application/chain/modeexclusif.h"
 #include "foundation/errors/exception.h"
+#include "foundation/invocation/gestionnaireinvocateursmultiples.h"
+#include "foundation/process/progression.h"
+#include "model/absences/annulationscours.h"
+#include "model/courses/cours.h"
 #include "model/courses/relationscours.h"
 #include "model/links/liensressources.h"
 #include "model/links/partitions.h"
@@ -11,6 +16,7 @@
 #include "model/parameters/parametrestemps.h"
 #include "model/people/eleves.h"
 #include "model/resources/ressources.h"
+#include "model/subjects/matieres.h"
 #include "queries/testsupportpublication.h"
 #include "records/database/publisherbasexi.h"
 #include "queries/initialisation.h"
@@ -357,6 +363,194 @@ TEST_F(Liens, TransactionsImbriquees) {
 }
 
 // Head counts per day: group H holds classes A and B.
+// A progress window that notes its opening, its steps and its closing, and may fail on a step.
+struct TJournalProgression {
+    QStringList FOuvertures;
+    int32_t FPas = 0;
+    int32_t FFermetures = 0;
+    bool FEchouer = false;
+};
+
+class TProgressionEssai : public TImplemente<TObjetInterfacable, IProgression> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TProgressionEssai(TJournalProgression* AJournal) : TImplemente(true), FJournal(AJournal) {}
+    ~TProgressionEssai() override { ++FJournal->FFermetures; }
+    void Avancer(int32_t ANombrePas) override {
+        if (FJournal->FEchouer)
+            Exception(QStringLiteral("échec")).Raise();
+        FJournal->FPas += ANombrePas;
+    }
+
+private:
+    TJournalProgression* FJournal;
+};
+
+class TInstanciateurProgressionEssai : public TImplemente<TObjetInterfacable, IInstanciateurProgression> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    explicit TInstanciateurProgressionEssai(TJournalProgression* AJournal) : TImplemente(true), FJournal(AJournal) {}
+    Ref<IProgression> CreerProgression(const QString& ATitre, uint32_t AStyle) override {
+        FJournal->FOuvertures << QStringLiteral("%1 %2").arg(AStyle).arg(ATitre);
+        return Creer<TProgressionEssai>(FJournal);
+    }
+
+private:
+    TJournalProgression* FJournal;
+};
+
+// A cache made with the application's event manager rebuilds on a change of exclusive mode and
+// shows its progress meanwhile, closing the window on every way out; freed, it hears no more.
+TEST_F(Liens, ModeExclusifEtProgression) {
+    TGestionnaireInvocateursMultiples evenements;
+    TJournalProgression journal;
+    const Ref<IInstanciateurProgression> instanciateur = Creer<TInstanciateurProgressionEssai>(&journal);
+    b.RetirerObjet<TCacheLiens>();
+    FCache = new TCacheLiens(&FEssai.Base(), &b, &evenements, instanciateur.get());
+    const auto changerMode = [&] {
+        TEvenementChangementModeExclusif appel;
+        evenements.GetInvocateur<TEvenementChangementModeExclusif>()->GetInvocateur(appel);
+        appel(nullptr);
+    };
+    GestionEleves(true);
+    LiensSelonEleves(FA, true);
+    EleveCommun(FT1, FT2);
+    EXPECT_EQ(x().ChercherLien(FT1, FT2, true), 0u) << "only put out of date";
+    changerMode();
+    EXPECT_NE(x().ChercherLien(FT1, FT2, true), 0u);
+    EXPECT_EQ(journal.FOuvertures, QStringList{QStringLiteral("2 Calcul en cours...")});
+    EXPECT_GT(journal.FPas, 0);
+    EXPECT_EQ(journal.FFermetures, 1);
+    journal.FEchouer = true;
+    EXPECT_THROW(c().ActualiserTout(), Exception);
+    EXPECT_EQ(journal.FFermetures, 2) << "closed on failure too";
+    journal.FEchouer = false;
+    b.RetirerObjet<TCacheLiens>();
+    FCache = nullptr;
+    changerMode();
+    EXPECT_EQ(journal.FOuvertures.size(), 2);
+}
+
+// Which resources matter to designations in given weeks, option by option. The student shared by
+// T1 and T2 links them until 30 November; T1 and U1 are linked all year by a part link.
+TEST_F(Liens, RessourcesConcerneesDansDomaine) {
+    using namespace options_ressources_domaine;
+    using GX = TypeGenreRessourceEx;
+    GestionEleves(true);
+    LiensSelonEleves(FA, true);
+    const uint32_t e = Eleve();
+    Inscrire(e, FT1);
+    Inscrire(e, FT2, {}, Date(2026, 11, 30));
+    LienPartie(FT1, FU1);
+    const uint32_t partition = b.XiRelationRessourcePartition->PartitionDeRessource(FT1);
+    const TypeDomaine annee = TypeDomaine::Complet();
+    TypeDomaine printemps;
+    printemps.AjouterIntervalle(30, 40);
+    const auto ex = [&](std::initializer_list<uint32_t> ANumeros) {
+        return b.XiRessource->EnsembleRessourceEx(TCardinalDynArray(ANumeros)).Items();
+    };
+    const TypeRessourceEx matiere = RessourceExDe(GX::MatiereEx, 7);
+    struct Cas {
+        TRessourceExDynArray Elements;
+        TypeDomaine Domaine;
+        uint16_t Options;
+        TRessourceExDynArray Attendu;
+    };
+    const Cas cas[] = {
+        {ex({FA}), annee, 0, ex({FA})},
+        {ex({FA}), annee, TDEtOptionsDeLaClasse, ex({FA, FT1, FT2, FO})},
+        {ex({FB}), annee, LiensHorsDiplomeClasse, ex({FB})},
+        {ex({FT1}), annee, ClasseDuGroupe, ex({FA, FT1})},
+        {ex({FT1}), annee, LiensDansDiplome, ex({FT1, FT2})},
+        {ex({FT1}), printemps, LiensDansDiplome, ex({FT1})}, // the link ended in November
+        {ex({FT1}), annee, LiensHorsDiplome, ex({FT1, FU1})},
+        {{RessourceExDe(GX::PartitionEx, partition)}, annee, 0, ex({FT1, FT2})},
+        {{RessourceExDe(GX::PartitionEx, partition)}, annee, ClasseDeLaPartition, ex({FA, FT1, FT2})},
+        {{RessourceExDe(GX::EleveEx, e)}, annee, 0, ex({FT1, FT2})},
+        {{RessourceExDe(GX::EleveEx, e)}, printemps, ClasseDuGroupe, ex({FA, FT1})},
+        // A subject is no resource: it stays as given; a missing resource goes.
+        {{matiere, RessourceExDe(GX::ClasseEx, 999)}, annee, 0xFFFF, {matiere}},
+    };
+    for (const Cas& k : cas)
+        EXPECT_EQ(RessourcesConcerneesDansDomaine(b, k.Elements, k.Domaine, k.Options), k.Attendu)
+            << NumerosDeRessourcesEx(k.Elements).value(0) << " options " << k.Options;
+}
+
+// A course concerns R when it holds R itself, or a group that matters to R; a group linked to R
+// only until November brings only the courses it has before then.
+TEST_F(Liens, LeCoursConcerneLaRessource) {
+    using namespace options_ressources_domaine;
+    GestionEleves(true);
+    LiensSelonEleves(FA, true);
+    const uint32_t e = Eleve();
+    Inscrire(e, FT1);
+    Inscrire(e, FT2, {}, Date(2026, 11, 30));
+    const uint32_t prof = Ressource(G::Professeur, QStringLiteral("P"));
+    // The subject every course names.
+    TypeMatiere matiere;
+    b.XiMatiere->InitialiserArticle(matiere);
+    matiere.Libelle = QStringLiteral("Mathématiques");
+    const uint32_t numeroMatiere = b.XiMatiere->Ajouter(matiere);
+    const auto cours = [&](uint32_t ARessource, int32_t ASemaine) {
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(ASemaine, ASemaine);
+        TypeCours c;
+        b.XiCours->InitialiserArticle(c);
+        c.NumeroMatiere = numeroMatiere;
+        c.Etat = TypeEtatCours::Pose;
+        c.Place = 0;
+        c.Duree = 1;
+        c.DomaineCours = c.DomainePotentiel = semaines;
+        c.NombreSemaines = 1;
+        const uint32_t numero = b.XiCours->Ajouter(c);
+        TypeRelationCours r;
+        b.XiRelationCours->InitialiserArticle(r);
+        r.NumeroCours = numero;
+        r.NumeroRessource = ARessource;
+        r.NumeroOrdre = 1;
+        r.DomaineRelation = semaines;
+        b.XiRelationCours->Ajouter(r);
+        return numero;
+    };
+    const uint32_t automne = cours(FT1, 3);
+    const uint32_t printemps = cours(FT1, 30);
+    const TypeDomaine annee = TypeDomaine::Complet();
+    for (const uint32_t r : {FA, FT2, FO, prof})
+        EXPECT_TRUE(LeCoursConcerneLaRessource(b, TypeCoursConcerne::Cours, r, 0, annee, cours(r, 5))) << r;
+    EXPECT_FALSE(LeCoursConcerneLaRessource(b, TypeCoursConcerne::Cours, FT2, 0, annee, automne));
+    EXPECT_TRUE(LeCoursConcerneLaRessource(b, TypeCoursConcerne::Cours, FT2, LiensDansDiplome, annee, automne));
+    EXPECT_FALSE(LeCoursConcerneLaRessource(b, TypeCoursConcerne::Cours, FT2, LiensDansDiplome, annee, printemps));
+    EXPECT_TRUE(LeCoursConcerneLesRessources(b, TypeCoursConcerne::Cours, FT2, {FT1}, annee, automne));
+    EXPECT_FALSE(LeCoursConcerneLesRessources(b, TypeCoursConcerne::Cours, FT2, {FT1}, annee, printemps));
+    // The class of T1 is no group linked to it: T1's courses concern it at any time.
+    EXPECT_TRUE(LeCoursConcerneLesRessources(b, TypeCoursConcerne::Cours, prof, {FT1}, annee, printemps));
+    TypeDomaine hiver;
+    hiver.AjouterIntervalle(20, 40);
+    EXPECT_FALSE(LeCoursConcerneLaRessource(b, TypeCoursConcerne::Cours, FT1, 0, hiver, automne)) << "not in the weeks";
+    // Cancelled courses the same way, by the dates of their cancellation.
+    const auto annulation = [&](uint32_t ARessource, int32_t ASemaine) {
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(ASemaine, ASemaine);
+        TypeAnnulationCours a;
+        b.XiAnnulationCours->InitialiserArticle(a);
+        a.NumeroMatiere = numeroMatiere;
+        a.NumeroTypologie = b.XiTypologieCours->TypologieParDefaut();
+        a.NumeroPonderationAvantApport = a.NumeroPonderationApresApport = a.NumeroPonderationT2 =
+            b.XiPonderation->PonderationParDefaut();
+        a.DomaineAnnulation = semaines;
+        a.Place = 0;
+        a.Duree = 1;
+        const uint32_t numero = b.XiAnnulationCours->Ajouter(a);
+        b.XiRelationAnnulationCoursRessource->Ajouter(
+            TypeRelationAnnulationCoursRessource{0, numero, ARessource, 1, semaines});
+        return numero;
+    };
+    const TypeCoursConcerne annule = TypeCoursConcerne::CoursAnnule;
+    EXPECT_TRUE(LeCoursConcerneLaRessource(b, annule, FT2, LiensDansDiplome, annee, annulation(FT1, 3)));
+    EXPECT_FALSE(LeCoursConcerneLaRessource(b, annule, FT2, LiensDansDiplome, annee, annulation(FT1, 30)));
+    EXPECT_TRUE(LeCoursConcerneLaRessource(b, annule, prof, 0, annee, annulation(prof, 30)));
+}
+
 struct Effectifs : Liens {
     TCacheEffectifCalcule* FEffectifs = new TCacheEffectifCalcule(&FEssai.Base(), &b);
     uint32_t FH = 0;

@@ -8,6 +8,7 @@
 #include "foundation/containers/ensemble.h"
 #include "foundation/domains/domaine.h"
 #include "foundation/time/datetime.h"
+#include "foundation/time/ensembledatetime.h"
 #include "model/base/participantstransaction.h"
 #include "records/database/publisher.h"
 #include "storage/basefile/suivilecturebase.h"
@@ -24,9 +25,6 @@ namespace zv {
 class TBaseXi;
 class TBaseXiZV;
 class TNetBase;
-
-// A sorted set of dates without repeats.
-using TypeEnsembleDateTime = TypeEnsemble<TDateTime, TOrdreNaturel<TDateTime>>;
 
 // One period of one resource.
 struct TypeEffectifCalculeDuJour {

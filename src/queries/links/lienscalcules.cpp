@@ -1,5 +1,9 @@
 #include "queries/links/lienscalcules.h"
 
+#include "foundation/process/progression.h"
+#include "foundation/text/chaineressource.h"
+#include "storage/displayed/interfacesbaseaffichee.h"
+
 #include "model/base/basexizv.h"
 #include "model/courses/relationscours.h"
 #include "model/links/liensressources.h"
@@ -10,6 +14,10 @@
 #include "queries/resources/requetesressources.h"
 
 namespace zv {
+
+namespace lienscalcules {
+ZV_CHAINE_RESSOURCE(Chaines_ZV_RS_CalculEnCours, u"Calcul en cours...");
+} // namespace lienscalcules
 
 namespace {
 
@@ -29,11 +37,14 @@ TCardinalDynArray Trier(const TCardinalDynArray& ANumeros) {
 
 } // namespace
 
-TXiLiensCalcules::TXiLiensCalcules(TBaseXiZV* ABase)
-    : FBase(ABase), FParCouple(CreerIndex(true, {"NumeroRessource1", "NumeroRessource2", "EstLienAuto"})),
+TXiLiensCalcules::TXiLiensCalcules(TBaseXiZV* ABase, IInstanciateurProgression* AInstanciateurProgression)
+    : FBase(ABase), FInstanciateurProgression(AInstanciateurProgression),
+      FParCouple(CreerIndex(true, {"NumeroRessource1", "NumeroRessource2", "EstLienAuto"})),
       FParRessource1(CreerIndex(false, {"NumeroRessource1", "EstLienAuto"})),
       FParRessource2(CreerIndex(false, {"NumeroRessource2", "EstLienAuto"})),
       FParGenre(CreerIndex(false, {"EstLienAuto"})) {}
+
+TXiLiensCalcules::~TXiLiensCalcules() = default;
 
 uint32_t TXiLiensCalcules::ChercherLien(uint32_t ARessource1, uint32_t ARessource2, bool AEstLienAuto) const {
     const TypeLienCalcule cle = Cle(ARessource1, ARessource2, AEstLienAuto);
@@ -201,8 +212,31 @@ bool TXiLiensCalcules::RequetesPresentes() const {
     return FBase->RequetesRessources && FBase->RequetesClasses && FBase->RequetesEleves;
 }
 
+void TXiLiensCalcules::MarquerCalculee(uint32_t ARessource) {
+    FRessourcesCalculees.Add(ARessource);
+    if (ARessource >= FEstCalculee.size())
+        FEstCalculee.resize(size_t(ARessource) + 1);
+    FEstCalculee[ARessource] = true;
+}
+
+void TXiLiensCalcules::OublierCalculee(uint32_t ARessource) {
+    FRessourcesCalculees.Remove(ARessource);
+    if (ARessource < FEstCalculee.size())
+        FEstCalculee[ARessource] = false;
+}
+
+void TXiLiensCalcules::SetRessourcesCalculees(const TypeEnsembleCardinal& AEnsemble) {
+    FRessourcesCalculees = AEnsemble;
+    FEstCalculee.clear();
+    for (uint32_t ressource : FRessourcesCalculees) {
+        if (ressource >= FEstCalculee.size())
+            FEstCalculee.resize(size_t(ressource) + 1);
+        FEstCalculee[ressource] = true;
+    }
+}
+
 void TXiLiensCalcules::AssurerCalcul(uint32_t ARessource) {
-    if (FRessourcesCalculees.Contains(ARessource) || !RequetesPresentes())
+    if (EstCalculee(ARessource) || !RequetesPresentes())
         return;
     if (!FBase->XiRessource->Existe(ARessource)) {
         // A resource that is gone takes its links with it.
@@ -211,14 +245,20 @@ void TXiLiensCalcules::AssurerCalcul(uint32_t ARessource) {
     }
     if (!EstGenreLie(ARessource))
         return;
-    FRessourcesCalculees.Add(ARessource);
+    MarquerCalculee(ARessource);
     CalculerLiensManuels(ARessource);
     CalculerLiensAutos(ARessource);
 }
 
 void TXiLiensCalcules::ToutRecalculer() {
+    // Shown until the end of the rebuild, on every way out.
+    const Ref<IProgression> progression =
+        FInstanciateurProgression
+            ? FInstanciateurProgression->CreerProgression(lienscalcules::Chaines_ZV_RS_CalculEnCours.Texte(),
+                                                          options_progression::Continue)
+            : Ref<IProgression>();
     Vider();
-    FRessourcesCalculees.Clear();
+    SetRessourcesCalculees({});
     if (!RequetesPresentes())
         return;
     TypeParcoursNumerosXi ressources(FBase->XiRessource);
@@ -226,7 +266,7 @@ void TXiLiensCalcules::ToutRecalculer() {
     for (uint32_t ressource : ressources) {
         if (!EstGenreLie(ressource))
             continue;
-        FRessourcesCalculees.Add(ressource);
+        MarquerCalculee(ressource);
         if (FBase->XiRessource->GenreDeRessource(ressource) != TypeGenreRessource::Option)
             groupes.append(ressource);
     }
@@ -240,6 +280,8 @@ void TXiLiensCalcules::ToutRecalculer() {
     TypeEnsembleIntegerCardinal paires;
     TXiRelationRessourceEleve& appartenances = *FBase->XiRelationRessourceEleve;
     for (uint32_t groupe : groupes) {
+        if (progression)
+            progression->Avancer(1);
         TypeEnsembleCardinal autres;
         for (uint32_t eleve : appartenances.ElevesDeRessource(groupe)) {
             autres.Add(appartenances.ClassesDeEleve(eleve));
@@ -257,12 +299,12 @@ void TXiLiensCalcules::ToutRecalculer() {
 }
 
 void TXiLiensCalcules::InvaliderRessource(uint32_t ARessource, bool ASupprimerLiens) {
-    FRessourcesCalculees.Remove(ARessource);
+    OublierCalculee(ARessource);
     const TCardinalDynArray liens = LiensDeRessource(ARessource);
     for (uint32_t numero : liens)
         if (const TypeLienCalcule* lien = Donnees(numero)) {
-            FRessourcesCalculees.Remove(lien->NumeroRessource1);
-            FRessourcesCalculees.Remove(lien->NumeroRessource2);
+            OublierCalculee(lien->NumeroRessource1);
+            OublierCalculee(lien->NumeroRessource2);
         }
     if (ASupprimerLiens)
         SupprimerLiens(liens);

@@ -9,13 +9,16 @@
 // one manual and one automatic link.
 
 #include "foundation/containers/ensemble.h"
+#include "foundation/core/interface.h"
 #include "foundation/time/intervaldatetime.h"
 #include "records/database/xiclientserveur.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace zv {
 
+class IInstanciateurProgression;
 class TBaseXiZV;
 
 struct TypeLienCalcule {
@@ -31,8 +34,10 @@ ZV_ARTICLE(TypeLienCalcule, ZV_CHAMP(NumeroRessource1), ZV_CHAMP(NumeroRessource
 class TXiLiensCalcules : public TXiClientServeur<TypeLienCalcule> {
     ZV_CLASSE(TXiLiensCalcules, TXiClientServeur<TypeLienCalcule>)
 public:
-    // ABase: read, not owned.
-    explicit TXiLiensCalcules(TBaseXiZV* ABase);
+    // ABase: read, not owned. AInstanciateurProgression: shows the progress of a full rebuild;
+    // none: nothing shown.
+    explicit TXiLiensCalcules(TBaseXiZV* ABase, IInstanciateurProgression* AInstanciateurProgression = nullptr);
+    ~TXiLiensCalcules() override;
 
     // The link of that kind between the two resources, in either order; 0 when none.
     uint32_t ChercherLien(uint32_t ARessource1, uint32_t ARessource2, bool AEstLienAuto) const;
@@ -49,7 +54,7 @@ public:
     // Brings the links of a class, TD or option group up to date; a resource that no longer
     // exists loses its links.
     void AssurerCalcul(uint32_t ARessource);
-    // Empties the table and computes every link again.
+    // Empties the table and computes every link again, with a progress indicator open meanwhile.
     void ToutRecalculer();
     // The resource and every resource linked to it are out of date; with ASupprimerLiens its
     // links go at once.
@@ -59,10 +64,12 @@ public:
     void AjouterLienManuel(uint32_t ALienPartie, bool ASansControle);
     void SupprimerLienManuel(uint32_t ARessource1, uint32_t ARessource2);
 
-    bool EstCalculee(uint32_t ARessource) const { return FRessourcesCalculees.Contains(ARessource); }
+    bool EstCalculee(uint32_t ARessource) const noexcept {
+        return ARessource < FEstCalculee.size() && FEstCalculee[ARessource];
+    }
     // The up-to-date resources; a transaction saves them and puts them back on a rollback.
     const TypeEnsembleCardinal& RessourcesCalculees() const noexcept { return FRessourcesCalculees; }
-    void SetRessourcesCalculees(const TypeEnsembleCardinal& AEnsemble) { FRessourcesCalculees = AEnsemble; }
+    void SetRessourcesCalculees(const TypeEnsembleCardinal& AEnsemble);
 
     // The whole school year, from the first date to the last working day of week 52.
     TypeIntervalDateTime IntervalleAnnee() const;
@@ -81,11 +88,18 @@ private:
     void SupprimerLiens(const TCardinalDynArray& ALiens);
 
     TBaseXiZV* FBase;
+    Ref<IInstanciateurProgression> FInstanciateurProgression;
     TIndexComparaison_* FParCouple;
     TIndexComparaison_* FParRessource1;
     TIndexComparaison_* FParRessource2;
     TIndexComparaison_* FParGenre;
+    void MarquerCalculee(uint32_t ARessource);
+    void OublierCalculee(uint32_t ARessource);
+
     TypeEnsembleCardinal FRessourcesCalculees;
+    // The same, one flag per resource number: every query asks it once or twice per resource,
+    // and a flag answers without the branches of a binary search.
+    std::vector<bool> FEstCalculee;
 };
 
 } // namespace zv
