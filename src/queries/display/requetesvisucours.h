@@ -386,6 +386,9 @@ public:
     // One line per state of the oral, each text once.
     QString LibelleEtatsOral(uint32_t AOral) const;
     QString LibelleSolutionOral(uint32_t AOral) const;
+    // The same over a set of states, bit n for state n.
+    static QString LibelleEtats(uint8_t AEtats);
+    static QString LibelleSolution(uint8_t AEtats);
     // What a course must be to receive an oral.
     static QString LibelleConditionCreationOral(uint8_t ACondition);
 

@@ -84,12 +84,11 @@ QString TRequetesVisuOral::LibelleEtatOral(uint8_t AEtat) {
     }
 }
 
-QString TRequetesVisuOral::LibelleEtatsOral(uint32_t AOral) const {
-    const uint8_t etats = FRequetesOral->EtatsDeLOral(AOral);
+QString TRequetesVisuOral::LibelleEtats(uint8_t AEtats) {
     QString texte;
     QStringList deja;
     for (uint8_t etat = 0; etat < 8; ++etat) {
-        if (!(etats & (1u << etat)))
+        if (!(AEtats & (1u << etat)))
             continue;
         const QString ligne = LibelleEtatOral(etat);
         if (ligne.isEmpty() || deja.contains(ligne))
@@ -100,13 +99,20 @@ QString TRequetesVisuOral::LibelleEtatsOral(uint32_t AOral) const {
     return texte;
 }
 
-QString TRequetesVisuOral::LibelleSolutionOral(uint32_t AOral) const {
-    const uint8_t etats = FRequetesOral->EtatsDeLOral(AOral);
-    if (etats & (1u << 3))
+QString TRequetesVisuOral::LibelleSolution(uint8_t AEtats) {
+    if (AEtats & (1u << 3))
         return RequetesVisu_Oral_RS_ErreurDureeSolution.Texte();
-    if (etats & ((1u << 1) | (1u << 2)))
+    if (AEtats & ((1u << 1) | (1u << 2)))
         return RequetesVisu_Oral_RS_ErreurEtudiantSolution.Texte();
     return {};
+}
+
+QString TRequetesVisuOral::LibelleEtatsOral(uint32_t AOral) const {
+    return LibelleEtats(FRequetesOral->EtatsDeLOral(AOral));
+}
+
+QString TRequetesVisuOral::LibelleSolutionOral(uint32_t AOral) const {
+    return LibelleSolution(FRequetesOral->EtatsDeLOral(AOral));
 }
 
 QString TRequetesVisuOral::LibelleConditionCreationOral(uint8_t ACondition) {
