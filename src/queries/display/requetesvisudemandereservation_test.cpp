@@ -5,6 +5,8 @@
 #include "foundation/domains/testsupportdomaines.h"
 #include "model/bookings/demandesreservation.h"
 #include "model/families/familles.h"
+#include "model/internships/stages.h"
+#include "model/orals/oraux.h"
 #include "model/messages/typesmessages.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/people/personnel.h"
@@ -203,6 +205,64 @@ TEST(TextesOraux, EtatsEtConditions) {
     EXPECT_EQ(TRequetesVisuOral::LibelleConditionCreationOral(3), u"Un oral est déjà associé à ce cours"_s);
     EXPECT_EQ(TRequetesVisuOral::LibelleConditionCreationOral(4), u"être dans la période active non cloturée"_s);
     EXPECT_TRUE(TRequetesVisuOral::LibelleConditionCreationOral(6).isEmpty());
+}
+
+} // namespace requetesvisudemandereservation_test
+} // namespace zv
+
+namespace zv {
+namespace requetesvisudemandereservation_test {
+
+// Four students of a class in an oral of 15 minutes per student on Monday 8:00 of week 10.
+TEST_F(TextesDemandes, HeureDePassageEtAvantages) {
+    const uint32_t classe = FBase.AjouterRessource(TypeGenreRessource::Classe, u"L1"_s);
+    uint32_t eleves[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        eleves[i] = FBase.AjouterEleve(u"E%1"_s.arg(i));
+        FBase.Inscrire(eleves[i], classe);
+    }
+    const auto coursEtOral = [&](int32_t APlace) {
+        const uint32_t cours = FBase.AjouterCours([&](TypeCours& c) {
+            c.Etat = APlace == 120 ? TypeEtatCours::APoser : TypeEtatCours::Pose;
+            c.DomaineCours = c.DomainePotentiel = Semaines(10, 10);
+            c.Duree = 2;
+            c.Place = APlace;
+            c.ParenteCours = TypeParenteCours::CoursSimple;
+        });
+        FBase.Relier(cours, classe, Semaines(10, 10));
+        TypeOral oral;
+        b.XiOral->InitialiserArticle(oral);
+        oral.NumeroCours = cours;
+        oral.DureeOralParEleve = 15;
+        const uint32_t numero = b.XiOral->Ajouter(oral);
+        for (int i = 0; i < 4; ++i)
+            b.XiRelationOralEleve->Ajouter(TypeRelationOralEleve{0, numero, eleves[i], i});
+        return numero;
+    };
+    TRequetesVisuOral& o = *b.RequetesVisuOral;
+    const uint32_t oral = coursEtOral(0);
+    EXPECT_EQ(o.LibelleHeurePassageOral(oral, eleves[3]), u"08h45"_s);
+    EXPECT_EQ(o.LibelleHeurePassageOral(oral, eleves[0]), u"08h00"_s);
+    EXPECT_TRUE(o.LibelleHeurePassageOral(oral, eleves[4]).isEmpty()) << "not in the oral";
+    EXPECT_TRUE(o.LibelleHeurePassageOral(9999, eleves[0]).isEmpty());
+    EXPECT_EQ(o.LibelleHeurePassageOral(coursEtOral(120), eleves[1]), u"Non placé"_s);
+    EXPECT_EQ(o.LibelleEtatsOral(oral), u"Les étudiants du cours associé à l'oral ont changé."_s);
+    EXPECT_EQ(o.LibelleSolutionOral(oral), u"Vous devez regénérer l'oral"_s);
+
+    TypeEntreprise entreprise;
+    b.XiEntreprise->InitialiserArticle(entreprise);
+    entreprise.Nom = u"Acme"_s;
+    TypeStage stage;
+    b.XiStage->InitialiserArticle(stage);
+    stage.NumeroEtudiant = eleves[0];
+    stage.NumeroEntreprise = b.XiEntreprise->Ajouter(entreprise);
+    const uint32_t numeroStage = b.XiStage->Ajouter(stage);
+    for (const QString& libelle : {u"Repas"_s, u"Logement"_s}) {
+        const uint32_t avantage = b.XiAvantageEnNature->Ajouter(TypeAvantageEnNature{0, libelle});
+        b.XiRelationStageAvantageEnNature->Ajouter(TypeRelationStageAvantageEnNature{0, numeroStage, avantage});
+    }
+    EXPECT_EQ(b.RequetesVisuStage->LibelleAvantagesEnNature(numeroStage), u"Logement, Repas"_s);
+    EXPECT_TRUE(b.RequetesVisuStage->LibelleAvantagesEnNature(9999).isEmpty());
 }
 
 } // namespace requetesvisudemandereservation_test
