@@ -11,6 +11,7 @@
 #include "model/users/copiesutilisateurs.h"
 #include "queries/administration/requetesadministre.h"
 #include "queries/courses/requetesdemandereservation.h"
+#include "queries/resources/genresrequetes.h"
 #include "queries/testsupportbaseutilisateurs.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,51 @@ TEST_F(Demandes, SemainesServiesEtRestantes) {
     EXPECT_EQ(Req.EtatDemandes(false, {demande}), cEtatDemandesServies);
     EXPECT_EQ(Req.CoursDemandantLaSalle(salle, Semaines(1, 52)).Count(), 0);
     EXPECT_THROW(Req.DomaineRestantDeLaDemande(9999), EExceptionArticleInexistant);
+}
+
+// A child course reaches its father's requests; its own weeks restrict what each asks.
+TEST_F(Demandes, DemandesDesCoursEtDesSalles) {
+    const uint32_t pere = Cours(5, 2, P::CoursPere);
+    const uint32_t fils = FBase.AjouterCours([](TypeCours& c) {
+        c.Place = 5;
+        c.Duree = 2;
+        c.ParenteCours = P::CoursFils;
+        c.Etat = TypeEtatCours::Pose;
+        c.DomaineCours = c.DomainePotentiel = Semaines(1, 5);
+    });
+    b.XiRelationParenteCours->Ajouter({0, pere, fils});
+    const uint32_t duPere = Demande(pere, E::tdrDemandeAttente, Semaines(4, 8));
+    const uint32_t duFils = Demande(fils, E::tdrDemandeAttente, Semaines(9, 10));
+    const TypeDomaine annee = Semaines(1, 52);
+    EXPECT_EQ(Req.DemandesDuCoursSurDomaine(fils, annee, false, true, true), TCardinalDynArray({duPere}));
+    EXPECT_EQ(Req.DemandesDuCoursSurDomaine(fils, annee, false, false, true), TCardinalDynArray({duPere, duFils}));
+    EXPECT_TRUE(Req.DemandesDuCoursSurDomaine(fils, annee, false, true, false).isEmpty());
+    EXPECT_TRUE(Req.DemandesDuCoursSurDomaine(fils, Semaines(6, 52), false, true, true).isEmpty());
+    EXPECT_TRUE(Req.CoursAvecDemande({Cours(5, 2), fils}, annee));
+    EXPECT_FALSE(Req.CoursAvecDemande({Cours(5, 2)}, annee));
+
+    const uint32_t s1 = FBase.AjouterRessource(TypeGenreRessource::Salle, u"S1"_s);
+    const uint32_t s2 = FBase.AjouterRessource(TypeGenreRessource::Salle, u"S2"_s);
+    SalleDemandee(duPere, s1);
+    EXPECT_TRUE(Req.DemandeEnAttenteSurSalles({s2, s1}, annee, fils));
+    EXPECT_FALSE(Req.DemandeEnAttenteSurSalles({s2}, annee, fils));
+    EXPECT_EQ(Req.DemandesDeLaSalleDansCours(s1, fils, annee), TCardinalDynArray({duPere}));
+    EXPECT_TRUE(Req.DemandesDeLaSalleDansCours(s2, fils, annee).isEmpty());
+    EXPECT_FALSE(Req.DemandesEnAttenteAvecSalles({duFils, 9999}));
+    EXPECT_TRUE(Req.DemandesEnAttenteAvecSalles({duFils, duPere}));
+    EXPECT_EQ(Req.SallesInitialesDesDemandes({duFils, duPere}), TCardinalDynArray({s1}));
+
+    // The public of a pending request is its course's.
+    const uint32_t classe = FBase.AjouterRessource(TypeGenreRessource::Classe, u"L1"_s);
+    FBase.Relier(fils, classe, Semaines(1, 5));
+    FBase.Relier(fils, s2, Semaines(1, 5));
+    EXPECT_EQ(Req.RessourcesDeLaDemande(duFils, cGenresGroupesEtClasses), TCardinalDynArray({classe}));
+
+    // Locked weeks are never left to serve.
+    b.ParametresTemps->SetDomaineVerrouillage(Semaines(6, 7));
+    EXPECT_EQ(Req.DomaineRestantDeLaDemande(duPere), Semaines(4, 8));
+    EXPECT_EQ(Req.DomaineRestantNonVerrouille(annee, duPere), Semaines(4, 5) + Semaines(8, 8));
+    EXPECT_EQ(Req.DomaineRestantNonVerrouille(Semaines(5, 52), duPere), Semaines(5, 5) + Semaines(8, 8));
 }
 
 TEST_F(Demandes, FusionDesEtats) {

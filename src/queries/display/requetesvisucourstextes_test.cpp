@@ -177,6 +177,15 @@ TEST_F(TextesCours, LibelleDeSalle) {
     EXPECT_EQ(s.LibelleSalle(salle, F({}), u" / "_s), u"Chimie"_s);
     EXPECT_TRUE(s.LibelleSalle(salle, F({P::PAI_SansValeurParDefaut}), u" / "_s).isEmpty());
     EXPECT_TRUE(s.LibelleSalle(9999, F({P::PAI_Nom}), u" / "_s).isEmpty());
+    TypeRessource r = *b.XiRessource->Donnees(salle);
+    r.EffectifSaisi = 30;
+    r.PeriodeQRXDeporte = TypePeriodeQRXDeporte::pesd_Semaine;
+    b.XiRessource->Modifier(salle, &r);
+    EXPECT_EQ(s.LibelleEffectifSalle(salle), u"30"_s);
+    EXPECT_TRUE(s.LibelleEffectifSalle(groupe).isEmpty());
+    EXPECT_EQ(s.LibellePeriodeQRXDeporteSalle(salle), u"Hebdomadaire"_s);
+    EXPECT_EQ(s.LibellePeriodeQRXDeporteSalle(groupe), u"Journalier"_s);
+    EXPECT_TRUE(s.LoginSalle(salle).isEmpty());
     const uint32_t atelier = FBase.AjouterRessource(G::Salle, u"Atelier"_s);
     EXPECT_EQ(s.LibelleListeSalles({salle, atelier, 9999}, u" - "_s, {}, F({P::PAI_Nom})), u"Atelier, Chimie"_s);
 }
@@ -243,6 +252,35 @@ TEST_F(TextesCours, DelaisDeTrajet) {
     ASSERT_EQ(noms.size(), 2);
     EXPECT_EQ(noms[1].Nom, u"Nord"_s);
     EXPECT_EQ(noms[1].Couleur, TColor(0x112233));
+
+    // A course taking its sites from its rooms: one entry per site, or a single empty one when
+    // two sites share a week.
+    const auto salleDuSite = [&](const QString& ANom, uint32_t ASite) {
+        const uint32_t salle = FBase.AjouterRessource(G::Salle, ANom);
+        TypeRessource r = *b.XiRessource->Donnees(salle);
+        r.NumeroSite = ASite;
+        b.XiRessource->Modifier(salle, &r);
+        return salle;
+    };
+    const uint32_t salleNord = salleDuSite(u"N1"_s, nord);
+    const uint32_t salleCentre = salleDuSite(u"C1"_s, centre);
+    const uint32_t cours = UnCours(22, 4, TypeParenteCours::CoursSimple, Semaines(1, 3), Semaines(1, 3));
+    FBase.Relier(cours, salleNord, Semaines(1, 1));
+    FBase.Relier(cours, salleCentre, Semaines(3, 3));
+    bool desSalles = false;
+    bool chevauchement = true;
+    TypeArrayOfNomEtCouleur duCours = sites.NomsEtCouleursSitesDuCours(cours, Semaines(1, 3), desSalles, chevauchement);
+    ASSERT_EQ(duCours.size(), 2);
+    EXPECT_EQ(duCours[0].Nom, u"Nord"_s);
+    EXPECT_EQ(duCours[1].Nom, u"Centre"_s);
+    EXPECT_TRUE(desSalles);
+    EXPECT_FALSE(chevauchement);
+    FBase.Relier(cours, salleCentre, Semaines(1, 1), 2);
+    duCours = sites.NomsEtCouleursSitesDuCours(cours, Semaines(1, 3), desSalles, chevauchement);
+    ASSERT_EQ(duCours.size(), 1);
+    EXPECT_TRUE(duCours[0].Nom.isEmpty());
+    EXPECT_EQ(duCours[0].Couleur, TColor(0));
+    EXPECT_TRUE(chevauchement);
 }
 
 // ---- Cancelled courses and absences
@@ -333,8 +371,10 @@ TEST_F(TextesCours, Absences) {
     };
     const uint32_t matin = absence(2, 0, 2, 9, false);
     const uint32_t sansCours = absence(3, 40, 3, 43, false);
+    const uint32_t aLEnvers = absence(3, 0, 2, 8, false); // its first week after its last
 
     EXPECT_EQ(v.MatieresDeLAbsence(matin), u"Maths, Maths"_s);
+    EXPECT_TRUE(v.MatieresDeLAbsence(aLEnvers).isEmpty());
     EXPECT_TRUE(v.MatieresDeLAbsence(9999).isEmpty());
     EXPECT_EQ(v.LibelleDureeAbsence(matin), u"soit 2h00 de cours"_s);
     EXPECT_TRUE(v.LibelleDureeAbsence(sansCours).isEmpty());
