@@ -126,6 +126,8 @@ public:
                           uint32_t ASemaineFin, int32_t APlaceFin);
 
     // Ordered by their end.
+    // Every absence by its start.
+    TIndexComparaison_* IndexDebut() const noexcept { return FIndexDebut; }
     TCardinalDynArray AbsencesDeEleve(uint32_t AEleve) const {
         return NumerosDeCle(FIndexEleveFin, &TypeAbsenceEleve::NumeroEleve, AEleve);
     }

@@ -78,9 +78,8 @@ TCardinalDynArray TXiFamille::FamillesDeCopieGroupe(uint32_t ANoCopieGroupe) con
 
 TXiSousFamille::TXiSousFamille(const TParametresConfiguration* AConfiguration, TXiFamille* AXiFamille)
     : FConfiguration(AConfiguration), FXiFamille(AXiFamille),
-      FIndexFamilleNom(CreerIndex(true, {QStringLiteral("NumeroFamille"), QStringLiteral("Nom")})) {
-    CreerIndex(false, {QStringLiteral("Nom")});
-}
+      FIndexFamilleNom(CreerIndex(true, {QStringLiteral("NumeroFamille"), QStringLiteral("Nom")})),
+      FIndexNom(CreerIndex(false, {QStringLiteral("Nom")})) {}
 
 void TXiSousFamille::DeclarerReferences() {
     TXiClientServeur::DeclarerReferences();

@@ -99,6 +99,8 @@ public:
     uint32_t SousFamilleCFAA2() const { return SousFamilleCFA(QStringLiteral("A2")); }
 
     TXiFamille* XiFamille() const noexcept { return FXiFamille; }
+    // Every sub-family by name.
+    TIndexComparaison_* IndexNom() const noexcept { return FIndexNom; }
 
 private:
     uint32_t SousFamilleCFA(const QString& ANom) const;
@@ -107,6 +109,7 @@ private:
     const TParametresConfiguration* FConfiguration;
     TXiFamille* FXiFamille;
     TIndexComparaison_* FIndexFamilleNom;
+    TIndexComparaison_* FIndexNom;
 };
 
 // The element of a filing is in the table the database associates with its kind.

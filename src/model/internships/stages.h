@@ -150,6 +150,7 @@ class TXiAvantageEnNature : public TXiClientServeur<TypeAvantageEnNature> {
     ZV_CLASSE(TXiAvantageEnNature, TXiClientServeur<TypeAvantageEnNature>)
 public:
     TXiAvantageEnNature() : FIndexLibelle(CreerIndex(true, {QStringLiteral("Libelle")})) {}
+    TIndexComparaison_* IndexLibelle() const noexcept { return FIndexLibelle; }
     uint32_t AvantageDeLibelle(const QString& ALibelle) const {
         return NumeroDeCle(FIndexLibelle, &TypeAvantageEnNature::Libelle, ALibelle);
     }

@@ -53,6 +53,7 @@ public:
     // clBtnFace for an absent site.
     uint32_t CouleurDeSite(uint32_t ANumero) const;
     TIndexComparaison_* IndexParDefaut() const noexcept { return FIndexParDefaut; }
+    TIndexComparaison_* IndexNom() const noexcept { return FIndexNom; }
 
 private:
     TIndexComparaison_* FIndexNom;

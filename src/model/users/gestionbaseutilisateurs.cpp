@@ -41,4 +41,9 @@ TXiAffectationUtilisateur* TableAffectationsUtilisateursCourante() {
     return base ? base->XiAffectationUtilisateur : nullptr;
 }
 
+uint32_t NumeroServeurDonneesCourant() {
+    const TXiServeurDonnees* serveurs = TableServeursDonneesCourante();
+    return serveurs ? serveurs->ServeurCourant : 0;
+}
+
 } // namespace zv

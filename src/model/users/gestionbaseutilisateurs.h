@@ -28,5 +28,8 @@ TXiServeurSecondaire* TableServeursSecondairesCourante();
 TXiGroupeUtilisateurs* TableGroupesUtilisateursCourante();
 TXiUtilisateur* TableUtilisateursCourante();
 TXiAffectationUtilisateur* TableAffectationsUtilisateursCourante();
+// The data server of the running process in the users base (the one the open base belongs to);
+// 0 without a users base.
+uint32_t NumeroServeurDonneesCourant();
 
 } // namespace zv

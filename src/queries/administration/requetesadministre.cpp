@@ -9,6 +9,20 @@
 #include "model/parameters/parametrestemps.h"
 #include "model/people/authentifiants.h"
 #include "model/messages/modelesmessages.h"
+#include "foundation/errors/erreur.h"
+#include "foundation/text/chaineressource.h"
+#include "model/bookings/demandesreservation.h"
+#include "model/calendars/calendriers.h"
+#include "model/courses/cours.h"
+#include "model/courses/modelescours.h"
+#include "model/courses/netmodelescours.h"
+#include "model/curricula/cursus.h"
+#include "model/families/familles.h"
+#include "model/people/eleves.h"
+#include "model/subjects/matieres.h"
+#include "model/users/baseutilisateurs.h"
+#include "model/users/copiesutilisateurs.h"
+#include "model/users/gestionbaseutilisateurs.h"
 
 namespace zv {
 
@@ -256,6 +270,144 @@ QString TRequetesStage::PremiereEtDernierePeriodesDuStageEnTexte(uint32_t AStage
         return IntervalleEnChaine(periodes[premiere], AAvecAnnee) + QStringLiteral("...") +
                IntervalleEnChaine(periodes[derniere], AAvecAnnee);
     return requetesadministre::JoindrePeriodes(periodes, AAvecAnnee);
+}
+
+} // namespace zv
+
+// ---- User copies and administrés
+
+namespace zv {
+
+ZV_CHAINE_RESSOURCE(Requetes_AdministreUtilisateur_RS_GenreAdministreInvalide_D,
+                    u"Valeur hors bornes TypeGenreAdministre (%d)");
+
+bool TRequetesAdministre::UtilisateurEstProprietaire(uint32_t ACopie) const {
+    return !FXiMatiere->MatieresDeProprietaire(ACopie).isEmpty() ||
+           !FXiRessource->RessourcesDeProprietaire(ACopie).isEmpty() ||
+           !FXiEleve->ElevesDeProprietaire(ACopie).isEmpty() || !FXiCours->CoursDeProprietaire(ACopie).isEmpty() ||
+           !FXiCalendrier->CalendriersDeProprietaire(ACopie).isEmpty() ||
+           !FXiCursus->CursusDeProprietaire(ACopie).isEmpty() ||
+           !FXiFamille->FamillesDeProprietaire(ACopie).isEmpty() ||
+           !FXiModeleCours->ModelesDeProprietaire(ACopie).isEmpty() ||
+           !FXiModule->ModulesDeProprietaire(ACopie).isEmpty();
+}
+
+bool TRequetesAdministre::UtilisateurEstReferenceAilleurs(uint32_t ACopie) const {
+    using G = TypeDemandeurDemandeReservation;
+    return !FXiCours->CoursDeDernierModifiant(TypeGenreModifiant::dmUtilisateur, ACopie).isEmpty() ||
+           !FXiDemandeReservation->DemandesTraiteesPar(ACopie, G::ddrUtilisateur).isEmpty() ||
+           !FXiDemandeReservation->DemandesDeDemandeur(ACopie, G::ddrUtilisateur).isEmpty() ||
+           !FXiRelationDemandeReservationDestinataire
+                ->DestinatairesDeAdministre({TypeGenreAdministre::User, ACopie})
+                .isEmpty() ||
+           !FXiDemandeReservation->DemandesTransfereesPar(ACopie).isEmpty() ||
+           !FXiCours->CoursDeCreateur(TypeGenreModifiant::dmUtilisateur, ACopie).isEmpty();
+}
+
+bool TRequetesAdministre::GroupeEstDestinataire(uint32_t ACopieGroupe) const {
+    return !FXiRelationDemandeReservationDestinataire->DestinatairesDeAdministre({TypeGenreAdministre::Grp, ACopieGroupe})
+                .isEmpty();
+}
+
+bool TRequetesAdministre::GroupeSupprimable(uint32_t ACopieGroupe) const {
+    return FXiCopieUtilisateur->CopiesDeGroupe(ACopieGroupe).isEmpty() && !GroupeEstDestinataire(ACopieGroupe);
+}
+
+bool TRequetesAdministre::AdministreSupprimable(const TypeAdministre& AAdministre) const {
+    return AAdministre.Genre == TypeGenreAdministre::User ? UtilisateurSupprimable(AAdministre.NumeroAdministre)
+                                                          : GroupeSupprimable(AAdministre.NumeroAdministre);
+}
+
+namespace {
+
+Ref<IResultat> ErreurGenreAdministre(TypeGenreAdministre AGenre) {
+    return Creer<TErreur>(
+        Format(Requetes_AdministreUtilisateur_RS_GenreAdministreInvalide_D.Texte(), {int32_t(AGenre)}));
+}
+
+} // namespace
+
+bool TRequetesAdministreUtilisateur::CopieEstSuperviseur(uint32_t ACopie) const {
+    const TypeCopieUtilisateur& copie = FXiCopieUtilisateur->ArticleExistant(ACopie);
+    const TXiUtilisateur* utilisateurs = TableUtilisateursCourante();
+    return utilisateurs && utilisateurs->Existe(copie.NoOriginal) && copie.NoOriginal == utilisateurs->NumeroSuperviseur;
+}
+
+uint32_t TRequetesAdministreUtilisateur::GroupeDeLUtilisateur(uint32_t AUtilisateur) const {
+    const TXiUtilisateur* utilisateurs = TableUtilisateursCourante();
+    const TXiAffectationUtilisateur* affectations = TableAffectationsUtilisateursCourante();
+    if (!utilisateurs || !affectations || AUtilisateur == utilisateurs->NumeroSuperviseur)
+        return 0;
+    return ChampDeNumero(*affectations,
+                         affectations->AffectationDeUtilisateurSurServeur(NumeroServeurDonneesCourant(), AUtilisateur),
+                         &TypeAffectationUtilisateur::NumeroGroupeUtilisateurs);
+}
+
+Ref<IResultat> TRequetesAdministreUtilisateur::VersAdministreStocke(const TypeAdministre& AAdministre,
+                                                                    TypeNetAdministre& ANet) const {
+    ANet = TypeNetAdministre{};
+    try {
+        switch (AAdministre.Genre) {
+        case TypeGenreAdministre::Grp:
+            ANet.IdentAdministre = FXiCopieGroupeUtilisateur->IdentDepuisNumero(AAdministre.NumeroAdministre);
+            break;
+        case TypeGenreAdministre::User:
+            ANet.IdentAdministre = FXiCopieUtilisateur->IdentDepuisNumero(AAdministre.NumeroAdministre);
+            break;
+        default:
+            return ErreurGenreAdministre(AAdministre.Genre);
+        }
+        ANet.Genre = AAdministre.Genre;
+        if (ANet.IdentAdministre == 0)
+            return Creer<TErreur>(QStringLiteral("Numero d'administré invalide !"));
+    } catch (const Exception&) {
+        return ErreurGenreAdministre(AAdministre.Genre);
+    }
+    return {};
+}
+
+Ref<IResultat> TRequetesAdministreUtilisateur::DepuisAdministreStocke(const TypeNetAdministre& ANet,
+                                                                      TypeAdministre& AAdministre) const {
+    AAdministre = TypeAdministre{};
+    try {
+        switch (ANet.Genre) {
+        case TypeGenreAdministre::Grp:
+            AAdministre.NumeroAdministre = FXiCopieGroupeUtilisateur->NumeroDepuisIdent(ANet.IdentAdministre);
+            break;
+        case TypeGenreAdministre::User:
+            AAdministre.NumeroAdministre = FXiCopieUtilisateur->NumeroDepuisIdent(ANet.IdentAdministre);
+            break;
+        default:
+            return ErreurGenreAdministre(ANet.Genre);
+        }
+        AAdministre.Genre = ANet.Genre;
+    } catch (const Exception&) {
+        return ErreurGenreAdministre(ANet.Genre);
+    }
+    return {};
+}
+
+QString TRequetesAdministreUtilisateur::NomAdministre(const TypeAdministre& AAdministre) const {
+    return AAdministre.Genre == TypeGenreAdministre::User
+               ? FXiCopieUtilisateur->ArticleExistant(AAdministre.NumeroAdministre).Nom
+               : FXiCopieGroupeUtilisateur->ArticleExistant(AAdministre.NumeroAdministre).Nom;
+}
+
+bool TRequetesAdministreUtilisateur::OriginalExiste(const TypeAdministre& AAdministre) const {
+    return AAdministre.Genre == TypeGenreAdministre::User ? UtilisateurOriginalExiste(AAdministre.NumeroAdministre)
+                                                          : GroupeUtilisateursOriginalExiste(AAdministre.NumeroAdministre);
+}
+
+bool TRequetesAdministreUtilisateur::UtilisateurOriginalExiste(uint32_t ACopie) const {
+    const TypeCopieUtilisateur& copie = FXiCopieUtilisateur->ArticleExistant(ACopie);
+    const TXiUtilisateur* utilisateurs = TableUtilisateursCourante();
+    return utilisateurs && utilisateurs->Existe(copie.NoOriginal);
+}
+
+bool TRequetesAdministreUtilisateur::GroupeUtilisateursOriginalExiste(uint32_t ACopieGroupe) const {
+    const TypeCopieGroupeUtilisateur* copie = FXiCopieGroupeUtilisateur->Donnees(ACopieGroupe);
+    const TXiGroupeUtilisateurs* groupes = TableGroupesUtilisateursCourante();
+    return copie && groupes && groupes->Existe(copie->NoOriginal);
 }
 
 } // namespace zv

@@ -9,6 +9,7 @@
 #include "foundation/time/jours.h"
 #include "model/panels/panneaux.h"
 #include "model/resources/ressources.h"
+#include "model/users/protectionacces.h"
 #include "records/database/requetesxi.h"
 
 #include <QtCore/QString>
@@ -49,6 +50,8 @@ class TXiRelationPanneauLumineuxRessource;
 class TXiRessource;
 class TXiSMSType;
 class TXiStage;
+class IResultat;
+struct TypeNetAdministre;
 
 class TRequetesAdministre : public TRequetesXi {
     ZV_CLASSE(TRequetesAdministre, TRequetesXi)
@@ -73,6 +76,19 @@ public:
     TXiEleve* XiEleve() const noexcept { return FXiEleve; }
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
 
+    // Whether a user copy still has data of the base pointing to it, so may not be deleted. Each
+    // check stops at the first table that names the copy.
+    bool UtilisateurEstProprietaire(uint32_t ACopie) const;
+    bool UtilisateurEstReferenceAilleurs(uint32_t ACopie) const;
+    bool UtilisateurEstReference(uint32_t ACopie) const {
+        return UtilisateurEstProprietaire(ACopie) || UtilisateurEstReferenceAilleurs(ACopie);
+    }
+    bool GroupeEstDestinataire(uint32_t ACopieGroupe) const;
+    bool UtilisateurSupprimable(uint32_t ACopie) const { return !UtilisateurEstReference(ACopie); }
+    // No user copy is in the group and no booking request is addressed to it.
+    bool GroupeSupprimable(uint32_t ACopieGroupe) const;
+    bool AdministreSupprimable(const TypeAdministre& AAdministre) const;
+
 private:
     TXiMatiere* FXiMatiere;
     TXiModule* FXiModule;
@@ -96,6 +112,31 @@ public:
 
     TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const noexcept { return FXiCopieGroupeUtilisateur; }
+
+    // The users base is the one of the process. Without one (tools and tests; the program always
+    // opens it at start) these answer from the copies alone: the copied users and groups do not
+    // exist, nobody is the supervisor and nobody has a group; nothing raises for it.
+
+    // Raises EExceptionArticleInexistant for a missing copy.
+    bool CopieEstSuperviseur(uint32_t ACopie) const;
+    // AUtilisateur is a user of the users base; its group on the current data server, 0 for the
+    // supervisor and for a user without assignment there.
+    uint32_t GroupeDeLUtilisateur(uint32_t AUtilisateur) const;
+    // Between record numbers and the identifiers the base file keeps. A failure comes back as an
+    // error result (none on success); nothing raises.
+    Ref<IResultat> VersAdministreStocke(const TypeAdministre& AAdministre, TypeNetAdministre& ANet) const;
+    // An identifier no copy has any more gives number 0 without error.
+    Ref<IResultat> DepuisAdministreStocke(const TypeNetAdministre& ANet, TypeAdministre& AAdministre) const;
+    // The copy's name; raises EExceptionArticleInexistant for a missing copy.
+    QString NomAdministre(const TypeAdministre& AAdministre) const;
+    bool OriginalExiste(const TypeAdministre& AAdministre) const;
+    // Raises EExceptionArticleInexistant for a missing copy.
+    bool UtilisateurOriginalExiste(uint32_t ACopie) const;
+    // False for a missing copy.
+    bool GroupeUtilisateursOriginalExiste(uint32_t ACopieGroupe) const;
+    static bool EstUtilisateur(const TypeAdministre& AAdministre, uint32_t ACopie) {
+        return AAdministre.Genre == TypeGenreAdministre::User && AAdministre.NumeroAdministre == ACopie;
+    }
 
 private:
     TXiCopieUtilisateur* FXiCopieUtilisateur;

@@ -4,6 +4,11 @@
 // Each object keeps the blocks, tables and earlier query objects the database gives it.
 
 #include "foundation/arrays/dynarray.h"
+#include "foundation/domains/domaine.h"
+#include "foundation/domains/ressourceex.h"
+#include "foundation/time/datetime.h"
+#include "foundation/containers/liste.h"
+#include "foundation/time/semaineetplace.h"
 #include "queries/display/articlepourtri.h"
 #include "records/database/requetesxi.h"
 
@@ -55,6 +60,15 @@ class TXiRessource;
 class TXiRessourceCursus;
 class TXiSousFamille;
 class TXiTypologieCours;
+struct TypeCours;
+struct TypeModifiant;
+struct TypeDemandeReservation;
+struct TypePlaceEtDuree;
+enum class TypeDemandeurDemandeReservation : uint8_t;
+
+// A moment the base recorded (a change, a cancellation): empty before 1 January 1995, when no date
+// was kept; the time alone for a moment of today unless AToujoursAvecDate, else date and time.
+QString LibelleMomentEnregistre(TDateTime AMoment, bool AToujoursAvecDate);
 
 class TRequetesVisuCours : public TRequetesVisu {
     ZV_CLASSE(TRequetesVisuCours, TRequetesVisu)
@@ -80,7 +94,34 @@ public:
     TXiRelationCoursCursus* XiRelationCoursCursus() const noexcept { return FXiRelationCoursCursus; }
     TXiCopieUtilisateur* XiCopieUtilisateur() const noexcept { return FXiCopieUtilisateur; }
 
+    // A user copy's civility, name and first name, or a teacher's label ("Enseignant inconnu"
+    // when it is empty).
+    QString LibelleModifiant(const TypeModifiant& AModifiant, const TypeParametresAffichage& AParams) const;
+    // These five raise EExceptionArticleInexistant for a missing course.
+    QString LibelleDureeCours(uint32_t ACours) const;
+    QString LibelleDernierModifiantCours(uint32_t ACours, const TypeParametresAffichage& AParams) const;
+    QString LibelleCreateurCours(uint32_t ACours, const TypeParametresAffichage& AParams) const;
+    // Empty for a head count of 0.
+    QString LibelleEffectifCours(uint32_t ACours) const;
+    // An unplaced course over its weeks (its potential weeks when it has none) from the first to
+    // the last working day; a placed one on the day of its place.
+    QString LibelleDatesCours(uint32_t ACours, const TypeDomaine& ADomaine, const QString& AFormatDate) const;
+    // The time only for a change made today; empty before 1995.
+    QString LibelleDateModificationCours(uint32_t ACours) const;
+    // Empty for a father course and an unplaced one.
+    QString LibelleHorairesCours(uint32_t ACours, bool AAvecJour, bool AAvecDebut, bool AAvecFin, bool ANomLong) const;
+    QString LibelleTypologieCours(uint32_t ACours) const;
+    // Each curriculum, " : ", then its modules and "Hors module" for the course's entries
+    // without module; curricula apart with " - ".
+    QString LibelleCursusCours(uint32_t ACours, const TypeParametresAffichage& AParamsCursus,
+                               const TypeParametresAffichage& AParamsModule, const TypeEnsembleChampsTri& ATriCursus,
+                               const TypeEnsembleChampsTri& ATriModule) const;
+    QString LibelleMatiereDeCours(uint32_t ACours, const TypeParametresAffichage& AParams) const;
+
 private:
+    // The course is not placed: its place is the number of places of the week.
+    bool EstNonPlace(const TypeCours& ACours) const;
+
     TXiCours* FXiCours;
     TRequetesVisuMatiere* FRequetesVisuMatiere;
     TRequetesVisuCursus* FRequetesVisuCursus;
@@ -230,6 +271,13 @@ public:
     TRequetesParametresTemps* RequetesParametresTemps() const noexcept { return FRequetesParametresTemps; }
     TParametresLibelleHeure* ParametresLibelleHeure() const noexcept { return FParametresLibelleHeure; }
 
+    // The short day name of the place, " " and its start hour; with a duration, "-" and the end
+    // hour of its last place.
+    QString LibellePlace(int32_t APlace, int32_t ADuree) const;
+    // The hour label of a place within its day; empty outside the labels.
+    static QString Horaire(const TParametresLibelleHeure& ALibelles, TypePositionPlage APosition,
+                           int32_t APlaceDansJour);
+
 private:
     TParametresTemps* FParametresTemps;
     TRequetesParametresTemps* FRequetesParametresTemps;
@@ -258,6 +306,22 @@ public:
     TXiRelationAnnulationCoursRessource* XiRelationAnnulationCoursRessource() const noexcept { return FXiRelationAnnulationCoursRessource; }
     TXiMotifAnnulation* XiMotifAnnulation() const noexcept { return FXiMotifAnnulation; }
 
+    // The day and start hour of the cancelled course in week ASemaine; out of the grid, the dates
+    // of the week and "Horaire hors grille".
+    QString LibelleHoraireAnnulation(uint32_t AAnnulation, uint32_t ASemaine) const;
+    // Raises EExceptionArticleInexistant for a missing cancellation.
+    QString LibelleDatesAnnulation(uint32_t AAnnulation, const TypeDomaine& ADomaine) const;
+    QString LibelleDureeAnnulation(uint32_t AAnnulation) const;
+    QString LibelleTypologieAnnulation(uint32_t AAnnulation) const;
+    // The time only for a cancellation made today, unless AToujoursAvecDate; empty before 1995.
+    QString LibelleDateAnnulation(uint32_t AAnnulation, bool AToujoursAvecDate) const;
+    QString LibelleMotifAnnulation(uint32_t AAnnulation) const;
+    QString LibelleMotifAnnulationProf(uint32_t AAnnulation, bool ACode) const;
+    QString LibelleMotifAnnulationPublic(uint32_t AAnnulation, bool ACode) const;
+    QString LibelleMotifAnnulationSalle(uint32_t AAnnulation, bool ACode) const;
+    // Teachers see the teachers' variant, rooms and subjects the rooms' one, the others the public's.
+    QString LibelleMotifAnnulationSelonGenre(uint32_t AAnnulation, TypeGenreRessourceEx AGenre, bool ACode) const;
+
 private:
     TXiAnnulationCours* FXiAnnulationCours;
     TRequetesVisuTypologieCours* FRequetesVisuTypologieCours;
@@ -284,6 +348,14 @@ public:
     TRequetesElevesCours* RequetesElevesCours() const noexcept { return FRequetesElevesCours; }
     TXiCours* XiCours() const noexcept { return FXiCours; }
 
+    // AFiltre 0 every absence, 1 the settled ones, 2 the others: one line per absence in
+    // chronological order, "Aucune absence" for none.
+    QString LibelleAbsences(const TCardinalDynArray& AAbsences, uint8_t AFiltre) const;
+    // "soit 2h00 de cours"; empty when the absence makes the student miss no course.
+    QString LibelleDureeAbsence(uint32_t AAbsence) const;
+    // The subjects of the student's courses the absence covers, one per course, by name.
+    QString MatieresDeLAbsence(uint32_t AAbsence) const;
+
 private:
     TXiAbsenceEleve* FXiAbsenceEleve;
     TParametresTemps* FParametresTemps;
@@ -306,6 +378,19 @@ public:
     TXiRelationOralEleve* XiRelationOralEleve() const noexcept { return FXiRelationOralEleve; }
     TXiOral* XiOral() const noexcept { return FXiOral; }
     TParametresTemps* ParametresTemps() const noexcept { return FParametresTemps; }
+
+    // The hour the student passes: the course's start plus his offset; "Non placé" for an
+    // unplaced course; empty when he is not in the oral or beyond the course.
+    QString LibelleHeurePassageOral(uint32_t AOral, uint32_t AEleve) const;
+    static QString LibelleEtatOral(uint8_t AEtat);
+    // One line per state of the oral, each text once.
+    QString LibelleEtatsOral(uint32_t AOral) const;
+    QString LibelleSolutionOral(uint32_t AOral) const;
+    // The same over a set of states, bit n for state n.
+    static QString LibelleEtats(uint8_t AEtats);
+    static QString LibelleSolution(uint8_t AEtats);
+    // What a course must be to receive an oral.
+    static QString LibelleConditionCreationOral(uint8_t ACondition);
 
 private:
     TParametresLibelleHeure* FParametresLibelleHeure;
@@ -359,7 +444,48 @@ public:
     TXiCopieGroupeUtilisateur* XiCopieGroupeUtilisateur() const noexcept { return FXiCopieGroupeUtilisateur; }
     TXiRelationDemandeReservationDestinataire* XiRelationDemandeReservationDestinataire() const noexcept { return FXiRelationDemandeReservationDestinataire; }
 
+    // The grey of a user copy whose user left the users base.
+    static constexpr TColor cCouleurIntervenantSupprime = TColor(0x808080);
+
+    // A teacher's label or a user copy's civility, name and first name.
+    QString LibelleDemandeur(const TypeDemandeReservation& ADemande, const TypeParametresAffichage& AParams) const;
+    QString LibelleTraiteePar(const TypeDemandeReservation& ADemande, const TypeParametresAffichage& AParams) const;
+    // Raises EExceptionArticleInexistant for a missing request.
+    QString LibelleTraiteeParDeNumero(uint32_t ADemande, const TypeParametresAffichage& AParams) const;
+    QString NomTransfererPar(const TypeDemandeReservation& ADemande) const;
+    // Only a user copy whose user is no longer in the users base is deleted (and grey).
+    bool IntervenantSupprime(TypeDemandeurDemandeReservation AGenre, uint32_t ANumero) const;
+    TColor CouleurIntervenant(TypeDemandeurDemandeReservation AGenre, uint32_t ANumero) const;
+    TColor CouleurDemandeur(const TypeDemandeReservation& ADemande) const;
+    TColor CouleurTraiteePar(const TypeDemandeReservation& ADemande) const;
+    TColor CouleurTransfererPar(const TypeDemandeReservation& ADemande) const;
+    bool DemandeurSupprime(const TypeDemandeReservation& ADemande) const;
+    bool TraiteeParSupprime(const TypeDemandeReservation& ADemande) const;
+    bool TransfererParSupprime(const TypeDemandeReservation& ADemande) const;
+    // One item per recipient, grey when its user or group left the users base.
+    void NomsEtCouleursDestinataires(uint32_t ADemande, TypeListeNomEtCouleur& AListe) const;
+    void LibellesPublicDeLaDemande(uint32_t ADemande, const TypeParametresAffichage& AParamsGroupe,
+                                   const TypeParametresAffichage& AParamsClasse, TypeListeString& ALibelles) const;
+    void LibellesSallesInitiales(uint32_t ADemande, const TypeParametresAffichage& AParams, TypeListeCardinal& AEtats,
+                                 TypeListeString& ALibelles) const;
+    QString LibelleSallesAttribuees(uint32_t ADemande, const TypeParametresAffichage& AParams) const;
+    // Empty unless the request has exactly one course.
+    QString LibelleHoraireDemande(uint32_t ADemande, const QString& AFormatDate, bool ANomLong) const;
+    // "Horaire hors grille" for place -1, "Non placé" for no place, else the date (one week) or
+    // the day, " de ", the start and " à " the end.
+    QString LibellePlaceEtDuree(const TypePlaceEtDuree& APlace, const QString& AFormatDate, bool ANomLong) const;
+    // Raises EExceptionArticleInexistant for a missing request.
+    QString LibelleDatesDemande(uint32_t ADemande, const QString& AFormatDate) const;
+    // "<family>sub-family" for each, apart with ASeparateur.
+    QString LibelleSousFamillesDemande(uint32_t ADemande, const QString& ASeparateur) const;
+    // Through ExtraireMemo in AMode; ACoupe tells the text was cut.
+    QString LibelleCommentaireDemandeur(uint32_t ADemande, uint8_t AMode, bool& ACoupe) const;
+    QString LibelleMotifTransfert(uint32_t ADemande, uint8_t AMode, bool& ACoupe) const;
+
 private:
+    QString LibelleIntervenant(TypeDemandeurDemandeReservation AGenre, uint32_t ANumero,
+                               const TypeParametresAffichage& AParams) const;
+
     TXiDemandeReservation* FXiDemandeReservation;
     TRequetesVisuFamille* FRequetesVisuFamille;
     TRequetesVisuProfesseur* FRequetesVisuProfesseur;
@@ -390,6 +516,11 @@ public:
 
     TXiFamille* XiFamille() const noexcept { return FXiFamille; }
     TXiSousFamille* XiSousFamille() const noexcept { return FXiSousFamille; }
+
+    QString NomFamille(uint32_t AFamille) const;
+    QString NomSousFamille(uint32_t ASousFamille) const;
+    // By name, joined with ", "; missing ones drop out.
+    QString LibelleListeSousFamilles(const TCardinalDynArray& ASousFamilles) const;
 
 private:
     TXiFamille* FXiFamille;

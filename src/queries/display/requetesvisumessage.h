@@ -33,6 +33,7 @@ class TXiResponsable;
 class TXiRessource;
 class TXiSMSType;
 class TXiStage;
+enum class TypeGenreIndividu : uint8_t;
 
 class TRequetesVisuMessage : public TRequetesVisu {
     ZV_CLASSE(TRequetesVisuMessage, TRequetesVisu)
@@ -53,6 +54,16 @@ public:
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
     TXiSMSType* XiSMSType() const noexcept { return FXiSMSType; }
     TXiLettreEnvoyee* XiLettreEnvoyee() const noexcept { return FXiLettreEnvoyee; }
+
+    QString LibelleCategorieLettreType(uint32_t ALettre) const;
+    QString LibelleCategorieLettreEnvoyee(uint32_t ALettre) const;
+    QString LibelleCategorieSMSType(uint32_t ASMS) const;
+    // The name of an individual of any kind, with his civility and first name when asked; a staff
+    // member who is a user goes by the user's name.
+    QString NomDestinataire(uint32_t ANumero, TypeGenreIndividu AGenre, bool AAvecCivilite, bool AAvecPrenom) const;
+    QString NomPrenomDestinataire(uint32_t ANumero, TypeGenreIndividu AGenre) const {
+        return NomDestinataire(ANumero, AGenre, false, true);
+    }
 
 private:
     TXiLettreType* FXiLettreType;
@@ -183,6 +194,9 @@ public:
     TXiRelationStageAvantageEnNature* XiRelationStageAvantageEnNature() const noexcept { return FXiRelationStageAvantageEnNature; }
     TXiAvantageEnNature* XiAvantageEnNature() const noexcept { return FXiAvantageEnNature; }
 
+    // By label, joined with ", ".
+    QString LibelleAvantagesEnNature(uint32_t AStage) const;
+
 private:
     TXiStage* FXiStage;
     TXiRelationStageAvantageEnNature* FXiRelationStageAvantageEnNature;
@@ -197,6 +211,9 @@ public:
 
     TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
     TRequetesPanneauLumineux* RequetesPanneauLumineux() const noexcept { return FRequetesPanneauLumineux; }
+
+    // The login in clear of the board's ordinary credentials.
+    QString LoginPanneau(uint32_t APanneau) const;
 
 private:
     TXiAuthentifiant* FXiAuthentifiant;

@@ -291,6 +291,20 @@ public:
     TXiAuthentifiant* XiAuthentifiant() const noexcept { return FXiAuthentifiant; }
     TXiSite* XiSite() const noexcept { return FXiSite; }
 
+    // By the flags: a room of a room group shows the group in angle brackets before its code and
+    // its name; the name when nothing else is shown, unless PAI_SansValeurParDefaut.
+    QString LibelleSalle(uint32_t ASalle, const TypeParametresAffichage& AParams, const QString& ASeparateur) const;
+    QString LibelleListeSalles(const TCardinalDynArray& ASalles, const QString& ASeparateur,
+                               const TypeEnsembleChampsTri& ATri, const TypeParametresAffichage& AParams) const;
+    // By the highest criterion of the set (the name for none).
+    TCardinalDynArray TrierSalles(const TCardinalDynArray& ASalles, const TypeEnsembleChampsTri& ATri) const;
+    TypeArrayArticlesPourTri ArticlesPourTriSalles(const TCardinalDynArray& ASalles,
+                                                   const TypeEnsembleChampsTri& ATri) const;
+    QString LibelleEffectifSalle(uint32_t ASalle) const;
+    QString LibelleCoutHoraireSalle(uint32_t ASalle) const;
+    QString LoginSalle(uint32_t ASalle) const;
+    QString LibellePeriodeQRXDeporteSalle(uint32_t ASalle) const;
+
 private:
     TXiRessource* FXiRessource;
     TRequetesVisuRessources* FRequetesVisuRessources;
@@ -316,6 +330,29 @@ public:
     TRequetesSites* RequetesSites() const noexcept { return FRequetesSites; }
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
     TXiTrajetSite* XiTrajetSite() const noexcept { return FXiTrajetSite; }
+
+    // A travel delay: 0 none, minutes, or a rule in days (-n) or weeks (the three highest
+    // negative values: next week, fortnight, month).
+    QString LibelleDelaiTrajet(int32_t ADelai) const;
+    QString LibelleDelaiDuTrajet(uint32_t ATrajet) const;
+    QString LibelleListeSites(const TCardinalDynArray& ASites) const;
+    TypeArrayOfNomEtCouleur NomsEtCouleursSites(const TCardinalDynArray& ASites) const;
+    // One entry with an empty name when two sites share a week.
+    TypeArrayOfNomEtCouleur NomsEtCouleursSitesDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                       bool& ASitesDesSalles, bool& AChevauchement) const;
+    // The choice of the delay dialog: kind 0 none, 1 places, 2 days, 3 weeks, and the index in
+    // the kind's list; the conversions back from an index.
+    static void DecomposerDelaiTrajet(int32_t ADelai, int32_t APlacesParHeure, int32_t& AGenre, int32_t& AIndex);
+    void DecomposerDelaiTrajet(int32_t ADelai, int32_t& AGenre, int32_t& AIndex) const;
+    static int32_t DelaiTrajetEnJours(int32_t AIndex) { return -(AIndex + 1); }
+    static int32_t DelaiTrajetEnSemaines(int32_t AIndex);
+    int32_t DelaiTrajetEnPlaces(int32_t AIndex) const;
+    QString LibelleDelaiTrajetEnJours(int32_t AIndex) const { return LibelleDelaiTrajet(DelaiTrajetEnJours(AIndex)); }
+    QString LibelleDelaiTrajetEnSemaines(int32_t AIndex) const {
+        return LibelleDelaiTrajet(DelaiTrajetEnSemaines(AIndex));
+    }
+    QString LibelleDelaiTrajetEnPlaces(int32_t AIndex) const { return LibelleDelaiTrajet(DelaiTrajetEnPlaces(AIndex)); }
+    int32_t NombrePlacesParJour() const;
 
 private:
     TXiSite* FXiSite;
