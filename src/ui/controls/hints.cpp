@@ -49,6 +49,24 @@ QRegion RectangleArrondi(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t AB
     return QRegion(chemin.toFillPolygon().toPolygon());
 }
 
+// The screen holding APoint, else the nearest one.
+const QScreen* EcranLePlusProche(const QPoint& APoint) {
+    if (const QScreen* ecran = QGuiApplication::screenAt(APoint))
+        return ecran;
+    const QScreen* proche = nullptr;
+    int64_t distance = 0;
+    for (const QScreen* ecran : QGuiApplication::screens()) {
+        const QRect g = ecran->geometry();
+        const int64_t dx = std::max({g.left() - APoint.x(), 0, APoint.x() - g.right()});
+        const int64_t dy = std::max({g.top() - APoint.y(), 0, APoint.y() - g.bottom()});
+        if (!proche || dx * dx + dy * dy < distance) {
+            proche = ecran;
+            distance = dx * dx + dy * dy;
+        }
+    }
+    return proche;
+}
+
 } // namespace hints
 
 using namespace hints;
@@ -84,7 +102,6 @@ void THintWindow::ActivateHint(const QRect& ARect, const QString& AHint) {
     FCaption = AHint;
     setGeometry(ARect);
     show();
-    raise();
     update();
 }
 
@@ -217,7 +234,7 @@ void TMVHintBulle::PositionnerBulle(const QWidget* AControle, QRect& ARect) {
     else if (ARect.top() + h < p1.y())
         ARect.moveTop(p1.y() - h);
     // Inside the screen of its top-left corner.
-    if (const QScreen* ecran = QGuiApplication::screenAt(ARect.topLeft())) {
+    if (const QScreen* ecran = EcranLePlusProche(ARect.topLeft())) {
         const QRect g = ecran->geometry();
         if (ARect.top() + h > g.top() + g.height())
             ARect.moveTop(g.top() + g.height() - h);
@@ -437,8 +454,10 @@ void THintManager::Installer() {
 
 bool THintManager::Filtrer(QObject* AObjet, QEvent* AEvent) {
     if (FHintCourant && FHintCourant->IsHintMsg(AEvent) && FHintCourant->ShouldHideHint()) {
-        FHintCourant->hide();
-        FHint.reset();
+        // Out of the manager first: hiding and freeing the window sends events through here again.
+        const std::unique_ptr<THintWindow> hint = std::move(FHint);
+        FHintCourant = nullptr;
+        hint->hide();
     }
     if (AEvent->type() != QEvent::ToolTip || !AObjet->isWidgetType())
         return false;
