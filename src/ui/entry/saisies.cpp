@@ -6,6 +6,7 @@
 #include "foundation/text/format.h"
 #include "ui/entry/controlefacadeedition.h"
 #include "ui/lists/qrxstringlist.h"
+#include "ui/skins/styleskin.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QVariant>
@@ -217,7 +218,11 @@ bool SaisirMotDePasseDansCellule(TQrXStringList* AListe, int32_t AColonne, int32
     champ->resize(champ->width(), AListe->GetRowHeights(ALigne));
     if (ALongueurMax > 0)
         champ->setMaxLength(ALongueurMax);
+    champ->setProperty(ProprieteCaractereMotDePasse, QChar(u'*'));
     champ->setEchoMode(QLineEdit::Password);
+    // The edit reads its password character from the style when the style changes.
+    QEvent changementStyle(QEvent::StyleChange);
+    QCoreApplication::sendEvent(champ, &changementStyle);
     champ->setText(ATexte);
     champ->SetAutoSelect(true);
     champ->SetAnnulerSiVide(AAnnulerSiVide);

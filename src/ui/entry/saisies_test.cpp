@@ -10,6 +10,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
 #include <functional>
@@ -363,6 +364,37 @@ TEST_F(SaisieSurPlace, CelluleEnModeCreation) {
     liste->SetModeCreation(false);
     Programmer({[&] { QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, QPoint(300, 150)); }});
     EXPECT_FALSE(SaisirTexteDansCellule(liste, 1, 2, 0, false, false, nullptr, touche, texte));
+}
+
+TEST_F(SaisieSurPlace, MotDePasseEtFenetreModale) {
+    auto* liste = new TQrXStringList(FHote.get());
+    liste->setGeometry(0, 0, 400, 200);
+    liste->show();
+    QDialog modale;
+    auto* bouton = new QPushButton(QStringLiteral("OK"), &modale);
+    modale.setGeometry(500, 300, 100, 60);
+    modale.setModal(true);
+    int clics = 0;
+    QObject::connect(bouton, &QPushButton::clicked, [&] { ++clics; });
+    QString texte;
+    QString affiche;
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    Programmer({[&] {
+                    Taper(QStringLiteral("abc"));
+                    affiche = Champ()->displayText();
+                    // Clicks on a modal window opened during the entry belong to it.
+                    modale.show();
+                    QTest::mouseClick(bouton, Qt::LeftButton);
+                },
+                [&] {
+                    EXPECT_TRUE(TSingletonGestionSaisies::EstEnSaisie());
+                    modale.hide();
+                    Touche(Qt::Key_Return);
+                }});
+    EXPECT_TRUE(SaisirMotDePasseDansCellule(liste, 0, 1, 8, false, nullptr, touche, texte));
+    EXPECT_EQ(affiche, QStringLiteral("***"));
+    EXPECT_EQ(texte, QStringLiteral("abc"));
+    EXPECT_EQ(clics, 1);
 }
 
 TEST_F(SaisieSurPlace, EntierHorsBornesMessageOuAnnulationSilencieuse) {
