@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QKeySequence>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -123,6 +124,11 @@ void TMVCustomCBRB::SetCaption(const QString& ACaption) {
     if (ACaption == FCaption)
         return;
     FCaption = ACaption;
+    // The caption's accelerator ("&V") focuses and clicks the control.
+    if (FRaccourci)
+        releaseShortcut(FRaccourci);
+    const QKeySequence mnemonique = QKeySequence::mnemonic(ACaption);
+    FRaccourci = mnemonique.isEmpty() ? 0 : grabShortcut(mnemonique);
     if (!FChargement && !FEnConstruction)
         Resize();
     update();
@@ -190,6 +196,15 @@ bool TMVCustomCBRB::DroiteAGauche() const {
 bool TMVCustomCBRB::event(QEvent* AEvent) {
     if (AEvent->type() == QEvent::EnabledChange)
         update();
+    if (AEvent->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(AEvent)->shortcutId() == FRaccourci &&
+        FRaccourci) {
+        if (isEnabled()) {
+            if (focusPolicy() != Qt::NoFocus && isVisible())
+                setFocus(Qt::ShortcutFocusReason);
+            Click();
+        }
+        return true;
+    }
     return QWidget::event(AEvent);
 }
 

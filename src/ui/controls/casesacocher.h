@@ -116,6 +116,7 @@ protected:
     bool FChargement = false;
     bool FParentColor = true;
     bool FTabStop = true;
+    int FRaccourci = 0;
     TColor FColor;
     QString FCaption;
     TFont FPolice;

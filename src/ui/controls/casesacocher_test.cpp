@@ -189,6 +189,46 @@ TEST(BoutonRadio, CocherDecocheLeGroupeSousLeMemeParent) {
     EXPECT_EQ(compteur.Nombre(), 2u);
 }
 
+TEST(BoutonRadio, LeFocusPassantDUnBoutonRadioAUnAutreLeCoche) {
+    QWidget fenetre;
+    auto* a = new TMVCustomRadioButton(&fenetre);
+    auto* b = new TMVCustomRadioButton(&fenetre);
+    auto* cb = new TMVCustomCheckBox(&fenetre);
+    b->move(0, 20);
+    cb->move(0, 40);
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Tab);
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_TRUE(b->GetChecked());
+    EXPECT_FALSE(a->GetChecked());
+    // From a check box, no.
+    b->SetCheckedSansClic(false);
+    cb->setFocus();
+    QTest::keyClick(cb, Qt::Key_Backtab);
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_FALSE(b->GetChecked());
+    a->setFocus();
+    EXPECT_TRUE(a->GetChecked());
+}
+
+TEST(CaseACocher, RaccourciDeLaLegende) {
+    QWidget fenetre;
+    auto* cb = new TMVCustomCheckBox(&fenetre);
+    cb->SetCaption(QStringLiteral("&Visible"));
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    QTest::keyClick(&fenetre, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(cb->GetChecked());
+    EXPECT_TRUE(cb->hasFocus());
+    cb->setEnabled(false);
+    QTest::keyClick(&fenetre, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(cb->GetChecked());
+}
+
 TEST(BoutonRadio, SansClicPourLesEcransDOptions) {
     QWidget fenetre;
     TCompteur compteur;

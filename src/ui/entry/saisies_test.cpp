@@ -9,6 +9,8 @@
 #include "ui/skins/testsupportskins.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
@@ -519,6 +521,39 @@ TEST_F(SaisieSurPlace, DureeEnMinutes) {
     ASSERT_EQ(FMessages.size(), 1u);
     EXPECT_EQ(FMessages[0].Texte, QStringLiteral("La durée doit être comprise entre 0h00 et 10h00."));
     EXPECT_EQ(FMessages[0].Genre, 0);
+}
+
+TEST_F(SaisieSurPlace, DureeSigneSuppressionEtCollage) {
+    int32_t valeur = -90;
+    Programmer({[] {
+        QLineEdit* champ = Champ();
+        EXPECT_EQ(champ->text(), QStringLiteral("-1h30"));
+        // With a negative minimum "-" toggles the sign, the caret before the separator (nothing
+        // but Backspace and the separators is typed after the last character).
+        champ->setCursorPosition(5);
+        Taper(QStringLiteral("-"));
+        EXPECT_EQ(champ->text(), QStringLiteral("-1h30"));
+        champ->setCursorPosition(0);
+        Taper(QStringLiteral("-"));
+        EXPECT_EQ(champ->text(), QStringLiteral("1h30"));
+        EXPECT_EQ(champ->cursorPosition(), 1);
+        Taper(QStringLiteral("-"));
+        EXPECT_EQ(champ->text(), QStringLiteral("-1h30"));
+        EXPECT_EQ(champ->cursorPosition(), 2);
+        // Delete of a selection goes character by character through the same rules.
+        champ->setSelection(3, 2);
+        QTest::keyClick(champ, Qt::Key_Delete);
+        EXPECT_EQ(champ->text(), QStringLiteral("-1h00"));
+        EXPECT_EQ(champ->cursorPosition(), 3);
+        // Pasted text is typed character by character: letters are dropped.
+        QGuiApplication::clipboard()->setText(QStringLiteral("4a5"));
+        QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(champ->text(), QStringLiteral("-1h45"));
+        Touche(Qt::Key_Return);
+    }});
+    EXPECT_TRUE(SaisirDureeSurPlace(FHote.get(), FRect, false, -600, 600, valeur, false));
+    EXPECT_EQ(valeur, -105);
+    EXPECT_TRUE(FMessages.empty());
 }
 
 TEST_F(SaisieSurPlace, DureeValideeVideEtBorneMaximale) {
