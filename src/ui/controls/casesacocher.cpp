@@ -7,6 +7,7 @@
 #include "ui/skins/skindata.h"
 #include "ui/skins/styleskin.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>

@@ -105,10 +105,12 @@ protected:
         if (FAutoSelect)
             this->selectAll();
     }
+    // Leaving the field for another control validates; the window losing the activation (another
+    // program, a message box) or a pop-up opening does not.
     void focusOutEvent(QFocusEvent* AEvent) override {
         Garder([&] {
             TBase::focusOutEvent(AEvent);
-            if (AEvent->reason() != Qt::PopupFocusReason)
+            if (AEvent->reason() != Qt::PopupFocusReason && AEvent->reason() != Qt::ActiveWindowFocusReason)
                 ValiderParSortieDuChamp();
         });
     }

@@ -248,6 +248,21 @@ TEST_F(SaisieSurPlace, UnClicAilleursValideEtNAtteintPasLeBouton) {
     EXPECT_EQ(clics, 1);
 }
 
+TEST_F(SaisieSurPlace, LeFocusPassantAUnAutreControleValide) {
+    auto* autre = new QLineEdit(FHote.get());
+    autre->setGeometry(10, 200, 100, 22);
+    autre->show();
+    QString texte = QStringLiteral("a");
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    Programmer({[&] {
+        Taper(QStringLiteral("b"));
+        autre->setFocus(Qt::OtherFocusReason);
+    }});
+    EXPECT_TRUE(SaisirTexteSurPlace(FHote.get(), FRect, 0, true, false, nullptr, touche, texte));
+    EXPECT_EQ(texte, QStringLiteral("b"));
+    EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), TEtatSaisie::esValidationParClickAilleurs);
+}
+
 TEST_F(SaisieSurPlace, SortirSiEnSaisieValideOuAbandonne) {
     QString texte = QStringLiteral("x");
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
