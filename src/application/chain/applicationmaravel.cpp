@@ -21,6 +21,7 @@
 #include <QtCore/QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace zv {
 
@@ -287,7 +288,22 @@ TApplicationMaravelVcl* InstanceApplication() {
     return applicationmaravel::GInstance;
 }
 
+namespace applicationmaravel {
+TGestionnaireExceptionEvenement GGestionnaireExceptionEvenement = nullptr;
+} // namespace applicationmaravel
+
+TGestionnaireExceptionEvenement InstallerGestionnaireExceptionEvenement(TGestionnaireExceptionEvenement AGestionnaire) {
+    return std::exchange(applicationmaravel::GGestionnaireExceptionEvenement, AGestionnaire);
+}
+
 void TraiterExceptionEvenement(const std::exception& AException) {
+    if (const TGestionnaireExceptionEvenement gestionnaire = applicationmaravel::GGestionnaireExceptionEvenement)
+        gestionnaire(AException);
+    else
+        AfficherExceptionEvenement(AException);
+}
+
+void AfficherExceptionEvenement(const std::exception& AException) {
     const auto* exception = dynamic_cast<const Exception*>(&AException);
     if (TApplicationMaravelVcl* application = applicationmaravel::GInstance) {
         if (exception)

@@ -158,5 +158,12 @@ TApplicationMaravelVcl* InstanceApplicationOuNul();
 // application object (or written to the debugger's output when there is none), and the event
 // counts as not handled.
 void TraiterExceptionEvenement(const std::exception& AException);
+// A handler that takes the place of that display for a while (an in-place entry installs one for
+// its loop): TraiterExceptionEvenement calls it instead. Returns the handler it replaces; none
+// gives the display back.
+using TGestionnaireExceptionEvenement = void (*)(const std::exception& AException);
+TGestionnaireExceptionEvenement InstallerGestionnaireExceptionEvenement(TGestionnaireExceptionEvenement AGestionnaire);
+// The application object's display of an exception, whatever handler is installed.
+void AfficherExceptionEvenement(const std::exception& AException);
 
 } // namespace zv

@@ -1,7 +1,7 @@
 #pragma once
 // A panel whose owner paints on it after the panel has painted itself.
 
-#include "foundation/invocation/methode.h"
+#include "ui/skins/notifyevent.h"
 
 #include <QtWidgets/QFrame>
 
@@ -10,7 +10,6 @@ class QPainter;
 namespace zv {
 
 class TGraphicPanel;
-using TNotifyEvent = TMethode<void(QObject* ASender)>;
 
 class TGraphicPanel : public QFrame {
 public:

@@ -55,6 +55,14 @@ QPalette TStyleSkin::standardPalette() const {
     return PaletteJeuCouleurs(JeuCouleursParDefaut());
 }
 
+int TStyleSkin::styleHint(StyleHint AHint, const QStyleOption* AOption, const QWidget* AWidget,
+                          QStyleHintReturn* AReturnData) const {
+    if (AHint == SH_LineEdit_PasswordCharacter && AWidget)
+        if (const QVariant caractere = AWidget->property(ProprieteCaractereMotDePasse); caractere.isValid())
+            return caractere.toChar().unicode();
+    return QProxyStyle::styleHint(AHint, AOption, AWidget, AReturnData);
+}
+
 void TStyleSkin::drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APainter,
                                const QWidget* AWidget) const {
     if (AElement != PE_IndicatorCheckBox || !(AOption->state & State_NoChange)) {

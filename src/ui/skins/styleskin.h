@@ -25,7 +25,13 @@ public:
     QPalette standardPalette() const override;
     void drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APainter,
                        const QWidget* AWidget = nullptr) const override;
+    // A line edit's password character is its ProprieteCaractereMotDePasse when it has one.
+    int styleHint(StyleHint AHint, const QStyleOption* AOption = nullptr, const QWidget* AWidget = nullptr,
+                  QStyleHintReturn* AReturnData = nullptr) const override;
 };
+
+// The dynamic property of a line edit giving the character its password is shown with.
+inline constexpr const char* ProprieteCaractereMotDePasse = "CaractereMotDePasse";
 
 // Makes TStyleSkin the application's style (the application takes it over).
 void InstallerStyleSkin();
