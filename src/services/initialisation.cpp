@@ -1,6 +1,8 @@
 #include "services/initialisation.h"
 
 #include "foundation/core/metainfo.h"
+#include "model/base/basexizv.h"
+#include "model/base/proxiesserviceslocauxzv.h"
 #include "queries/initialisation.h"
 #include "services/exceptionsservices.h"
 #include "services/resultatsbasezv.h"
@@ -8,6 +10,16 @@
 #include "services/servicefichierexterneserveur.h"
 
 namespace zv {
+
+namespace initialisationservices {
+
+// The services of this layer on the local proxies of every base.
+void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi) {
+    if (ABaseXi.XiFichierExterne)
+        RecenserServiceFichierExterneServeur(&AListe, ABaseXi.XiFichierExterne, &ABaseXi);
+}
+
+} // namespace initialisationservices
 
 void InitialiserServices() {
     InitialiserRequetes();
@@ -54,6 +66,7 @@ void InitialiserServices() {
     DeclarerMetaInfoClasse(TSerialisateurNumeroArticle::Classe());
     DeclarerMetaInfoClasse(TSerialisateurNumeroEtGenreArticle::Classe());
     DeclarerServiceInvocable<IServiceFichierExterneServeur, TRelaisServiceFichierExterneServeur>();
+    RecenserEtapeServicesLocauxZV(&initialisationservices::RecenserServicesLocaux);
 }
 
 } // namespace zv

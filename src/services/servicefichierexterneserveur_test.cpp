@@ -4,8 +4,11 @@
 #include "services/servicefichierexterneserveur.h"
 
 #include "foundation/core/testsupport.h"
+#include "model/base/proxiesserviceslocauxzv.h"
 #include "model/documents/testsupportfichierexterne.h"
+#include "queries/testsupportrequetes.h"
 #include "proxies/netinvocateurservice.h"
+#include "proxies/proxyserviceinvocable.h"
 #include "proxies/servicegestionproxies.h"
 #include "proxies/testsupportinterlocuteurs.h"
 #include "services/initialisation.h"
@@ -113,6 +116,16 @@ TEST_F(ServiceFichierExterneServeur, CheminHorsDuDossierOuArticleInconnuRefuses)
     EXPECT_TRUE(FCoteServeur.FBase.Xi().Existe(dehors));
     const uint32_t inconnu = FCoteClient.Enregistrement(QStringLiteral("b.txt"), 90);
     EXPECT_EQ(MessageDe([&] { Lire(inconnu); }), QStringLiteral("Article inexistant"));
+}
+
+// Every base's local proxies get the service once the layer is registered.
+TEST(ServicesLocauxZV, LesProxiesLocauxDUneBaseOffrentLaLectureDesFichiers) {
+    InitialiserServices();
+    test::TBaseRequetesEssai base;
+    TProxiesServicesLocauxZV proxies(&base.Xi());
+    EXPECT_TRUE(proxies.ProxyRecense(IServiceFichierExterneServeur::IID));
+    EXPECT_EQ(proxies.GetProxy(IServiceFichierExterneServeur::IID)->GetTypesDeClient(), TProxyServiceInvocable::TousTypesDeClient);
+    proxies.Vider();
 }
 
 } // namespace
