@@ -2,7 +2,11 @@
 
 #include "application/session/utilisateurconnecte.h"
 #include "foundation/core/dictionnaireextensions.h"
+#include "model/base/basexizv.h"
+#include "model/courses/protectionscours.h"
+#include "model/resources/ressources.h"
 #include "model/users/baseutilisateurs.h"
+#include "model/users/copiesutilisateurs.h"
 #include "model/users/gestionbaseutilisateurs.h"
 
 #include <array>
@@ -50,32 +54,53 @@ void Completer(TypeEnsemble& AEnsemble) {
     }
 }
 
-// The stored set of the connected user's rights; AToutes when every right is granted.
-bool EnsembleUtilisateurCourant(TypeEnsemble& AEnsemble, bool& AToutes) {
-    AToutes = false;
+// The connected user in the users base, with his group on the current data server.
+struct TUtilisateurCourant {
+    uint32_t FNumero = 0;
+    const TypeGroupeUtilisateurs* FGroupe = nullptr;
+    uint32_t FNumeroGroupe = 0;
+    bool FSuperUtilisateur = false;
+    bool FConsultation = false; // connected for consultation
+};
+
+// False when nobody is connected or the user's record cannot be read.
+bool LireUtilisateurCourant(TUtilisateurCourant& AUtilisateur) {
     Ref<IGestionUtilisateurConnecte> connecte;
     TSingletonDictionnaireExtensions::TryGet(connecte);
     TBaseXiUTI* base = BaseUtilisateursCourante();
-    if (!connecte || !base || connecte->GetIdentUtilisateur() == 0 ||
-        connecte->GetAutorisation() == TypeStatutConnexion::AutoriseConsult)
+    if (!connecte || !base || connecte->GetIdentUtilisateur() == 0)
         return false;
-    const uint32_t utilisateur = base->XiUtilisateur->NumeroDepuisIdent(connecte->GetIdentUtilisateur());
-    const TypeUtilisateur* fiche = base->XiUtilisateur->Donnees(utilisateur);
+    AUtilisateur.FNumero = base->XiUtilisateur->NumeroDepuisIdent(connecte->GetIdentUtilisateur());
+    const TypeUtilisateur* fiche = base->XiUtilisateur->Donnees(AUtilisateur.FNumero);
     if (!fiche)
         return false;
-    if (TXiUtilisateur::EstSuperUtilisateur(*fiche)) {
+    AUtilisateur.FConsultation = connecte->GetAutorisation() == TypeStatutConnexion::AutoriseConsult;
+    AUtilisateur.FSuperUtilisateur = TXiUtilisateur::EstSuperUtilisateur(*fiche);
+    AUtilisateur.FNumeroGroupe = base->XiAffectationUtilisateur->GroupeDeUtilisateurSurServeur(
+        AUtilisateur.FNumero, base->XiServeurDonnees->ServeurCourant);
+    AUtilisateur.FGroupe = base->XiGroupeUtilisateurs->Donnees(AUtilisateur.FNumeroGroupe);
+    return true;
+}
+
+bool EstAdministrateur(const TUtilisateurCourant& AUtilisateur) {
+    return AUtilisateur.FSuperUtilisateur ||
+           (AUtilisateur.FGroupe && AUtilisateur.FGroupe->Autorisations == TypeGenreAutorisation::GA_Admin);
+}
+
+// The stored set of the connected user's rights; AToutes when every right is granted.
+bool EnsembleUtilisateurCourant(TypeEnsemble& AEnsemble, bool& AToutes) {
+    AToutes = false;
+    TUtilisateurCourant utilisateur;
+    if (!LireUtilisateurCourant(utilisateur) || utilisateur.FConsultation)
+        return false;
+    if (EstAdministrateur(utilisateur)) {
         AToutes = true;
         return true;
     }
-    const uint32_t numeroGroupe = base->XiAffectationUtilisateur->GroupeDeUtilisateurSurServeur(
-        utilisateur, base->XiServeurDonnees->ServeurCourant);
-    const TypeGroupeUtilisateurs* groupe = base->XiGroupeUtilisateurs->Donnees(numeroGroupe);
-    if (!groupe)
+    if (!utilisateur.FGroupe)
         return false;
-    switch (groupe->Autorisations) {
+    switch (utilisateur.FGroupe->Autorisations) {
     case TypeGenreAutorisation::GA_Admin:
-        AToutes = true;
-        return true;
     case TypeGenreAutorisation::GA_Consult:
         return false;
     case TypeGenreAutorisation::GA_Modif:
@@ -85,7 +110,7 @@ bool EnsembleUtilisateurCourant(TypeEnsemble& AEnsemble, bool& AToutes) {
         AEnsemble = Plages({{50, 74}, {100, 103}});
         break;
     }
-    AEnsemble &= EnsembleStocke(groupe->Droits[size_t(TypeGenreClientMetier::GCM_QRX)]);
+    AEnsemble &= EnsembleStocke(utilisateur.FGroupe->Droits[size_t(TypeGenreClientMetier::GCM_QRX)]);
     Completer(AEnsemble);
     return true;
 }
@@ -105,6 +130,31 @@ bool DroitUtilisateurCourant(int32_t ANumero) {
     if (element < 0 || !droitsfonctionnels::EnsembleUtilisateurCourant(ensemble, toutes))
         return false;
     return toutes || ensemble.test(size_t(element));
+}
+
+bool RessourceProtegeePourUtilisateurCourant(TBaseXiZV* ABase, uint32_t ARessource) {
+    const TypeRessource* ressource = ABase ? ABase->XiRessource->Donnees(ARessource) : nullptr;
+    if (!ressource || ressource->Protection != TypeProtectionAcces::AccesProtege)
+        return false;
+    droitsfonctionnels::TUtilisateurCourant utilisateur;
+    if (!droitsfonctionnels::LireUtilisateurCourant(utilisateur))
+        return true;
+    if (droitsfonctionnels::EstAdministrateur(utilisateur))
+        return false;
+    const uint32_t copie = ABase->XiCopieUtilisateur->NumeroCopieDeUtilisateur(utilisateur.FNumero);
+    const uint32_t copieGroupe =
+        utilisateur.FGroupe ? ABase->XiCopieGroupeUtilisateur->NumeroCopieDeGroupe(utilisateur.FNumeroGroupe) : 0;
+    TXiProtectionRessource::TParcours parcours(*ABase->XiProtectionRessource, ressource->Genre, ARessource,
+                                               TypeAdministre{TypeGenreAdministre::Grp, 0});
+    uint32_t numero = 0;
+    const TypeProtectionRessource* protection = nullptr;
+    while (parcours.Suivant(numero, protection)) {
+        const TypeAdministre& administre = protection->Administre;
+        const uint32_t sienne = administre.Genre == TypeGenreAdministre::User ? copie : copieGroupe;
+        if (sienne != 0 && administre.NumeroAdministre == sienne)
+            return false;
+    }
+    return true;
 }
 
 bool DroitCreerEnseignants() { return DroitUtilisateurCourant(15); }

@@ -11,10 +11,15 @@
 // Otherwise the group's set, masked by its kind (modification: elements 1..74 and 150..154;
 // restricted modification: 50..74 and 100..103), and completed when it was written by a version
 // that did not know the rights of element 54 onwards.
+//
+// A resource protected by its access protection is reserved to its administrators: the copies of
+// users and of groups its protection rows name, and the administrators of the data server.
 
 #include <cstdint>
 
 namespace zv {
+
+class TBaseXiZV;
 
 constexpr int32_t CNombreDroitsFonctionnels = 81;
 
@@ -22,6 +27,11 @@ constexpr int32_t CNombreDroitsFonctionnels = 81;
 int32_t ElementStockeDuDroit(int32_t ANumero);
 // Whether the connected user has right ANumero.
 bool DroitUtilisateurCourant(int32_t ANumero);
+
+// True when the resource exists, is protected and the connected user is neither named by its
+// protection rows (his user copy or his group's copy) nor an administrator; nobody connected
+// counts as another user.
+bool RessourceProtegeePourUtilisateurCourant(TBaseXiZV* ABase, uint32_t ARessource);
 
 bool DroitCreerEnseignants();     // 15 "Créer des enseignants"
 bool DroitSupprimerRessources();  // 16 "Supprimer des enseignants"

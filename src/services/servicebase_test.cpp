@@ -4,6 +4,7 @@
 #include "services/servicebase.h"
 
 #include "foundation/core/testsupport.h"
+#include "model/courses/protectionscours.h"
 #include "services/testsupportservices.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,47 @@ TEST_F(ServiceBase, DroitsDuGroupeDeLUtilisateurConnecte) {
     FUtilisateurs.Connecter(FUtilisateurs.AjouterGroupe(QStringLiteral("Admin"), A::GA_Admin, {}));
     service->SupprimerPonderation(autre);
     EXPECT_FALSE(Ponderations().Existe(autre));
+}
+
+// A protected resource is the administrators' of its rows: a user copy, or his group's copy.
+TEST_F(ServiceBase, RessourceProtegeePourLesAutresUtilisateurs) {
+    using A = TypeGenreAutorisation;
+    TBaseXiZV& b = FBase.Xi();
+    const uint32_t libre = FBase.AjouterRessource(TypeGenreRessource::Salle, QStringLiteral("Libre"));
+    const uint32_t protegee = FBase.AjouterRessource(TypeGenreRessource::Salle, QStringLiteral("Protégée"));
+    TypeRessource ressource = b.XiRessource->ArticleExistant(protegee);
+    ressource.Protection = TypeProtectionAcces::AccesProtege;
+    b.XiRessource->Modifier(protegee, &ressource);
+    const uint32_t groupeModif = FUtilisateurs.AjouterGroupe(QStringLiteral("Modif"), A::GA_Modif, {29});
+    const uint32_t groupeNomme = FUtilisateurs.AjouterGroupe(QStringLiteral("Nommé"), A::GA_Modif, {29});
+    const auto proteger = [&](TypeGenreAdministre AGenre, uint32_t ACopie) {
+        TypeProtectionRessource protection;
+        protection.GenreRessource = TypeGenreRessource::Salle;
+        protection.NumeroRessource = protegee;
+        protection.Administre = {AGenre, ACopie};
+        b.XiProtectionRessource->Ajouter(protection);
+    };
+    const uint32_t nomme = FUtilisateurs.Connecter(groupeModif);
+    TypeCopieUtilisateur copie;
+    copie.NoOriginal = nomme;
+    copie.Nom = QStringLiteral("Nommé");
+    proteger(TypeGenreAdministre::User, b.XiCopieUtilisateur->Ajouter(copie));
+    TypeCopieGroupeUtilisateur copieGroupe;
+    copieGroupe.NoOriginal = groupeNomme;
+    copieGroupe.Nom = QStringLiteral("Nommé");
+    proteger(TypeGenreAdministre::Grp, b.XiCopieGroupeUtilisateur->Ajouter(copieGroupe));
+
+    EXPECT_FALSE(RessourceProtegeePourUtilisateurCourant(&b, protegee)) << "named user";
+    EXPECT_FALSE(RessourceProtegeePourUtilisateurCourant(&b, libre));
+    EXPECT_FALSE(RessourceProtegeePourUtilisateurCourant(&b, 999));
+    FUtilisateurs.Connecter(groupeNomme);
+    EXPECT_FALSE(RessourceProtegeePourUtilisateurCourant(&b, protegee)) << "named group";
+    FUtilisateurs.Connecter(groupeModif);
+    EXPECT_TRUE(RessourceProtegeePourUtilisateurCourant(&b, protegee)) << "another user of an unnamed group";
+    FUtilisateurs.Connecter(FUtilisateurs.AjouterGroupe(QStringLiteral("Chefs"), A::GA_Admin, {}));
+    EXPECT_FALSE(RessourceProtegeePourUtilisateurCourant(&b, protegee)) << "administrator";
+    FUtilisateurs.FConnecte->Reinitialiser();
+    EXPECT_TRUE(RessourceProtegeePourUtilisateurCourant(&b, protegee)) << "nobody connected";
 }
 
 TEST(DroitsFonctionnels, ElementsStockesDesDroits) {

@@ -198,8 +198,8 @@ struct TUtilisateursEssai {
         }
         return Xi().XiGroupeUtilisateurs->Ajouter(groupe);
     }
-    // A user of the group on the current server, connected with AStatut.
-    void Connecter(uint32_t AGroupe, TypeStatutConnexion AStatut = TypeStatutConnexion::AutoriseModif) {
+    // A user of the group on the current server, connected with AStatut; his number.
+    uint32_t Connecter(uint32_t AGroupe, TypeStatutConnexion AStatut = TypeStatutConnexion::AutoriseModif) {
         TypeUtilisateur utilisateur;
         Xi().XiUtilisateur->InitialiserArticle(utilisateur);
         utilisateur.Nom = QStringLiteral("Utilisateur %1").arg(++FUtilisateurs);
@@ -212,6 +212,7 @@ struct TUtilisateursEssai {
         affectation.NumeroGroupeUtilisateurs = AGroupe;
         Xi().XiAffectationUtilisateur->Ajouter(affectation);
         FConnecte->SetConnexion(0, 0, 0, AStatut, false, Xi().XiUtilisateur->IdentDepuisNumero(numero), 0);
+        return numero;
     }
 
     QTemporaryDir FDossier;
