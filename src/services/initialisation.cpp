@@ -65,6 +65,7 @@ void InitialiserServices() {
     DeclarerMetaInfoClasse(EAmenagementDomaineFerie::Classe());
     DeclarerMetaInfoClasse(TSerialisateurNumeroArticle::Classe());
     DeclarerMetaInfoClasse(TSerialisateurNumeroEtGenreArticle::Classe());
+    DeclarerMetaInfoClasse(TSerialisateurArticle::Classe());
     DeclarerServiceInvocable<IServiceFichierExterneServeur, TRelaisServiceFichierExterneServeur>();
     RecenserEtapeServicesLocauxZV(&initialisationservices::RecenserServicesLocaux);
 }

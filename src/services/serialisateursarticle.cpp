@@ -3,7 +3,9 @@
 #include "foundation/text/format.h"
 #include "records/database/basexi.h"
 #include "records/database/xiclientserveur.h"
+#include "records/formatters/binaryformatter.h"
 #include "services/exceptionsservices.h"
+#include "storage/units/netxi.h"
 
 #include <cstring>
 
@@ -212,11 +214,135 @@ void TSerialisateurNumeroEtGenreArticle::SerialiserPourTrace(IFormatter* AFormat
     });
 }
 
+// ---- TSerialisateurArticle
+
+namespace serialisateursarticle {
+
+class TConteneurArticle : public TConteneurParametre {
+public:
+    TConteneurArticle(const QString& ANom, TXiClientServeur_* ATable)
+        : TConteneurParametre(ANom, ATable->AllouerBuffer(true)), FTable(ATable) {}
+    ~TConteneurArticle() override { FTable->LibererBuffer(FAdresseValeur, true); }
+    TXiClientServeur_* FTable;
+};
+
+TBinaryFormatter& FormateurBinaire(IFormatter* AFormateur) {
+    auto* formateur = dynamic_cast<TBinaryFormatter*>(AFormateur);
+    if (!formateur)
+        throw EArgumentInvalide(QStringLiteral("Un article stocké ne s'écrit qu'avec un formateur binaire"));
+    return *formateur;
+}
+
+void LeverErreur(const Ref<IErreur>& AErreur) {
+    if (AErreur)
+        throw Exception(AErreur->GetMessage());
+}
+
+// A stored record of the unit, given back on every way out.
+class TArticleStocke {
+public:
+    explicit TArticleStocke(TNetXi* ANetXi) : FNetXi(ANetXi), FArticle(ANetXi->AllouerArticleStocke()) {}
+    ~TArticleStocke() { FNetXi->LibererArticleStocke(FArticle); }
+    TArticleStocke(const TArticleStocke&) = delete;
+    TArticleStocke& operator=(const TArticleStocke&) = delete;
+    void* Article() const { return FArticle; }
+
+private:
+    TNetXi* FNetXi;
+    void* FArticle;
+};
+
+} // namespace serialisateursarticle
+
+TSerialisateurArticle::TSerialisateurArticle(TXiClientServeur_* ATable) : TSerialisateurParametreRaw(true), FTable(ATable) {
+    FTaille = ATable ? ATable->InfosArticle().FTaille : 0;
+}
+
+TNetXi* TSerialisateurArticle::NetXi() {
+    if (!FNetXi && FTable)
+        FNetXi = dynamic_cast<TNetXi*>(FTable->GetPersistance().get());
+    if (!FNetXi)
+        throw EArgumentInvalide(Format(QStringLiteral("La table %s n'est pas stockée"),
+                                       {FTable ? FTable->ClassName() : QStringLiteral("???")}));
+    return FNetXi;
+}
+
+std::unique_ptr<TConteneurParametre> TSerialisateurArticle::CreerConteneur(const QString& ANom) {
+    if (!FTable)
+        throw EArgumentInvalide(QStringLiteral("Article d'une table inconnue"));
+    return std::make_unique<serialisateursarticle::TConteneurArticle>(ANom, FTable);
+}
+
+void TSerialisateurArticle::DetruireConteneur(std::unique_ptr<TConteneurParametre> AConteneur, bool) {
+    // The container gives its record back to the table.
+    AConteneur.reset();
+}
+
+void TSerialisateurArticle::CopierMemoire(const void* APtrSrc, void* APtrDst, bool) {
+    FTable->CopierDonnees(APtrSrc, APtrDst);
+}
+
+void TSerialisateurArticle::ReinitialiserMemoire(void* APtrValeur, bool) {
+    FTable->ViderDonnees(APtrValeur);
+}
+
+void TSerialisateurArticle::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool) {
+    TBinaryFormatter& formateur = serialisateursarticle::FormateurBinaire(AFormateur);
+    TNetXi* netXi = NetXi();
+    const serialisateursarticle::TArticleStocke stocke(netXi);
+    Ref<IErreur> erreur;
+    netXi->ConvertirVersStocke(AConteneur->FAdresseValeur, stocke.Article(), 0, erreur);
+    serialisateursarticle::LeverErreur(erreur);
+    netXi->EcrireArticleStocke(formateur, stocke.Article());
+}
+
+void TSerialisateurArticle::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool) {
+    TBinaryFormatter& formateur = serialisateursarticle::FormateurBinaire(AFormateur);
+    TNetXi* netXi = NetXi();
+    const serialisateursarticle::TArticleStocke stocke(netXi);
+    netXi->LireArticleStocke(formateur, stocke.Article());
+    Ref<IErreur> erreur;
+    netXi->ConvertirVersMemoire(stocke.Article(), AConteneur->FAdresseValeur, erreur, false);
+    serialisateursarticle::LeverErreur(erreur);
+}
+
+void TSerialisateurArticle::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TSerialisateurParametreRaw::Serialiser(AFormateur, AFormat);
+    AFormateur->EcrireChaine(NetXi()->GetNom());
+}
+
+void TSerialisateurArticle::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TSerialisateurParametreRaw::Deserialiser(AFormateur, AFormat);
+    QString nom;
+    AFormateur->LireChaine(nom);
+    FNetXi = nullptr;
+    FTable = nullptr;
+    if (Ref<IContexteSerialisation> contexte = AFormateur->GetContexte())
+        FNetXi = dynamic_cast<TNetXi*>(contexte->GetObjetNomme(nom));
+    if (FNetXi)
+        FTable = FNetXi->Table();
+    if (!FTable || FTable->InfosArticle().FTaille != FTaille)
+        throw EReadError(QStringLiteral("Erreur de lecture du flux"));
+}
+
+void TSerialisateurArticle::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+    TSerialisateurParametreRaw::SerialiserPourTrace(AFormateur, AFormat);
+    detail::EcrireStructureTrace(AFormateur, QStringLiteral("NomNetTable"),
+                                 [&] { AFormateur->EcrireChaine(FNetXi ? FNetXi->GetNom() : QString()); });
+}
+
 // ---- Declarations
 
 void DeclarerParametreNumeroArticle(IInfoServiceInvocable* AInfo, const QString& AMethode, const QString& AParametre,
                                     TXiClientServeur_* ATable) {
     const Ref<TSerialisateurNumeroArticle> serialisateur = Creer<TSerialisateurNumeroArticle>(ATable);
+    serialisateursarticle::Methode(AInfo, AMethode)
+        ->SetSerialisateurParametre(AParametre, static_cast<ISerialisateurParametre*>(serialisateur.get()));
+}
+
+void DeclarerParametreArticle(IInfoServiceInvocable* AInfo, const QString& AMethode, const QString& AParametre,
+                              TXiClientServeur_* ATable) {
+    const Ref<TSerialisateurArticle> serialisateur = Creer<TSerialisateurArticle>(ATable);
     serialisateursarticle::Methode(AInfo, AMethode)
         ->SetSerialisateurParametre(AParametre, static_cast<ISerialisateurParametre*>(serialisateur.get()));
 }

@@ -8,6 +8,9 @@
 //     DeclarerParametreNumeroEtGenreArticle(info.get(), "Lier", "ANumero", {XiRessource, nullptr}, "AGenre");
 //     RecenserProxyGenerique(info.get(), TServiceBase::CTypesDeClientServiceZV);
 //
+// A whole record (DeclarerParametreArticle) crosses in its stored layout, its references as
+// identifiers.
+//
 // A record without identifier, or an identifier no record holds, raises EExceptionArticleInexistant
 // ("Article inexistant") while the call is written or read, before the service runs. The
 // serialisers travel with the description: a table crosses as its class name, found again in the
@@ -24,6 +27,7 @@
 
 namespace zv {
 
+class TNetXi;
 class TXiClientServeur_;
 
 class TConteneurParametreCardinal : public TConteneurParametre {
@@ -115,10 +119,47 @@ private:
     QStringList FNomsTables;
 };
 
+// A whole record of a table, carried in its stored layout by the table's stored-table object
+// (found as the table's persistence on first use); in memory, a record of the table.
+class TSerialisateurArticle : public TSerialisateurParametreRaw {
+    ZV_CLASSE(TSerialisateurArticle, TSerialisateurParametreRaw)
+public:
+    explicit TSerialisateurArticle(bool ALibererAZero = true) : TSerialisateurParametreRaw(ALibererAZero) {}
+    explicit TSerialisateurArticle(TXiClientServeur_* ATable);
+
+    // An empty record of the table, freed through the table.
+    std::unique_ptr<TConteneurParametre> CreerConteneur(const QString& ANom) override;
+    void DetruireConteneur(std::unique_ptr<TConteneurParametre> AConteneur, bool ALibererValeur) override;
+    void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
+    void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+    // The stored record, through a binary formatter only; a record the stored layout cannot hold
+    // raises with the conversion's message.
+    void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+    void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+    // Inherited data, then the stored table's name; reading finds the stored table by that name
+    // in the serialisation context (a base's context gives its stored units by name), and refuses
+    // a size that is not its table's record size.
+    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    // Inherited nodes, then "NomNetTable".
+    void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+    TXiClientServeur_* Table() const noexcept { return FTable; }
+    // The stored table; raises when the table has none.
+    TNetXi* NetXi();
+
+private:
+    TXiClientServeur_* FTable = nullptr; // not owned
+    TNetXi* FNetXi = nullptr;            // not owned
+};
+
 // Binds a TSerialisateurNumeroArticle of ATable to parameter AParametre (a dotted path reaches
 // record fields and array elements) of method AMethode of AInfo; raises when either is unknown.
 void DeclarerParametreNumeroArticle(IInfoServiceInvocable* AInfo, const QString& AMethode, const QString& AParametre,
                                     TXiClientServeur_* ATable);
+// Binds a TSerialisateurArticle of ATable to the record parameter AParametre.
+void DeclarerParametreArticle(IInfoServiceInvocable* AInfo, const QString& AMethode, const QString& AParametre,
+                              TXiClientServeur_* ATable);
 // Binds a TSerialisateurNumeroEtGenreArticle to AParametreNumero, its genre being the method's
 // parameter AParametreGenre.
 void DeclarerParametreNumeroEtGenreArticle(IInfoServiceInvocable* AInfo, const QString& AMethode,

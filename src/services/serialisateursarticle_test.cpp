@@ -9,7 +9,10 @@
 #include "foundation/types/chainecourte.h"
 #include "records/formatters/binaryformatter.h"
 #include "services/exceptionsservices.h"
+#include "model/base/testsupportnetbasezv.h"
+#include "model/staffing/relationsprofesseur.h"
 #include "services/testsupportservices.h"
+#include "storage/sessions/instanciateurbase.h"
 #include "storage/sessions/contexteserialisation.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +169,79 @@ TEST_F(SerialisateursArticle, UnSerialisateurReluNommeLesMemesTables) {
     EXPECT_EQ(genreRelu->CheminGenre(), QStringList{QStringLiteral("AGenre")});
     EXPECT_EQ(genreRelu->NomsTables(), (QStringList{QStringLiteral("TXiRessource"), QString(), QStringLiteral("TXiCours")}));
     EXPECT_EQ(genreRelu->Tables(), (QList<TXiClientServeur_*>{FB.Ressources(), nullptr, FB.FBase.Xi().XiCours}));
+}
+
+// A whole record crosses in its stored layout: its references as identifiers, read back as the
+// reader's numbers.
+TEST(SerialisateurArticle, UnArticleTraverseDansSaFormeStockee) {
+    InitialiserServices();
+    test::TNetBaseZVEssai a;
+    test::TNetBaseZVEssai b;
+    // The stored tables of today's files.
+    for (test::TNetBaseZVEssai* base : {&a, &b})
+        base->Base().SetVersionFichier(TypeVersion::Create({13, 0, 0, 0}), true);
+    const auto ajouter = [](test::TNetBaseZVEssai& ABase, TypeGenreRessource AGenre, const QString& ANom, uint32_t AIdent) {
+        if (AIdent != 0)
+            ABase.Xi().XiRessource->SetDernierIdent(int32_t(AIdent) - 1);
+        TypeRessource ressource;
+        ABase.Xi().XiRessource->InitialiserRessourceDeGenre(ressource, AGenre);
+        ressource.Nom = ANom;
+        return ABase.Xi().XiRessource->Ajouter(ressource);
+    };
+    const uint32_t profA = ajouter(a, TypeGenreRessource::Professeur, QStringLiteral("Durand"), 0x70);
+    const uint32_t l2A = ajouter(a, TypeGenreRessource::Classe, QStringLiteral("L2"), 0x71);
+    ajouter(b, TypeGenreRessource::Classe, QStringLiteral("L1"), 0);
+    const uint32_t profB = ajouter(b, TypeGenreRessource::Professeur, QStringLiteral("Durand"), 0x70);
+    const uint32_t l2B = ajouter(b, TypeGenreRessource::Classe, QStringLiteral("L2"), 0x71);
+    ASSERT_NE(profA, profB);
+    const auto contexte = [](test::TNetBaseZVEssai& ABase) {
+        Ref<TContexteSerialisationNetBase> c = Creer<TContexteSerialisationNetBase>(&ABase.Base());
+        c->SetObjetNomme(QStringLiteral("BaseXi"), &ABase.Xi());
+        return c;
+    };
+    const Ref<TContexteSerialisationNetBase> contexteA = contexte(a);
+    const Ref<TContexteSerialisationNetBase> contexteB = contexte(b);
+
+    const Ref<TSerialisateurArticle> ecrivain = Creer<TSerialisateurArticle>(a.Xi().XiRelationProfesseurDiplome);
+    const std::unique_ptr<TConteneurParametre> conteneur = ecrivain->CreerConteneur(QStringLiteral("ARelation"));
+    const TypeRelationProfesseurDiplome relation{0, profA, l2A};
+    ecrivain->CopierMemoire(&relation, conteneur->FAdresseValeur, false);
+    TMemoryStream flux;
+    {
+        TBinaryFormatter formateur(TEncoding::UTF8(), &flux, false);
+        formateur.SetContexte(contexteA.get());
+        ecrivain->ConteneurVersFormateur(conteneur.get(), &formateur, false);
+    }
+    // The stored layout: the record's own identifier, then each reference's.
+    EXPECT_EQ(flux.Octets(), Hex("00000000" "70000000" "71000000"));
+
+    // The serialiser itself crosses with its stored table's name.
+    TMemoryStream description;
+    TBinaryFormatter ecriture(TEncoding::UTF8(), &description, false);
+    ecriture.SetContexte(contexteA.get());
+    ecriture.EcrireObjet(static_cast<ISerialisateurParametre*>(ecrivain.get()), TFSTout::Filtre());
+    description.SetPosition(0);
+    TBinaryFormatter lecture(TEncoding::UTF8(), &description, false);
+    lecture.SetContexte(contexteB.get());
+    const Ref<ISerialisateurParametre> lecteur = LireObjetDe<ISerialisateurParametre, TSerialisateurParametre>(&lecture, TFSTout::Filtre());
+    auto* article = dynamic_cast<TSerialisateurArticle*>(lecteur.get());
+    ASSERT_TRUE(article);
+    EXPECT_EQ(article->Table(), b.Xi().XiRelationProfesseurDiplome);
+    EXPECT_EQ(lecteur->TailleMemoire(), int32_t(sizeof(TypeRelationProfesseurDiplome)));
+
+    const std::unique_ptr<TConteneurParametre> lu = lecteur->CreerConteneur(QStringLiteral("ARelation"));
+    flux.SetPosition(0);
+    TBinaryFormatter lecteurFlux(TEncoding::UTF8(), &flux, false);
+    lecteurFlux.SetContexte(contexteB.get());
+    lecteur->FormateurVersConteneur(lu.get(), &lecteurFlux, false);
+    const auto& relue = *static_cast<const TypeRelationProfesseurDiplome*>(lu->FAdresseValeur);
+    EXPECT_EQ(relue.NumeroProfesseur, profB);
+    EXPECT_EQ(relue.NumeroDiplome, l2B);
+
+    // A reference the reader's base does not hold: the record is refused.
+    TMemoryStream inconnu(Hex("00000000" "99000000" "71000000"));
+    TBinaryFormatter lecteurInconnu(TEncoding::UTF8(), &inconnu, false);
+    EXPECT_THROW(lecteur->FormateurVersConteneur(lu.get(), &lecteurInconnu, false), Exception);
 }
 
 TEST(ChaineCourte60, SoixanteCaracteresPassentSoixanteEtUnRefuses) {
