@@ -156,6 +156,19 @@ TEST_F(ServicesEntreProcessus, UnRefusRevientAvecSaClasseEtSonTexte) {
     EXPECT_TRUE(FCote.FBase.Xi().XiPonderation->Existe(defaut));
 }
 
+// An array result comes back with its lists, a failed element the caller's base does not hold
+// as 0.
+TEST_F(ServicesEntreProcessus, UnResultatDeTableauRevientAvecSesListes) {
+    const uint32_t defaut = FCote.FBase.Xi().XiPonderation->PonderationParDefaut();
+    const Ref<IResultat> resultat = FService->SupprimerPonderationTableau({defaut, 999}, OOT_ContinuerSiErreur);
+    const Ref<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(resultat);
+    ASSERT_TRUE(tableau);
+    EXPECT_EQ(resultat->GetMessage(), QStringLiteral("Erreur(s) lors de la suppression d'un tableau d'articles"));
+    EXPECT_EQ(tableau->GetNombreSucces(), 0);
+    EXPECT_EQ(tableau->GetElementsEnErreur().Items(), (QList<uint32_t>{defaut, 0}));
+    EXPECT_EQ(resultat->NombreResultats(), 2);
+}
+
 } // namespace
 } // namespace entreprocessus_test
 } // namespace zv

@@ -81,6 +81,9 @@ Ref<IResultat> TServiceBase::ExecuterTableau(const TCardinalDynArray& ANumeros, 
         transaction = DebuterTransaction(ATable);
     const Ref<IEditionResultatOperationTableau> tableau = servicebase::CreerResultatTableau(AGenre);
     tableau->SetTable(&ATable);
+    // A failed element may name no record (a deleted or wrong number): the result still reaches a
+    // caller in another process, that element as 0.
+    tableau->SetAccepterArticlesAbsents(true);
     const bool continuer = AOption != OOT_AnnulerSiErreur;
     const bool journal = AJournal == TypeJournalTableau::SuppressionCours;
     for (const uint32_t numero : ANumeros) {

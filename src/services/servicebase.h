@@ -29,10 +29,9 @@
 // proxy, with client mask 4 for an application service (CRecenserServiceZV). So its proxy is in
 // the base's list as soon as CreerService returns.
 
+#include "foundation/arrays/dynarray.h"
 #include "proxies/servicebasetransactionnel.h"
 #include "records/database/resultatoperationtableau.h"
-
-#include "foundation/arrays/dynarray.h"
 
 #include <functional>
 #include <memory>
@@ -85,7 +84,8 @@ protected:
     // (of ATable without transaction provider), and the first failure rolls it back and raises
     // the array result's exception; the other options keep each element's outcome. The answer:
     // the array result when AOption is OOT_ContinuerSiErreurRetourSucces or an element did not
-    // succeed, otherwise none. A non-Exception goes up at once.
+    // succeed, otherwise none. A non-Exception goes up at once. Written for another process, a
+    // failed element that names no record is written as 0.
     Ref<IResultat> ExecuterTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
                                    TypeOperationTableau AGenre, TXiClientServeur_& ATable,
                                    const std::function<void(uint32_t)>& AOperation,
