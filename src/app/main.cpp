@@ -14,6 +14,7 @@
 #include "proxies/initialisation.h"
 #include "queries/initialisation.h"
 #include "records/initialisation.h"
+#include "services/initialisation.h"
 #include "storage/initialisation.h"
 #include "stored/initialisation.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
     zv::InitialiserDeclarationsStockees();
     zv::InitialiserModele();
     zv::InitialiserRequetes();
+    zv::InitialiserServices();
 
     int resultat = 0;
     if (demande.Genre == zv::TypeDemandeProgramme::Version) {
