@@ -2,6 +2,7 @@
 
 #include "foundation/core/metainfo.h"
 #include "model/backups/ordrerechercherinfosarchive.h"
+#include "model/courses/servicecours.h"
 #include "model/documents/fichierexterne.h"
 #include "model/parameters/parametretype.h"
 #include "stored/initialisation.h"
@@ -12,6 +13,7 @@ void InitialiserModele() {
     InitialiserDeclarationsStockees();
     InitialiserParametresTypes();
     InitialiserFichiersExternes();
+    DeclarerServiceCours();
     DeclarerMetaInfoClasse(TOrdreRechercherInfosArchive::Classe());
 }
 
