@@ -3,6 +3,7 @@
 #include "foundation/core/metainfo.h"
 #include "model/backups/ordrerechercherinfosarchive.h"
 #include "model/courses/servicecours.h"
+#include "model/internships/interfacesstages.h"
 #include "model/documents/fichierexterne.h"
 #include "model/parameters/parametretype.h"
 #include "stored/initialisation.h"
@@ -14,6 +15,7 @@ void InitialiserModele() {
     InitialiserParametresTypes();
     InitialiserFichiersExternes();
     DeclarerServiceCours();
+    DeclarerServicesStage();
     DeclarerMetaInfoClasse(TOrdreRechercherInfosArchive::Classe());
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/invocation/serviceinvocable.h"
 #include "model/courses/servicecours.h"
 #include "model/initialisation.h"
+#include "model/internships/interfacesstages.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,9 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
     InitialiserModele();
     const TInterfaceAttendue attendues[] = {
         {InfoServiceInvocable<IServiceCours>(), "IServiceCours", 64, "Creer", "RemplacerSallesParGroupeDeSalle"},
+        {InfoServiceInvocable<IServiceEntreprise>(), "IServiceEntreprise", 29, "Creer", "ModifierFaxResponsable"},
+        {InfoServiceInvocable<IServiceMaitreDeStage>(), "IServiceMaitreDeStage", 15, "Creer", "ModifierProprietaireTableau"},
+        {InfoServiceInvocable<IServiceStage>(), "IServiceStage", 23, "CreerStage", "ModifierAvantagesEnNatureTableau"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);
