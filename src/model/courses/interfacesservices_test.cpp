@@ -4,6 +4,13 @@
 #include "foundation/invocation/serviceinvocable.h"
 #include "model/courses/servicecours.h"
 #include "model/initialisation.h"
+#include "model/curricula/interfacescursus.h"
+#include "model/subjects/interfacesmatieres.h"
+#include "model/grading/interfacesnotation.h"
+#include "model/people/interfacesresponsables.h"
+#include "model/bookings/interfacesreservations.h"
+#include "model/parameters/interfaceslibellesheures.h"
+#include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +33,22 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceEntreprise>(), "IServiceEntreprise", 29, "Creer", "ModifierFaxResponsable"},
         {InfoServiceInvocable<IServiceMaitreDeStage>(), "IServiceMaitreDeStage", 15, "Creer", "ModifierProprietaireTableau"},
         {InfoServiceInvocable<IServiceStage>(), "IServiceStage", 23, "CreerStage", "ModifierAvantagesEnNatureTableau"},
+        {InfoServiceInvocable<IServiceCursus>(), "IServiceCursus", 15, "Creer", "Enlever"},
+        {InfoServiceInvocable<IServiceModule>(), "IServiceModule", 10, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceRessourceCursus>(), "IServiceRessourceCursus", 12, "AffecterUnCursusALaRessource", "ModifierCursusDeRessourcePourPeriode"},
+        {InfoServiceInvocable<IServiceMatiere>(), "IServiceMatiere", 21, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceRegroupementCours>(), "IServiceRegroupementCours", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServicePeriodeNotation>(), "IServicePeriodeNotation", 23, "Creer", "CloturerPeriodesEcoulees"},
+        {InfoServiceInvocable<IServiceDevoir>(), "IServiceDevoir", 18, "CreerSimple", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceResponsable>(), "IServiceResponsable", 28, "CreerSurModele", "ModifierMotDePasseDuTableau"},
+        {InfoServiceInvocable<IServiceDemandeReservation>(), "IServiceDemandeReservation", 11, "CreerSansCourExistant", "AjouterSalleDansCoursAssocie"},
+        {InfoServiceInvocable<IServiceLibelleHeure>(), "IServiceLibelleHeure", 10, "ModifierHoraire", "ModifierTableauVisibleImpressionPlanning"},
+        {InfoServiceInvocable<IServiceLettreEnvoyeeCP>(), "IServiceLettreEnvoyeeCP", 10, "ModifierLettreType", "SupprimerToutes"},
+        {InfoServiceInvocable<IServiceLettreEnvoyeeServeur>(), "IServiceLettreEnvoyeeServeur", 1, "RecupererStreamFichier", "RecupererStreamFichier"},
+        {InfoServiceInvocable<IServiceLettreTypeCP>(), "IServiceLettreTypeCP", 15, "ModifierNomFichier", "SupprimerToutes"},
+        {InfoServiceInvocable<IServiceLettreTypeServeur>(), "IServiceLettreTypeServeur", 1, "RecupererStreamFichier", "RecupererStreamFichier"},
+        {InfoServiceInvocable<IServiceSMSEnvoyeCP>(), "IServiceSMSEnvoyeCP", 6, "ModifierSMSType", "SupprimerTous"},
+        {InfoServiceInvocable<IServiceSMSTypeCP>(), "IServiceSMSTypeCP", 6, "ModifierLibelle", "Supprimer"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);
