@@ -96,16 +96,14 @@ public:
             }
             auto* ajouts = new TAjouts();
             // Room for all the additions before the next placing.
-            ajouts->Valeurs.reserve(size_t(FCount / 2 + 1));
-            ajouts->Tampon.reserve(size_t(FCount / 4 + 1));
+            ajouts->Valeurs.reserve(size_t(FCount / cPartAjouts + 1));
+            ajouts->Tampon.reserve(size_t(FCount / (2 * cPartAjouts) + 1));
             FAttente = ajouts;
         } else if (Ajouts()->Contient(X)) {
             return false;
         }
         Ajouts()->Ajouter(X);
-        // Placed once they are as many as half the storage: each merge then costs about as much as
-        // the additions it places.
-        if (Ajouts()->Nombre() > FCount / 2)
+        if (Ajouts()->Nombre() > FCount / cPartAjouts)
             Placer();
         return true;
     }
@@ -302,6 +300,10 @@ private:
     // Below this count an addition goes straight to its place: the elements it moves stay in the
     // caches.
     static constexpr int32_t cSeuilAjoutsDifferes = 256;
+    // The additions are placed once they are more than this fraction of the storage: each merge
+    // moves the storage once for as many additions, and the runs stay few and small enough for
+    // the caches.
+    static constexpr int32_t cPartAjouts = 16;
 
     // Additions waiting to be placed: sorted runs of distinct values side by side, none in the
     // storage, each run longer than the next one.
