@@ -2,8 +2,8 @@
 // students, 5 000 courses) and in full (Arg 100: 20 000 students, 50 000 courses), with one
 // student in ten also in a TD group of another promotion, one part link per promotion, and
 // "GESTELEVES" and "LIENSAUTRESCLASSES" on. Measured, each beside its floor in the same run:
-// - the warm-up after an open (the full rebuild of the links and the computation of the head
-//   counts), beside the open itself;
+// - the warm-up after an open (the full rebuild of the links, the computation of the head counts
+//   and the occupation of every resource), beside the open itself;
 // - one million questions whether the publics of two courses sharing a place are linked (pairs
 //   drawn with a fixed seed), beside a binary search of the same pairs in a sorted array of the
 //   linked pairs built beforehand.
@@ -15,6 +15,8 @@
 #include "model/parameters/parametresconfiguration.h"
 #include "queries/initialisation.h"
 #include "queries/links/cacheliens.h"
+#include "queries/links/cacheoccupationressources.h"
+#include "queries/links/cacheseancesprofesseur.h"
 #include "queries/links/effectifcalcule.h"
 
 #include <QtCore/QTemporaryDir>
@@ -113,7 +115,10 @@ const TPreparation& Preparation(int64_t APourcent) {
 
 // A base whose caches do not follow the file's events: the warm-up runs when asked.
 struct TBaseAvecCaches : test::TBaseGenereeEssai {
+    TCacheOccupationRessources* Occupation =
+        new TCacheOccupationRessources(&Xi(), nullptr, TypeDomaine::Complet(), false, false, false, nullptr);
     TCacheLiens* Liens = new TCacheLiens(nullptr, &Xi());
+    TCacheSeancesProfesseur* Seances = new TCacheSeancesProfesseur(&Xi());
     TCacheEffectifCalcule* Effectifs = new TCacheEffectifCalcule(nullptr, &Xi());
 };
 
@@ -140,6 +145,7 @@ void BM_LiensMiseEnRoute(benchmark::State& AEtat) {
         AEtat.ResumeTiming();
         base->Liens->ActualiserTout();
         base->Effectifs->ToutCalculer();
+        base->Occupation->CalculerTout();
         AEtat.PauseTiming();
         liens = base->Liens->XiLiensCalcules()->NbArticles();
         base.reset();

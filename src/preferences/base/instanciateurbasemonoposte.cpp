@@ -13,6 +13,8 @@
 #include "preferences/base/supsessiondetravail.h"
 #include "queries/courses/derniereoperationcours.h"
 #include "queries/links/cacheliens.h"
+#include "queries/links/cacheoccupationressources.h"
+#include "queries/links/cacheseancesprofesseur.h"
 #include "queries/links/effectifcalcule.h"
 #include "records/tables/optionslibrairies.h"
 #include "storage/basefile/formateurszv.h"
@@ -38,8 +40,12 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     // The last operation on courses (no exclusive mode here), then the link cache, owned by the
     // database like the caches after it; it rebuilds its links at the end of each read.
     new TGestionDerniereOperationCours(baseXi.get(), false);
+    // The occupation cache, with an empty display domain and no counting option until the user's
+    // preferences publish theirs.
+    new TCacheOccupationRessources(baseXi.get(), base.get(), TypeDomaine(), false, false, false, nullptr);
     new TCacheLiens(base.get(), baseXi.get());
-    // The head-count cache, owned by the database likewise.
+    // The teachers' lessons and the head-count cache, owned by the database likewise.
+    new TCacheSeancesProfesseur(baseXi.get());
     new TCacheEffectifCalcule(base.get(), baseXi.get());
     // The scheduled backups on the base's standalone backup parameters; the task and its backup
     // join the database's objects, which frees them after the base.
@@ -49,9 +55,8 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     // The database frees the task after the base.
     baseXi->AjouterObjet(CreerObjet<TTacheBackupNetBase>(base.get(), true, 15), true);
     // Still to come with their subsystems, in this order around the above: the course-sheet
-    // models before the last course operation, the occupation cache before the link cache; the
-    // student-link queries, the closing tasks and the séance-of-service manager before the
-    // head-count cache; the verification and export managers, the
+    // models before the last course operation; the student-link queries, the closing tasks and
+    // the séance-of-service manager before the head-count cache; the verification and export managers, the
     // administered users and, for the displayed base, the recently opened bases after the recovery
     // copy.
     // Once built, the base gets its local services, the external files' on its own switches; it
