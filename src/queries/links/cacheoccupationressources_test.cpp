@@ -353,6 +353,12 @@ TEST_F(ControleCFA, QuotitesSansA1NiA2) {
     EXPECT_EQ(r.QuotiteT3Actualisee, 50);
     EXPECT_EQ(r.ValT1DisponibleAnnuel(), 320);
     EXPECT_EQ(r.StrModeCalculHS(), u"T3 réel"_s);
+    // Weeks 1 and 2 realised, week 3 still scheduled.
+    using V = TypeGenreAffichageVolumeRestant;
+    EXPECT_EQ(r.ValT1Restant(V::VolumeRestantProgramme, {1, 2}), 60);
+    EXPECT_EQ(r.ValT1Restant(V::VolumeRestantTheorique, {1, 2}), 380);
+    EXPECT_EQ(r.ValT1Restant(V::VolumeRestantTheoriqueNonProgramme, {1, 2}), 320);
+    EXPECT_EQ(r.ValA1Restant(V::VolumeRestantTheorique, {1, 2}), 0);
 }
 
 TEST_F(ControleCFA, SeuilHebdomadaire) {

@@ -33,6 +33,18 @@ int32_t Somme(const TypeFixedArrayOfValeurHebdomadaire& AValeurs) {
 
 } // namespace controlecfa
 
+int32_t TResultatControleCFA::Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ARealise,
+                                      const TypeFixedArrayOfValeurHebdomadaire& AValeurs, int32_t AQuotite) {
+    const int32_t realise = AValeurs.Cumuler(ARealise);
+    const int32_t programme = AValeurs.Cumuler(TypeDomaine::Complet() - ARealise);
+    switch (AGenre) {
+    case TypeGenreAffichageVolumeRestant::VolumeRestantProgramme: return programme;
+    case TypeGenreAffichageVolumeRestant::VolumeRestantTheorique: return AQuotite - realise;
+    case TypeGenreAffichageVolumeRestant::VolumeRestantTheoriqueNonProgramme: return AQuotite - realise - programme;
+    }
+    return 0;
+}
+
 QString TResultatControleCFA::Texte(int32_t AMinutes) {
     return AMinutes <= 0 ? QString() : TCustomTime::MinuteToString(AMinutes, false);
 }

@@ -9,6 +9,7 @@
 #include "foundation/time/fixedarrayofvaleurmensuelle.h"
 #include "model/courses/valeurshebdomadaires.h"
 #include "model/resources/ressources.h"
+#include "queries/links/genreaffichagevolumerestant.h"
 
 #include <QtCore/QString>
 
@@ -60,6 +61,28 @@ public:
         return TempDispoHebdomadaires.Cumuler(ADomaineCumulRealise);
     }
 
+    // Remaining volumes over the realised weeks, against the teacher's own quota (T2: the
+    // conventional T2 against QuotiteT2). A1 and A2 have only the scheduled kind, 0 otherwise.
+    int32_t ValT1Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaineCumulRealise) const {
+        return Restant(AGenre, ADomaineCumulRealise, T1Hebdomadaires, FRessourceProfesseur.QuotiteT1);
+    }
+    int32_t ValT2Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaineCumulRealise) const {
+        return Restant(AGenre, ADomaineCumulRealise, T2TheoriqueHebdomadaires, FRessourceProfesseur.QuotiteT2);
+    }
+    int32_t ValT3Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaineCumulRealise) const {
+        return Restant(AGenre, ADomaineCumulRealise, T3Hebdomadaires, FRessourceProfesseur.QuotiteT3);
+    }
+    int32_t ValA1Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaineCumulRealise) const {
+        return AGenre == TypeGenreAffichageVolumeRestant::VolumeRestantProgramme
+                   ? A1Hebdomadaires.Cumuler(TypeDomaine::Complet() - ADomaineCumulRealise)
+                   : 0;
+    }
+    int32_t ValA2Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaineCumulRealise) const {
+        return AGenre == TypeGenreAffichageVolumeRestant::VolumeRestantProgramme
+                   ? A2Hebdomadaires.Cumuler(TypeDomaine::Complet() - ADomaineCumulRealise)
+                   : 0;
+    }
+
     // Hours and minutes; empty for 0 or less, but where said.
     QString StrQuotiteCFA(bool AValeurAjustee) const { return Texte(ValQuotiteCFA(AValeurAjustee)); }
     QString StrQuotiteT1(bool AValeurActualisee) const { return Texte(ValQuotiteT1(AValeurActualisee)); }
@@ -89,6 +112,21 @@ public:
     QString StrA1Realise(const TypeDomaine& ADomaine) const { return StrA1Professeur(ADomaine); }
     QString StrTotal1Realise(const TypeDomaine& ADomaine) const { return Texte(ValTotal1Hebdomadaires(ADomaine)); }
     QString StrA2Realise(const TypeDomaine& ADomaine) const { return Texte(ValA2Realise(ADomaine)); }
+    QString StrT1Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaine) const {
+        return Texte(ValT1Restant(AGenre, ADomaine));
+    }
+    QString StrT2Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaine) const {
+        return Texte(ValT2Restant(AGenre, ADomaine));
+    }
+    QString StrT3Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaine) const {
+        return Texte(ValT3Restant(AGenre, ADomaine));
+    }
+    QString StrA1Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaine) const {
+        return Texte(ValA1Restant(AGenre, ADomaine));
+    }
+    QString StrA2Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ADomaine) const {
+        return Texte(ValA2Restant(AGenre, ADomaine));
+    }
     QString StrTotal2Hebdomadaire(int32_t ASemaine) const;
     QString StrTempDispoHebdomadaire(int32_t ASemaine) const;
     QString StrHCAMensuel(int32_t AMois) const;
@@ -133,6 +171,8 @@ public:
     int32_t T3DisponibleAnnuel = 0;
 
 private:
+    static int32_t Restant(TypeGenreAffichageVolumeRestant AGenre, const TypeDomaine& ARealise,
+                           const TypeFixedArrayOfValeurHebdomadaire& AValeurs, int32_t AQuotite);
     static QString Texte(int32_t AMinutes);
     static QString TexteSigne(int32_t AMinutes);
 
