@@ -30,6 +30,7 @@
 #include "records/database/publisherbasexi.h"
 
 #include <cmath>
+#include <vector>
 
 
 namespace zv {
@@ -308,7 +309,6 @@ void TCacheOccupationRessources::CalculerOccupationRessource(uint32_t ARessource
     const TypeRessource* ressource = FBaseXi->XiRessource->Donnees(ARessource);
     if (!ressource)
         return;
-    TypeOccupationRessource occupation;
     TCumulateurs cumuls;
     if (FBaseXi->RequetesSalles->EstGroupeDeSalles(ARessource)) {
         TypeEnsembleCardinal membres;
@@ -334,12 +334,17 @@ void TCacheOccupationRessources::CalculerOccupationRessource(uint32_t ARessource
         for (uint32_t relation : FBaseXi->XiRelationCours->RelationsDeRessource(ARessource))
             CumulerRelationCours(relation, aucune, cumuls);
     }
-    occupation.TauxOccupation1 = cumuls.Annee;
-    occupation.TauxOccupation2 = cumuls.Affichage;
-    occupation.Occupation1Arrondie = cumuls.AnneeArrondie;
-    occupation.Occupation2Arrondie = cumuls.AffichageArrondie;
-    occupation.OccupationPondere1 = cumuls.Pondere;
-    EcrireOccupation(ARessource, occupation);
+    EcrireOccupation(ARessource, Occupation(cumuls));
+}
+
+TypeOccupationRessource TCacheOccupationRessources::Occupation(const TCumulateurs& ACumuls) {
+    TypeOccupationRessource occupation;
+    occupation.TauxOccupation1 = ACumuls.Annee;
+    occupation.TauxOccupation2 = ACumuls.Affichage;
+    occupation.Occupation1Arrondie = ACumuls.AnneeArrondie;
+    occupation.Occupation2Arrondie = ACumuls.AffichageArrondie;
+    occupation.OccupationPondere1 = ACumuls.Pondere;
+    return occupation;
 }
 
 void TCacheOccupationRessources::CumulerRelationCours(uint32_t ARelation, const TypeEnsemblesParSemaine& APlacesExclues,
@@ -425,11 +430,37 @@ int32_t TCacheOccupationRessources::OccupationPondere1DeRessource(uint32_t ARess
 void TCacheOccupationRessources::CalculerTout() {
     Ref<IProgression> progression;
     if (FProgression)
-        progression = FProgression->DebuterProgression(
-            SupCacheOccupationRessources_RS_CalculOccupationEnCours.Texte(), 0);
+        progression = FProgression->DebuterProgression(SupCacheOccupationRessources_RS_CalculOccupationEnCours.Texte(), 0);
     TCardinalDynArray ressources;
     FBaseXi->XiRessource->ListeNumeros(ressources);
     std::sort(ressources.begin(), ressources.end());
+    if (ressources.isEmpty())
+        return;
+    // Every resource but the room groups in one walk over the course relations in table order,
+    // which reads the courses about in the order they were made rather than jumping from one to
+    // another resource by resource; the sums are those of the resources computed one by one.
+    std::vector<std::unique_ptr<TCumulateurs>> cumuls(size_t(ressources.last()) + 1);
+    for (uint32_t ressource : ressources) {
+        const TypeRessource* donnees = FBaseXi->XiRessource->Donnees(ressource);
+        if (!donnees || FOccupations.contains(ressource) || FBaseXi->RequetesSalles->EstGroupeDeSalles(ressource))
+            continue;
+        if (donnees->Genre == TypeGenreRessource::Professeur)
+            RemettreAZeroCumulsDeProfesseur(ressource);
+        cumuls[ressource] = std::make_unique<TCumulateurs>();
+    }
+    TCardinalDynArray relations;
+    FBaseXi->XiRelationCours->ListeNumeros(relations);
+    const TypeEnsemblesParSemaine aucune{};
+    for (uint32_t numero : relations) {
+        const TypeRelationCours* relation = FBaseXi->XiRelationCours->Donnees(numero);
+        if (relation && relation->NumeroRessource < cumuls.size())
+            if (TCumulateurs* cumul = cumuls[relation->NumeroRessource].get())
+                CumulerRelationCours(numero, aucune, *cumul);
+    }
+    for (uint32_t ressource : ressources)
+        if (const TCumulateurs* cumul = cumuls[ressource].get())
+            EcrireOccupation(ressource, Occupation(*cumul));
+    // The room groups, each with its rooms and what its availabilities leave out.
     TypeOccupationRessource occupation;
     for (uint32_t ressource : ressources)
         LireOccupation(ressource, occupation);

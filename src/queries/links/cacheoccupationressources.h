@@ -159,6 +159,7 @@ private:
     void CalculerOccupationRessource(uint32_t ARessource);
     void CumulerRelationCours(uint32_t ARelation, const TypeEnsemblesParSemaine& APlacesExclues, TCumulateurs& ACumuls);
     void EcrireOccupation(uint32_t ARessource, const TypeOccupationRessource& AOccupation);
+    static TypeOccupationRessource Occupation(const TCumulateurs& ACumuls);
     // The family rows.
     void RemettreAZeroCumulsDeProfesseur(uint32_t AProfesseur);
     void CumulerFamilleCFA(uint32_t AProfesseur, uint32_t AMatiere, int32_t AP, int32_t APP, int32_t AA, int32_t APA,

@@ -281,6 +281,43 @@ TEST_F(Cumuls, UneLigneParRubrique) {
     EXPECT_EQ(Semaine(c().CumulHebdomadaireDeRubrique(FProf, FRubriques["T1"], annee), 2), 90);
 }
 
+// The warm-up, which walks the relations once for every resource, gives what each resource
+// computed alone gives, the cumul rows included.
+TEST_F(Cumuls, MiseEnRouteCommeUnParUn) {
+    const uint32_t t1 = Matiere(QStringLiteral("T1"), 12000);
+    const uint32_t salle = FBase.AjouterRessource(G::Salle, QStringLiteral("S"));
+    const uint32_t classe = FBase.AjouterRessource(G::Classe, QStringLiteral("L1"));
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t cours = CoursDeMatiere(i % 2 ? t1 : Matiere(QStringLiteral("A1")), 24 * i, 6 + i, Semaines(1 + i, 9));
+        Relier(cours, salle, Semaines(1 + i, 9));
+        if (i % 2)
+            Relier(cours, classe, Semaines(2, 3 + i));
+    }
+    Preference(P::cDomaineAffichage, Semaines(3, 6));
+    const TCardinalDynArray ressources{FProf, salle, classe};
+    const TypeDomaine annee = TypeDomaine::Complet();
+    QList<TypeOccupationRessource> seules;
+    for (uint32_t ressource : ressources) {
+        TypeOccupationRessource o;
+        c().LireOccupation(ressource, o);
+        seules.append(o);
+    }
+    const auto t1Seul = c().CumulHebdomadaireDeRubrique(FProf, FRubriques["T1"], annee);
+    const auto cccaSeul = c().CumulMensuelCCCA(FProf, DomaineMensuelDeMot(cTousLesMois));
+    c().CacheOccupationAMettreAjour();
+    c().CalculerTout();
+    for (qsizetype i = 0; i < ressources.size(); ++i) {
+        EXPECT_TRUE(c().EstCalculee(ressources[i]));
+        TypeOccupationRessource o;
+        c().LireOccupation(ressources[i], o);
+        EXPECT_EQ(o, seules[i]) << i;
+    }
+    EXPECT_GT(seules[0].TauxOccupation2, 0);
+    EXPECT_EQ(c().CumulHebdomadaireDeRubrique(FProf, FRubriques["T1"], annee), t1Seul);
+    EXPECT_EQ(c().CumulMensuelCCCA(FProf, DomaineMensuelDeMot(cTousLesMois)).Cumuler(DomaineMensuelDeMot(cTousLesMois)),
+              cccaSeul.Cumuler(DomaineMensuelDeMot(cTousLesMois)));
+}
+
 // 3 lessons of 55 minutes spread over 2 potential weeks: 83 and 82.
 TEST_F(Cumuls, CoursMobileNonPlace) {
     const uint32_t matiere = Matiere(QStringLiteral("T3"));
