@@ -11,6 +11,7 @@
 #include "queries/links/cacheoccupationressources.h"
 #include "queries/links/cacheseancesprofesseur.h"
 #include "queries/links/controlecfa.h"
+#include "foundation/time/calendrier.h"
 #include "foundation/time/customtime.h"
 #include "model/staffing/quotitesprofesseur.h"
 #include "queries/testsupportpublication.h"
@@ -444,6 +445,16 @@ TEST_F(ControleCFA, TextesSignes) {
     r.T1DisponibleAnnuel = -30;
     EXPECT_EQ(r.StrT1DisponibleAnnuel(), TCustomTime::MinuteToString(-30, false));
     EXPECT_EQ(r.StrHSAAnnuel(), QString());
+    // Complementary hours of the months whose weeks all lie in the domain: those of the month of
+    // week 10, and of no month when one of its weeks is missing.
+    int debut = 0, fin = 0;
+    TypeNombreMois mois = 0, rang = 0;
+    TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(10, b.ParametresTemps->GetPremiereDate(), debut, fin,
+                                                                  mois, rang);
+    r.HCAMensuels.SetValeurMensuelle(rang, 90);
+    EXPECT_EQ(r.StrTotalHCMensuelsCFA(&b, Semaines(debut, fin)), TCustomTime::MinuteToString(90, false));
+    EXPECT_EQ(r.StrTotalHCMensuelsCFA(&b, Semaines(debut + 1, fin + 4)), QString());
+    EXPECT_EQ(r.StrTotalHCMensuelsCFA(&b, TypeDomaine()), QString());
 }
 
 // No weekly quotas and no service: figures, not an exception.
