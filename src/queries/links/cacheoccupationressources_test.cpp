@@ -322,6 +322,7 @@ TEST_F(Cumuls, MiseEnRouteCommeUnParUn) {
 // 3 lessons of 55 minutes spread over 2 potential weeks: 83 and 82.
 TEST_F(Cumuls, CoursMobileNonPlace) {
     const uint32_t matiere = Matiere(QStringLiteral("T3"));
+    const uint32_t t2 = b.XiPonderation->Ajouter({0, 3, 1});
     const uint32_t cours = FBase.AjouterCours([&](TypeCours& c) {
         c.Etat = E::APoser;
         c.Place = b.ParametresTemps->GetNombrePlaces();
@@ -330,11 +331,17 @@ TEST_F(Cumuls, CoursMobileNonPlace) {
         c.DomaineCours = c.DomainePotentiel = {4, 5};
         c.NombreSemaines = 3;
         c.NumeroMatiere = matiere;
+        c.NumeroPonderationT2 = t2;
     });
+    // A T2 weighting gone from under the course (as a damaged file may have it): not weighted,
+    // and no failure.
+    ASSERT_TRUE(static_cast<TCustomXi*>(b.XiPonderation)->Supprimer(t2));
     Relier(cours, FProf, {4, 5});
     const auto hebdo = c().CumulHebdomadaireDeRubrique(FProf, FRubriques["T3"], TypeDomaine::Complet());
     EXPECT_EQ(Semaine(hebdo, 4), 83);
     EXPECT_EQ(Semaine(hebdo, 5), 82);
+    EXPECT_EQ(c().CumulHebdomadairePondereDeRubrique(FProf, FRubriques["T3"], TypeDomaine::Complet()), hebdo);
+    EXPECT_TRUE(c().EstCalculee(FProf));
 }
 
 TEST_F(Cumuls, SansCentreAucuneLigne) {
