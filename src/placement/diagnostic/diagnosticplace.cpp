@@ -27,10 +27,18 @@ TDiagnosticPlace::TDiagnosticPlace(const TypeDomaine& ADomaineDiagInitial)
 void TDiagnosticPlace::Clear() {
     FDomaineDiag = FDomaineInitial;
     FSymptomes = TypeSymptomes();
-    for (int32_t i = 0; i < FNbElements; ++i)
-        FElements[size_t(i)].RessourcesCousines.Clear();
+    // The genants go back to the allocator's free list: its blocks stay for the next place.
+    for (int32_t i = 0; i < FNbElements; ++i) {
+        TypeElementDiagnostic& element = FElements[size_t(i)];
+        element.RessourcesCousines.Clear();
+        for (TInfoGenant* g = element.InfoGenants; g;) {
+            TInfoGenant* suivant = g->InfoSuivante;
+            FAllocateurGenants.Rendre(g);
+            g = suivant;
+        }
+        element.InfoGenants = nullptr;
+    }
     FNbElements = 0;
-    FAllocateurGenants.Clear();
 }
 
 void TDiagnosticPlace::ClearPourDomaine(const TypeDomaine& ADomaine) {

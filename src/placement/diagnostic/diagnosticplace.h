@@ -88,6 +88,7 @@ public:
     void SetDomaineInitial(const TypeDomaine& ADomaine) noexcept { FDomaineInitial = ADomaine; }
     int32_t NbElements() const noexcept { return FNbElements; }
     const TypeElementDiagnostic& Element(int32_t ARang) const { return FElements.at(size_t(ARang)); }
+    int32_t NbBlocsGenants() const noexcept { return FAllocateurGenants.NbBlocs(); }
     bool FAvecRessourcesCousines = false;
 
 protected:

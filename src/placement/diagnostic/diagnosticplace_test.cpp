@@ -88,6 +88,16 @@ TEST(DiagnosticPlace, GenantsEtElements) {
     EXPECT_EQ(diag.Dump(QStringLiteral("> ")), QStringLiteral("> [_DOccupe,_DJourFerie]"));
     (void)ferie;
 
+    // One object serves every place: its genant blocks are kept, not piled up.
+    const int32_t blocs = diag.NbBlocsGenants();
+    for (int place = 0; place < 1000; ++place) {
+        diag.Clear();
+        const int32_t rang = diag.Ajouter(Element(S::_DOccupe, Semaines(1, 4)));
+        for (uint32_t g = 1; g <= 8; ++g)
+            diag.AjouterGenant(rang, g, Semaines(1, 1), 1);
+    }
+    EXPECT_EQ(diag.NbBlocsGenants(), blocs);
+
     // Out of the grid: the course over every week, but only the initial weeks count.
     diag.ClearPourDomaine(Semaines(1, 3));
     EXPECT_EQ(diag.NbElements(), 0);
