@@ -80,6 +80,45 @@ TEST(PanelTitre, UnTitreTropLongGrandit) {
     EXPECT_EQ(panel->height(), 22);
 }
 
+TEST(PanelTitre, TitresDEcranEtBasculeDesCours) {
+    TMVbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(JeuCouleursReference());
+    const TJeuxCouleurs& jeu = skin.GetSkinJeuxCouleurs();
+    QWidget fenetre;
+    fenetre.resize(300, 60);
+    auto* panel = new TMVSkinPanelTitre(&fenetre);
+    panel->setGeometry(0, 0, 300, 22);
+    panel->SetMVSkinData(&skin);
+    fenetre.show();
+    // A main title: a gradient from CouleurFoncee to CouleurMoyen1.
+    QImage image = panel->grab().toImage();
+    EXPECT_NE(CouleurPixel(image, 1, 20), CouleurPixel(image, 298, 20));
+    // A secondary title shows no gradient.
+    panel->SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+    image = panel->grab().toImage();
+    EXPECT_EQ(CouleurPixel(image, 1, 20), jeu.CouleurMoyen1);
+    EXPECT_EQ(CouleurPixel(image, 298, 20), jeu.CouleurMoyen1);
+
+    // The course toggle: down while the courses are hidden; a click inverts and notifies.
+    struct TCompteur {
+        int FN = 0;
+        void Evenement(QObject*) { ++FN; }
+    } bascules;
+    panel->OnBasculeCoursClick = Lier<&TCompteur::Evenement>(&bascules);
+    panel->SetAfficherCoursSelection(false);
+    panel->SetBasculeCours(true);
+    TMVFlatBoutonImage* bascule = panel->Bouton(TBoutonTitre::btBasculeCours);
+    ASSERT_NE(bascule, nullptr);
+    EXPECT_TRUE(bascule->EstEnfonce());
+    EXPECT_EQ(bascule->x(), 300 - 26);
+    QTest::mouseClick(bascule, Qt::LeftButton, {}, QPoint(9, 9));
+    EXPECT_TRUE(panel->GetAfficherCoursSelection());
+    EXPECT_FALSE(bascule->EstEnfonce());
+    EXPECT_EQ(bascules.FN, 1);
+    panel->SetBasculeCours(false);
+    EXPECT_EQ(panel->Bouton(TBoutonTitre::btBasculeCours), nullptr);
+}
+
 TEST(FormArrondie, TitreEtZoneClient) {
     TMVCustomFormArrondie fiche;
     fiche.SetCaption(QStringLiteral("Fenêtre"));

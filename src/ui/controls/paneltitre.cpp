@@ -187,7 +187,12 @@ void TMVCustomPanelTitre::ClicBouton(QObject* ASender) {
         case TBoutonTitre::btContact: Notifier(OnContactClick, this); break;
         case TBoutonTitre::btPhoto: Notifier(OnPhotoClick, this); break;
         case TBoutonTitre::btAssistant: Notifier(OnAssistantClick, this); break;
-        case TBoutonTitre::btBasculeCours: Notifier(OnBasculeCoursClick, this); break;
+        case TBoutonTitre::btBasculeCours:
+            if (FBasculeCours) {
+                SetAfficherCoursSelection(!FAfficherCoursSelection);
+                Notifier(OnBasculeCoursClick, this);
+            }
+            break;
         }
         return;
     }
@@ -209,6 +214,22 @@ void TMVCustomPanelTitre::SetEtatMaximiser(bool AMaximisable) {
         b->setVisible(AMaximisable);
     if (auto* b = Bouton(TBoutonTitre::btRestaurer))
         b->setVisible(!AMaximisable);
+}
+
+void TMVCustomPanelTitre::SetBasculeCours(bool AValeur) {
+    if (AValeur == FBasculeCours)
+        return;
+    FBasculeCours = AValeur;
+    SetBouton(TBoutonTitre::btBasculeCours, AValeur);
+    if (TMVFlatBoutonImage* bascule = Bouton(TBoutonTitre::btBasculeCours))
+        bascule->SetEnfonce(!FAfficherCoursSelection);
+}
+
+void TMVCustomPanelTitre::SetAfficherCoursSelection(bool AValeur) {
+    FAfficherCoursSelection = AValeur;
+    if (TMVFlatBoutonImage* bascule = Bouton(TBoutonTitre::btBasculeCours))
+        bascule->SetEnfonce(!AValeur);
+    Disposer();
 }
 
 QString TMVCustomPanelTitre::Caption() const {
@@ -429,6 +450,57 @@ void TMVCustomPanelTitre::paintEvent(QPaintEvent* AEvent) {
         return;
     QPainter p(this);
     TMVDessinerObjet::DrawGradient(p, rect(), true, {FCouleurDebutDegrade, FCouleurFinDegrade});
+}
+
+// TMVSkinPanelTitre
+
+TMVSkinPanelTitre::TMVSkinPanelTitre(QWidget* AParent) : TMVCustomPanelTitre(AParent), TControleSkinnable(this) {
+    MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinPanelTitre::AppliquerSkin>(this));
+}
+
+HRESULT TMVSkinPanelTitre::QueryInterface(const TGUID& AIID, void** AObjet) {
+    if (TControleArrondissable::QueryInterface(AIID, AObjet) == S_OK)
+        return S_OK;
+    return TControleSkinnable::QueryInterface(AIID, AObjet);
+}
+
+bool TMVSkinPanelTitre::event(QEvent* AEvent) {
+    TraiterEvenementSkin(AEvent);
+    return TMVCustomPanelTitre::event(AEvent);
+}
+
+void TMVSkinPanelTitre::ChargerImage(TMVFlatBoutonImage* ABouton, const QString& ANom) {
+    TMVbsSkinData* skin = GetMVSkinData();
+    if (skin && IsInitialized())
+        if (TBitmap* image = skin->ImageParNom(ANom)) {
+            ABouton->AffecterImage(image);
+            return;
+        }
+    TMVCustomPanelTitre::ChargerImage(ABouton, ANom);
+}
+
+void TMVSkinPanelTitre::SetTypeTitre(EnumTypeTitre AValeur) {
+    FTypeTitre = AValeur;
+    if (TMVbsSkinData* skin = GetMVSkinData())
+        AppliquerSkin(skin);
+}
+
+void TMVSkinPanelTitre::AppliquerSkin(TMVbsSkinData* ASkinData) {
+    if (!ASkinData)
+        return;
+    const TJeuxCouleurs& jeu = ASkinData->GetSkinJeuxCouleurs();
+    if (FTypeTitre == EnumTypeTitre::TT_Principal) {
+        SetColor(jeu.CouleurFoncee);
+        SetCouleurDebutDegrade(jeu.CouleurFoncee);
+        SetCouleurFinDegrade(jeu.CouleurMoyen1);
+        SetPolice(ASkinData->Police(3));
+    } else {
+        SetColor(jeu.CouleurMoyen1);
+        SetCouleurDebutDegrade(jeu.CouleurMoyen1);
+        SetCouleurFinDegrade(jeu.CouleurMoyen1);
+        SetPolice(ASkinData->Police(5));
+    }
+    RechargerImages();
 }
 
 // TMVSkinPanelTitreDlg

@@ -75,6 +75,12 @@ public:
     // The maximise button is shown when AMaximisable, the restore button otherwise.
     void SetEtatMaximiser(bool AMaximisable);
 
+    // The course toggle: down while the selection's courses are hidden.
+    bool GetBasculeCours() const noexcept { return FBasculeCours; }
+    void SetBasculeCours(bool AValeur);
+    bool GetAfficherCoursSelection() const noexcept { return FAfficherCoursSelection; }
+    void SetAfficherCoursSelection(bool AValeur);
+
     QString Caption() const;
     void SetCaption(const QString& ACaption);
     TEllipsisLabel* Label() const noexcept { return FLabel; }
@@ -127,6 +133,8 @@ private:
     std::unique_ptr<QLabel> FImage;
     TFont FPolice;
     bool FVertAutoSize = true;
+    bool FBasculeCours = false;
+    bool FAfficherCoursSelection = true;
     bool FRetourLigne = true;
     bool FEnDisposition = false;
     TAlignementVertical FVerticalAlignment = TAlignementVertical::taAlignTop;
@@ -136,6 +144,29 @@ private:
 };
 
 using TMVPanelTitre = TMVCustomPanelTitre;
+
+enum class EnumTypeTitre : uint8_t { TT_Principal, TT_Secondaire };
+
+// The title of a screen: main titles in skin font 3 on a CouleurFoncee to CouleurMoyen1 gradient,
+// secondary ones in skin font 5 on plain CouleurMoyen1.
+class TMVSkinPanelTitre : public TMVCustomPanelTitre, public TControleSkinnable {
+public:
+    explicit TMVSkinPanelTitre(QWidget* AParent = nullptr);
+    HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
+    int32_t _AddRef() override { return -1; }
+    int32_t _Release() override { return -1; }
+
+    EnumTypeTitre GetTypeTitre() const noexcept { return FTypeTitre; }
+    void SetTypeTitre(EnumTypeTitre AValeur);
+
+protected:
+    bool event(QEvent* AEvent) override;
+    void ChargerImage(TMVFlatBoutonImage* ABouton, const QString& ANom) override;
+
+private:
+    void AppliquerSkin(TMVbsSkinData* ASkinData);
+    EnumTypeTitre FTypeTitre = EnumTypeTitre::TT_Principal;
+};
 
 // The title of a window: skin font 3 on CouleurFoncee when its window is active, skin font 6 in
 // CouleurLight on CouleurMoyen1 otherwise; no gradient.
