@@ -38,7 +38,7 @@ void BM_EnsembleAddUnParUnAleatoire(benchmark::State& AEtat) {
         TypeEnsembleCardinal e;
         for (uint32_t v : Aleatoires())
             e.Add(v);
-        benchmark::DoNotOptimize(e);
+        benchmark::DoNotOptimize(e.GetValAvecControle(0));
     }
     AEtat.SetItemsProcessed(AEtat.iterations() * N);
 }
@@ -54,7 +54,8 @@ void BM_EnsembleAddUnParUnAleatoireTaille(benchmark::State& AEtat) {
         TypeEnsembleCardinal e;
         for (uint32_t v : valeurs)
             e.Add(v);
-        benchmark::DoNotOptimize(e);
+        // A read places the additions that wait.
+        benchmark::DoNotOptimize(e.GetValAvecControle(0));
     }
     AEtat.SetItemsProcessed(AEtat.iterations() * n);
 }
@@ -213,7 +214,7 @@ void BM_ListeSortInPlace(benchmark::State& AEtat) {
 } // namespace
 
 BENCHMARK(BM_EnsembleAddUnParUnAleatoire)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EnsembleAddUnParUnAleatoireTaille)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnsembleAddUnParUnAleatoireTaille)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnsembleAddUnParUnCroissant)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnsembleAssignTableau)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnsembleAddTableau)->Unit(benchmark::kMillisecond);

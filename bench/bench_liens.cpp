@@ -2,8 +2,8 @@
 // students, 5 000 courses) and in full (Arg 100: 20 000 students, 50 000 courses), with one
 // student in ten also in a TD group of another promotion, one part link per promotion, and
 // "GESTELEVES" and "LIENSAUTRESCLASSES" on. Measured, each beside its floor in the same run:
-// - the warm-up after an open (the full rebuild of the links and the computation of the head
-//   counts), beside the open itself;
+// - the warm-up after an open (the full rebuild of the links, the computation of the head counts
+//   and the occupation of every resource), beside the open itself, and the occupation alone;
 // - one million questions whether the publics of two courses sharing a place are linked (pairs
 //   drawn with a fixed seed), beside a binary search of the same pairs in a sorted array of the
 //   linked pairs built beforehand.
@@ -13,8 +13,11 @@
 #include "model/courses/relationscours.h"
 #include "model/links/liensressources.h"
 #include "model/parameters/parametresconfiguration.h"
+#include "model/resources/ressources.h"
 #include "queries/initialisation.h"
 #include "queries/links/cacheliens.h"
+#include "queries/links/cacheoccupationressources.h"
+#include "queries/links/cacheseancesprofesseur.h"
 #include "queries/links/effectifcalcule.h"
 
 #include <QtCore/QTemporaryDir>
@@ -113,7 +116,10 @@ const TPreparation& Preparation(int64_t APourcent) {
 
 // A base whose caches do not follow the file's events: the warm-up runs when asked.
 struct TBaseAvecCaches : test::TBaseGenereeEssai {
+    TCacheOccupationRessources* Occupation =
+        new TCacheOccupationRessources(&Xi(), nullptr, TypeDomaine::Complet(), false, false, false, nullptr);
     TCacheLiens* Liens = new TCacheLiens(nullptr, &Xi());
+    TCacheSeancesProfesseur* Seances = new TCacheSeancesProfesseur(&Xi());
     TCacheEffectifCalcule* Effectifs = new TCacheEffectifCalcule(nullptr, &Xi());
 };
 
@@ -140,12 +146,28 @@ void BM_LiensMiseEnRoute(benchmark::State& AEtat) {
         AEtat.ResumeTiming();
         base->Liens->ActualiserTout();
         base->Effectifs->ToutCalculer();
+        base->Occupation->CalculerTout();
         AEtat.PauseTiming();
         liens = base->Liens->XiLiensCalcules()->NbArticles();
         base.reset();
         AEtat.ResumeTiming();
     }
     AEtat.counters["liens"] = double(liens);
+}
+
+// The occupation warm-up alone, on one opened base: every resource's minutes forgotten (untimed),
+// then computed again.
+void BM_OccupationMiseEnRoute(benchmark::State& AEtat) {
+    const TPreparation& p = Preparation(AEtat.range(0));
+    TBaseAvecCaches base;
+    base.Base().LireBaseDepuisFichiers(p.Nom);
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        base.Occupation->CacheOccupationAMettreAjour();
+        AEtat.ResumeTiming();
+        base.Occupation->CalculerTout();
+    }
+    AEtat.counters["ressources"] = double(base.Xi().XiRessource->NbArticles());
 }
 
 void BM_LiensQuestions(benchmark::State& AEtat) {
@@ -196,5 +218,6 @@ void BM_LiensQuestionsPlancher(benchmark::State& AEtat) {
 
 BENCHMARK(BM_LiensOuverture)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LiensMiseEnRoute)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OccupationMiseEnRoute)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiensQuestions)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiensQuestionsPlancher)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "queries/display/requetesvisuressources.h"
 #include "queries/display/requetesvisuserveurs.h"
 #include "queries/grading/requetesnotation.h"
+#include "queries/links/cacheoccupationressources.h"
 #include "queries/people/requeteseleves.h"
 #include "queries/resources/requetesressources.h"
 #include "queries/resources/requetessalles.h"
@@ -255,6 +256,7 @@ void CreerRequetesVisuBaseUTI(TBaseXiUTI& ABase) {
 
 void InitialiserRequetes() {
     InitialiserModele();
+    DeclarerServiceInvocable<INotifCacheOccupationRessources, TRelaisNotifCacheOccupationRessources>();
     RecenserEtapesRequetesBaseZV({&initialisationrequetes::CreerRequetes, &initialisationrequetes::CreerRequetesVisu});
     RecenserEtapeRequetesVisuBaseUTI(&initialisationrequetes::CreerRequetesVisuBaseUTI);
 }

@@ -94,6 +94,8 @@ protected:
         TestOptionsParametrables() = TestOptionsParametrablesConstantes();
     }
     void TearDown() override {
+        if (FPile)
+            TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         TOptionsWrapper::DefinirDossierFichiers(QString());
         OptionsDebug() = OptionsDebugRelease;
         OptionsLibrairies() = OptionsLibrairiesParDefaut;
@@ -107,7 +109,17 @@ protected:
         f.write(AContenu);
     }
 
+    // The user agrees to read the development options file (nobody answering refuses it).
+    void RepondreOui() {
+        FPile = Creer<TPileGestionMessageSimple>(
+            Creer<TGestionMessageSimpleCallback>([](const QString&, const QString&, uint8_t) { return int32_t(6); },
+                                                 nullptr, false)
+                .get());
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, FPile.get());
+    }
+
     QTemporaryDir FDossier;
+    Ref<IPileGestionMessageSimple> FPile;
 };
 
 TEST_F(Options, TextesDesValeursDeChaqueGenre) {
@@ -249,6 +261,7 @@ TEST_F(Options, EditionParLEditeurBooleenSansEditeur) {
 }
 
 TEST_F(Options, FichierDeDebogageLuDesLeDemarrage) {
+    RepondreOui();
     TOptionsWrapperDebug liste;
     const QString fichier = liste.FichierSauvegarde();
     EXPECT_TRUE(fichier.startsWith(FDossier.path() + QStringLiteral("/Options ZV Debug_")));
@@ -307,6 +320,15 @@ TEST_F(Options, LectureRefuseeParLUtilisateur) {
     EXPECT_TRUE(QFile::exists(liste.FichierSauvegarde()));
 }
 
+TEST_F(Options, SansPersonnePourRepondreLeFichierNEstPasLu) {
+    TOptionsWrapperTest liste;
+    EcrireFichier(liste.FichierSauvegarde(),
+                  "<?xml version=\"1.0\"?>\n<Options><Integer nom=\"NotreInt\" val=\"7\"/></Options>");
+    liste.FromFile();
+    EXPECT_EQ(TestOptionsParametrables().NotreInt, 3);
+    EXPECT_TRUE(QFile::exists(liste.FichierSauvegarde()));
+}
+
 TEST_F(Options, FichierIlliSupprimeValeursGardees) {
     const QByteArray debut = "<?xml version=\"1.0\"?>\n";
     struct Cas {
@@ -322,6 +344,7 @@ TEST_F(Options, FichierIlliSupprimeValeursGardees) {
                                     "<String nom=\"NotreInt\">7</String></Options>"},
         {"vide", QByteArray()},
     };
+    RepondreOui();
     for (const Cas& c : cas) {
         TOptionsWrapperTest liste;
         EcrireFichier(liste.FichierSauvegarde(), c.contenu);

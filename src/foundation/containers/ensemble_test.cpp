@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <random>
+#include <set>
 
 namespace zv {
 namespace ensemble_test {
@@ -262,6 +263,52 @@ TEST(EnsembleTest, BulkAndSingleAddsAgree) {
     const L items = bloc.Items();
     EXPECT_TRUE(std::is_sorted(items.cbegin(), items.cend()));
     EXPECT_EQ(std::adjacent_find(items.cbegin(), items.cend()), items.cend());
+}
+
+// Past a few thousand elements single additions wait to be placed: every read must see them, in
+// order, with the capacity that adding them one by one gives.
+TEST(EnsembleTest, LargeSetsPlaceWaitingAdditionsBeforeEveryRead) {
+    std::mt19937 alea(3);
+    E e;
+    std::set<uint32_t> reference;
+    for (int i = 0; i < 30000; ++i) {
+        const uint32_t v = alea() % 40000;
+        EXPECT_EQ(e.Add(v), reference.insert(v).second);
+        if (i % 997 == 0) {
+            ASSERT_EQ(e.Count(), int32_t(reference.size()));
+            EXPECT_TRUE(e.Contains(v));
+            EXPECT_FALSE(e.Contains(40001));
+        }
+        if (i % 4999 == 0) {
+            // Positions, a copy and the iteration read the placed storage.
+            EXPECT_EQ(e.Capacite(), CapacitePour(0, e.Count()));
+            int32_t p = 0;
+            ASSERT_TRUE(e.FindPos(v, p));
+            EXPECT_EQ(p, int32_t(std::distance(reference.begin(), reference.find(v))));
+            const E copie = e;
+            EXPECT_TRUE(e.Add(40000 + uint32_t(i)));
+            reference.insert(40000 + uint32_t(i));
+            EXPECT_EQ(copie.Count() + 1, e.Count());
+            L vus;
+            for (uint32_t x : e)
+                vus.append(x);
+            EXPECT_EQ(vus, L(reference.begin(), reference.end()));
+        }
+    }
+    EXPECT_EQ(e.Items(), L(reference.begin(), reference.end()));
+
+    // Removals, set operators and comparisons see the additions that wait.
+    E f = e;
+    for (uint32_t v = 1; v < 60000; v += 3)
+        f.Add(v);
+    EXPECT_TRUE(e <= f);
+    EXPECT_TRUE(f.Remove(1));
+    EXPECT_EQ((f - e).Count(), f.Count() - e.Count() + (e - f).Count());
+    EXPECT_EQ(f.GetValAvecControle(-1), e.GetValAvecControle(-1));
+    E g;
+    g.Add(f);
+    EXPECT_EQ(g, f);
+    EXPECT_EQ(E::CompareTotal(g, f), 0);
 }
 
 TEST(EnsembleTest, OperatorsAgreeWithTheStandardAlgorithms) {

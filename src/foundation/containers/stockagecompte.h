@@ -27,11 +27,42 @@ constexpr int32_t CapacitePour(int32_t ACapacite, int32_t ANombre) {
     return ACapacite;
 }
 
+// Work that a container derived from the storage keeps beside it (the sorted sets' additions that
+// wait to be placed); the storage owns it.
+struct TAttenteStockage {
+    virtual ~TAttenteStockage() = default;
+};
+
 template <class T>
 class TStockageCompte {
 public:
     using TElement = T;
     using TTableau = QList<T>;
+
+    TStockageCompte() = default;
+    // A copy shares the storage and none of the work kept beside it (the derived container settles
+    // that work before copying).
+    TStockageCompte(const TStockageCompte& AAutre) : FCount(AAutre.FCount), FItems(AAutre.FItems) {}
+    TStockageCompte(TStockageCompte&& AAutre) noexcept
+        : FCount(std::exchange(AAutre.FCount, 0)), FItems(std::move(AAutre.FItems)),
+          FAttente(std::exchange(AAutre.FAttente, nullptr)) {}
+    TStockageCompte& operator=(const TStockageCompte& AAutre) {
+        if (this != &AAutre) {
+            FCount = AAutre.FCount;
+            FItems = AAutre.FItems;
+            delete std::exchange(FAttente, nullptr);
+        }
+        return *this;
+    }
+    TStockageCompte& operator=(TStockageCompte&& AAutre) noexcept {
+        if (this != &AAutre) {
+            FCount = std::exchange(AAutre.FCount, 0);
+            FItems = std::move(AAutre.FItems);
+            delete std::exchange(FAttente, std::exchange(AAutre.FAttente, nullptr));
+        }
+        return *this;
+    }
+    ~TStockageCompte() { delete FAttente; }
 
     // End of a range-for.
     struct TFin {};
@@ -185,6 +216,8 @@ protected:
 
     int32_t FCount = 0;
     TTableau FItems;
+    // A raw pointer keeps the storage a standard-layout type, which records holding sets need.
+    mutable TAttenteStockage* FAttente = nullptr;
 };
 
 } // namespace zv

@@ -9,6 +9,16 @@ namespace zv {
 namespace {
 
 constexpr int32_t CResultatOui = 6;
+constexpr int32_t CResultatNon = 7;
+constexpr int32_t CResultatAnnuler = 2;
+
+// Nobody can answer: a question (a confirmation, or a request with Yes) gets No when it offers
+// it, else Cancel; never Yes. Other messages answer 6.
+int32_t ReponseSansInterlocuteur(uint8_t AGenre, uint16_t ABoutons) {
+    if (AGenre != 1 && !(ABoutons & 1u))
+        return CResultatOui;
+    return ABoutons & 2u ? CResultatNon : CResultatAnnuler;
+}
 
 [[noreturn]] void ErreurPileDesequilibree() {
     throw EListError(QStringLiteral("Opération en file d'attente ou pile déséquilibrée"));
@@ -40,7 +50,7 @@ int32_t TPileGestionMessageSimple::AfficherMessage(bool AAfficher, const QString
                                                    uint8_t AModeEmpilage) {
     const Ref<IGestionMessageSimple> gestion = Sommet();
     if (!gestion)
-        return CResultatOui;
+        return ReponseSansInterlocuteur(AGenre, ABoutons);
     return gestion->AfficherMessage(AAfficher, AMessage, ATitre, AGenre, ABoutons, AControle, AAjusterLargeur,
                                     ALibererApresUsage, AModeEmpilage);
 }
@@ -102,7 +112,7 @@ int32_t AfficherMessageSimple(bool AAfficher, const QString& AMessage, const QSt
                               bool ALibererApresUsage, uint8_t AModeEmpilage) {
     const Ref<IPileGestionMessageSimple> pile = PileGestionMessageSimple();
     if (!pile)
-        return CResultatOui;
+        return ReponseSansInterlocuteur(AGenre, ABoutons);
     return pile->AfficherMessage(AAfficher, AMessage, ATitre, AGenre, ABoutons, AControle, AAjusterLargeur,
                                  ALibererApresUsage, AModeEmpilage);
 }
@@ -111,7 +121,7 @@ int32_t AfficherMessageSimpleAvecDelai(const QString& AMessage, const QString& A
                                        uint8_t AGenre, uint16_t ABoutons, uint8_t AOption1, uint8_t AOption2) {
     const Ref<IPileGestionMessageSimple> pile = PileGestionMessageSimple();
     if (!pile)
-        return CResultatOui;
+        return ReponseSansInterlocuteur(AGenre, ABoutons);
     return pile->AfficherMessageAvecDelai(AMessage, ATitre, ADelai, AGenre, ABoutons, AOption1, AOption2);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Simple messages: free routines that show a message or ask a question without knowing how it is
 // shown. They reach the stack of message handlers registered in the dictionary of extensions; the
-// handler on top shows the message. Off the main thread, or with no stack registered, they show
-// nothing and answer yes (6).
+// handler on top shows the message. Off the main thread, or with no handler to show it, they show
+// nothing: a question (kind 1, or Yes among the buttons) answers No (7) when No is offered, else
+// Cancel (2), never yes; any other message answers 6.
 //
 // Kinds: 0 and 3 information, 1 confirmation, 4 assistant, other a dialog box with the title as
 // caption. Buttons (bits): 0 Yes, 1 No, 2 Cancel, 3 OK when the set is exactly bits 2 and 3
@@ -43,7 +44,8 @@ public:
 };
 
 // A stack of handlers that passes each message to its top handler. Showing through an empty
-// stack raises EListError; a handler pushed as none answers 6 (0 for the delayed message).
+// stack raises EListError; a handler pushed as none answers as when no stack is registered (0 for
+// the delayed message).
 class TPileGestionMessageSimple : public TObjetInterfacable, public IPileGestionMessageSimple {
     ZV_CLASSE(TPileGestionMessageSimple, TObjetInterfacable)
 public:
@@ -100,11 +102,11 @@ private:
 // The stack registered in the dictionary of extensions, on the main thread; otherwise none.
 Ref<IPileGestionMessageSimple> PileGestionMessageSimple();
 
-// AfficherMessage on the stack; 6 when there is none.
+// AfficherMessage on the stack; without one, the unattended answer above.
 int32_t AfficherMessageSimple(bool AAfficher, const QString& AMessage, const QString& ATitre, uint8_t AGenre,
                               uint16_t ABoutons, QWidget* AControle, bool AAjusterLargeur,
                               bool ALibererApresUsage, uint8_t AModeEmpilage);
-// AfficherMessageAvecDelai on the stack; 6 when there is none.
+// AfficherMessageAvecDelai on the stack; without one, the unattended answer above.
 int32_t AfficherMessageSimpleAvecDelai(const QString& AMessage, const QString& ATitre, uint32_t ADelai,
                                        uint8_t AGenre, uint16_t ABoutons, uint8_t AOption1, uint8_t AOption2);
 

@@ -136,18 +136,23 @@ TEST_F(MessageSimple, UnCallbackEmpileRecoitLesMessagesJusquADepiler) {
     EXPECT_EQ(journal.size(), 2);
 }
 
-TEST_F(MessageSimple, HorsDuThreadPrincipalOuSansPileRepondOui) {
+TEST_F(MessageSimple, SansInterlocuteurUneQuestionNeRepondJamaisOui) {
     int32_t reponse = 0;
     std::thread([&] { reponse = QuestionOuiNonSimple(QStringLiteral("?"), QString()); }).join();
-    EXPECT_EQ(reponse, 6);
+    EXPECT_EQ(reponse, 7);
     std::thread([&] { reponse = AfficherMessageSimpleAvecDelai(QStringLiteral("?"), QString(), 10, 3, 8, 0, 0); }).join();
     EXPECT_EQ(reponse, 6);
     EXPECT_EQ(FGestion->FAppels, 0);
 
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     EXPECT_FALSE(PileGestionMessageSimple());
-    EXPECT_EQ(QuestionOuiNonSimple(QStringLiteral("?"), QString()), 6);
+    // A question: No when offered, else Cancel; a notice answers 6.
+    EXPECT_EQ(QuestionOuiNonSimple(QStringLiteral("?"), QString()), 7);
+    EXPECT_EQ(AfficherMessageSimple(true, QStringLiteral("?"), QString(), 1, 0b1001, nullptr, false, true, 0), 2);
+    EXPECT_EQ(AfficherMessageSimple(true, QStringLiteral("?"), QString(), 2, 0b0001, nullptr, false, true, 0), 2);
+    EXPECT_EQ(AfficherMessageSimple(true, QStringLiteral("!"), QString(), 3, 0b1000, nullptr, false, true, 0), 6);
     EXPECT_EQ(AfficherMessageSimpleAvecDelai(QStringLiteral("?"), QString(), 10, 3, 8, 0, 0), 6);
+    EXPECT_EQ(AfficherMessageSimpleAvecDelai(QStringLiteral("?"), QString(), 10, 1, 3, 0, 0), 7);
     EXPECT_EQ(FGestion->FAppels, 0);
 }
 
@@ -171,10 +176,11 @@ TEST(PileGestionMessageSimple, PileDesequilibree) {
 }
 
 TEST(PileGestionMessageSimple, GestionnaireNulEtCallbacksAbsents) {
-    // A handler pushed as none answers 6, and 0 for the delayed message.
+    // A handler pushed as none answers a question No, a notice 6, and 0 for the delayed message.
     Ref<IPileGestionMessageSimple> pile = Creer<TPileGestionMessageSimple>(nullptr);
     pile->Empiler(nullptr);
-    EXPECT_EQ(pile->AfficherMessage(true, QStringLiteral("m"), QString(), 1, 3, nullptr, false, true, 0), 6);
+    EXPECT_EQ(pile->AfficherMessage(true, QStringLiteral("m"), QString(), 1, 3, nullptr, false, true, 0), 7);
+    EXPECT_EQ(pile->AfficherMessage(true, QStringLiteral("m"), QString(), 3, 8, nullptr, false, true, 0), 6);
     EXPECT_EQ(pile->AfficherMessageAvecDelai(QStringLiteral("m"), QString(), 10, 3, 8, 0, 0), 0);
 
     // A callback handler without callbacks answers 6 and 0.

@@ -106,8 +106,9 @@ int Comparer(const QString& A, const QString& B, uint32_t AOptions) {
     const TCollateur& collateur = Collateur(AOptions);
     if (!collateur) // no collation data: code units, case folded when asked
         return Signe(A.compare(B, AOptions & ocIgnorerCasse ? Qt::CaseInsensitive : Qt::CaseSensitive));
-    switch (ucol_strcoll(collateur.get(), reinterpret_cast<const UChar*>(A.utf16()), int32_t(A.size()),
-                         reinterpret_cast<const UChar*>(B.utf16()), int32_t(B.size()))) {
+    // The lengths are given: no terminating zero is needed.
+    switch (ucol_strcoll(collateur.get(), reinterpret_cast<const UChar*>(A.constData()), int32_t(A.size()),
+                         reinterpret_cast<const UChar*>(B.constData()), int32_t(B.size()))) {
     case UCOL_LESS:
         return -1;
     case UCOL_GREATER:
@@ -151,6 +152,10 @@ QByteArray CleTriLocale(const QString& A, uint32_t AOptions, int32_t AMaximum) {
 }
 
 int ComparerChainesLocale(const QString& A, const QString& B, uint32_t AOptions) {
+    // The same code units are equal in every collation: a search that reaches its key asks no
+    // collator (twice, with the punctuation pass).
+    if (A.size() == B.size() && (A.constData() == B.constData() || QStringView(A) == QStringView(B)))
+        return 0;
     AOptions &= ToutesOptions;
     const int resultat = Comparer(A, B, AOptions);
     // Texts that differ only by their punctuation are not equal: like the word sort, which keeps

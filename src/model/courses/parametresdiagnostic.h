@@ -33,7 +33,7 @@ struct TypeParametresDiagnostic {
 
     // Every symptom a caller may override (none of occupation, saturation, resource
     // unavailability or wish), and not totally free.
-    void Clear() {
+    void Clear() noexcept {
         FSymptomesAcceptes = TypeSymptomes{};
         for (int32_t s = int32_t(TypeSymptome::_DEspacementCours); s <= int32_t(TypeSymptome::_DPauses); ++s)
             if (TypeSymptome(s) != TypeSymptome::_DIndispoRessource && TypeSymptome(s) != TypeSymptome::_DVoeuCours &&
@@ -42,7 +42,7 @@ struct TypeParametresDiagnostic {
         TotalementLibres = false;
     }
     // The accepted symptoms, with no symptom and the wishes, which never forbid a place.
-    TypeSymptomes SymptomesAcceptes() const {
+    TypeSymptomes SymptomesAcceptes() const noexcept {
         TypeSymptomes s = FSymptomesAcceptes;
         s.Inclure(TypeSymptome::_DAucune);
         s.Inclure(TypeSymptome::_DVoeuCours);

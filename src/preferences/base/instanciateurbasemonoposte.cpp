@@ -15,6 +15,8 @@
 #include "preferences/base/supsessiondetravail.h"
 #include "queries/courses/derniereoperationcours.h"
 #include "queries/links/cacheliens.h"
+#include "queries/links/cacheoccupationressources.h"
+#include "queries/links/cacheseancesprofesseur.h"
 #include "queries/links/effectifcalcule.h"
 #include "queries/links/requetesgestionlienseleves.h"
 #include "records/tables/optionslibrairies.h"
@@ -43,6 +45,9 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     // change of exclusive mode, showing its progress through the screens' progress windows when
     // they registered their maker (none without screens), then the holder of both.
     new TGestionDerniereOperationCours(baseXi.get(), false);
+    // The occupation cache, with an empty display domain and no counting option until the user's
+    // preferences publish theirs.
+    new TCacheOccupationRessources(baseXi.get(), base.get(), TypeDomaine(), false, false, false, nullptr);
     Ref<IInstanciateurProgression> progression;
     TSingletonDictionnaireExtensions::TryGet(progression);
     TApplicationMaravelVcl* application = InstanceApplicationOuNul();
@@ -50,7 +55,8 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
                                        application ? &application->MulticastEventsManager() : nullptr,
                                        progression.get());
     new TRequetesGestionLiensEleves(baseXi.get(), cacheLiens);
-    // The head-count cache, owned by the database likewise.
+    // The teachers' lessons and the head-count cache, owned by the database likewise.
+    new TCacheSeancesProfesseur(baseXi.get());
     new TCacheEffectifCalcule(base.get(), baseXi.get());
     // The scheduled backups on the base's standalone backup parameters; the task and its backup
     // join the database's objects, which frees them after the base.
@@ -60,8 +66,8 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     // The database frees the task after the base.
     baseXi->AjouterObjet(CreerObjet<TTacheBackupNetBase>(base.get(), true, 15), true);
     // Still to come with their subsystems, in this order around the above: the course-sheet
-    // models before the last course operation, the occupation cache before the link cache; the
-    // closing tasks and the séance-of-service manager before the head-count cache; the verification and export managers, the
+    // models before the last course operation; the closing tasks and the séance-of-service
+    // manager before the head-count cache; the verification and export managers, the
     // administered users and, for the displayed base, the recently opened bases after the recovery
     // copy.
     // Once built, the base gets its local services, the external files' on its own switches; it

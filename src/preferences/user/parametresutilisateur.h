@@ -28,7 +28,7 @@
 #include "model/parameters/parametressauvegarde.h"
 #include "model/tables/genresressource.h"
 #include "preferences/courseblocks/genreaffichagecouleurcours.h"
-#include "preferences/extraction/evenementutilitaire.h"
+#include "records/database/evenementutilitaire.h"
 #include "preferences/user/typesparametresutilisateur.h"
 
 #include <QtCore/QString>

@@ -34,6 +34,7 @@
 #include "preferences/visibility/visibilite.h"
 #include "preferences/visibility/visibiliteelements.h"
 #include "queries/initialisation.h"
+#include "queries/links/cacheoccupationressources.h"
 #include "records/database/gestionnaireinvocateursmultiplescs.h"
 #include "records/database/publisherbasexi.h"
 #include "records/formatters/binaryformatter.h"
@@ -640,6 +641,24 @@ TEST_F(ParametresUtilisateur, QuestionsDerivees) {
     // The spell checker needs its option, then a ready service.
     p.SetAvecCorrecteurOrthographique(false);
     EXPECT_FALSE(p.CorrecteurOrthographiqueActif());
+}
+
+// The occupation cache, below the preferences, takes the display weeks and the counting options
+// they publish.
+TEST_F(ParametresUtilisateur, LeCacheDOccupationSuitLesValeursPubliees) {
+    auto* cache = new TCacheOccupationRessources(FBase.get(), nullptr, TypeDomaine(), false, false, false, nullptr);
+    TParametresUtilisateur& p = Creer();
+    EXPECT_EQ(cache->DomaineAffichage(), p.DomaineAffichage());
+    p.SetDomaineAffichage(TypeDomaine{2, 3});
+    p.SetOccupationCompterJoursFeries(true);
+    p.SetOccupationCompterCoursNonPlaces(true);
+    p.SetOccupationCompterCoursNonPlacables(true);
+    EXPECT_EQ(cache->DomaineAffichage(), (TypeDomaine{2, 3}));
+    EXPECT_TRUE(cache->CompterJoursFeries());
+    EXPECT_TRUE(cache->CompterCoursNonPlaces());
+    EXPECT_TRUE(cache->CompterCoursNonPlacables());
+    p.SetOccupationCompterCoursNonPlaces(false);
+    EXPECT_FALSE(cache->CompterCoursNonPlaces());
 }
 
 } // namespace parametresutilisateur_test

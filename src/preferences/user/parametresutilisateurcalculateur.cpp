@@ -1,7 +1,7 @@
 #include "preferences/user/parametresutilisateurcalculateur.h"
 
 #include "foundation/serialisation/serialisation.h"
-#include "preferences/extraction/evenementutilitaire.h"
+#include "records/database/evenementutilitaire.h"
 #include "records/database/publisherstd.h"
 
 namespace zv {

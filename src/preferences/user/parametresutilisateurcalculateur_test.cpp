@@ -6,7 +6,7 @@
 #include "foundation/serialisation/flux.h"
 #include "foundation/types/version.h"
 #include "preferences/bags/testsupportpreferences.h"
-#include "preferences/extraction/evenementutilitaire.h"
+#include "records/database/evenementutilitaire.h"
 #include "records/database/publisherstd.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "foundation/types/typeinfo.h"
 #include "model/bookings/demandesreservation.h"
+#include "queries/links/genreaffichagevolumerestant.h"
 
 #include <QtCore/QString>
 
@@ -61,12 +62,6 @@ ZV_ENUMERATION_NOMS(TypeAffichageOccupation, AOccup_Volume, AOccup_Taux, AOccup_
 
 enum class TypeAffichageRealiseSemaineConcernee : uint8_t { SemainePrecedente, SemaineCourante, SemaineFiltre };
 ZV_ENUMERATION_NOMS(TypeAffichageRealiseSemaineConcernee, SemainePrecedente, SemaineCourante, SemaineFiltre)
-
-enum class TypeGenreAffichageVolumeRestant : uint8_t {
-    VolumeRestantProgramme, VolumeRestantTheorique, VolumeRestantTheoriqueNonProgramme
-};
-ZV_ENUMERATION_NOMS(TypeGenreAffichageVolumeRestant, VolumeRestantProgramme, VolumeRestantTheorique,
-                    VolumeRestantTheoriqueNonProgramme)
 
 enum class TypeOptionGenerationServicesNotation : uint8_t {
     TOGSN_CreerServiceTD, TOGSN_CreerSousServiceTD, TOGSN_NePasCreerServiceTD

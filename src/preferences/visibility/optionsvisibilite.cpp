@@ -6,7 +6,7 @@
 #include "model/users/copiesutilisateurs.h"
 #include "model/users/gestionbaseutilisateurs.h"
 #include "model/users/protectionacces.h"
-#include "preferences/extraction/evenementutilitaire.h"
+#include "records/database/evenementutilitaire.h"
 #include "preferences/visibility/outilsvisibilite.h"
 #include "records/database/publisherbasexi.h"
 

@@ -6,7 +6,7 @@
 #include "model/subjects/matieres.h"
 #include "model/users/copiesutilisateurs.h"
 #include "preferences/bags/testsupportpreferences.h"
-#include "preferences/extraction/evenementutilitaire.h"
+#include "records/database/evenementutilitaire.h"
 #include "preferences/visibility/optionsvisibilite.h"
 #include "preferences/visibility/testsupportvisibilite.h"
 #include "foundation/serialisation/testsupportoctets.h"

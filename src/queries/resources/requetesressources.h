@@ -8,14 +8,19 @@
 #include "foundation/domains/domaine.h"
 #include "foundation/time/intervaldatetime.h"
 #include "foundation/time/jours.h"
+#include "foundation/time/vecteursemaineinteger.h"
 #include "model/absences/netannulationscours.h"
 #include "model/resources/ressources.h"
 #include "model/courses/valeurshebdomadaires.h"
+#include "model/tables/genresressource.h"
 #include "model/users/autorisationprofesseur.h"
 #include "records/database/requetesxi.h"
 
 #include <QtCore/QString>
 
+#include <array>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace zv {
@@ -249,6 +254,63 @@ public:
     TXiRelationCours* XiRelationCours() const noexcept { return FXiRelationCours; }
     TXiCours* XiCours() const noexcept { return FXiCours; }
 
+    // Counts per week (index w - 1) and place of the week: a week outside the domain asked has none.
+    using TypeOccupationParSemaine = std::array<TIntegerDynArray, 52>;
+    // The weeks a resource already has in a course, and the weeks of its own relations with it.
+    struct TypeDomainesDansCours {
+        TypeDomaine DejaCouverts;
+        TypeDomaine DesRelations;
+    };
+
+    // (Day of the week, week) pairs in which the resource (with the class of a TD or option group)
+    // has a placed course, parents aside.
+    int32_t NombreJoursDePresenceRessource(uint32_t ARessource, const TypeDomaine& ADomaine) const;
+    // Places of the placed courses of the resources within the band of places of the day, counted
+    // once per relation.
+    int32_t NombrePlacesOccupeesSurTranche(const TypeEnsembleCardinal& ARessources, const TypeDomaine& ADomaine,
+                                           int32_t ADernierePlace, int32_t APremierePlace) const;
+    // The courses per week and place of a room group and of its rooms, between the two places of
+    // the week and outside the places left out; none for what is not a room group.
+    std::optional<TypeOccupationParSemaine> OccupationGroupeDeSalles(uint32_t ARessource, const TypeDomaine& ADomaine,
+                                                                     const TIntegerDynArray& APlacesExclues,
+                                                                     int32_t APremierePlace,
+                                                                     int32_t ADernierePlace) const;
+    // The largest of those counts; 0 for a place out of the week or what is not a room group.
+    int32_t OccupationMaxGroupeDeSalles(uint32_t ARessource, const TypeDomaine& ADomaine,
+                                        const TIntegerDynArray& APlacesExclues, int32_t ADernierePlace,
+                                        int32_t APremierePlace) const;
+    // The count at one place, week by week; none (nullptr) as above. The caller owns it.
+    std::unique_ptr<TVecteurSemaineInteger> OccupationGroupeDeSallesParSemaine(uint32_t ARessource,
+                                                                               const TypeDomaine& ADomaine,
+                                                                               const TIntegerDynArray& APlacesExclues,
+                                                                               int32_t APlace) const;
+    // Adds the resource's placed courses to the counts of the weeks that have them. Raises
+    // EExceptionArticleInexistant when a relation names a missing course.
+    void AjouterOccupationRessource(TypeOccupationParSemaine& AOccupation, uint32_t ARessource,
+                                    const TIntegerDynArray& APlacesExclues, int32_t ADernierePlace,
+                                    int32_t APremierePlace, const TypeDomaine& ADomaine) const;
+    // Per week, the relations of the course with the room group (and its rooms), one left out.
+    TypeFixedArrayOfValeurHebdomadaire NombreRelationsGroupeDeSalles(uint32_t AGroupe, uint32_t ACours,
+                                                                     bool AAvecSallesDuGroupe,
+                                                                     uint32_t ARelationExclue) const;
+    // The weeks in which adding the resource to the course would be redundant, and the weeks of
+    // its own relations with it; a parent answers for its children.
+    TypeDomainesDansCours DomainesRessourceDansCours(uint32_t ARessource, uint32_t ACours,
+                                                     uint32_t ARelationExclue) const;
+    TypeDomaine DomaineRessourceDejaDansCours(uint32_t ARessource, uint32_t ACours, uint32_t ARelationExclue) const {
+        return DomainesRessourceDansCours(ARessource, ACours, ARelationExclue).DejaCouverts;
+    }
+    bool CoursAvecSalleDeGroupe(const TCardinalDynArray& ACours, const TypeDomaine& ADomaine) const;
+    // The cost of the resource's hours in the course (its hourly cost); AJourExclu as the course
+    // time tells it, ASansCoutHoraire set at each relation by whether the resource has no cost.
+    double CoutRessourceDansCours(uint32_t ACours, const TypeDomaine& ADomaine, bool& AJourExclu, bool AAvecNonPlaces,
+                                  bool AAvecNonPlacables, bool AAvecJoursFeries, bool& ASansCoutHoraire,
+                                  uint32_t ARessource) const;
+    double CoutRessource(uint32_t ARessource, const TypeDomaine& ADomaine, bool& AJourExclu, bool AAvecNonPlaces,
+                         bool AAvecNonPlacables, bool AAvecJoursFeries) const;
+    // Seats of the course's rooms per week; 0 for no room or a room without a limit.
+    TypeFixedArrayOfValeurHebdomadaire CapaciteSallesDuCours(uint32_t ACours, const TypeDomaine& ADomaine) const;
+
 private:
     TXiRessource* FXiRessource;
     TParametresTemps* FParametresTemps;
@@ -273,6 +335,10 @@ public:
     TRequetesEleves* RequetesEleves() const noexcept { return FRequetesEleves; }
     TRequetesRessources* RequetesRessources() const noexcept { return FRequetesRessources; }
     TXiEleve* XiEleve() const noexcept { return FXiEleve; }
+
+    // The colour (a TColor) of a set of classes and parts for the element shown: the element's own
+    // when it is among them, the single colour they share, grey 0x808080 otherwise.
+    int32_t CouleurDesRessources(const TCardinalDynArray& ARessources, const TypeRessourceEx& AElement) const;
 
 private:
     TXiRessource* FXiRessource;

@@ -103,8 +103,9 @@ QString TIndexComparaisonInterne_::ToString() const {
 struct TIndexComparaison_::TChargement {
     // An indexed record: its key prefix and its position in the list loaded.
     struct TCandidat {
-        uint64_t Cle;
+        uint32_t Cle[2]; // high word first: 12 bytes a candidate, not 16
         int32_t Position;
+        uint64_t CleEntiere() const noexcept { return (uint64_t(Cle[0]) << 32) | Cle[1]; }
     };
     QList<const void*> FDonnees;
     std::vector<TCandidat> FTries;      // the indexed candidates in entry order
@@ -587,12 +588,12 @@ bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
         if (!EstIndexe(modeDe(donnees)))
             continue;
         const uint64_t cle = PrefixeDe(donnees);
-        if (!tries.empty() && tries.back().Cle > cle)
+        if (!tries.empty() && tries.back().CleEntiere() > cle)
             enOrdre = false;
-        tries.push_back({cle, int32_t(k)});
+        tries.push_back({{uint32_t(cle >> 32), uint32_t(cle)}, int32_t(k)});
     }
     if (!enOrdre)
-        TrierParCles(tries, [](const TChargement::TCandidat& c) { return c.Cle; });
+        TrierParCles(tries, [](const TChargement::TCandidat& c) { return c.CleEntiere(); });
 
     // Only records with equal prefixes need more: the rest of their text sort keys, made for them
     // alone, then the comparison of the records; equal records keep the order of their positions.
@@ -626,7 +627,7 @@ bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
     };
     for (size_t debut = 0; debut < tries.size();) {
         size_t fin = debut + 1;
-        while (fin < tries.size() && tries[fin].Cle == tries[debut].Cle)
+        while (fin < tries.size() && tries[fin].CleEntiere() == tries[debut].CleEntiere())
             ++fin;
         if (fin - debut > 1 && !aTrier) {
             // Equal prefixes are equal keys, in the order of their positions.
@@ -665,12 +666,14 @@ bool TIndexComparaison_::DebuterChargement(const QList<const void*>& ADonnees) {
 void TIndexComparaison_::TerminerChargement() {
     if (!FChargement)
         return;
-    const std::unique_ptr<TChargement> chargement = std::move(FChargement);
+    std::unique_ptr<TChargement> chargement = std::move(FChargement);
     std::vector<TEntreeArbre> entrees;
     entrees.reserve(chargement->FTries.size());
     for (const TChargement::TCandidat& c : chargement->FTries)
         if (const uint32_t numero = chargement->FNumeros[size_t(c.Position)])
-            entrees.push_back(EntreeDe(c.Cle, numero));
+            entrees.push_back(EntreeDe(c.CleEntiere(), numero));
+    // Freed before the tree is built: the peak of a read holds one copy of the entries fewer.
+    chargement.reset();
     FArbre.Reconstruire(entrees);
     ApresChangement();
 }

@@ -8,6 +8,7 @@
 #include "ui/lists/qrxstringlist.h"
 #include "ui/skins/styleskin.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QVariant>
 

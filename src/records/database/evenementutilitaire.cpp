@@ -1,4 +1,4 @@
-#include "preferences/extraction/evenementutilitaire.h"
+#include "records/database/evenementutilitaire.h"
 
 #include <array>
 

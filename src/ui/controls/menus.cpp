@@ -1,0 +1,381 @@
+#include "ui/controls/menus.h"
+
+#include "ui/skins/skindata.h"
+#include "ui/skins/skinnable.h"
+#include "ui/skins/styleskin.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleOption>
+
+#include <algorithm>
+
+namespace zv {
+
+// TMVMenuItem
+
+TMVMenuItem::~TMVMenuItem() = default;
+
+int32_t TMVMenuItem::MenuIndex() const {
+    if (!FParent)
+        return -1;
+    for (int32_t i = 0; i < FParent->Count(); ++i)
+        if (FParent->Items(i) == this)
+            return i;
+    return -1;
+}
+
+TMVMenuItem* TMVMenuItem::Add(std::unique_ptr<TMVMenuItem> AItem) {
+    return Insert(Count(), std::move(AItem));
+}
+
+TMVMenuItem* TMVMenuItem::Insert(int32_t AIndex, std::unique_ptr<TMVMenuItem> AItem) {
+    AItem->FParent = this;
+    const int32_t i = std::clamp(AIndex, 0, Count());
+    return FItems.insert(FItems.begin() + i, std::move(AItem))->get();
+}
+
+TMVMenuItem* TMVMenuItem::Find(const QString& ACaption) const {
+    const auto sansEsperluette = [](QString ATexte) { return ATexte.remove(QLatin1Char('&')); };
+    for (const auto& item : FItems)
+        if (sansEsperluette(item->FCaption).compare(sansEsperluette(ACaption), Qt::CaseInsensitive) == 0)
+            return item.get();
+    return nullptr;
+}
+
+TMVMenuItem* ItemDeAction(const QAction* AAction) {
+    return AAction ? static_cast<TMVMenuItem*>(AAction->data().value<void*>()) : nullptr;
+}
+
+namespace {
+
+// The style of the program's menus: measures and paints the items in the menu's colours.
+class TStyleMenu : public QProxyStyle {
+public:
+    TStyleMenu(TMVPopupMenu& AMenu) : QProxyStyle(QStringLiteral("Fusion")), FMenu(AMenu) {}
+
+    int pixelMetric(PixelMetric AMetrique, const QStyleOption* AOption, const QWidget* AWidget) const override {
+        switch (AMetrique) {
+        case PM_MenuPanelWidth: return FMenu.Apparence().FlatMenu ? 0 : 1;
+        case PM_MenuHMargin: case PM_MenuVMargin: case PM_MenuBarHMargin: case PM_MenuBarVMargin:
+        case PM_MenuBarPanelWidth: case PM_MenuBarItemSpacing: return 0;
+        default: return QProxyStyle::pixelMetric(AMetrique, AOption, AWidget);
+        }
+    }
+
+    int styleHint(StyleHint AIndice, const QStyleOption* AOption, const QWidget* AWidget,
+                  QStyleHintReturn* ARetour) const override {
+        if (AIndice == SH_Menu_AllowActiveAndDisabled)
+            return 0;
+        return QProxyStyle::styleHint(AIndice, AOption, AWidget, ARetour);
+    }
+
+    QSize sizeFromContents(ContentsType AType, const QStyleOption* AOption, const QSize& ATaille,
+                           const QWidget* AWidget) const override {
+        const TApparenceMenu& a = FMenu.Apparence();
+        if (AType == CT_MenuItem) {
+            const auto* o = static_cast<const QStyleOptionMenuItem*>(AOption);
+            if (o->menuItemType == QStyleOptionMenuItem::Separator)
+                return {a.BarWidth + 20, a.SeparatorHeight};
+            const QFontMetrics fm(PoliceItem(false));
+            const QString texte = o->text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            const QString raccourci = o->text.section(QLatin1Char('\t'), 1);
+            const int32_t marge = a.BarreDeMenu ? 40 : 20;
+            return {fm.horizontalAdvance(texte) + fm.horizontalAdvance(raccourci) + a.BarWidth + marge, a.MenuItemHeight};
+        }
+        if (AType == CT_MenuBarItem) {
+            const auto* o = static_cast<const QStyleOptionMenuItem*>(AOption);
+            const QFontMetrics fm(PoliceItem(false));
+            return {fm.horizontalAdvance(QString(o->text).remove(QLatin1Char('&'))), a.MenuItemHeight};
+        }
+        return QProxyStyle::sizeFromContents(AType, AOption, ATaille, AWidget);
+    }
+
+    void drawControl(ControlElement AElement, const QStyleOption* AOption, QPainter* APainter,
+                     const QWidget* AWidget) const override {
+        const TApparenceMenu& a = FMenu.Apparence();
+        switch (AElement) {
+        case CE_MenuEmptyArea:
+            Fond(*APainter, AOption->rect, AOption->rect);
+            return;
+        case CE_MenuBarEmptyArea:
+            APainter->fillRect(AOption->rect, VersQColor(a.Color));
+            return;
+        case CE_MenuBarItem: {
+            const auto* o = static_cast<const QStyleOptionMenuItem*>(AOption);
+            const bool choisi = o->state & State_Selected;
+            APainter->fillRect(o->rect, VersQColor(choisi ? a.SelectedColor : a.Color));
+            APainter->setFont(PoliceItem(false));
+            APainter->setPen(VersQColor(choisi ? a.SelectedFontColor : a.FontColor));
+            APainter->drawText(o->rect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, o->text);
+            return;
+        }
+        case CE_MenuItem:
+            DessinerItem(*static_cast<const QStyleOptionMenuItem*>(AOption), *APainter, AWidget);
+            return;
+        default: QProxyStyle::drawControl(AElement, AOption, APainter, AWidget);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APainter,
+                       const QWidget* AWidget) const override {
+        if (AElement == PE_PanelMenu || AElement == PE_FrameMenu) {
+            Fond(*APainter, AOption->rect, AOption->rect);
+            if (!FMenu.Apparence().FlatMenu) {
+                APainter->setPen(VersQColor(FMenu.Apparence().SeparatorColor));
+                APainter->drawRect(AOption->rect.adjusted(0, 0, -1, -1));
+            }
+            return;
+        }
+        QProxyStyle::drawPrimitive(AElement, AOption, APainter, AWidget);
+    }
+
+private:
+    QFont PoliceItem(bool ATitre) const {
+        const TApparenceMenu& a = FMenu.Apparence();
+        if (ATitre)
+            return a.FontMenuTitre.Police();
+        if (a.UseSystemFont)
+            return QApplication::font("QMenu");
+        QFont f(a.FontName);
+        f.setPointSize(a.FontSize);
+        return f;
+    }
+
+    // The background beside the bar: a gradient over the whole width, or the plain colour.
+    void Fond(QPainter& APainter, const QRect& ARect, const QRect& AEtendue) const {
+        const TApparenceMenu& a = FMenu.Apparence();
+        if (a.Degrade) {
+            QLinearGradient degrade(AEtendue.left(), 0, AEtendue.right() + 1, 0);
+            degrade.setColorAt(0, VersQColor(a.Color));
+            degrade.setColorAt(1, VersQColor(a.EndGradientColor));
+            APainter.fillRect(ARect, degrade);
+        } else {
+            APainter.fillRect(ARect, VersQColor(a.Color));
+        }
+    }
+
+    void DessinerItem(const QStyleOptionMenuItem& AOption, QPainter& APainter, const QWidget* AWidget) const {
+        const TApparenceMenu& a = FMenu.Apparence();
+        const QRect r = AOption.rect;
+        const auto* menu = qobject_cast<const QMenu*>(AWidget);
+        TMVMenuItem* item = menu ? ItemDeAction(menu->actionAt(r.center())) : nullptr;
+        const bool separateur = AOption.menuItemType == QStyleOptionMenuItem::Separator;
+        const bool titre = item && !separateur && item->EstTitre();
+        const bool actif = item ? item->Enabled : (AOption.state & State_Enabled);
+        const TImageList* images = item && item->Parent() && item->Parent()->SubMenuImages
+                                       ? item->Parent()->SubMenuImages
+                                       : FMenu.Images;
+        const bool avecImage = item && images && images->EstValide(item->ImageIndex);
+        const int32_t largeurImage = avecImage ? images->Image(item->ImageIndex).width() : 0;
+        const int32_t barre = std::max(a.BarWidth, largeurImage + 2);
+        const bool choisi = (AOption.state & State_Selected) && actif && !titre && !separateur;
+        if (choisi) {
+            APainter.fillRect(r, VersQColor(a.SelectedColor));
+            APainter.setPen(VersQColor(a.SelectedBorderColor));
+            APainter.setBrush(Qt::NoBrush);
+            APainter.drawRect(r.adjusted(0, 0, -1, -1));
+        } else {
+            Fond(APainter, r, r);
+            APainter.fillRect(QRect(r.left(), r.top(), barre, r.height()), VersQColor(a.BarColor));
+        }
+        if (separateur) {
+            const int32_t y = r.top() + r.height() / 2;
+            APainter.setPen(VersQColor(a.SeparatorColor));
+            APainter.drawLine(r.left() + barre + 4, y, r.right() - 2, y);
+            return;
+        }
+        const QString texte = item && FMenu.OnCustomText ? FMenu.OnCustomText(item)
+                                                        : AOption.text.section(QLatin1Char('\t'), 0, 0);
+        if (titre) {
+            APainter.setFont(PoliceItem(true));
+            APainter.setPen(VersQColor(a.FontMenuTitre.GetColor()));
+            APainter.drawText(r.adjusted(barre, 0, 0, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                              QString(texte).remove(QLatin1Char('&')));
+            return;
+        }
+        QFont police = PoliceItem(false);
+        if (item && item->Default)
+            police.setBold(true);
+        APainter.setFont(police);
+        TColor couleur = a.FontColor;
+        if (!actif)
+            couleur = 0x808080;
+        else if (choisi)
+            couleur = a.SelectedFontColor;
+        else if (item && FMenu.OnCustomFontColorNonSelected)
+            couleur = FMenu.OnCustomFontColorNonSelected(item);
+        APainter.setPen(VersQColor(couleur));
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+        APainter.drawText(QRect(r.left() + barre + 4, r.top(), r.width() - barre - 4, r.height()), flags, texte);
+        const QString raccourci = AOption.text.section(QLatin1Char('\t'), 1);
+        if (!raccourci.isEmpty()) {
+            const int32_t l = APainter.fontMetrics().horizontalAdvance(raccourci);
+            APainter.drawText(QRect(r.right() + 1 - l - 16, r.top(), l, r.height()), flags, raccourci);
+        }
+        const int32_t x = r.left() + 4;
+        if (item && item->Checked) {
+            if (avecImage) {
+                APainter.setPen(Qt::black);
+                APainter.drawRect(QRect(QPoint(x - 2, r.top() + 1), QPoint(x + 16, r.top() + 19)));
+                APainter.fillRect(QRect(QPoint(x - 1, r.top() + 2), QPoint(x + 15, r.top() + 18)),
+                                  VersQColor(a.CheckedColor));
+            } else {
+                // The check mark, 13 x 13.
+                APainter.setPen(QPen(actif ? QColor(Qt::black) : QColor(128, 128, 128), 2));
+                const int32_t y = r.top() + 3;
+                APainter.drawPolyline(QPolygon({QPoint(x + 2, y + 6), QPoint(x + 5, y + 9), QPoint(x + 11, y + 3)}));
+            }
+        }
+        if (avecImage)
+            APainter.drawPixmap(x, r.top() + 3, images->Image(item->ImageIndex));
+    }
+
+    TMVPopupMenu& FMenu;
+};
+
+} // namespace
+
+// TMVPopupMenu
+
+TMVPopupMenu::TMVPopupMenu() : FStyle(std::make_unique<TStyleMenu>(*this)) {
+    FApparence.FontMenuTitre.SetName(QStringLiteral("Arial"));
+    FApparence.FontMenuTitre.SetSize(8);
+    FApparence.FontMenuTitre.SetStyle(TFontStyle::fsBold);
+    FApparence.FontMenuTitre.SetColor(0x000000);
+}
+
+TMVPopupMenu::~TMVPopupMenu() {
+    if (FMenu)
+        FMenu->disconnect();
+    FMenu.reset();
+}
+
+void TMVPopupMenu::SetMenuAnimation(const std::vector<TMenuAnimation>& AValeur) {
+    if (AValeur == std::vector<TMenuAnimation>{TMenuAnimation::maNone})
+        FMenuAnimation = AValeur;
+}
+
+void TMVPopupMenu::Remplir(QMenu& AMenu, TMVMenuItem& AItem) {
+    AMenu.setStyle(FStyle.get());
+    AMenu.setSeparatorsCollapsible(false);
+    // The first item gets 4 more pixels on top.
+    AMenu.setContentsMargins(0, 4, 0, 0);
+    for (int32_t i = 0; i < AItem.Count(); ++i) {
+        TMVMenuItem* item = AItem.Items(i);
+        if (item->InitiateAction)
+            item->InitiateAction();
+        if (!item->Visible)
+            continue;
+        QAction* action = nullptr;
+        if (item->EstSeparateur()) {
+            action = AMenu.addSeparator();
+        } else if (item->Count() > 0) {
+            QMenu* sousMenu = AMenu.addMenu(item->Caption());
+            Remplir(*sousMenu, *item);
+            action = sousMenu->menuAction();
+            action->setEnabled(item->Enabled);
+        } else {
+            action = AMenu.addAction(item->Caption());
+            action->setShortcut(item->ShortCut);
+            action->setCheckable(item->Checked);
+            action->setChecked(item->Checked);
+            // A title is never highlighted nor chosen.
+            action->setEnabled(item->Enabled && !item->EstTitre());
+            QObject::connect(action, &QAction::triggered, action, [item] { Notifier(item->OnClick, nullptr); });
+        }
+        action->setData(QVariant::fromValue(static_cast<void*>(item)));
+    }
+}
+
+std::unique_ptr<QMenu> TMVPopupMenu::ConstruireMenu(QWidget* AParent) {
+    auto menu = std::make_unique<QMenu>(AParent);
+    Remplir(*menu, FItems);
+    return menu;
+}
+
+void TMVPopupMenu::RemplirBarre(QMenuBar& ABarre) {
+    ABarre.clear();
+    ABarre.setNativeMenuBar(false);
+    ABarre.setStyle(FStyle.get());
+    for (int32_t i = 0; i < FItems.Count(); ++i) {
+        TMVMenuItem* item = FItems.Items(i);
+        if (!item->Visible)
+            continue;
+        QMenu* menu = ABarre.addMenu(item->Caption());
+        Remplir(*menu, *item);
+        menu->menuAction()->setData(QVariant::fromValue(static_cast<void*>(item)));
+        menu->menuAction()->setEnabled(item->Enabled);
+    }
+}
+
+void TMVPopupMenu::Popup(const QPoint& APosition) {
+    AvantPopup();
+    if (OnInitBeforePopup)
+        OnInitBeforePopup(this);
+    if (FMenu) {
+        FMenu->disconnect();
+        FMenu->hide();
+        FMenu.reset();
+    }
+    FAnimationSauvee = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+    if (FAnimationSauvee)
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    FMenu = ConstruireMenu();
+    QObject::connect(FMenu.get(), &QMenu::aboutToHide, FMenu.get(), [this] { Fermeture(); });
+    FMenu->popup(APosition);
+}
+
+void TMVPopupMenu::Fermeture() {
+    if (FAnimationSauvee)
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+    FAnimationSauvee = false;
+    Notifier(OnPopupClosed, nullptr);
+}
+
+// TMVSkinPopupMenu
+
+void TMVSkinPopupMenu::AvantPopup() {
+    TMVbsSkinData* skin = nullptr;
+    if (!PopupComponent || !TOutilSkinnable::ChercherSkinData(PopupComponent, skin) || !skin)
+        return;
+    const TJeuxCouleurs& jeu = skin->GetSkinJeuxCouleurs();
+    TApparenceMenu& a = Apparence();
+    if (a.Degrade) {
+        double h, s, l;
+        TUtilitairesCouleur::RGBtoHSL(jeu.CouleurLight, h, s, l);
+        a.Color = TUtilitairesCouleur::HSLtoRGB(h, std::max(0.0, s - 0.3), std::max(0.0, l - 0.07));
+        a.BarColor = a.Color;
+        TUtilitairesCouleur::RGBtoHSL(jeu.CouleurMoyen1, h, s, l);
+        a.EndGradientColor = TUtilitairesCouleur::HSLtoRGB(h, std::min(100.0, s + 0.3), std::min(100.0, l + 0.07));
+    } else {
+        a.Color = jeu.CouleurClaire;
+        a.BarColor = jeu.CouleurClaire;
+    }
+    a.BarWidth = 10;
+    a.SelectedColor = jeu.CouleurFoncee;
+    a.SelectedBorderColor = jeu.CouleurMoyen1;
+    a.SeparatorColor = jeu.CouleurFoncee;
+}
+
+// TMVMainMenu
+
+TMVMainMenu::TMVMainMenu() {
+    TApparenceMenu& a = Apparence();
+    a.SeparatorHeight = 10;
+    a.BarWidth = 26;
+    a.Color = 0xFFFFFF;
+    a.SeparatorColor = 0x808080;
+    a.SelectedBorderColor = clHighlight;
+    a.SelectedColor = clHighlight;
+    a.FontColor = 0xFFFFFF;
+    a.BorderColor = 0x000000;
+    a.FlatMenu = false;
+    a.Degrade = true;
+    a.BarreDeMenu = true;
+}
+
+} // namespace zv
