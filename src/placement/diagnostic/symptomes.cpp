@@ -69,14 +69,4 @@ QString TexteSymptomes(const TypeSymptomes& ASymptomes) {
     return u'[' + noms.join(u',') + u']';
 }
 
-void TypeParametresDiagnostic::Clear() noexcept {
-    FSymptomesAcceptes = {S::_DEspacementCours,       S::_DIndispoCours,          S::_DMatieresIncompatibles,
-                          S::_DMaxHeureJourMatiere,   S::_DMaxHeureHebdoMatiere,  S::_DDemiPension,
-                          S::_DJourFerie,             S::_DMaxHeureJourRessource, S::_DMaxHeureHebdoRessource,
-                          S::_DHorsGrille,            S::_DSitesHeureTransition,  S::_DSitesDureeTrajet,
-                          S::_DSitesNbTransitions,    S::_DMaxJoursAnnuelsRessource, S::_DMaxJoursTravailles,
-                          S::_DMaxDemiJoursTravailles, S::_DPauses};
-    TotalementLibres = false;
-}
-
 } // namespace zv

@@ -1,7 +1,9 @@
 #pragma once
 // The categories of the symptoms of a place, from free (0) to not forcible (4), the set of those
-// that never forbid a place, their buckets in course diagnostics and their names.
+// that never forbid a place, their buckets in course diagnostics and their names. The symptoms a
+// caller accepts to override (TypeParametresDiagnostic) come with the course service's interface.
 
+#include "model/courses/parametresdiagnostic.h"
 #include "placement/grilles/parplace.h"
 #include "preferences/blocks/parametrescontraintes.h"
 
@@ -27,15 +29,5 @@ TypeCompartimentSymptome CompartimentSymptome(TypeSymptome ASymptome) noexcept;
 QString NomSymptomeMoteur(TypeSymptome ASymptome);
 QString TexteSymptomes(const TypeSymptomes& ASymptomes);
 
-// The symptoms a caller accepts to override when it asks for a placement.
-struct TypeParametresDiagnostic {
-    TypeSymptomes FSymptomesAcceptes;
-    bool TotalementLibres = false;
-
-    // The overridable symptoms: all but occupations, saturated groups and resource unavailability.
-    void Clear() noexcept;
-    // Always with the symptoms that never forbid a place.
-    TypeSymptomes SymptomesAcceptes() const noexcept { return FSymptomesAcceptes | cSymptomesPossibles; }
-};
 
 } // namespace zv

@@ -3,6 +3,7 @@
 // live in one bag of the user's preferences as one Boolean per pair, named after the kind and the
 // symptom ("ProfesseurEx-_DOccupe"); the bag is stored as one tag-length-value block.
 
+#include "model/courses/parametresdiagnostic.h"
 #include "model/tables/genresressource.h"
 #include "preferences/bags/proprietesavecetats.h"
 
@@ -13,23 +14,6 @@ namespace zv {
 
 class IFormatter;
 
-// Why a course cannot take a place; the placement's course diagnostics in the same order.
-enum class TypeSymptome : uint8_t {
-    _DAucune, _DOccupe, _DOccupeVerrouille, _DOccupeVerrouilleSouple, _DOccupeProtege, _DGroupeSature,
-    _DEspacementCours, _DIndispoCours, _DIndispoRessource, _DVoeuCours, _DVoeuRessource, _DMatieresIncompatibles,
-    _DMaxHeureJourMatiere, _DMaxHeureHebdoMatiere, _DDemiPension, _DJourFerie, _DMaxHeureJourRessource,
-    _DMaxHeureHebdoRessource, _DHorsGrille, _DSitesHeureTransition, _DSitesDureeTrajet, _DSitesNbTransitions,
-    _DMaxJoursAnnuelsRessource, _DMaxJoursTravailles, _DMaxDemiJoursTravailles, _DPauses
-};
-ZV_ENUMERATION_NOMS(TypeSymptome, _DAucune, _DOccupe, _DOccupeVerrouille, _DOccupeVerrouilleSouple, _DOccupeProtege,
-                    _DGroupeSature, _DEspacementCours, _DIndispoCours, _DIndispoRessource, _DVoeuCours,
-                    _DVoeuRessource, _DMatieresIncompatibles, _DMaxHeureJourMatiere, _DMaxHeureHebdoMatiere,
-                    _DDemiPension, _DJourFerie, _DMaxHeureJourRessource, _DMaxHeureHebdoRessource, _DHorsGrille,
-                    _DSitesHeureTransition, _DSitesDureeTrajet, _DSitesNbTransitions, _DMaxJoursAnnuelsRessource,
-                    _DMaxJoursTravailles, _DMaxDemiJoursTravailles, _DPauses)
-
-// One 32-bit word, bit n for symptom n.
-using TypeSymptomes = TEnsemble<TypeSymptome::_DAucune, TypeSymptome::_DPauses>;
 inline constexpr int cNombreGenresRessourceEx = int(TypeGenreRessourceEx::InvalideEx) + 1;
 // Indexed by the ordinal of TypeGenreRessourceEx.
 using TypeTableauSymptomeParGenreRessourceEx = std::array<TypeSymptomes, cNombreGenresRessourceEx>;

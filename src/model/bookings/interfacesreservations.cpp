@@ -1,0 +1,9 @@
+#include "model/bookings/interfacesreservations.h"
+
+namespace zv {
+
+void DeclarerServicesReservations() {
+    DeclarerServiceInvocable<IServiceDemandeReservation, TRelaisServiceDemandeReservation>();
+}
+
+} // namespace zv

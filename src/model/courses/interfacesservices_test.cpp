@@ -1,0 +1,89 @@
+// The call descriptions of the service interfaces the model declares: each interface's operation
+// count and its first and last operations, in slot order.
+
+#include "foundation/invocation/serviceinvocable.h"
+#include "model/courses/servicecours.h"
+#include "model/initialisation.h"
+#include "model/curricula/interfacescursus.h"
+#include "model/subjects/interfacesmatieres.h"
+#include "model/grading/interfacesnotation.h"
+#include "model/people/interfacesresponsables.h"
+#include "model/bookings/interfacesreservations.h"
+#include "model/parameters/interfaceslibellesheures.h"
+#include "model/messages/interfacesmessages.h"
+#include "model/internships/interfacesstages.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace interfacesservices_test {
+
+struct TInterfaceAttendue {
+    Ref<IInfoServiceInvocable> FInfo;
+    const char* FNom;
+    int32_t FNombre;
+    const char* FPremiere;
+    const char* FDerniere;
+};
+
+TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
+    InitialiserModele();
+    const TInterfaceAttendue attendues[] = {
+        {InfoServiceInvocable<IServiceCours>(), "IServiceCours", 64, "Creer", "RemplacerSallesParGroupeDeSalle"},
+        {InfoServiceInvocable<IServiceEntreprise>(), "IServiceEntreprise", 29, "Creer", "ModifierFaxResponsable"},
+        {InfoServiceInvocable<IServiceMaitreDeStage>(), "IServiceMaitreDeStage", 15, "Creer", "ModifierProprietaireTableau"},
+        {InfoServiceInvocable<IServiceStage>(), "IServiceStage", 23, "CreerStage", "ModifierAvantagesEnNatureTableau"},
+        {InfoServiceInvocable<IServiceCursus>(), "IServiceCursus", 15, "Creer", "Enlever"},
+        {InfoServiceInvocable<IServiceModule>(), "IServiceModule", 10, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceRessourceCursus>(), "IServiceRessourceCursus", 12, "AffecterUnCursusALaRessource", "ModifierCursusDeRessourcePourPeriode"},
+        {InfoServiceInvocable<IServiceMatiere>(), "IServiceMatiere", 21, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceRegroupementCours>(), "IServiceRegroupementCours", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServicePeriodeNotation>(), "IServicePeriodeNotation", 23, "Creer", "CloturerPeriodesEcoulees"},
+        {InfoServiceInvocable<IServiceDevoir>(), "IServiceDevoir", 18, "CreerSimple", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceResponsable>(), "IServiceResponsable", 28, "CreerSurModele", "ModifierMotDePasseDuTableau"},
+        {InfoServiceInvocable<IServiceDemandeReservation>(), "IServiceDemandeReservation", 11, "CreerSansCourExistant", "AjouterSalleDansCoursAssocie"},
+        {InfoServiceInvocable<IServiceLibelleHeure>(), "IServiceLibelleHeure", 10, "ModifierHoraire", "ModifierTableauVisibleImpressionPlanning"},
+        {InfoServiceInvocable<IServiceLettreEnvoyeeCP>(), "IServiceLettreEnvoyeeCP", 10, "ModifierLettreType", "SupprimerToutes"},
+        {InfoServiceInvocable<IServiceLettreEnvoyeeServeur>(), "IServiceLettreEnvoyeeServeur", 1, "RecupererStreamFichier", "RecupererStreamFichier"},
+        {InfoServiceInvocable<IServiceLettreTypeCP>(), "IServiceLettreTypeCP", 15, "ModifierNomFichier", "SupprimerToutes"},
+        {InfoServiceInvocable<IServiceLettreTypeServeur>(), "IServiceLettreTypeServeur", 1, "RecupererStreamFichier", "RecupererStreamFichier"},
+        {InfoServiceInvocable<IServiceSMSEnvoyeCP>(), "IServiceSMSEnvoyeCP", 6, "ModifierSMSType", "SupprimerTous"},
+        {InfoServiceInvocable<IServiceSMSTypeCP>(), "IServiceSMSTypeCP", 6, "ModifierLibelle", "Supprimer"},
+    };
+    for (const TInterfaceAttendue& a : attendues) {
+        SCOPED_TRACE(a.FNom);
+        // The three methods of IInterface come first.
+        ASSERT_EQ(a.FInfo->GetNombreMethodes(), a.FNombre + 3);
+        EXPECT_EQ(a.FInfo->GetInfoMethodeDIndice(3)->FNom, QLatin1String(a.FPremiere));
+        EXPECT_EQ(a.FInfo->GetInfoMethodeDIndice(a.FNombre + 2)->FNom, QLatin1String(a.FDerniere));
+        EXPECT_NE(TrouverServiceInvocable(a.FInfo->GetGuid()), nullptr);
+    }
+}
+
+TEST(InterfacesServices, CourseServiceOperationsInPlaceOrder) {
+    const Ref<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceCours>();
+    // A few landmarks of the middle of the slot order (operation n at n + 2).
+    EXPECT_EQ(info->GetInfoMethodeDIndice(26)->FNom, QStringLiteral("ModifierPlace"));
+    EXPECT_EQ(info->GetInfoMethodeDIndice(47)->FNom, QStringLiteral("SupprimerTableau"));
+    EXPECT_EQ(info->GetInfoMethodeDIndice(49)->FNom, QStringLiteral("CompacterTableau"));
+    EXPECT_EQ(info->GetInfoMethodeDIndice(56)->FNom, QStringLiteral("CreerRelationCours"));
+}
+
+TEST(InterfacesServices, DiagnosticParametersClearedAcceptOnlyOverridableSymptoms) {
+    TypeParametresDiagnostic p;
+    p.Clear();
+    uint32_t masque = 0;
+    for (int32_t s = 0; s <= int32_t(TypeSymptome::_DPauses); ++s)
+        if (p.FSymptomesAcceptes.Contient(TypeSymptome(s)))
+            masque |= 1u << s;
+    EXPECT_EQ(masque, 0x3FFF8C0u);
+    EXPECT_FALSE(p.TotalementLibres);
+    uint32_t acceptes = 0;
+    for (int32_t s = 0; s <= int32_t(TypeSymptome::_DPauses); ++s)
+        if (p.SymptomesAcceptes().Contient(TypeSymptome(s)))
+            acceptes |= 1u << s;
+    EXPECT_EQ(acceptes, 0x3FFF8C0u | 0x601u);
+}
+
+} // namespace interfacesservices_test
+} // namespace zv

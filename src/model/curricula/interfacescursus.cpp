@@ -1,0 +1,11 @@
+#include "model/curricula/interfacescursus.h"
+
+namespace zv {
+
+void DeclarerServicesCursus() {
+    DeclarerServiceInvocable<IServiceCursus, TRelaisServiceCursus>();
+    DeclarerServiceInvocable<IServiceModule, TRelaisServiceModule>();
+    DeclarerServiceInvocable<IServiceRessourceCursus, TRelaisServiceRessourceCursus>();
+}
+
+} // namespace zv

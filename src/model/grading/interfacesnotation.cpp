@@ -1,0 +1,10 @@
+#include "model/grading/interfacesnotation.h"
+
+namespace zv {
+
+void DeclarerServicesNotation() {
+    DeclarerServiceInvocable<IServicePeriodeNotation, TRelaisServicePeriodeNotation>();
+    DeclarerServiceInvocable<IServiceDevoir, TRelaisServiceDevoir>();
+}
+
+} // namespace zv

@@ -1,0 +1,9 @@
+#include "model/parameters/interfaceslibellesheures.h"
+
+namespace zv {
+
+void DeclarerServicesLibellesHeures() {
+    DeclarerServiceInvocable<IServiceLibelleHeure, TRelaisServiceLibelleHeure>();
+}
+
+} // namespace zv

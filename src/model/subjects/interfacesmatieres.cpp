@@ -1,0 +1,10 @@
+#include "model/subjects/interfacesmatieres.h"
+
+namespace zv {
+
+void DeclarerServicesMatieres() {
+    DeclarerServiceInvocable<IServiceMatiere, TRelaisServiceMatiere>();
+    DeclarerServiceInvocable<IServiceRegroupementCours, TRelaisServiceRegroupementCours>();
+}
+
+} // namespace zv
