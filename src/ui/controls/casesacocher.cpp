@@ -27,27 +27,6 @@ namespace casesacocher {
 QPointer<QWidget> GRadioQuittant;
 QPointer<QWidget> GRadioQuittantVers;
 
-// The control's font as the skin gives it: each part only when it differs.
-void ReprendrePolice(TFont& APolice, const TFont& ASkin) {
-    if (APolice.GetName() != ASkin.GetName())
-        APolice.SetName(ASkin.GetName());
-    if (APolice.GetSize() != ASkin.GetSize())
-        APolice.SetSize(ASkin.GetSize());
-    if (APolice.GetColor() != ASkin.GetColor())
-        APolice.SetColor(ASkin.GetColor());
-    if (APolice.GetStyle() != ASkin.GetStyle())
-        APolice.SetStyle(ASkin.GetStyle());
-}
-
-TFont PoliceControle() {
-    TFont police;
-    police.SetName(QStringLiteral("Arial"));
-    police.SetSize(8);
-    police.SetStyle({});
-    police.SetColor(clBlack);
-    return police;
-}
-
 void DessinerFocus(QPainter& ACanvas, const QRect& ARect) {
     ACanvas.save();
     QPen pen(Qt::black);
@@ -68,7 +47,7 @@ TMVCustomCBRB::TMVCustomCBRB(QWidget* AParent)
     : QWidget(AParent), FCouleurCoche(JeuCouleursParDefaut().CouleurFoncee),
       FCouleurCadre(JeuCouleursParDefaut().CouleurMoyen1), FCouleurDesactive(JeuCouleursParDefaut().CouleurMoyen1),
       FCouleurEnfonce(JeuCouleursParDefaut().CouleurMoyen1), FColor(JeuCouleursParDefaut().CouleurLight),
-      FPolice(PoliceControle()) {
+      FPolice(PoliceControleParDefaut()) {
     SetStateSansClic(TCheckBoxState::cbUnchecked);
     resize(93, 17);
     SetTabStop(true);
@@ -265,7 +244,7 @@ void TMVCustomCBRB::paintEvent(QPaintEvent*) {
 
 TMVCustomCheckBox::TMVCustomCheckBox(QWidget* AParent) : TMVCustomCBRB(AParent) {
     FEnConstruction = true;
-    SetFont(PoliceControle());
+    SetFont(PoliceControleParDefaut());
     FEnConstruction = false;
 }
 
@@ -405,7 +384,7 @@ void TMVCustomCheckBox::Dessiner(QPainter& ACanvas, TBitmap& AImage) {
 
 TMVCustomRadioButton::TMVCustomRadioButton(QWidget* AParent) : TMVCustomCBRB(AParent) {
     FEnConstruction = true;
-    SetFont(PoliceControle());
+    SetFont(PoliceControleParDefaut());
     FEnConstruction = false;
 }
 
@@ -545,7 +524,7 @@ void TMVSkinCheckBox::InitSkinData(TMVbsSkinData* ASkinData) {
     SetCouleurEnfonce(jeu.CouleurMoyen1);
     if (MVSkinInformations()->GetUseSkinFont()) {
         TFont police = Font();
-        ReprendrePolice(police, ASkinData->Police(1));
+        ReprendrePoliceSkin(police, ASkinData->Police(1));
         SetFont(police);
     }
 }
@@ -566,7 +545,7 @@ void TMVSkinRadioButton::InitSkinData(TMVbsSkinData* ASkinData) {
     SetCouleurCoche(jeu.CouleurFoncee);
     if (MVSkinInformations()->GetUseSkinFont()) {
         TFont police = Font();
-        ReprendrePolice(police, ASkinData->Police(0));
+        ReprendrePoliceSkin(police, ASkinData->Police(0));
         SetFont(police);
     }
 }
