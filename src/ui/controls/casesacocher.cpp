@@ -507,13 +507,8 @@ void TMVCustomRadioButton::Dessiner(QPainter& ACanvas, TBitmap&) {
 
 // Skinned variants
 
-TMVSkinCheckBox::TMVSkinCheckBox(QWidget* AParent) : TMVCustomCheckBox(AParent), TControleSkinnable(this) {
+TMVSkinCheckBox::TMVSkinCheckBox(QWidget* AParent) : TControleSkinne(AParent) {
     MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinCheckBox::InitSkinData>(this));
-}
-
-bool TMVSkinCheckBox::event(QEvent* AEvent) {
-    TraiterEvenementSkin(AEvent);
-    return TMVCustomCheckBox::event(AEvent);
 }
 
 void TMVSkinCheckBox::InitSkinData(TMVbsSkinData* ASkinData) {
@@ -529,13 +524,8 @@ void TMVSkinCheckBox::InitSkinData(TMVbsSkinData* ASkinData) {
     }
 }
 
-TMVSkinRadioButton::TMVSkinRadioButton(QWidget* AParent) : TMVCustomRadioButton(AParent), TControleSkinnable(this) {
+TMVSkinRadioButton::TMVSkinRadioButton(QWidget* AParent) : TControleSkinne(AParent) {
     MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinRadioButton::InitSkinData>(this));
-}
-
-bool TMVSkinRadioButton::event(QEvent* AEvent) {
-    TraiterEvenementSkin(AEvent);
-    return TMVCustomRadioButton::event(AEvent);
 }
 
 void TMVSkinRadioButton::InitSkinData(TMVbsSkinData* ASkinData) {

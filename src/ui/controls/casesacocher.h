@@ -174,23 +174,17 @@ private:
     int32_t FDiametrePoint = 5;
 };
 
-class TMVSkinCheckBox : public TMVCustomCheckBox, public TControleSkinnable {
+class TMVSkinCheckBox : public TControleSkinne<TMVCustomCheckBox> {
 public:
     explicit TMVSkinCheckBox(QWidget* AParent = nullptr);
-
-protected:
-    bool event(QEvent* AEvent) override;
 
 private:
     void InitSkinData(TMVbsSkinData* ASkinData);
 };
 
-class TMVSkinRadioButton : public TMVCustomRadioButton, public TControleSkinnable {
+class TMVSkinRadioButton : public TControleSkinne<TMVCustomRadioButton> {
 public:
     explicit TMVSkinRadioButton(QWidget* AParent = nullptr);
-
-protected:
-    bool event(QEvent* AEvent) override;
 
 private:
     void InitSkinData(TMVbsSkinData* ASkinData);

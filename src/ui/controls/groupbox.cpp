@@ -141,19 +141,8 @@ void TMVCustomGroupBox::paintEvent(QPaintEvent*) {
 
 // TMVSkinGroupBox
 
-TMVSkinGroupBox::TMVSkinGroupBox(QWidget* AParent) : TMVCustomGroupBox(AParent), TControleSkinnable(this) {
+TMVSkinGroupBox::TMVSkinGroupBox(QWidget* AParent) : TControleSkinne(AParent) {
     MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinGroupBox::InitSkinData>(this));
-}
-
-HRESULT TMVSkinGroupBox::QueryInterface(const TGUID& AIID, void** AObjet) {
-    if (TMVCustomGroupBox::QueryInterface(AIID, AObjet) == S_OK)
-        return S_OK;
-    return TControleSkinnable::QueryInterface(AIID, AObjet);
-}
-
-bool TMVSkinGroupBox::event(QEvent* AEvent) {
-    TraiterEvenementSkin(AEvent);
-    return TMVCustomGroupBox::event(AEvent);
 }
 
 void TMVSkinGroupBox::InitSkinData(TMVbsSkinData* ASkinData) {
@@ -206,20 +195,8 @@ void TMVCustomCheckBoxGroupBox::resizeEvent(QResizeEvent* AEvent) {
 
 // TMVSkinCheckBoxGroupBox
 
-TMVSkinCheckBoxGroupBox::TMVSkinCheckBoxGroupBox(QWidget* AParent)
-    : TMVCustomCheckBoxGroupBox(AParent), TControleSkinnable(this) {
+TMVSkinCheckBoxGroupBox::TMVSkinCheckBoxGroupBox(QWidget* AParent) : TControleSkinne(AParent) {
     MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinCheckBoxGroupBox::InitSkinData>(this));
-}
-
-HRESULT TMVSkinCheckBoxGroupBox::QueryInterface(const TGUID& AIID, void** AObjet) {
-    if (TMVCustomGroupBox::QueryInterface(AIID, AObjet) == S_OK)
-        return S_OK;
-    return TControleSkinnable::QueryInterface(AIID, AObjet);
-}
-
-bool TMVSkinCheckBoxGroupBox::event(QEvent* AEvent) {
-    TraiterEvenementSkin(AEvent);
-    return TMVCustomCheckBoxGroupBox::event(AEvent);
 }
 
 void TMVSkinCheckBoxGroupBox::InitSkinData(TMVbsSkinData* ASkinData) {
