@@ -505,6 +505,19 @@ void TMVCustomRadioButton::Dessiner(QPainter& ACanvas, TBitmap&) {
     }
 }
 
+void TMVCustomCBRB::ReprendreSkin(const TJeuxCouleurs& AJeu, bool ACouleurEnfonce, const TFont* APoliceSkin) {
+    if (!FParentColor)
+        FColor = AJeu.CouleurLight;
+    SetCouleurCoche(AJeu.CouleurFoncee);
+    if (ACouleurEnfonce)
+        SetCouleurEnfonce(AJeu.CouleurMoyen1);
+    if (APoliceSkin) {
+        TFont police = Font();
+        ReprendrePoliceSkin(police, *APoliceSkin);
+        SetFont(police);
+    }
+}
+
 // Skinned variants
 
 TMVSkinCheckBox::TMVSkinCheckBox(QWidget* AParent) : TControleSkinne(AParent) {
@@ -512,16 +525,8 @@ TMVSkinCheckBox::TMVSkinCheckBox(QWidget* AParent) : TControleSkinne(AParent) {
 }
 
 void TMVSkinCheckBox::InitSkinData(TMVbsSkinData* ASkinData) {
-    const TJeuxCouleurs& jeu = ASkinData->GetSkinJeuxCouleurs();
-    if (!FParentColor)
-        FColor = jeu.CouleurLight;
-    SetCouleurCoche(jeu.CouleurFoncee);
-    SetCouleurEnfonce(jeu.CouleurMoyen1);
-    if (MVSkinInformations()->GetUseSkinFont()) {
-        TFont police = Font();
-        ReprendrePoliceSkin(police, ASkinData->Police(1));
-        SetFont(police);
-    }
+    ReprendreSkin(ASkinData->GetSkinJeuxCouleurs(), true,
+                  MVSkinInformations()->GetUseSkinFont() ? &ASkinData->Police(1) : nullptr);
 }
 
 TMVSkinRadioButton::TMVSkinRadioButton(QWidget* AParent) : TControleSkinne(AParent) {
@@ -529,15 +534,8 @@ TMVSkinRadioButton::TMVSkinRadioButton(QWidget* AParent) : TControleSkinne(APare
 }
 
 void TMVSkinRadioButton::InitSkinData(TMVbsSkinData* ASkinData) {
-    const TJeuxCouleurs& jeu = ASkinData->GetSkinJeuxCouleurs();
-    if (!FParentColor)
-        FColor = jeu.CouleurLight;
-    SetCouleurCoche(jeu.CouleurFoncee);
-    if (MVSkinInformations()->GetUseSkinFont()) {
-        TFont police = Font();
-        ReprendrePoliceSkin(police, ASkinData->Police(0));
-        SetFont(police);
-    }
+    ReprendreSkin(ASkinData->GetSkinJeuxCouleurs(), false,
+                  MVSkinInformations()->GetUseSkinFont() ? &ASkinData->Police(0) : nullptr);
 }
 
 void CocherRadioSansClic(TMVSkinRadioButton* ARadio, bool ACoche) {

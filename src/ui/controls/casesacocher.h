@@ -17,6 +17,7 @@
 namespace zv {
 
 class TBitmap;
+struct TJeuxCouleurs;
 
 enum class TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
 
@@ -97,6 +98,10 @@ protected:
     TColor CouleurFond() const;
     bool DroiteAGauche() const;
     void NotifierClic() { Notifier(FOnClick, this); }
+    // The skinned variants' colours and font: the set's light colour as background (unless the
+    // parent's is kept), its dark one for the mark, with ACouleurEnfonce its middle one for the
+    // pressed box, and the skin's font when APoliceSkin is given.
+    void ReprendreSkin(const TJeuxCouleurs& AJeu, bool ACouleurEnfonce, const TFont* APoliceSkin);
 
     bool FAutoSize = true;
     bool FWordWrap = false;
