@@ -37,6 +37,19 @@ void DessinerFocus(QPainter& ACanvas, const QRect& ARect) {
     ACanvas.restore();
 }
 
+// Runs AChangement with ACase's OnClick taken off, put back whatever happens.
+template <class TChangement>
+void SansClic(TMVCustomCBRB* ACase, TChangement&& AChangement) {
+    const TNotifyEvent clic = ACase->GetOnClick();
+    ACase->SetOnClick({});
+    struct TRemettre {
+        TMVCustomCBRB* FCase;
+        TNotifyEvent FClic;
+        ~TRemettre() { FCase->SetOnClick(FClic); }
+    } remettre{ACase, clic};
+    AChangement();
+}
+
 } // namespace casesacocher
 
 using namespace casesacocher;
@@ -539,25 +552,11 @@ void TMVSkinRadioButton::InitSkinData(TMVbsSkinData* ASkinData) {
 }
 
 void CocherRadioSansClic(TMVSkinRadioButton* ARadio, bool ACoche) {
-    const TNotifyEvent clic = ARadio->GetOnClick();
-    ARadio->SetOnClick({});
-    struct TRemettre {
-        TMVSkinRadioButton* FRadio;
-        TNotifyEvent FClic;
-        ~TRemettre() { FRadio->SetOnClick(FClic); }
-    } remettre{ARadio, clic};
-    ARadio->SetChecked(ACoche);
+    SansClic(ARadio, [&] { ARadio->SetChecked(ACoche); });
 }
 
 void CocherCaseSansClic(TMVCustomCBRB* ACase, bool ACoche) {
-    const TNotifyEvent clic = ACase->GetOnClick();
-    ACase->SetOnClick({});
-    struct TRemettre {
-        TMVCustomCBRB* FCase;
-        TNotifyEvent FClic;
-        ~TRemettre() { FCase->SetOnClick(FClic); }
-    } remettre{ACase, clic};
-    ACase->SetState(ACoche ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked);
+    SansClic(ACase, [&] { ACase->SetState(ACoche ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked); });
 }
 
 bool CaseEstCochee(const TMVSkinCheckBox* ACase) {
