@@ -175,6 +175,17 @@ int32_t TMVCustomCBRB::HauteurLigne() const {
     return QFontMetrics(FPolice.Police()).height();
 }
 
+QSize TMVCustomCBRB::TailleLegende(int32_t ADisponible) const {
+    if (!FWordWrap)
+        return QSize(QFontMetrics(FPolice.Police()).horizontalAdvance(FCaption), HauteurLigne());
+    QImage brouillon(1, 1, QImage::Format_RGB32);
+    QPainter p(&brouillon);
+    p.setFont(FPolice.Police());
+    QRect r(0, 0, ADisponible, 0);
+    DessinerTexteFormate(p, FCaption, r, DT_CALCRECT | DT_WORDBREAK);
+    return QSize(ADisponible, std::max(HauteurLigne(), r.height()));
+}
+
 TColor TMVCustomCBRB::CouleurFond() const {
     if (FParentColor && parentWidget())
         return DepuisQColor(parentWidget()->palette().color(parentWidget()->backgroundRole()));
@@ -262,22 +273,9 @@ TMVCustomCheckBox::TMVCustomCheckBox(QWidget* AParent) : TMVCustomCBRB(AParent) 
 }
 
 QSize TMVCustomCheckBox::TailleNecessaire() const {
-    int32_t h = HauteurLigne();
-    int32_t w;
     const int32_t marge = FCaption.isEmpty() ? 0 : 12;
-    if (FWordWrap) {
-        const int32_t disponible = width() - FLargeurCase - 2 - marge;
-        QImage brouillon(1, 1, QImage::Format_RGB32);
-        QPainter p(&brouillon);
-        p.setFont(FPolice.Police());
-        QRect r(0, 0, disponible, 0);
-        DessinerTexteFormate(p, FCaption, r, DT_CALCRECT | DT_WORDBREAK);
-        h = std::max(h, r.height());
-        w = disponible;
-    } else {
-        w = QFontMetrics(FPolice.Police()).horizontalAdvance(FCaption);
-    }
-    return QSize(w + FLargeurCase + 2 + marge, std::max(h + 2, FHauteurCase) + 4);
+    const QSize legende = TailleLegende(width() - FLargeurCase - 2 - marge);
+    return QSize(legende.width() + FLargeurCase + 2 + marge, std::max(legende.height() + 2, FHauteurCase) + 4);
 }
 
 void TMVCustomCheckBox::Resize() {
@@ -402,21 +400,8 @@ TMVCustomRadioButton::TMVCustomRadioButton(QWidget* AParent) : TMVCustomCBRB(APa
 }
 
 QSize TMVCustomRadioButton::TailleNecessaire() const {
-    int32_t h = HauteurLigne();
-    int32_t w;
-    if (FWordWrap) {
-        const int32_t disponible = width() - FDiametreCercle - 12;
-        QImage brouillon(1, 1, QImage::Format_RGB32);
-        QPainter p(&brouillon);
-        p.setFont(FPolice.Police());
-        QRect r(0, 0, disponible, 0);
-        DessinerTexteFormate(p, FCaption, r, DT_CALCRECT | DT_WORDBREAK);
-        h = std::max(h, r.height());
-        w = disponible;
-    } else {
-        w = QFontMetrics(FPolice.Police()).horizontalAdvance(FCaption);
-    }
-    return QSize(w + FDiametreCercle + 12, std::max(h + 2, FDiametreCercle) + 4);
+    const QSize legende = TailleLegende(width() - FDiametreCercle - 12);
+    return QSize(legende.width() + FDiametreCercle + 12, std::max(legende.height() + 2, FDiametreCercle) + 4);
 }
 
 void TMVCustomRadioButton::Resize() {

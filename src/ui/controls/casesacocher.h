@@ -95,6 +95,9 @@ protected:
 
     // The height of "W" in the control's font.
     int32_t HauteurLigne() const;
+    // The caption's size: wrapped within ADisponible (its width then) when FWordWrap, else on one
+    // line; at least HauteurLigne high.
+    QSize TailleLegende(int32_t ADisponible) const;
     TColor CouleurFond() const;
     bool DroiteAGauche() const;
     void NotifierClic() { Notifier(FOnClick, this); }
