@@ -7,6 +7,7 @@
 #include "model/courses/cours.h"
 #include "model/courses/relationscours.h"
 #include "model/families/familles.h"
+#include "queries/links/abonnementstables.h"
 #include "queries/links/operationtable.h"
 #include "records/database/publisherbasexi.h"
 
@@ -185,19 +186,14 @@ void TGestionDerniereOperationCours::Abonner(bool AAbonner) {
     TPublisherBaseXi* publisher = FBaseXiZV->Publisher();
     if (!publisher)
         return;
-    const auto table = [&](const TXiClientServeur_* ATable, const TypeCallbackNotification& ACallback) {
-        if (!ATable)
-            return;
-        if (AAbonner)
-            publisher->AbonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-        else
-            publisher->DesabonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-    };
-    table(FBaseXiZV->XiCours, CallbackNotification<&TGestionDerniereOperationCours::SurCours>(this));
-    table(FBaseXiZV->XiRelationCours, CallbackNotification<&TGestionDerniereOperationCours::SurRelationsCours>(this));
-    table(FBaseXiZV->XiDisponibiliteCours,
-          CallbackNotification<&TGestionDerniereOperationCours::SurDisponibilites>(this));
-    table(FBaseXiZV->XiRelationFamille, CallbackNotification<&TGestionDerniereOperationCours::SurFamilles>(this));
+    GererAbonnementsTables(
+        *publisher, AAbonner,
+        {{FBaseXiZV->XiCours, CallbackNotification<&TGestionDerniereOperationCours::SurCours>(this)},
+         {FBaseXiZV->XiRelationCours, CallbackNotification<&TGestionDerniereOperationCours::SurRelationsCours>(this)},
+         {FBaseXiZV->XiDisponibiliteCours,
+          CallbackNotification<&TGestionDerniereOperationCours::SurDisponibilites>(this)},
+         {FBaseXiZV->XiRelationFamille, CallbackNotification<&TGestionDerniereOperationCours::SurFamilles>(this)}},
+        TypeTableAbsente::Ignoree);
 }
 
 void TGestionDerniereOperationCours::NotifierDebutOperation(TypeOperationUtilisateur AOperation,

@@ -8,6 +8,7 @@
 #include "model/parameters/parametresconfiguration.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/resources/ressources.h"
+#include "queries/links/abonnementstables.h"
 #include "queries/resources/requetesressources.h"
 #include "records/database/publisherbasexi.h"
 #include "queries/links/operationtable.h"
@@ -69,15 +70,11 @@ void TCacheLiens::Abonner(bool AAbonner) {
     TPublisherBaseXi* publisher = FBaseXi->Publisher();
     if (!publisher)
         return;
-    const auto table = [&](const TXiClientServeur_* ATable, const TypeCallbackNotification& ACallback) {
-        if (AAbonner)
-            publisher->AbonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-        else
-            publisher->DesabonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-    };
-    table(FBaseXi->XiRelationRessourceEleve, CallbackNotification<&TCacheLiens::SurAppartenances>(this));
-    table(FBaseXi->XiLiensPartie, CallbackNotification<&TCacheLiens::SurLiensPartie>(this));
-    table(FBaseXi->XiRessource, CallbackNotification<&TCacheLiens::SurRessources>(this));
+    GererAbonnementsTables(
+        *publisher, AAbonner,
+        {{FBaseXi->XiRelationRessourceEleve, CallbackNotification<&TCacheLiens::SurAppartenances>(this)},
+         {FBaseXi->XiLiensPartie, CallbackNotification<&TCacheLiens::SurLiensPartie>(this)},
+         {FBaseXi->XiRessource, CallbackNotification<&TCacheLiens::SurRessources>(this)}});
     const TypeCallbackNotification parametre = CallbackNotification<&TCacheLiens::SurParametre>(this);
     publisher->GestionAbonnementParametreBase(TParametresConfiguration::Classe(), TypeOperation::cNotifApresModification,
                                               cacheliens::NomLiensAutresClasses(), parametre, AAbonner);

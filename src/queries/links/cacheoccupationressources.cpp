@@ -18,6 +18,7 @@
 #include "model/statuses/statutsprofesseur.h"
 #include "model/subjects/matieres.h"
 #include "queries/courses/requetescours.h"
+#include "queries/links/abonnementstables.h"
 #include "queries/links/cacheseancesprofesseur.h"
 #include "queries/links/operationtable.h"
 #include "queries/resources/genresrequetes.h"
@@ -122,22 +123,18 @@ void TCacheOccupationRessources::GererAbonnements(bool AAbonner) {
     TPublisherBaseXi* publisher = FBaseXi->Publisher();
     if (!publisher)
         return;
-    const auto table = [&](const TXiClientServeur_* ATable, const TypeCallbackNotification& ACallback) {
-        if (!ATable)
-            return;
-        if (AAbonner)
-            publisher->AbonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-        else
-            publisher->DesabonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-    };
-    table(FBaseXi->XiRessource, CallbackNotification<&TCacheOccupationRessources::SurRessources>(this));
-    table(FBaseXi->XiCours, CallbackNotification<&TCacheOccupationRessources::SurCours>(this));
-    table(FBaseXi->XiDisponibiliteRessource, CallbackNotification<&TCacheOccupationRessources::SurDisponibilites>(this));
-    table(FBaseXi->XiRelationFamille, CallbackNotification<&TCacheOccupationRessources::SurRelationsFamille>(this));
-    table(FBaseXi->XiJourFerie, CallbackNotification<&TCacheOccupationRessources::SurToutesRessources>(this));
-    table(FBaseXi->XiRelationCours, CallbackNotification<&TCacheOccupationRessources::SurRelationsCours>(this));
-    table(FBaseXi->XiPonderation, CallbackNotification<&TCacheOccupationRessources::SurModificationTout>(this));
-    table(FBaseXi->XiMatiere, CallbackNotification<&TCacheOccupationRessources::SurModificationTout>(this));
+    GererAbonnementsTables(
+        *publisher, AAbonner,
+        {{FBaseXi->XiRessource, CallbackNotification<&TCacheOccupationRessources::SurRessources>(this)},
+         {FBaseXi->XiCours, CallbackNotification<&TCacheOccupationRessources::SurCours>(this)},
+         {FBaseXi->XiDisponibiliteRessource,
+          CallbackNotification<&TCacheOccupationRessources::SurDisponibilites>(this)},
+         {FBaseXi->XiRelationFamille, CallbackNotification<&TCacheOccupationRessources::SurRelationsFamille>(this)},
+         {FBaseXi->XiJourFerie, CallbackNotification<&TCacheOccupationRessources::SurToutesRessources>(this)},
+         {FBaseXi->XiRelationCours, CallbackNotification<&TCacheOccupationRessources::SurRelationsCours>(this)},
+         {FBaseXi->XiPonderation, CallbackNotification<&TCacheOccupationRessources::SurModificationTout>(this)},
+         {FBaseXi->XiMatiere, CallbackNotification<&TCacheOccupationRessources::SurModificationTout>(this)}},
+        TypeTableAbsente::Ignoree);
     using E = TypeEvemementParametreUtilisateur;
     const auto preference = [&](E AParametre, const TypeCallbackNotification& ACallback) {
         const QStringList chemin = TEvenementUtilitaire::EvenementParametreUtilisateur(AParametre, TypeOperation::cNotifGenerique);

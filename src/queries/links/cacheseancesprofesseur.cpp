@@ -9,6 +9,7 @@
 #include "model/statuses/statutsprofesseur.h"
 #include "model/subjects/matieres.h"
 #include "queries/courses/requetescours.h"
+#include "queries/links/abonnementstables.h"
 #include "queries/links/operationtable.h"
 #include "queries/resources/genresrequetes.h"
 #include "queries/resources/requetesressources.h"
@@ -65,15 +66,11 @@ void TCacheSeancesProfesseur::GererAbonnements(bool AAbonner) {
     TPublisherBaseXi* publisher = FBaseXi->Publisher();
     if (!publisher)
         return;
-    const auto table = [&](const TXiClientServeur_* ATable, const TypeCallbackNotification& ACallback) {
-        if (AAbonner)
-            publisher->AbonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-        else
-            publisher->DesabonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-    };
-    table(FBaseXi->XiCours, CallbackNotification<&TCacheSeancesProfesseur::SurCours>(this));
-    table(FBaseXi->XiRelationCours, CallbackNotification<&TCacheSeancesProfesseur::SurRelationsCours>(this));
-    table(FBaseXi->XiRessource, CallbackNotification<&TCacheSeancesProfesseur::SurRessources>(this));
+    GererAbonnementsTables(
+        *publisher, AAbonner,
+        {{FBaseXi->XiCours, CallbackNotification<&TCacheSeancesProfesseur::SurCours>(this)},
+         {FBaseXi->XiRelationCours, CallbackNotification<&TCacheSeancesProfesseur::SurRelationsCours>(this)},
+         {FBaseXi->XiRessource, CallbackNotification<&TCacheSeancesProfesseur::SurRessources>(this)}});
 }
 
 namespace cacheseancesprofesseur {

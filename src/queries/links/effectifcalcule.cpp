@@ -5,6 +5,7 @@
 #include "model/parameters/parametresconfiguration.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/resources/ressources.h"
+#include "queries/links/abonnementstables.h"
 #include "queries/people/requeteseleves.h"
 #include "queries/resources/requetesressources.h"
 #include "records/database/publisherbasexi.h"
@@ -266,14 +267,10 @@ void TCacheEffectifCalcule::GererAbonnements(bool AAbonner) {
     TPublisherBaseXi* publisher = FBaseXi->Publisher();
     if (!publisher)
         return;
-    const auto table = [&](const TXiClientServeur_* ATable, const TypeCallbackNotification& ACallback) {
-        if (AAbonner)
-            publisher->AbonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-        else
-            publisher->DesabonnerTable(ATable, TypeOperation::cNotifGenerique, 0, ACallback);
-    };
-    table(FBaseXi->XiRelationRessourceEleve, CallbackNotification<&TCacheEffectifCalcule::SurAppartenances>(this));
-    table(FBaseXi->XiRessource, CallbackNotification<&TCacheEffectifCalcule::SurRessources>(this));
+    GererAbonnementsTables(
+        *publisher, AAbonner,
+        {{FBaseXi->XiRelationRessourceEleve, CallbackNotification<&TCacheEffectifCalcule::SurAppartenances>(this)},
+         {FBaseXi->XiRessource, CallbackNotification<&TCacheEffectifCalcule::SurRessources>(this)}});
     const TypeCallbackNotification parametre = CallbackNotification<&TCacheEffectifCalcule::SurParametre>(this);
     publisher->GestionAbonnementParametreBase(TParametresConfiguration::Classe(), TypeOperation::cNotifApresModification,
                                               QStringLiteral("GESTELEVES"), parametre, AAbonner);

@@ -245,19 +245,8 @@ void TMVCustomPanelArrondi::resizeEvent(QResizeEvent* AEvent) {
 
 // TMVSkinPanelArrondi
 
-TMVSkinPanelArrondi::TMVSkinPanelArrondi(QWidget* AParent) : TMVCustomPanelArrondi(AParent), TControleSkinnable(this) {
+TMVSkinPanelArrondi::TMVSkinPanelArrondi(QWidget* AParent) : TControleSkinne(AParent) {
     MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinPanelArrondi::InitSkinData>(this));
-}
-
-HRESULT TMVSkinPanelArrondi::QueryInterface(const TGUID& AIID, void** AObjet) {
-    if (TControleArrondissable::QueryInterface(AIID, AObjet) == S_OK)
-        return S_OK;
-    return TControleSkinnable::QueryInterface(AIID, AObjet);
-}
-
-bool TMVSkinPanelArrondi::event(QEvent* AEvent) {
-    TraiterEvenementSkin(AEvent);
-    return TMVCustomPanelArrondi::event(AEvent);
 }
 
 void TMVSkinPanelArrondi::InitSkinData(TMVbsSkinData* ASkinData) {

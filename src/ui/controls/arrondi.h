@@ -174,15 +174,9 @@ protected:
 
 using TMVPanelArrondi = TMVCustomPanelArrondi;
 
-class TMVSkinPanelArrondi : public TMVCustomPanelArrondi, public TControleSkinnable {
+class TMVSkinPanelArrondi : public TControleSkinne<TMVCustomPanelArrondi> {
 public:
     explicit TMVSkinPanelArrondi(QWidget* AParent = nullptr);
-    HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
-    int32_t _AddRef() override { return -1; }
-    int32_t _Release() override { return -1; }
-
-protected:
-    bool event(QEvent* AEvent) override;
 
 private:
     void InitSkinData(TMVbsSkinData* ASkinData);

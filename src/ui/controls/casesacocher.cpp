@@ -27,27 +27,6 @@ namespace casesacocher {
 QPointer<QWidget> GRadioQuittant;
 QPointer<QWidget> GRadioQuittantVers;
 
-// The control's font as the skin gives it: each part only when it differs.
-void ReprendrePolice(TFont& APolice, const TFont& ASkin) {
-    if (APolice.GetName() != ASkin.GetName())
-        APolice.SetName(ASkin.GetName());
-    if (APolice.GetSize() != ASkin.GetSize())
-        APolice.SetSize(ASkin.GetSize());
-    if (APolice.GetColor() != ASkin.GetColor())
-        APolice.SetColor(ASkin.GetColor());
-    if (APolice.GetStyle() != ASkin.GetStyle())
-        APolice.SetStyle(ASkin.GetStyle());
-}
-
-TFont PoliceControle() {
-    TFont police;
-    police.SetName(QStringLiteral("Arial"));
-    police.SetSize(8);
-    police.SetStyle({});
-    police.SetColor(clBlack);
-    return police;
-}
-
 void DessinerFocus(QPainter& ACanvas, const QRect& ARect) {
     ACanvas.save();
     QPen pen(Qt::black);
@@ -56,6 +35,19 @@ void DessinerFocus(QPainter& ACanvas, const QRect& ARect) {
     ACanvas.setBrush(Qt::NoBrush);
     ACanvas.drawRect(ARect.adjusted(0, 0, -1, -1));
     ACanvas.restore();
+}
+
+// Runs AChangement with ACase's OnClick taken off, put back whatever happens.
+template <class TChangement>
+void SansClic(TMVCustomCBRB* ACase, TChangement&& AChangement) {
+    const TNotifyEvent clic = ACase->GetOnClick();
+    ACase->SetOnClick({});
+    struct TRemettre {
+        TMVCustomCBRB* FCase;
+        TNotifyEvent FClic;
+        ~TRemettre() { FCase->SetOnClick(FClic); }
+    } remettre{ACase, clic};
+    AChangement();
 }
 
 } // namespace casesacocher
@@ -68,7 +60,7 @@ TMVCustomCBRB::TMVCustomCBRB(QWidget* AParent)
     : QWidget(AParent), FCouleurCoche(JeuCouleursParDefaut().CouleurFoncee),
       FCouleurCadre(JeuCouleursParDefaut().CouleurMoyen1), FCouleurDesactive(JeuCouleursParDefaut().CouleurMoyen1),
       FCouleurEnfonce(JeuCouleursParDefaut().CouleurMoyen1), FColor(JeuCouleursParDefaut().CouleurLight),
-      FPolice(PoliceControle()) {
+      FPolice(PoliceControleParDefaut()) {
     SetStateSansClic(TCheckBoxState::cbUnchecked);
     resize(93, 17);
     SetTabStop(true);
@@ -183,6 +175,17 @@ int32_t TMVCustomCBRB::HauteurLigne() const {
     return QFontMetrics(FPolice.Police()).height();
 }
 
+QSize TMVCustomCBRB::TailleLegende(int32_t ADisponible) const {
+    if (!FWordWrap)
+        return QSize(QFontMetrics(FPolice.Police()).horizontalAdvance(FCaption), HauteurLigne());
+    QImage brouillon(1, 1, QImage::Format_RGB32);
+    QPainter p(&brouillon);
+    p.setFont(FPolice.Police());
+    QRect r(0, 0, ADisponible, 0);
+    DessinerTexteFormate(p, FCaption, r, DT_CALCRECT | DT_WORDBREAK);
+    return QSize(ADisponible, std::max(HauteurLigne(), r.height()));
+}
+
 TColor TMVCustomCBRB::CouleurFond() const {
     if (FParentColor && parentWidget())
         return DepuisQColor(parentWidget()->palette().color(parentWidget()->backgroundRole()));
@@ -265,27 +268,14 @@ void TMVCustomCBRB::paintEvent(QPaintEvent*) {
 
 TMVCustomCheckBox::TMVCustomCheckBox(QWidget* AParent) : TMVCustomCBRB(AParent) {
     FEnConstruction = true;
-    SetFont(PoliceControle());
+    SetFont(PoliceControleParDefaut());
     FEnConstruction = false;
 }
 
 QSize TMVCustomCheckBox::TailleNecessaire() const {
-    int32_t h = HauteurLigne();
-    int32_t w;
     const int32_t marge = FCaption.isEmpty() ? 0 : 12;
-    if (FWordWrap) {
-        const int32_t disponible = width() - FLargeurCase - 2 - marge;
-        QImage brouillon(1, 1, QImage::Format_RGB32);
-        QPainter p(&brouillon);
-        p.setFont(FPolice.Police());
-        QRect r(0, 0, disponible, 0);
-        DessinerTexteFormate(p, FCaption, r, DT_CALCRECT | DT_WORDBREAK);
-        h = std::max(h, r.height());
-        w = disponible;
-    } else {
-        w = QFontMetrics(FPolice.Police()).horizontalAdvance(FCaption);
-    }
-    return QSize(w + FLargeurCase + 2 + marge, std::max(h + 2, FHauteurCase) + 4);
+    const QSize legende = TailleLegende(width() - FLargeurCase - 2 - marge);
+    return QSize(legende.width() + FLargeurCase + 2 + marge, std::max(legende.height() + 2, FHauteurCase) + 4);
 }
 
 void TMVCustomCheckBox::Resize() {
@@ -405,26 +395,13 @@ void TMVCustomCheckBox::Dessiner(QPainter& ACanvas, TBitmap& AImage) {
 
 TMVCustomRadioButton::TMVCustomRadioButton(QWidget* AParent) : TMVCustomCBRB(AParent) {
     FEnConstruction = true;
-    SetFont(PoliceControle());
+    SetFont(PoliceControleParDefaut());
     FEnConstruction = false;
 }
 
 QSize TMVCustomRadioButton::TailleNecessaire() const {
-    int32_t h = HauteurLigne();
-    int32_t w;
-    if (FWordWrap) {
-        const int32_t disponible = width() - FDiametreCercle - 12;
-        QImage brouillon(1, 1, QImage::Format_RGB32);
-        QPainter p(&brouillon);
-        p.setFont(FPolice.Police());
-        QRect r(0, 0, disponible, 0);
-        DessinerTexteFormate(p, FCaption, r, DT_CALCRECT | DT_WORDBREAK);
-        h = std::max(h, r.height());
-        w = disponible;
-    } else {
-        w = QFontMetrics(FPolice.Police()).horizontalAdvance(FCaption);
-    }
-    return QSize(w + FDiametreCercle + 12, std::max(h + 2, FDiametreCercle) + 4);
+    const QSize legende = TailleLegende(width() - FDiametreCercle - 12);
+    return QSize(legende.width() + FDiametreCercle + 12, std::max(legende.height() + 2, FDiametreCercle) + 4);
 }
 
 void TMVCustomRadioButton::Resize() {
@@ -526,71 +503,45 @@ void TMVCustomRadioButton::Dessiner(QPainter& ACanvas, TBitmap&) {
     }
 }
 
+void TMVCustomCBRB::ReprendreSkin(const TJeuxCouleurs& AJeu, bool ACouleurEnfonce, const TFont* APoliceSkin) {
+    if (!FParentColor)
+        FColor = AJeu.CouleurLight;
+    SetCouleurCoche(AJeu.CouleurFoncee);
+    if (ACouleurEnfonce)
+        SetCouleurEnfonce(AJeu.CouleurMoyen1);
+    if (APoliceSkin) {
+        TFont police = Font();
+        ReprendrePoliceSkin(police, *APoliceSkin);
+        SetFont(police);
+    }
+}
+
 // Skinned variants
 
-TMVSkinCheckBox::TMVSkinCheckBox(QWidget* AParent) : TMVCustomCheckBox(AParent), TControleSkinnable(this) {
+TMVSkinCheckBox::TMVSkinCheckBox(QWidget* AParent) : TControleSkinne(AParent) {
     MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinCheckBox::InitSkinData>(this));
 }
 
-bool TMVSkinCheckBox::event(QEvent* AEvent) {
-    TraiterEvenementSkin(AEvent);
-    return TMVCustomCheckBox::event(AEvent);
-}
-
 void TMVSkinCheckBox::InitSkinData(TMVbsSkinData* ASkinData) {
-    const TJeuxCouleurs& jeu = ASkinData->GetSkinJeuxCouleurs();
-    if (!FParentColor)
-        FColor = jeu.CouleurLight;
-    SetCouleurCoche(jeu.CouleurFoncee);
-    SetCouleurEnfonce(jeu.CouleurMoyen1);
-    if (MVSkinInformations()->GetUseSkinFont()) {
-        TFont police = Font();
-        ReprendrePolice(police, ASkinData->Police(1));
-        SetFont(police);
-    }
+    ReprendreSkin(ASkinData->GetSkinJeuxCouleurs(), true,
+                  MVSkinInformations()->GetUseSkinFont() ? &ASkinData->Police(1) : nullptr);
 }
 
-TMVSkinRadioButton::TMVSkinRadioButton(QWidget* AParent) : TMVCustomRadioButton(AParent), TControleSkinnable(this) {
+TMVSkinRadioButton::TMVSkinRadioButton(QWidget* AParent) : TControleSkinne(AParent) {
     MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinRadioButton::InitSkinData>(this));
 }
 
-bool TMVSkinRadioButton::event(QEvent* AEvent) {
-    TraiterEvenementSkin(AEvent);
-    return TMVCustomRadioButton::event(AEvent);
-}
-
 void TMVSkinRadioButton::InitSkinData(TMVbsSkinData* ASkinData) {
-    const TJeuxCouleurs& jeu = ASkinData->GetSkinJeuxCouleurs();
-    if (!FParentColor)
-        FColor = jeu.CouleurLight;
-    SetCouleurCoche(jeu.CouleurFoncee);
-    if (MVSkinInformations()->GetUseSkinFont()) {
-        TFont police = Font();
-        ReprendrePolice(police, ASkinData->Police(0));
-        SetFont(police);
-    }
+    ReprendreSkin(ASkinData->GetSkinJeuxCouleurs(), false,
+                  MVSkinInformations()->GetUseSkinFont() ? &ASkinData->Police(0) : nullptr);
 }
 
 void CocherRadioSansClic(TMVSkinRadioButton* ARadio, bool ACoche) {
-    const TNotifyEvent clic = ARadio->GetOnClick();
-    ARadio->SetOnClick({});
-    struct TRemettre {
-        TMVSkinRadioButton* FRadio;
-        TNotifyEvent FClic;
-        ~TRemettre() { FRadio->SetOnClick(FClic); }
-    } remettre{ARadio, clic};
-    ARadio->SetChecked(ACoche);
+    SansClic(ARadio, [&] { ARadio->SetChecked(ACoche); });
 }
 
 void CocherCaseSansClic(TMVCustomCBRB* ACase, bool ACoche) {
-    const TNotifyEvent clic = ACase->GetOnClick();
-    ACase->SetOnClick({});
-    struct TRemettre {
-        TMVCustomCBRB* FCase;
-        TNotifyEvent FClic;
-        ~TRemettre() { FCase->SetOnClick(FClic); }
-    } remettre{ACase, clic};
-    ACase->SetState(ACoche ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked);
+    SansClic(ACase, [&] { ACase->SetState(ACoche ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked); });
 }
 
 bool CaseEstCochee(const TMVSkinCheckBox* ACase) {

@@ -17,6 +17,7 @@
 namespace zv {
 
 class TBitmap;
+struct TJeuxCouleurs;
 
 enum class TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
 
@@ -94,9 +95,16 @@ protected:
 
     // The height of "W" in the control's font.
     int32_t HauteurLigne() const;
+    // The caption's size: wrapped within ADisponible (its width then) when FWordWrap, else on one
+    // line; at least HauteurLigne high.
+    QSize TailleLegende(int32_t ADisponible) const;
     TColor CouleurFond() const;
     bool DroiteAGauche() const;
     void NotifierClic() { Notifier(FOnClick, this); }
+    // The skinned variants' colours and font: the set's light colour as background (unless the
+    // parent's is kept), its dark one for the mark, with ACouleurEnfonce its middle one for the
+    // pressed box, and the skin's font when APoliceSkin is given.
+    void ReprendreSkin(const TJeuxCouleurs& AJeu, bool ACouleurEnfonce, const TFont* APoliceSkin);
 
     bool FAutoSize = true;
     bool FWordWrap = false;
@@ -174,23 +182,17 @@ private:
     int32_t FDiametrePoint = 5;
 };
 
-class TMVSkinCheckBox : public TMVCustomCheckBox, public TControleSkinnable {
+class TMVSkinCheckBox : public TControleSkinne<TMVCustomCheckBox> {
 public:
     explicit TMVSkinCheckBox(QWidget* AParent = nullptr);
-
-protected:
-    bool event(QEvent* AEvent) override;
 
 private:
     void InitSkinData(TMVbsSkinData* ASkinData);
 };
 
-class TMVSkinRadioButton : public TMVCustomRadioButton, public TControleSkinnable {
+class TMVSkinRadioButton : public TControleSkinne<TMVCustomRadioButton> {
 public:
     explicit TMVSkinRadioButton(QWidget* AParent = nullptr);
-
-protected:
-    bool event(QEvent* AEvent) override;
 
 private:
     void InitSkinData(TMVbsSkinData* ASkinData);

@@ -122,6 +122,24 @@ TEST(CaseACocher, TailleSelonLaLegende) {
     EXPECT_EQ(cb.width(), 200);
 }
 
+// With word wrap a long caption keeps to the control's width and takes more lines.
+TEST(CaseACocher, LegendeRetourneeALaLigneDansLaLargeur) {
+    const QString legende = QStringLiteral("Afficher les cours pères et les cours fils de la sélection");
+    TMVCustomCheckBox cb;
+    TMVCustomRadioButton rb;
+    for (TMVCustomCBRB* c : {static_cast<TMVCustomCBRB*>(&cb), static_cast<TMVCustomCBRB*>(&rb)}) {
+        c->SetAutoSize(false);
+        c->resize(80, 17);
+        c->SetCaption(legende);
+        const QSize uneLigne = c->TailleNecessaire();
+        EXPECT_GT(uneLigne.width(), 80);
+        c->SetWordWrap(true);
+        const QSize retournee = c->TailleNecessaire();
+        EXPECT_EQ(retournee.width(), 80);
+        EXPECT_GT(retournee.height(), uneLigne.height());
+    }
+}
+
 TEST(CaseACocher, DessinDeLaCaseEtDeLaCoche) {
     TMVCustomCheckBox cb;
     cb.SetParentColor(false);

@@ -12,31 +12,6 @@
 #include <cmath>
 
 namespace zv {
-namespace groupbox {
-
-TFont PoliceGroupBox() {
-    TFont police;
-    police.SetName(QStringLiteral("Arial"));
-    police.SetSize(8);
-    police.SetStyle({});
-    police.SetColor(clBlack);
-    return police;
-}
-
-void ReprendrePoliceSkin(TFont& APolice, const TFont& ASkin) {
-    if (APolice.GetName() != ASkin.GetName())
-        APolice.SetName(ASkin.GetName());
-    if (APolice.GetSize() != ASkin.GetSize())
-        APolice.SetSize(ASkin.GetSize());
-    if (APolice.GetColor() != ASkin.GetColor())
-        APolice.SetColor(ASkin.GetColor());
-    if (APolice.GetStyle() != ASkin.GetStyle())
-        APolice.SetStyle(ASkin.GetStyle());
-}
-
-} // namespace groupbox
-
-using namespace groupbox;
 
 // TMVTransmetteurActivation
 
@@ -72,7 +47,7 @@ void TMVTransmetteurActivation::TransmettreActivation(QWidget* AControl, bool AA
 
 TMVCustomGroupBox::TMVCustomGroupBox(QWidget* AParent)
     : QWidget(AParent), TControleArrondissable(this), FTransmetteur(this),
-      FCouleurLegendeDesactivee(JeuCouleursParDefaut().CouleurMoyen1), FPolice(PoliceGroupBox()) {
+      FCouleurLegendeDesactivee(JeuCouleursParDefaut().CouleurMoyen1), FPolice(PoliceControleParDefaut()) {
     setFont(FPolice.Police());
     const TColor moyen = JeuCouleursParDefaut().CouleurMoyen1;
     GetCouleurBordure()->SetCouleurActive(moyen);
@@ -166,19 +141,8 @@ void TMVCustomGroupBox::paintEvent(QPaintEvent*) {
 
 // TMVSkinGroupBox
 
-TMVSkinGroupBox::TMVSkinGroupBox(QWidget* AParent) : TMVCustomGroupBox(AParent), TControleSkinnable(this) {
+TMVSkinGroupBox::TMVSkinGroupBox(QWidget* AParent) : TControleSkinne(AParent) {
     MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinGroupBox::InitSkinData>(this));
-}
-
-HRESULT TMVSkinGroupBox::QueryInterface(const TGUID& AIID, void** AObjet) {
-    if (TMVCustomGroupBox::QueryInterface(AIID, AObjet) == S_OK)
-        return S_OK;
-    return TControleSkinnable::QueryInterface(AIID, AObjet);
-}
-
-bool TMVSkinGroupBox::event(QEvent* AEvent) {
-    TraiterEvenementSkin(AEvent);
-    return TMVCustomGroupBox::event(AEvent);
 }
 
 void TMVSkinGroupBox::InitSkinData(TMVbsSkinData* ASkinData) {
@@ -231,20 +195,8 @@ void TMVCustomCheckBoxGroupBox::resizeEvent(QResizeEvent* AEvent) {
 
 // TMVSkinCheckBoxGroupBox
 
-TMVSkinCheckBoxGroupBox::TMVSkinCheckBoxGroupBox(QWidget* AParent)
-    : TMVCustomCheckBoxGroupBox(AParent), TControleSkinnable(this) {
+TMVSkinCheckBoxGroupBox::TMVSkinCheckBoxGroupBox(QWidget* AParent) : TControleSkinne(AParent) {
     MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TMVSkinCheckBoxGroupBox::InitSkinData>(this));
-}
-
-HRESULT TMVSkinCheckBoxGroupBox::QueryInterface(const TGUID& AIID, void** AObjet) {
-    if (TMVCustomGroupBox::QueryInterface(AIID, AObjet) == S_OK)
-        return S_OK;
-    return TControleSkinnable::QueryInterface(AIID, AObjet);
-}
-
-bool TMVSkinCheckBoxGroupBox::event(QEvent* AEvent) {
-    TraiterEvenementSkin(AEvent);
-    return TMVCustomCheckBoxGroupBox::event(AEvent);
 }
 
 void TMVSkinCheckBoxGroupBox::InitSkinData(TMVbsSkinData* ASkinData) {

@@ -93,15 +93,9 @@ protected:
     TFont FPolice;
 };
 
-class TMVSkinGroupBox : public TMVCustomGroupBox, public TControleSkinnable {
+class TMVSkinGroupBox : public TControleSkinne<TMVCustomGroupBox> {
 public:
     explicit TMVSkinGroupBox(QWidget* AParent = nullptr);
-    HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
-    int32_t _AddRef() override { return -1; }
-    int32_t _Release() override { return -1; }
-
-protected:
-    bool event(QEvent* AEvent) override;
 
 private:
     void InitSkinData(TMVbsSkinData* ASkinData);
@@ -135,15 +129,9 @@ protected:
     TMVCustomCheckBox* FCaseACocher;
 };
 
-class TMVSkinCheckBoxGroupBox : public TMVCustomCheckBoxGroupBox, public TControleSkinnable {
+class TMVSkinCheckBoxGroupBox : public TControleSkinne<TMVCustomCheckBoxGroupBox> {
 public:
     explicit TMVSkinCheckBoxGroupBox(QWidget* AParent = nullptr);
-    HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
-    int32_t _AddRef() override { return -1; }
-    int32_t _Release() override { return -1; }
-
-protected:
-    bool event(QEvent* AEvent) override;
 
 private:
     void InitSkinData(TMVbsSkinData* ASkinData);

@@ -67,6 +67,23 @@ const QScreen* EcranLePlusProche(const QPoint& APoint) {
     return proche;
 }
 
+// The events that close a hint, keys aside.
+bool EstMessageHintHorsClavier(const QEvent* AEvent) {
+    switch (AEvent->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::ApplicationStateChange:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::NonClientAreaMouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace hints
 
 using namespace hints;
@@ -110,21 +127,8 @@ void THintWindow::ActivateHintData(QRect ARect, const QString& AHint, std::uniqu
 }
 
 bool THintWindow::EstMessageHintPlateforme(const QEvent* AEvent) {
-    switch (AEvent->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-    case QEvent::ApplicationStateChange:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::NonClientAreaMouseMove:
-        return true;
-    default:
-        return false;
-    }
+    return AEvent->type() == QEvent::KeyPress || AEvent->type() == QEvent::KeyRelease ||
+           EstMessageHintHorsClavier(AEvent);
 }
 
 bool THintWindow::IsHintMsg(const QEvent* AEvent) const {
@@ -161,19 +165,7 @@ void TMVHint::ActivateHintData(QRect ARect, const QString& AHint, std::unique_pt
 bool TMVHint::IsHintMsg(const QEvent* AEvent) const {
     if (!FAvecDonnees || !FProprietes || FProprietes->SensibleClavier)
         return THintWindow::IsHintMsg(AEvent);
-    switch (AEvent->type()) {
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-    case QEvent::ApplicationStateChange:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::NonClientAreaMouseMove:
-        return true;
-    default:
-        return false;
-    }
+    return EstMessageHintHorsClavier(AEvent);
 }
 
 bool TMVHint::ShouldHideHint() const {

@@ -72,6 +72,42 @@ void VerifierBornes(TChamp* AChamp, const QString& ATexteInitial, const QString&
     }
 }
 
+// The run of a number field the caller created and bounded: the keys and the cancel on empty set,
+// the bound check after each event (AMessageErreur, else ABornes with the bounds), then a cancel
+// when a click or the program validated an empty or, with AAnnulerSiInchange, an unchanged number.
+// False when the entry failed, else AValeur holds the number.
+template <class TChamp, class TValeur>
+bool ExecuterChampNombre(detail::TCadreSaisie& ACadre, TChamp* AChamp, const QRect& ARect, bool AAutoSelect,
+                         bool AAnnulerSiVide, TypeFonctionToucheValidation AFonction, const QString& ABornes,
+                         const QString& AMessageErreur, bool AAnnulerSiInchange, TypeToucheDeValidation& ATouche,
+                         TValeur& AValeur) {
+    const QString texteInitial = AChamp->text();
+    AChamp->SetAutoSelect(AAutoSelect);
+    AChamp->SetAnnulerSiVide(AAnnulerSiVide);
+    AChamp->SetFonctionToucheValidation(AFonction ? AFonction : &ToucheValidationRetour);
+    const QString message =
+        AMessageErreur.isEmpty() ? Format(ABornes, {AChamp->GetMin(), AChamp->GetMax()}) : AMessageErreur;
+    ACadre.Executer(
+        AChamp,
+        [&] {
+            AChamp->Placer(ARect);
+            AChamp->show();
+            AChamp->setFocus(Qt::OtherFocusReason);
+        },
+        [&] { VerifierBornes(AChamp, texteInitial, message); });
+    ATouche = AChamp->ToucheDeValidation();
+    if (EstValidationHorsClavier(TSingletonGestionSaisies::EtatSaisie())) {
+        if (AAnnulerSiVide && AChamp->EstVide())
+            Annuler();
+        else if (AAnnulerSiInchange && AChamp->GetValeur() == AValeur)
+            Annuler();
+    }
+    if (EstEchec(TSingletonGestionSaisies::EtatSaisie()))
+        return false;
+    AValeur = AChamp->GetValeur();
+    return true;
+}
+
 IControleFacadeEdition* Facade(QWidget* AHote) {
     auto* facade = dynamic_cast<IControleFacadeEdition*>(AHote);
     if (!facade)
@@ -306,31 +342,9 @@ bool SaisirEntierSurPlace(QWidget* AParent, const QRect& ARect, bool AAccepteNeg
         champ->setText(QString());
     else
         champ->SetValeur(AValeur);
-    const QString texteInitial = champ->text();
-    champ->SetAutoSelect(AAutoSelect);
-    champ->SetAnnulerSiVide(AAnnulerSiVide);
-    champ->SetFonctionToucheValidation(AFonction ? AFonction : &ToucheValidationRetour);
-    const QString message = AMessageErreur.isEmpty()
-                                ? Format(Saisies_RS_BornesEntier.Texte(), {champ->GetMin(), champ->GetMax()})
-                                : AMessageErreur;
-    cadre.Executer(
-        champ,
-        [&] {
-            champ->Placer(ARect);
-            champ->show();
-            champ->setFocus(Qt::OtherFocusReason);
-        },
-        [&] { VerifierBornes(champ, texteInitial, message); });
-    ATouche = champ->ToucheDeValidation();
-    if (EstValidationHorsClavier(TSingletonGestionSaisies::EtatSaisie())) {
-        if (AAnnulerSiVide && champ->EstVide())
-            Annuler();
-        else if (AAnnulerSiInchange && champ->GetValeur() == AValeur)
-            Annuler();
-    }
-    if (EstEchec(TSingletonGestionSaisies::EtatSaisie()))
+    if (!ExecuterChampNombre(cadre, champ, ARect, AAutoSelect, AAnnulerSiVide, AFonction,
+                             Saisies_RS_BornesEntier.Texte(), AMessageErreur, AAnnulerSiInchange, ATouche, AValeur))
         return false;
-    AValeur = champ->GetValeur();
     AEstVide = champ->text().isEmpty();
     return true;
 }
@@ -393,32 +407,8 @@ bool SaisirReel(QWidget* AParent, const QRect& ARect, bool AAccepteNegatif, doub
         champ->AfficherIndetermine();
     else
         champ->SetValeur(AValeur);
-    const QString texteInitial = champ->text();
-    champ->SetAutoSelect(true);
-    champ->SetAnnulerSiVide(AAnnulerSiVide);
-    champ->SetFonctionToucheValidation(AFonction ? AFonction : &ToucheValidationRetour);
-    const QString message = AMessageErreur.isEmpty()
-                                ? Format(Saisies_RS_BornesReel.Texte(), {champ->GetMin(), champ->GetMax()})
-                                : AMessageErreur;
-    cadre.Executer(
-        champ,
-        [&] {
-            champ->Placer(ARect);
-            champ->show();
-            champ->setFocus(Qt::OtherFocusReason);
-        },
-        [&] { VerifierBornes(champ, texteInitial, message); });
-    ATouche = champ->ToucheDeValidation();
-    if (EstValidationHorsClavier(TSingletonGestionSaisies::EtatSaisie())) {
-        if (AAnnulerSiVide && champ->EstVide())
-            Annuler();
-        else if (AAnnulerSiInchange && champ->GetValeur() == AValeur)
-            Annuler();
-    }
-    if (EstEchec(TSingletonGestionSaisies::EtatSaisie()))
-        return false;
-    AValeur = champ->GetValeur();
-    return true;
+    return ExecuterChampNombre(cadre, champ, ARect, true, AAnnulerSiVide, AFonction, Saisies_RS_BornesReel.Texte(),
+                               AMessageErreur, AAnnulerSiInchange, ATouche, AValeur);
 }
 
 bool SaisirReelDansFacade(QWidget* AHote, bool AAccepteNegatif, int32_t ANbDecimales, double AMin, double AMax,

@@ -24,4 +24,24 @@ void TFont::SetStyle(TFontStyles AStyle) {
     FFont.setStrikeOut(AStyle.testFlag(TFontStyle::fsStrikeOut));
 }
 
+TFont PoliceControleParDefaut() {
+    TFont police;
+    police.SetName(QStringLiteral("Arial"));
+    police.SetSize(8);
+    police.SetStyle({});
+    police.SetColor(clBlack);
+    return police;
+}
+
+void ReprendrePoliceSkin(TFont& APolice, const TFont& ASkin) {
+    if (APolice.GetName() != ASkin.GetName())
+        APolice.SetName(ASkin.GetName());
+    if (APolice.GetSize() != ASkin.GetSize())
+        APolice.SetSize(ASkin.GetSize());
+    if (APolice.GetColor() != ASkin.GetColor())
+        APolice.SetColor(ASkin.GetColor());
+    if (APolice.GetStyle() != ASkin.GetStyle())
+        APolice.SetStyle(ASkin.GetStyle());
+}
+
 } // namespace zv

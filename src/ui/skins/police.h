@@ -31,4 +31,9 @@ private:
     TColor FColor = clWindowText;
 };
 
+// Arial 8 in black: the check boxes' and group boxes' font before a skin gives one.
+TFont PoliceControleParDefaut();
+// Takes the skin's font into APolice, each part only where it differs.
+void ReprendrePoliceSkin(TFont& APolice, const TFont& ASkin);
+
 } // namespace zv

@@ -19,6 +19,8 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
 
+#include <type_traits>
+
 namespace zv {
 
 class TMVbsSkinData;
@@ -106,6 +108,30 @@ protected:
 
 private:
     TMVCustomSkinnable FSkinInformations;
+};
+
+// A skinned variant of the control TBase: TBase's interfaces (when it has some) before the skin's,
+// the skin's events taken before TBase's.
+template <class TBase>
+class TControleSkinne : public TBase, public TControleSkinnable {
+public:
+    explicit TControleSkinne(QWidget* AParent) : TBase(AParent), TControleSkinnable(this) {}
+
+    HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override {
+        if constexpr (std::is_base_of_v<IInterface, TBase>) {
+            if (TBase::QueryInterface(AIID, AObjet) == S_OK)
+                return S_OK;
+        }
+        return TControleSkinnable::QueryInterface(AIID, AObjet);
+    }
+    int32_t _AddRef() override { return -1; }
+    int32_t _Release() override { return -1; }
+
+protected:
+    bool event(QEvent* AEvent) override {
+        TraiterEvenementSkin(AEvent);
+        return TBase::event(AEvent);
+    }
 };
 
 class TOutilSkinnable {
