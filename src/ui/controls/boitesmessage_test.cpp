@@ -16,8 +16,10 @@ using test::CouleurPixel;
 
 // Answers the next box once it is shown, with AAction run on it; a guard closes a forgotten box.
 void Repondre(std::function<void(TMVSkinBoiteDeDialogue&)> AAction) {
+    // The pending timer holds the attempt; the attempt sees itself only weakly, so it is freed
+    // once no timer is left.
     auto essai = std::make_shared<std::function<void(int)>>();
-    *essai = [AAction, essai](int ARestants) {
+    *essai = [AAction, soi = std::weak_ptr<std::function<void(int)>>(essai)](int ARestants) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* boite = dynamic_cast<TMVSkinBoiteDeDialogue*>(w);
             if (boite && boite->isVisible()) {
@@ -30,7 +32,8 @@ void Repondre(std::function<void(TMVSkinBoiteDeDialogue&)> AAction) {
             }
         }
         if (ARestants > 0)
-            QTimer::singleShot(10, [essai, ARestants] { (*essai)(ARestants - 1); });
+            if (auto essai = soi.lock())
+                QTimer::singleShot(10, [essai, ARestants] { (*essai)(ARestants - 1); });
     };
     QTimer::singleShot(0, [essai] { (*essai)(200); });
 }
