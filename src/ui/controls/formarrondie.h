@@ -17,14 +17,6 @@ namespace zv {
 
 class TGraphic;
 
-// The help-tips service registered at start-up.
-class IMonsieurFiche : public virtual IInterface {
-public:
-    static constexpr TGUID IID = Guid("{DA2A1438-2E27-402D-9781-EA0A61FE00FE}");
-    virtual void AfficherAide(const QString& AIdentifiant) = 0;
-    virtual void TitreAide(const QString& AIdentifiant, QString& ATitre) = 0;
-};
-
 // The zones of a window under the mouse.
 enum class TZoneFenetre : uint8_t {
     HTCLIENT = 1, HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HTBOTTOM = 15, HTBOTTOMRIGHT = 17, HTBORDER = 18, HTOBJECT = 19
@@ -71,6 +63,13 @@ public:
 
     TMVFlatBoutonImage* AjouterBoutonPerso(int32_t AIndice, const QString& ANom);
     void SupprimerBoutonPerso(const QString& ANom);
+    // Shown as an application-modal window; returns once it is closed.
+    void AfficherModal();
+    // The title band is laid out and painted again (after a change made to the title panel).
+    void DemanderRedessinTitre();
+    // Scales the window by AMultiplicateur / ADiviseur: its size and limits, its children's
+    // positions, sizes and limits (those placed by a layout follow it) and every font.
+    void ChangerEchelle(int32_t AMultiplicateur, int32_t ADiviseur);
 
     // The zone at a point in window coordinates.
     TZoneFenetre ZoneEn(const QPoint& APoint) const;
@@ -84,6 +83,7 @@ protected:
     void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
     void mouseMoveEvent(QMouseEvent* AEvent) override;
