@@ -4,6 +4,7 @@
 #include "ui/skins/testsupportskins.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -102,6 +103,154 @@ TEST(Menus, LaBarreDeMenuNEstPasNative) {
     ASSERT_EQ(barre.actions().size(), 1);
     const QFontMetrics fm(QApplication::font("QMenu"));
     EXPECT_EQ(barre.actionGeometry(barre.actions()[0]).width(), fm.horizontalAdvance(QStringLiteral("Fichier")));
+}
+
+TEST(Menus, PositionnementCommeUneBarreDeMenu) {
+    const QRect moniteur = QGuiApplication::primaryScreen()->geometry();
+    TMVPopupMenu popup;
+    TCompteur c;
+    Ajouter(popup.Items(), QStringLiteral("Une commande assez longue"), c.Methode());
+    popup.PositionnementLikeBarMenu = true;
+    // Left-aligned near the right edge: moved left until it fits, at the point's height.
+    popup.Popup(QPoint(moniteur.right() - 10, 100));
+    QMenu* menu = popup.MenuAffiche();
+    ASSERT_NE(menu, nullptr);
+    const int32_t largeur = menu->width();
+    EXPECT_EQ(menu->pos(), QPoint(moniteur.right() + 1 - largeur, 100));
+    menu->hide();
+    // Right-aligned near the left edge: at the monitor's left.
+    popup.Alignment = TPopupAlignment::paRight;
+    popup.Popup(QPoint(moniteur.left() + 10, 200));
+    EXPECT_EQ(popup.MenuAffiche()->pos(), QPoint(moniteur.left(), 200));
+    popup.MenuAffiche()->hide();
+    // Right-aligned with room: its right edge at the point.
+    popup.Popup(QPoint(moniteur.left() + 600, 300));
+    EXPECT_EQ(popup.MenuAffiche()->pos(), QPoint(moniteur.left() + 600 - largeur, 300));
+    popup.MenuAffiche()->hide();
+}
+
+// The ink of a row of a drawn menu: pixels that are not the background.
+int32_t Encre(const QImage& AImage, const QRect& ALigne, TColor AFond, int32_t ADebut) {
+    int32_t n = 0;
+    for (int32_t y = ALigne.top(); y <= ALigne.bottom(); ++y)
+        for (int32_t x = ADebut; x < AImage.width(); ++x)
+            n += CouleurPixel(AImage, x, y) != AFond;
+    return n;
+}
+
+TEST(Menus, StyleEtCouleurDesItemsNonChoisis) {
+    TMVPopupMenu popup;
+    TCompteur c;
+    Ajouter(popup.Items(), QStringLiteral("Texte"), c.Methode());
+    TMVMenuItem* gras = Ajouter(popup.Items(), QStringLiteral("Texte"), c.Methode());
+    TMVMenuItem* inactif = Ajouter(popup.Items(), QStringLiteral("Texte"), c.Methode());
+    inactif->Enabled = false;
+    std::vector<TMVMenuItem*> demandes;
+    popup.OnCustomStyleColorNonSelected = [&](TMVMenuItem* AItem) {
+        demandes.push_back(AItem);
+        return AItem == gras ? TFontStyles(TFontStyle::fsBold) : TFontStyles();
+    };
+    popup.OnCustomFontColorNonSelected = [&](TMVMenuItem* AItem) { return AItem == gras ? TColor(0x0000FF) : TColor(0); };
+    const std::unique_ptr<QMenu> menu = popup.ConstruireMenu();
+    menu->resize(menu->sizeHint());
+    const QImage image = menu->grab().toImage();
+    const TApparenceMenu& a = popup.Apparence();
+    const QRect normal = menu->actionGeometry(menu->actions()[0]);
+    const QRect ligneGras = menu->actionGeometry(menu->actions()[1]);
+    // Bold ink is wider; the custom colour is used.
+    EXPECT_GT(Encre(image, ligneGras, a.Color, a.BarWidth), Encre(image, normal, a.Color, a.BarWidth));
+    bool rouge = false;
+    for (int32_t x = a.BarWidth; x < image.width(); ++x)
+        for (int32_t y = ligneGras.top(); y <= ligneGras.bottom(); ++y)
+            rouge |= CouleurPixel(image, x, y) == 0x0000FF;
+    EXPECT_TRUE(rouge);
+    // Never asked for a disabled item.
+    EXPECT_EQ(std::count(demandes.begin(), demandes.end(), inactif), 0);
+    EXPECT_GT(std::count(demandes.begin(), demandes.end(), gras), 0);
+}
+
+TEST(Menus, BoucleDuMenuPrincipalEtAnimation) {
+    const bool general = QApplication::isEffectEnabled(Qt::UI_General);
+    const bool animation = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+    ASSERT_TRUE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    TMVMainMenu principal;
+    TCompteur c;
+    Ajouter(*Ajouter(principal.Items(), QStringLiteral("Fichier")), QStringLiteral("Quitter"), c.Methode());
+    Ajouter(*Ajouter(principal.Items(), QStringLiteral("Edition")), QStringLiteral("Copier"), c.Methode());
+    QWidget fenetre;
+    QMenuBar barre(&fenetre);
+    principal.RemplirBarre(barre);
+    ASSERT_TRUE(static_cast<bool>(principal.NotifyEnterLoop));
+    fenetre.resize(300, 200);
+    fenetre.show();
+    QMenu* fichier = barre.actions()[0]->menu();
+    QMenu* edition = barre.actions()[1]->menu();
+    fichier->popup(QPoint(10, 30));
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    // From one menu of the bar to the next: still in the loop.
+    fichier->hide();
+    edition->popup(QPoint(60, 30));
+    QTest::qWait(20);
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    edition->hide();
+    QTest::qWait(20);
+    EXPECT_TRUE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+
+    // A notification set by the window is kept and called.
+    TMVMainMenu autre;
+    Ajouter(*Ajouter(autre.Items(), QStringLiteral("Aide")), QStringLiteral("À propos"), c.Methode());
+    std::vector<bool> boucles;
+    autre.NotifyEnterLoop = [&](bool AEntree) { boucles.push_back(AEntree); };
+    autre.RemplirBarre(barre);
+    barre.actions()[0]->menu()->popup(QPoint(10, 30));
+    barre.actions()[0]->menu()->hide();
+    QTest::qWait(20);
+    EXPECT_EQ(boucles, std::vector<bool>({true, false}));
+    EXPECT_TRUE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, animation);
+    QApplication::setEffectEnabled(Qt::UI_General, general);
+}
+
+TEST(Menus, CocheDuMenuPrincipalSansListeDImages) {
+    TMVMainMenu principal;
+    principal.Images = nullptr;
+    TMVMenuItem* affichage = Ajouter(principal.Items(), QStringLiteral("Affichage"));
+    TCompteur c;
+    TMVMenuItem* grille = Ajouter(*affichage, QStringLiteral("Grille"), c.Methode());
+    grille->Checked = true;
+    QMenuBar barre;
+    principal.RemplirBarre(barre);
+    EXPECT_EQ(principal.Images, nullptr);
+    QMenu* menu = barre.actions()[0]->menu();
+    menu->resize(menu->sizeHint());
+    const QImage image = menu->grab().toImage();
+    const QRect ligne = menu->actionGeometry(menu->actions()[0]);
+    // The 16 x 16 mark at (left + 4, top + 3): ink up to its 13th column.
+    bool encre = false;
+    for (int32_t y = ligne.top() + 3; y < ligne.top() + 19; ++y)
+        encre |= qRed(image.pixel(4 + 13, y)) < 100;
+    EXPECT_TRUE(encre);
+}
+
+TEST(Menus, ItemsVisiblesEtColonnes) {
+    TMVMenuItem racine;
+    TCompteur c;
+    TMVMenuItem* a = Ajouter(racine, QStringLiteral("A"), c.Methode());
+    TMVMenuItem* b = Ajouter(racine, QStringLiteral("B"), c.Methode());
+    TMVMenuItem* cc = Ajouter(racine, QStringLiteral("C"), c.Methode());
+    TMVMenuItem* d = Ajouter(racine, QStringLiteral("D"), c.Methode());
+    TMVMenuItem* e = Ajouter(racine, QStringLiteral("E"), c.Methode());
+    a->Visible = false;
+    e->Visible = false;
+    d->Break = TMenuBreak::mbBreak;
+    EXPECT_EQ(TMenuUtilitaires::GetFirstVisibleMenuIndex(&racine), 1);
+    EXPECT_EQ(TMenuUtilitaires::GetLastVisibleMenuIndex(&racine), 3);
+    EXPECT_EQ(TMenuUtilitaires::GetFirstVisibleMenuIndex(nullptr), 0);
+    EXPECT_EQ(TMenuUtilitaires::GetLastVisibleMenuIndex(a), 0);
+    for (const auto& [item, dernier] : {std::pair{a, false}, {b, false}, {cc, true}, {d, true}, {e, false}})
+        EXPECT_EQ(TMenuUtilitaires::IsLastMenuVisible(item), dernier) << item->Caption().toStdString();
 }
 
 // A context menu over a popup, with source items kept by the test.
