@@ -1,6 +1,8 @@
 #include "ui/controls/formarrondie.h"
 
 #include "foundation/core/dictionnaireextensions.h"
+#include "ui/controls/frames.h"
+#include "ui/entry/gestionsaisies.h"
 #include "ui/skins/jeuxcouleurs.h"
 #include "ui/skins/skindata.h"
 #include "ui/skins/styleskin.h"
@@ -14,6 +16,9 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QStyle>
 
 #include <algorithm>
@@ -457,7 +462,10 @@ void TMVCustomFormArrondie::ClicFermer(QObject*) {
 
 void TMVCustomFormArrondie::ClicMaximiser(QObject*) {
     Notifier(OnBoutonMaximiserTitreClick, this);
-    if (isMaximized()) {
+    if (isMinimized()) {
+        showNormal();
+        FPanelTitre->SetEtatMaximiser(false);
+    } else if (isMaximized()) {
         showNormal();
         FPanelTitre->SetEtatMaximiser(true);
     } else {
@@ -507,6 +515,68 @@ void TMVSkinFormArrondie::AppliquerSkin(TMVbsSkinData* ASkinData) {
         PanelTitreDlg()->SetMVSkinData(ASkinData);
     if (OnPostInitSkinData)
         OnPostInitSkinData(ASkinData);
+}
+
+// TMVFenetrePrincipaleCommune
+
+TMVFenetrePrincipaleCommune::TMVFenetrePrincipaleCommune(QWidget* AParent) : QWidget(AParent) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+TMVFenetrePrincipaleCommune::~TMVFenetrePrincipaleCommune() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+HRESULT TMVFenetrePrincipaleCommune::QueryInterface(const TGUID& AIID, void** AObjet) {
+    *AObjet = nullptr;
+    if (AIID == IServiceMaravel::IID || AIID == IInterface::IID) {
+        *AObjet = static_cast<IServiceMaravel*>(this);
+        return S_OK;
+    }
+    return E_NOINTERFACE;
+}
+
+bool TMVFenetrePrincipaleCommune::Invoquer() {
+    Executer();
+    return true;
+}
+
+bool TMVFenetrePrincipaleCommune::Entrer() {
+    if (FOccupation != 0)
+        return false;
+    ++FOccupation;
+    return true;
+}
+
+void TMVFenetrePrincipaleCommune::Sortir() {
+    --FOccupation;
+}
+
+bool TMVFenetrePrincipaleCommune::EstRaccourciPermis() const {
+    if (TSingletonGestionSaisies::EstEnSaisie() || !isVisible())
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return !(qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+             qobject_cast<const QPlainTextEdit*>(focus));
+}
+
+bool TMVFenetrePrincipaleCommune::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    // A shortcut override taken by the focused control keeps the key from the shortcuts.
+    if (AEvent->type() == QEvent::ShortcutOverride && AObjet->isWidgetType() &&
+        static_cast<QWidget*>(AObjet)->window() == this && !EstRaccourciPermis()) {
+        AEvent->accept();
+        return true;
+    }
+    return QWidget::eventFilter(AObjet, AEvent);
+}
+
+QWidget* TrouverFicheGlobale(const QString& ANom) {
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (!dynamic_cast<TMVCustomFrame*>(fenetre) && fenetre->objectName().compare(ANom, Qt::CaseInsensitive) == 0)
+            return fenetre;
+    return nullptr;
 }
 
 } // namespace zv

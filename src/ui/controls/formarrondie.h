@@ -6,6 +6,7 @@
 // otherwise. Escape closes it.
 
 #include "foundation/core/objetinterfacable.h"
+#include "foundation/process/servicesapplication.h"
 #include "ui/controls/arrondi.h"
 #include "ui/controls/paneltitre.h"
 #include "ui/skins/notifyevent.h"
@@ -136,5 +137,38 @@ protected:
 private:
     void AppliquerSkin(TMVbsSkinData* ASkinData);
 };
+
+// The base of the main windows: a plain window (not rounded) that is an application service
+// (running it runs Executer) and lets no keyboard shortcut fire during an in-place entry, from an
+// edit field or while it is hidden: the key then goes to the focused control.
+class TMVFenetrePrincipaleCommune : public QWidget, public IServiceMaravel {
+public:
+    explicit TMVFenetrePrincipaleCommune(QWidget* AParent = nullptr);
+    ~TMVFenetrePrincipaleCommune() override;
+    HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
+    int32_t _AddRef() override { return -1; }
+    int32_t _Release() override { return -1; }
+
+    bool GetServiceActif() override { return FServiceActif; }
+    void SetServiceActif(bool AValeur) override { FServiceActif = AValeur; }
+    // Runs Executer; True.
+    bool Invoquer() override;
+    // True, the service becoming busy, only when it is not.
+    bool Entrer() override;
+    void Sortir() override;
+    // Whether a shortcut may fire now.
+    bool EstRaccourciPermis() const;
+
+protected:
+    virtual void Executer() = 0;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+
+private:
+    bool FServiceActif = false;
+    int32_t FOccupation = 0;
+};
+
+// The first top-level window (other than a frame) named ANom, case ignored; none when absent.
+QWidget* TrouverFicheGlobale(const QString& ANom);
 
 } // namespace zv

@@ -2,7 +2,9 @@
 
 #include "foundation/core/dictionnaireextensions.h"
 #include "foundation/core/testsupportchemins.h"
+#include "ui/controls/frames.h"
 #include "ui/controls/paneltitre.h"
+#include "ui/entry/gestionsaisies.h"
 #include "ui/skins/graphiques.h"
 #include "ui/skins/jeuxcouleurs.h"
 #include "ui/skins/skindata.h"
@@ -12,7 +14,10 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtGui/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace zv {
 namespace formarrondie_test {
@@ -495,6 +500,71 @@ TEST(FormArrondie, CouleursDuSkinEtActivation) {
     EXPECT_FALSE(fiche.PanelTitreDlg()->GetActive());
     EXPECT_EQ(fiche.PanelTitreDlg()->GetColor(), jeu.CouleurMoyen1);
     EXPECT_EQ(fiche.PanelTitreDlg()->Police().GetColor(), jeu.CouleurLight);
+}
+
+// A main window that counts its runs.
+class TFenetreEssai : public TMVFenetrePrincipaleCommune {
+public:
+    int FExecutions = 0;
+
+protected:
+    void Executer() override { ++FExecutions; }
+};
+
+TEST(FenetrePrincipale, ServiceEtRaccourcis) {
+    TFenetreEssai fenetre;
+    IServiceMaravel* service = nullptr;
+    ASSERT_EQ(fenetre.QueryInterface(IServiceMaravel::IID, reinterpret_cast<void**>(&service)), S_OK);
+    EXPECT_TRUE(service->Invoquer());
+    EXPECT_EQ(fenetre.FExecutions, 1);
+    EXPECT_FALSE(service->GetServiceActif());
+    service->SetServiceActif(true);
+    EXPECT_TRUE(service->GetServiceActif());
+    // Entered once at a time.
+    EXPECT_TRUE(service->Entrer());
+    EXPECT_FALSE(service->Entrer());
+    service->Sortir();
+    EXPECT_TRUE(service->Entrer());
+    service->Sortir();
+
+    auto* bouton = new QPushButton(QStringLiteral("Bouton"), &fenetre);
+    auto* champ = new QLineEdit(&fenetre);
+    champ->move(0, 40);
+    int declenchements = 0;
+    auto* action = new QAction(&fenetre);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    QObject::connect(action, &QAction::triggered, [&] { ++declenchements; });
+    fenetre.addAction(action);
+    EXPECT_FALSE(fenetre.EstRaccourciPermis()); // hidden
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    bouton->setFocus();
+    QTest::keyClick(bouton, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(declenchements, 1);
+    // From an edit field: the key is the field's.
+    champ->setFocus();
+    QTest::keyClick(champ, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(declenchements, 1);
+    // During an in-place entry: none either.
+    bouton->setFocus();
+    const TypeFonctionTestEnSaisie ancienne = TSingletonGestionSaisies::FonctionTestEnSaisie();
+    TSingletonGestionSaisies::SetFonctionTestEnSaisie([] { return true; });
+    QTest::keyClick(bouton, Qt::Key_K, Qt::ControlModifier);
+    TSingletonGestionSaisies::SetFonctionTestEnSaisie(ancienne);
+    EXPECT_EQ(declenchements, 1);
+    QTest::keyClick(bouton, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(declenchements, 2);
+}
+
+TEST(FenetrePrincipale, FicheTrouveeParSonNom) {
+    TMVCustomFormArrondie fiche;
+    fiche.setObjectName(QStringLiteral("FicheCours"));
+    TMVFrame cadre;
+    cadre.setObjectName(QStringLiteral("CadreSeul"));
+    EXPECT_EQ(TrouverFicheGlobale(QStringLiteral("ficheCOURS")), &fiche);
+    EXPECT_EQ(TrouverFicheGlobale(QStringLiteral("CadreSeul")), nullptr);
+    EXPECT_EQ(TrouverFicheGlobale(QStringLiteral("Absente")), nullptr);
 }
 
 } // namespace formarrondie_test

@@ -82,4 +82,18 @@ private:
 
 using TMVSkinPanel = TMVCustomSkinPanel;
 
+// A skin panel that shows, when Transparent (at first), what its parent paints behind it.
+class TMVSkinPanelTransparent : public TMVSkinPanel {
+public:
+    explicit TMVSkinPanelTransparent(QWidget* AParent = nullptr);
+    bool GetTransparent() const noexcept { return FTransparent; }
+    void SetTransparent(bool AValeur);
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override;
+
+private:
+    bool FTransparent = true;
+};
+
 } // namespace zv

@@ -350,8 +350,10 @@ void TMVPopupMenu::SetMenuAnimation(const std::vector<TMenuAnimation>& AValeur) 
 void TMVPopupMenu::Remplir(QMenu& AMenu, TMVMenuItem& AItem) {
     AMenu.setStyle(FStyle.get());
     AMenu.setSeparatorsCollapsible(false);
-    // The first item gets 4 more pixels on top.
-    AMenu.setContentsMargins(0, 4, 0, 0);
+    // The first item gets 4 more pixels on top (in the main menu, unless it is a separator).
+    const bool premier = AItem.Count() > 0 && AItem.Items(0)->Visible &&
+                         !(FApparence.BarreDeMenu && AItem.Items(0)->EstSeparateur());
+    AMenu.setContentsMargins(0, premier ? 4 : 0, 0, 0);
     for (int32_t i = 0; i < AItem.Count(); ++i) {
         TMVMenuItem* item = AItem.Items(i);
         if (item->InitiateAction)

@@ -90,6 +90,19 @@ TEST(Menus, AnimationEtSeparateurEnTete) {
     // Separator 21, item 21, and 4 more for the first item even when it is a separator.
     EXPECT_EQ(menu->sizeHint().height(), 21 + 21 + 4);
     EXPECT_EQ(menu->actionGeometry(menu->actions()[0]).top(), 4);
+
+    // In the main menu only a normal first item gets them.
+    TMVMainMenu principal;
+    TMVMenuItem* fichier = Ajouter(principal.Items(), QStringLiteral("Fichier"));
+    fichier->Add(TMVMenuItem::CreerSeparateur());
+    Ajouter(*fichier, QStringLiteral("Quitter"), c.Methode());
+    TMVMenuItem* edition = Ajouter(principal.Items(), QStringLiteral("Edition"));
+    Ajouter(*edition, QStringLiteral("Copier"), c.Methode());
+    QMenuBar barre;
+    principal.RemplirBarre(barre);
+    // Below the 1-pixel frame of a menu that is not flat.
+    EXPECT_EQ(barre.actions()[0]->menu()->actionGeometry(barre.actions()[0]->menu()->actions()[0]).top(), 1);
+    EXPECT_EQ(barre.actions()[1]->menu()->actionGeometry(barre.actions()[1]->menu()->actions()[0]).top(), 1 + 4);
 }
 
 TEST(Menus, LaBarreDeMenuNEstPasNative) {
