@@ -80,6 +80,17 @@ TEST(PanelTitre, UnTitreTropLongGrandit) {
     ASSERT_EQ(hauteurs.FChangements.size(), 1u);
     EXPECT_EQ(hauteurs.FChangements[0].second, panel->height());
 
+    // Another control goes below the caption, in the room left; centred when the caption fits.
+    auto* autre = new QWidget(panel);
+    autre->setGeometry(100, 0, 40, 16);
+    autre->show();
+    panel->Disposer();
+    EXPECT_EQ(autre->y(), ligne + 8);
+    panel->SetCaption(QStringLiteral("Court"));
+    EXPECT_EQ(autre->y(), (panel->height() - 16) / 2);
+    delete autre;
+    panel->SetCaption(CTitreLong);
+
     // Without buttons it wraps, the band being the label + 8.
     panel->SetBoutonFermer(false);
     EXPECT_TRUE(panel->Label()->GetWordWrap());
@@ -157,14 +168,14 @@ TEST(PanelTitre, SurvolEtBulleDesBoutons) {
     chrono.start();
     const int32_t pause = panel->MinuterieAffichageHint().interval();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->HintCourant() != nullptr; }, pause + 2000));
-    EXPECT_GE(chrono.elapsed(), pause - 50);
+    EXPECT_GE(chrono.elapsed(), pause * 95 / 100);
     const auto* bulle = dynamic_cast<const TMVHintBulle*>(panel->HintCourant());
     ASSERT_NE(bulle, nullptr);
     EXPECT_EQ(bulle->Caption(), QStringLiteral("Garder la fiche"));
     EXPECT_TRUE(bulle->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->HintCourant() == nullptr; }, 4000));
     EXPECT_LE(chrono.elapsed(), pause + 2500 + 500);
-    EXPECT_GE(chrono.elapsed(), pause + 2500 - 50);
+    EXPECT_GE(chrono.elapsed(), (pause + 2500) * 95 / 100); // timers may fire 5 % early
 
     // Another button (no hint): the first is left, no balloon comes.
     const QPoint surFermer = fermer->geometry().center();

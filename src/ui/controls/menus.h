@@ -54,7 +54,7 @@ enum class TMenuBreak : uint8_t { mbNone, mbBreak, mbBarBreak };
 class TMVMenuItem {
 public:
     explicit TMVMenuItem(const QString& ACaption = {}) : FCaption(ACaption) {}
-    ~TMVMenuItem();
+    virtual ~TMVMenuItem();
     TMVMenuItem(const TMVMenuItem&) = delete;
     TMVMenuItem& operator=(const TMVMenuItem&) = delete;
 

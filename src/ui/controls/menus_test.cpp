@@ -349,5 +349,35 @@ TEST_F(MenuContextuel, AjouterGroupes) {
     EXPECT_EQ(FPopup.Images, &images);
 }
 
+// A context menu making its own items, as the grids' one does.
+class TItemGrille : public TMVMenuItem {};
+class TMenuContextuelGrille : public TMenuContextuel {
+public:
+    using TMenuContextuel::TMenuContextuel;
+
+protected:
+    std::unique_ptr<TMVMenuItem> CreerMenuItem() override { return std::make_unique<TItemGrille>(); }
+};
+
+TEST(MenuContextuelDescendant, LesItemsSontLesSiens) {
+    TMVPopupMenu popup;
+    TMenuContextuelGrille menu(popup);
+    TMVMenuItem sources;
+    TCompteur c;
+    TMVMenuItem* parent = Ajouter(sources, QStringLiteral("Parent"), c.Methode());
+    Ajouter(*parent, QStringLiteral("Enfant"), c.Methode());
+    menu.AjouterItem(parent, 1, 1);
+    menu.AjouterItem(Ajouter(sources, QStringLiteral("Autre"), c.Methode()), 2, 1);
+    TMVMenuItem* nouveau = menu.AjouterNouvelItem(2, 2);
+    nouveau->SetCaption(QStringLiteral("Nouveau"));
+    EXPECT_NE(dynamic_cast<TItemGrille*>(nouveau), nullptr);
+    menu.Construire();
+    ASSERT_EQ(Captions(popup.Items()), QStringList({QStringLiteral("Parent"), QStringLiteral("-"), QStringLiteral("Autre"),
+                                                    QStringLiteral("Nouveau")}));
+    for (int32_t i = 0; i < popup.Items().Count(); ++i)
+        EXPECT_NE(dynamic_cast<TItemGrille*>(popup.Items().Items(i)), nullptr) << i;
+    EXPECT_NE(dynamic_cast<TItemGrille*>(popup.Items().Items(0)->Items(0)), nullptr);
+}
+
 } // namespace menus_test
 } // namespace zv

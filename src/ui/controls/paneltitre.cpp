@@ -657,6 +657,12 @@ void TMVCustomPanelTitre::Disposer() {
         hautLabel = std::max(0, h - FLabel->height() - 4);
         break;
     }
+    // Other controls: below a caption that does not fit, else centred.
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w != FLabel && w != FImage.get() && !w->isHidden() && !dynamic_cast<TMVFlatBoutonImage*>(w))
+            w->move(w->x(), tientPas ? FLabel->height() + 8 : (h - w->height()) / 2);
+    }
     for (QWidget* b : boutons)
         b->move(b->x(), hautBoutons);
     FLabel->move(FLabel->x(), hautLabel);
