@@ -247,15 +247,18 @@ private:
         const int32_t largeurImage = avecImage ? images->Image(item->ImageIndex).width() : 0;
         const int32_t barre = std::max(a.BarWidth, largeurImage + 2);
         const bool choisi = (AOption.state & State_Selected) && actif && !titre && !separateur;
+        // Right to left: the bar on the right, the texts against it.
+        const bool g2d = !AWidget || AWidget->layoutDirection() != Qt::RightToLeft;
         if (choisi) {
             TMenuUtilitaires::Menu_DrawBackGround(APainter, r, a.SelectedColor);
             TMenuUtilitaires::Menu_DrawBorder(APainter, r, a.SelectedBorderColor);
         } else {
             Fond(APainter, r, r);
-            APainter.fillRect(QRect(r.left(), r.top(), barre, r.height()), VersQColor(a.BarColor));
+            APainter.fillRect(QRect(g2d ? r.left() : r.right() + 1 - barre, r.top(), barre, r.height()),
+                              VersQColor(a.BarColor));
         }
         if (separateur) {
-            TMenuUtilitaires::Menu_DrawLineItem(APainter, r, a.SeparatorColor, barre, true);
+            TMenuUtilitaires::Menu_DrawLineItem(APainter, r, a.SeparatorColor, barre, g2d);
             return;
         }
         // The menu bar's menus take no custom text, colour or style.
@@ -265,7 +268,8 @@ private:
         if (titre) {
             APainter.setFont(PoliceItem(true));
             APainter.setPen(VersQColor(a.FontMenuTitre.GetColor()));
-            APainter.drawText(r.adjusted(barre, 0, 0, 0), Qt::AlignCenter | Qt::TextSingleLine,
+            APainter.drawText(g2d ? r.adjusted(barre, 0, 0, 0) : r.adjusted(0, 0, -barre, 0),
+                              Qt::AlignCenter | Qt::TextSingleLine,
                               QString(texte).remove(QLatin1Char('&')));
             return;
         }
@@ -288,14 +292,20 @@ private:
         else if (personnalise && FMenu.OnCustomFontColorNonSelected)
             couleur = FMenu.OnCustomFontColorNonSelected(item);
         APainter.setPen(VersQColor(couleur));
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
-        APainter.drawText(QRect(r.left() + barre + 4, r.top(), r.width() - barre - 4, r.height()), flags, texte);
+        const int flags = Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+        if (g2d)
+            APainter.drawText(QRect(r.left() + barre + 4, r.top(), r.width() - barre - 4, r.height()),
+                              flags | Qt::AlignLeft, texte);
+        else
+            APainter.drawText(QRect(r.left(), r.top() + 4, r.width() - barre, r.height() - 4), flags | Qt::AlignRight,
+                              texte);
         const QString raccourci = AOption.text.section(QLatin1Char('\t'), 1);
         if (!raccourci.isEmpty()) {
             const int32_t l = APainter.fontMetrics().horizontalAdvance(raccourci);
-            APainter.drawText(QRect(r.right() + 1 - l - 16, r.top(), l, r.height()), flags, raccourci);
+            APainter.drawText(QRect(g2d ? r.right() + 1 - l - 16 : r.left() + 16, r.top(), l, r.height()),
+                              flags | Qt::AlignLeft, raccourci);
         }
-        const int32_t x = r.left() + 4;
+        const int32_t x = g2d ? r.left() + 4 : r.right() + 1 - 20;
         if (item && item->Checked) {
             if (avecImage) {
                 APainter.setPen(Qt::black);

@@ -266,6 +266,22 @@ TEST(Menus, ItemsVisiblesEtColonnes) {
         EXPECT_EQ(TMenuUtilitaires::IsLastMenuVisible(item), dernier) << item->Caption().toStdString();
 }
 
+TEST(Menus, DeDroiteAGauche) {
+    TMVPopupMenu popup;
+    TCompteur c;
+    Ajouter(popup.Items(), QStringLiteral("Ouvrir"), c.Methode());
+    popup.Apparence().BarColor = 0x563412;
+    const std::unique_ptr<QMenu> menu = popup.ConstruireMenu();
+    menu->setLayoutDirection(Qt::RightToLeft);
+    menu->resize(menu->sizeHint());
+    const QImage image = menu->grab().toImage();
+    const int32_t y = menu->actionGeometry(menu->actions()[0]).center().y();
+    const TApparenceMenu& a = popup.Apparence();
+    // The bar on the right, the background on the left.
+    EXPECT_EQ(CouleurPixel(image, image.width() - 2, y), a.BarColor);
+    EXPECT_EQ(CouleurPixel(image, 1, y), a.Color);
+}
+
 // A context menu over a popup, with source items kept by the test.
 class MenuContextuel : public ::testing::Test {
 protected:
