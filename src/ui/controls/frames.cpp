@@ -95,9 +95,9 @@ bool TMVCustomSkinPanel::event(QEvent* AEvent) {
     TraiterEvenementSkin(AEvent);
     switch (AEvent->type()) {
     case QEvent::Resize: {
-        Notifier(OnPreResize, this);
+        NotifierAvantRetaillage();
         const bool resultat = QWidget::event(AEvent);
-        Notifier(OnPostResize, this);
+        NotifierApresRetaillage();
         return resultat;
     }
     case QEvent::Show: case QEvent::Hide: {

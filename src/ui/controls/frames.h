@@ -71,6 +71,9 @@ public:
 
 protected:
     virtual void AppliquerSkin(TMVbsSkinData* ASkinData);
+    // Around each resize: fire OnPreResize and OnPostResize.
+    virtual void NotifierAvantRetaillage() { Notifier(OnPreResize, this); }
+    virtual void NotifierApresRetaillage() { Notifier(OnPostResize, this); }
     bool event(QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
 
