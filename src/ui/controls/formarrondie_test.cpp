@@ -318,6 +318,25 @@ TEST(PanelTitre, CouleurTransparenteDeLImage) {
     EXPECT_EQ(panel.ControleImage(), nullptr);
 }
 
+TEST(PanelTitre, LeGestionnaireDeHintsLaisseLesBoutonsAuPanneau) {
+    THintManager manager;
+    ConfigurerHintManager(manager);
+    manager.Installer();
+    QWidget fenetre;
+    fenetre.resize(300, 60);
+    auto* panel = new TMVPanelTitre(&fenetre);
+    panel->setGeometry(0, 0, 300, 22);
+    panel->SetBoutonContact(true);
+    panel->SetHintBoutonContact(QStringLiteral("Contacter"));
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    TMVFlatBoutonImage* contact = panel->Bouton(TBoutonTitre::btContact);
+    QHelpEvent aide(QEvent::ToolTip, QPoint(9, 9), contact->mapToGlobal(QPoint(9, 9)));
+    QApplication::sendEvent(contact, &aide);
+    // No second hint: the panel shows this one itself.
+    EXPECT_EQ(manager.HintCourant(), nullptr);
+}
+
 TEST(FormArrondie, TitreEtZoneClient) {
     TMVCustomFormArrondie fiche;
     fiche.SetCaption(QStringLiteral("Fenêtre"));

@@ -462,6 +462,7 @@ QWidget* TMVCustomPanelTitre::ControleEn(int32_t X, int32_t Y) const {
 }
 
 void TMVCustomPanelTitre::SuivreBouton(QWidget* ABouton) {
+    SetHintMontreParLeProprietaire(ABouton);
     ABouton->installEventFilter(this);
     ABouton->setMouseTracking(true);
 }
