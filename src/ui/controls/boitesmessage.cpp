@@ -5,6 +5,7 @@
 #include "ui/skins/police.h"
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
@@ -13,6 +14,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <deque>
 
 namespace zv {
 
@@ -111,6 +113,11 @@ TMVSkinBoiteDeDialogue::TMVSkinBoiteDeDialogue(TMVbsSkinData* ASkinData, TypeBoi
     resize(300, 140);
 }
 
+TMVSkinBoiteDeDialogue::~TMVSkinBoiteDeDialogue() {
+    FTour = nullptr;
+    SortirDeFile();
+}
+
 HRESULT TMVSkinBoiteDeDialogue::QueryInterface(const TGUID& AIID, void** AObjet) {
     *AObjet = nullptr;
     if (AIID == IGestionEmpilable::IID)
@@ -159,10 +166,60 @@ void TMVSkinBoiteDeDialogue::AjusterHauteur() {
 
 void TMVSkinBoiteDeDialogue::SetDelai(int32_t ADelai) {
     FDelai = ADelai;
-    if (ADelai > 0)
-        FMinuterie.start(ADelai);
-    else
+    if (ADelai <= 0)
         FMinuterie.stop();
+    else if (FMontree)
+        FMinuterie.start(ADelai);
+}
+
+namespace {
+
+// The stackable boxes shown or waiting, the shown one first.
+std::deque<QPointer<TMVSkinBoiteDeDialogue>>& FileEmpilees() {
+    static std::deque<QPointer<TMVSkinBoiteDeDialogue>> file;
+    return file;
+}
+
+void PurgerFile() {
+    auto& file = FileEmpilees();
+    file.erase(std::remove_if(file.begin(), file.end(), [](const auto& ABoite) { return ABoite.isNull(); }), file.end());
+}
+
+} // namespace
+
+int32_t TMVSkinBoiteDeDialogue::NombreEmpilees() {
+    PurgerFile();
+    return static_cast<int32_t>(FileEmpilees().size());
+}
+
+bool TMVSkinBoiteDeDialogue::EntrerEnFile() {
+    PurgerFile();
+    FileEmpilees().emplace_back(this);
+    FEnFile = true;
+    return FileEmpilees().size() == 1;
+}
+
+void TMVSkinBoiteDeDialogue::SortirDeFile() {
+    if (!FEnFile)
+        return;
+    FEnFile = false;
+    auto& file = FileEmpilees();
+    const bool premiere = !file.empty() && file.front() == this;
+    file.erase(std::remove(file.begin(), file.end(), QPointer<TMVSkinBoiteDeDialogue>(this)), file.end());
+    PurgerFile();
+    if (premiere && !file.empty()) {
+        TMVSkinBoiteDeDialogue* suivante = file.front();
+        if (suivante->FTour)
+            suivante->FTour();
+    }
+}
+
+void TMVSkinBoiteDeDialogue::Apparaitre() {
+    FMontree = true;
+    show();
+    activateWindow();
+    if (FDelai > 0)
+        FMinuterie.start(FDelai);
 }
 
 void TMVSkinBoiteDeDialogue::Terminer(int32_t AValeur) {
@@ -177,17 +234,39 @@ void TMVSkinBoiteDeDialogue::closeEvent(QCloseEvent* AEvent) {
     FFermee = true;
     FMinuterie.stop();
     TMVSkinFormArrondie::closeEvent(AEvent);
+    // A box closed before its turn is not shown, and a modal one stops waiting.
+    FTour = nullptr;
+    if (FAttente)
+        FAttente->quit();
+    SortirDeFile();
     if (SurFermeture)
         SurFermeture();
 }
 
 int32_t TMVSkinBoiteDeDialogue::ExecuterBoite(bool AModal) {
+    const bool sonTour = !FEmpilable || EntrerEnFile();
     if (!AModal) {
         setAttribute(Qt::WA_DeleteOnClose);
-        show();
+        if (sonTour)
+            Apparaitre();
+        else
+            FTour = [this] {
+                FTour = nullptr;
+                Apparaitre();
+            };
         return FResultatSur;
     }
     FFermee = false;
+    if (!sonTour) {
+        QEventLoop attente;
+        FAttente = &attente;
+        FTour = [&attente] { attente.quit(); };
+        attente.exec(QEventLoop::DialogExec);
+        FAttente = nullptr;
+        FTour = nullptr;
+        if (FFermee)
+            return FResultat;
+    }
     QEventLoop boucle;
     const auto ancienne = SurFermeture;
     SurFermeture = [&] {
@@ -195,8 +274,7 @@ int32_t TMVSkinBoiteDeDialogue::ExecuterBoite(bool AModal) {
             ancienne();
         boucle.quit();
     };
-    show();
-    activateWindow();
+    Apparaitre();
     if (!FFermee)
         boucle.exec(QEventLoop::DialogExec);
     SurFermeture = ancienne;

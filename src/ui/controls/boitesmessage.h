@@ -11,8 +11,10 @@
 
 #include <QtCore/QTimer>
 
+#include <functional>
 #include <optional>
 
+class QEventLoop;
 class QLabel;
 class QHBoxLayout;
 
@@ -68,6 +70,7 @@ class TMVSkinBoiteDeDialogue : public TMVSkinFormArrondie,
 public:
     // An information box has the OK button alone; the others the buttons of AFlags (OK when none).
     TMVSkinBoiteDeDialogue(TMVbsSkinData* ASkinData, TypeBoite AType, const QString& ATitre, uint16_t AFlags);
+    ~TMVSkinBoiteDeDialogue() override;
     HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
     int32_t _AddRef() override { return -1; }
     int32_t _Release() override { return -1; }
@@ -87,8 +90,14 @@ public:
     void SetDelai(int32_t ADelai) override;
 
     // Modal: returns once closed, with the result value. Otherwise shown without waiting, freed
-    // once closed; the answer is then the safest one.
+    // once closed; the answer is then the safest one. A stackable box waits until the stackable
+    // boxes shown or waiting before it are closed (a modal one waits there), then shows; its
+    // countdown starts when it shows.
     int32_t ExecuterBoite(bool AModal);
+    // Stackable, waiting for its turn.
+    bool EstEnAttente() const noexcept { return FEnFile && !FMontree; }
+    // The stackable boxes shown or waiting, in their order.
+    static int32_t NombreEmpilees();
     int32_t Resultat() const noexcept { return FResultat; }
     // Closes with a result value.
     void Terminer(int32_t AValeur);
@@ -102,6 +111,11 @@ protected:
 private:
     void AjouterBouton(const QString& ATexte, int32_t AValeur);
     void AjusterHauteur();
+    void Apparaitre();
+    // Takes its place in the queue of stackable boxes: True when its turn is now.
+    bool EntrerEnFile();
+    // Leaves the queue; the next box's turn comes when this one was first.
+    void SortirDeFile();
 
     TypeBoite FType;
     uint16_t FFlags;
@@ -115,6 +129,11 @@ private:
     bool FFermee = false;
     int32_t FDelai = 0;
     QTimer FMinuterie;
+    bool FEnFile = false;
+    bool FMontree = false;
+    // What its turn does: shows it, or ends the wait of a modal box.
+    std::function<void()> FTour;
+    QEventLoop* FAttente = nullptr;
 };
 
 // The simple-message handler of the graphic applications.

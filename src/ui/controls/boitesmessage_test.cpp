@@ -3,6 +3,7 @@
 #include "ui/skins/testsupportskins.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -156,6 +157,64 @@ TEST(MessageSimpleSkin, AvecDelaiLaBoiteSeFermeSeule) {
     });
     EXPECT_EQ(gestion.AfficherMessageAvecDelai(QStringLiteral("Note"), QString(), 0, 3, 0b100, 1, 2), 1);
     EXPECT_TRUE(empilable);
+}
+
+// The box showing AMessage, none when there is none.
+TMVSkinBoiteDeDialogue* BoiteDe(const QString& AMessage) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* boite = dynamic_cast<TMVSkinBoiteDeDialogue*>(w))
+            for (const QLabel* l : boite->findChildren<QLabel*>())
+                if (l->text() == AMessage)
+                    return boite;
+    return nullptr;
+}
+
+TEST(MessageSimpleSkin, LesMessagesEmpilesAttendentLeurTour) {
+    TGestionMessageSimpleSkin gestion(true);
+    const auto nonModal = [&](const QString& AMessage, uint8_t AEmpilage) {
+        return gestion.AfficherMessage(true, AMessage, QString(), 0, 0b100, nullptr, false, false, AEmpilage);
+    };
+    EXPECT_EQ(nonModal(QStringLiteral("Premier"), 2), 1);
+    nonModal(QStringLiteral("Deuxième"), 2);
+    nonModal(QStringLiteral("Urgent"), 1); // not stackable: shown at once
+    // The countdown of a waiting box does not run.
+    gestion.AfficherMessageAvecDelai(QStringLiteral("Bientôt"), QString(), 50, 0, 0b100, 0, 2);
+    TMVSkinBoiteDeDialogue* premier = BoiteDe(QStringLiteral("Premier"));
+    TMVSkinBoiteDeDialogue* deuxieme = BoiteDe(QStringLiteral("Deuxième"));
+    const QPointer<TMVSkinBoiteDeDialogue> bientot = BoiteDe(QStringLiteral("Bientôt"));
+    TMVSkinBoiteDeDialogue* urgent = BoiteDe(QStringLiteral("Urgent"));
+    ASSERT_TRUE(premier && deuxieme && bientot && urgent);
+    EXPECT_TRUE(premier->isVisible());
+    EXPECT_TRUE(urgent->isVisible());
+    EXPECT_FALSE(deuxieme->isVisible());
+    EXPECT_TRUE(deuxieme->EstEnAttente());
+    EXPECT_EQ(TMVSkinBoiteDeDialogue::NombreEmpilees(), 3);
+
+    // Each shows once the one before it closed.
+    Cliquer(*premier, QStringLiteral("OK"));
+    EXPECT_TRUE(deuxieme->isVisible());
+    EXPECT_FALSE(deuxieme->EstEnAttente());
+    QTest::qWait(150);
+    ASSERT_FALSE(bientot.isNull());
+    EXPECT_FALSE(bientot->isVisible());
+
+    // A modal question waits behind them, then answers.
+    bool attendait = false;
+    QTimer::singleShot(20, [&] {
+        TMVSkinBoiteDeDialogue* question = BoiteDe(QStringLiteral("Continuer ?"));
+        attendait = question && question->EstEnAttente() && !question->isVisible();
+        Cliquer(*BoiteDe(QStringLiteral("Deuxième")), QStringLiteral("OK"));
+        // Now the countdown box shows and closes itself; then the question's turn.
+        QTest::qWaitFor([&] { return BoiteDe(QStringLiteral("Continuer ?"))->isVisible(); }, 2000);
+        Cliquer(*BoiteDe(QStringLiteral("Continuer ?")), QStringLiteral("Oui"));
+    });
+    EXPECT_EQ(gestion.AfficherMessage(true, QStringLiteral("Continuer ?"), QString(), 1, 0b11, nullptr, false, true, 2), 6);
+    EXPECT_TRUE(attendait);
+    EXPECT_TRUE(bientot.isNull() || !bientot->isVisible());
+    EXPECT_EQ(TMVSkinBoiteDeDialogue::NombreEmpilees(), 0);
+    EXPECT_TRUE(urgent->isVisible());
+    urgent->close();
+    QTest::qWait(10);
 }
 
 } // namespace boitesmessage_test

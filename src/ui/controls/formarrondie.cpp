@@ -1,16 +1,24 @@
 #include "ui/controls/formarrondie.h"
 
 #include "foundation/core/dictionnaireextensions.h"
+#include "ui/controls/frames.h"
+#include "ui/entry/gestionsaisies.h"
 #include "ui/skins/jeuxcouleurs.h"
 #include "ui/skins/skindata.h"
 #include "ui/skins/styleskin.h"
 
+#include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QStyle>
 
 #include <algorithm>
@@ -150,8 +158,92 @@ void TMVCustomFormArrondie::SetIdentifiantAide(const QString& AIdentifiant) {
     Ref<IMonsieurFiche> fiche;
     if (!AIdentifiant.isEmpty() && TSingletonDictionnaireExtensions::TryGet(fiche))
         fiche->TitreAide(AIdentifiant, titre);
-    if (TMVFlatBoutonImage* aide = FPanelTitre->Bouton(TBoutonTitre::btAide))
-        aide->setToolTip(titre);
+    FPanelTitre->SetHintBoutonAide(titre);
+}
+
+void TMVCustomFormArrondie::AfficherModal() {
+    const Qt::WindowModality ancienne = windowModality();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop boucle;
+    // The loop ends when the window is hidden or goes.
+    struct TFiltre : QObject {
+        QEventLoop* FBoucle;
+        explicit TFiltre(QEventLoop* ABoucle) : FBoucle(ABoucle) {}
+        bool eventFilter(QObject*, QEvent* AEvent) override {
+            if (AEvent->type() == QEvent::Hide)
+                FBoucle->quit();
+            return false;
+        }
+    } filtre(&boucle);
+    installEventFilter(&filtre);
+    const QPointer<QWidget> moi(this);
+    QObject::connect(this, &QObject::destroyed, &boucle, &QEventLoop::quit);
+    show();
+    activateWindow();
+    if (isVisible())
+        boucle.exec(QEventLoop::DialogExec);
+    if (moi) {
+        removeEventFilter(&filtre);
+        setWindowModality(ancienne);
+    }
+}
+
+void TMVCustomFormArrondie::DemanderRedessinTitre() {
+    if (!FAvecTitre)
+        return;
+    FPanelTitre->Disposer();
+    FPanelTitre->update();
+}
+
+void TMVCustomFormArrondie::ChangerEchelle(int32_t AMultiplicateur, int32_t ADiviseur) {
+    if (AMultiplicateur == ADiviseur || ADiviseur <= 0)
+        return;
+    const auto echelle = [&](int32_t AValeur) {
+        return static_cast<int32_t>(std::lround(static_cast<double>(AValeur) * AMultiplicateur / ADiviseur));
+    };
+    const auto echelleTaille = [&](QSize ATaille) {
+        return QSize(ATaille.width() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : echelle(ATaille.width()),
+                     ATaille.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : echelle(ATaille.height()));
+    };
+    const auto echellePolice = [&](QFont APolice) {
+        if (APolice.pointSizeF() > 0)
+            APolice.setPointSizeF(std::max(1.0, static_cast<double>(echelle(APolice.pointSize()))));
+        else if (APolice.pixelSize() > 0)
+            APolice.setPixelSize(std::max(1, echelle(APolice.pixelSize())));
+        return APolice;
+    };
+    const QSize taille = size();
+    // Fonts: those set on a widget are scaled (all read before any is changed, so none is
+    // scaled twice); the others follow their parent's.
+    const QList<QWidget*> enfants = findChildren<QWidget*>();
+    std::vector<std::pair<QWidget*, QFont>> polices{{this, echellePolice(font())}};
+    for (QWidget* enfant : enfants)
+        if (!enfant->isWindow() && enfant->testAttribute(Qt::WA_SetFont) &&
+            !dynamic_cast<TMVCustomPanelTitre*>(enfant) && !dynamic_cast<TMVCustomPanelTitre*>(enfant->parentWidget()))
+            polices.emplace_back(enfant, echellePolice(enfant->font()));
+    for (auto& [controle, police] : polices)
+        controle->setFont(police);
+    for (QWidget* enfant : enfants) {
+        if (enfant->isWindow())
+            continue;
+        if (auto* titre = dynamic_cast<TMVCustomPanelTitre*>(enfant)) {
+            TFont police = titre->Police();
+            police.SetSize(std::max(1, echelle(police.GetSize())));
+            titre->SetPolice(police);
+        }
+        if (enfant == FPanelTitre)
+            continue;
+        enfant->setMinimumSize(echelleTaille(enfant->minimumSize()));
+        enfant->setMaximumSize(echelleTaille(enfant->maximumSize()));
+        const QWidget* parent = enfant->parentWidget();
+        const bool dispose = parent && parent->layout() && parent->layout()->indexOf(enfant) >= 0;
+        if (!dispose)
+            enfant->setGeometry(echelle(enfant->x()), echelle(enfant->y()), echelle(enfant->width()),
+                                echelle(enfant->height()));
+    }
+    setMinimumSize(echelleTaille(minimumSize()));
+    setMaximumSize(echelleTaille(maximumSize()));
+    resize(echelle(taille.width()), echelle(taille.height()));
 }
 
 TMVFlatBoutonImage* TMVCustomFormArrondie::AjouterBoutonPerso(int32_t AIndice, const QString& ANom) {
@@ -345,7 +437,14 @@ void TMVCustomFormArrondie::AjusterAEcran() {
     const QRect zone = ecran->availableGeometry();
     const int32_t s = std::min(zone.width() * 100 / width(), zone.height() * 100 / height());
     if (s < 100)
-        resize(width() * s / 100, height() * s / 100);
+        ChangerEchelle(s, 100);
+}
+
+void TMVCustomFormArrondie::changeEvent(QEvent* AEvent) {
+    QWidget::changeEvent(AEvent);
+    // The maximise picture in a normal window, the restore picture otherwise.
+    if (AEvent->type() == QEvent::WindowStateChange && FAvecTitre)
+        FPanelTitre->SetEtatMaximiser(!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
 }
 
 void TMVCustomFormArrondie::ClicAide(QObject*) {
@@ -363,7 +462,10 @@ void TMVCustomFormArrondie::ClicFermer(QObject*) {
 
 void TMVCustomFormArrondie::ClicMaximiser(QObject*) {
     Notifier(OnBoutonMaximiserTitreClick, this);
-    if (isMaximized()) {
+    if (isMinimized()) {
+        showNormal();
+        FPanelTitre->SetEtatMaximiser(false);
+    } else if (isMaximized()) {
         showNormal();
         FPanelTitre->SetEtatMaximiser(true);
     } else {
@@ -413,6 +515,68 @@ void TMVSkinFormArrondie::AppliquerSkin(TMVbsSkinData* ASkinData) {
         PanelTitreDlg()->SetMVSkinData(ASkinData);
     if (OnPostInitSkinData)
         OnPostInitSkinData(ASkinData);
+}
+
+// TMVFenetrePrincipaleCommune
+
+TMVFenetrePrincipaleCommune::TMVFenetrePrincipaleCommune(QWidget* AParent) : QWidget(AParent) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+TMVFenetrePrincipaleCommune::~TMVFenetrePrincipaleCommune() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+HRESULT TMVFenetrePrincipaleCommune::QueryInterface(const TGUID& AIID, void** AObjet) {
+    *AObjet = nullptr;
+    if (AIID == IServiceMaravel::IID || AIID == IInterface::IID) {
+        *AObjet = static_cast<IServiceMaravel*>(this);
+        return S_OK;
+    }
+    return E_NOINTERFACE;
+}
+
+bool TMVFenetrePrincipaleCommune::Invoquer() {
+    Executer();
+    return true;
+}
+
+bool TMVFenetrePrincipaleCommune::Entrer() {
+    if (FOccupation != 0)
+        return false;
+    ++FOccupation;
+    return true;
+}
+
+void TMVFenetrePrincipaleCommune::Sortir() {
+    --FOccupation;
+}
+
+bool TMVFenetrePrincipaleCommune::EstRaccourciPermis() const {
+    if (TSingletonGestionSaisies::EstEnSaisie() || !isVisible())
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return !(qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+             qobject_cast<const QPlainTextEdit*>(focus));
+}
+
+bool TMVFenetrePrincipaleCommune::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    // A shortcut override taken by the focused control keeps the key from the shortcuts.
+    if (AEvent->type() == QEvent::ShortcutOverride && AObjet->isWidgetType() &&
+        static_cast<QWidget*>(AObjet)->window() == this && !EstRaccourciPermis()) {
+        AEvent->accept();
+        return true;
+    }
+    return QWidget::eventFilter(AObjet, AEvent);
+}
+
+QWidget* TrouverFicheGlobale(const QString& ANom) {
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (!dynamic_cast<TMVCustomFrame*>(fenetre) && fenetre->objectName().compare(ANom, Qt::CaseInsensitive) == 0)
+            return fenetre;
+    return nullptr;
 }
 
 } // namespace zv

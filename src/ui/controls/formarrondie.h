@@ -6,6 +6,7 @@
 // otherwise. Escape closes it.
 
 #include "foundation/core/objetinterfacable.h"
+#include "foundation/process/servicesapplication.h"
 #include "ui/controls/arrondi.h"
 #include "ui/controls/paneltitre.h"
 #include "ui/skins/notifyevent.h"
@@ -16,14 +17,6 @@
 namespace zv {
 
 class TGraphic;
-
-// The help-tips service registered at start-up.
-class IMonsieurFiche : public virtual IInterface {
-public:
-    static constexpr TGUID IID = Guid("{DA2A1438-2E27-402D-9781-EA0A61FE00FE}");
-    virtual void AfficherAide(const QString& AIdentifiant) = 0;
-    virtual void TitreAide(const QString& AIdentifiant, QString& ATitre) = 0;
-};
 
 // The zones of a window under the mouse.
 enum class TZoneFenetre : uint8_t {
@@ -71,6 +64,13 @@ public:
 
     TMVFlatBoutonImage* AjouterBoutonPerso(int32_t AIndice, const QString& ANom);
     void SupprimerBoutonPerso(const QString& ANom);
+    // Shown as an application-modal window; returns once it is closed.
+    void AfficherModal();
+    // The title band is laid out and painted again (after a change made to the title panel).
+    void DemanderRedessinTitre();
+    // Scales the window by AMultiplicateur / ADiviseur: its size and limits, its children's
+    // positions, sizes and limits (those placed by a layout follow it) and every font.
+    void ChangerEchelle(int32_t AMultiplicateur, int32_t ADiviseur);
 
     // The zone at a point in window coordinates.
     TZoneFenetre ZoneEn(const QPoint& APoint) const;
@@ -84,6 +84,7 @@ protected:
     void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
     void mouseMoveEvent(QMouseEvent* AEvent) override;
@@ -136,5 +137,38 @@ protected:
 private:
     void AppliquerSkin(TMVbsSkinData* ASkinData);
 };
+
+// The base of the main windows: a plain window (not rounded) that is an application service
+// (running it runs Executer) and lets no keyboard shortcut fire during an in-place entry, from an
+// edit field or while it is hidden: the key then goes to the focused control.
+class TMVFenetrePrincipaleCommune : public QWidget, public IServiceMaravel {
+public:
+    explicit TMVFenetrePrincipaleCommune(QWidget* AParent = nullptr);
+    ~TMVFenetrePrincipaleCommune() override;
+    HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
+    int32_t _AddRef() override { return -1; }
+    int32_t _Release() override { return -1; }
+
+    bool GetServiceActif() override { return FServiceActif; }
+    void SetServiceActif(bool AValeur) override { FServiceActif = AValeur; }
+    // Runs Executer; True.
+    bool Invoquer() override;
+    // True, the service becoming busy, only when it is not.
+    bool Entrer() override;
+    void Sortir() override;
+    // Whether a shortcut may fire now.
+    bool EstRaccourciPermis() const;
+
+protected:
+    virtual void Executer() = 0;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+
+private:
+    bool FServiceActif = false;
+    int32_t FOccupation = 0;
+};
+
+// The first top-level window (other than a frame) named ANom, case ignored; none when absent.
+QWidget* TrouverFicheGlobale(const QString& ANom);
 
 } // namespace zv

@@ -1,13 +1,23 @@
 #include "ui/controls/formarrondie.h"
 
+#include "foundation/core/dictionnaireextensions.h"
 #include "foundation/core/testsupportchemins.h"
+#include "ui/controls/frames.h"
 #include "ui/controls/paneltitre.h"
+#include "ui/entry/gestionsaisies.h"
+#include "ui/skins/graphiques.h"
 #include "ui/skins/jeuxcouleurs.h"
 #include "ui/skins/skindata.h"
 #include "ui/skins/testsupportskins.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtGui/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace zv {
 namespace formarrondie_test {
@@ -70,6 +80,17 @@ TEST(PanelTitre, UnTitreTropLongGrandit) {
     ASSERT_EQ(hauteurs.FChangements.size(), 1u);
     EXPECT_EQ(hauteurs.FChangements[0].second, panel->height());
 
+    // Another control goes below the caption, in the room left; centred when the caption fits.
+    auto* autre = new QWidget(panel);
+    autre->setGeometry(100, 0, 40, 16);
+    autre->show();
+    panel->Disposer();
+    EXPECT_EQ(autre->y(), ligne + 8);
+    panel->SetCaption(QStringLiteral("Court"));
+    EXPECT_EQ(autre->y(), (panel->height() - 16) / 2);
+    delete autre;
+    panel->SetCaption(CTitreLong);
+
     // Without buttons it wraps, the band being the label + 8.
     panel->SetBoutonFermer(false);
     EXPECT_TRUE(panel->Label()->GetWordWrap());
@@ -117,6 +138,203 @@ TEST(PanelTitre, TitresDEcranEtBasculeDesCours) {
     EXPECT_EQ(bascules.FN, 1);
     panel->SetBasculeCours(false);
     EXPECT_EQ(panel->Bouton(TBoutonTitre::btBasculeCours), nullptr);
+}
+
+TEST(PanelTitre, SurvolEtBulleDesBoutons) {
+    QWidget fenetre;
+    fenetre.resize(300, 60);
+    auto* panel = new TMVPanelTitre(&fenetre);
+    panel->setGeometry(0, 0, 300, 22);
+    panel->SetCaption(QStringLiteral("Titre"));
+    panel->SetBoutonFermer(true);
+    panel->SetBoutonPunaise(true);
+    panel->SetHintBoutonPunaise(QStringLiteral("Garder la fiche"));
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    TMVFlatBoutonImage* punaise = panel->Bouton(TBoutonTitre::btPunaise);
+    TMVFlatBoutonImage* fermer = panel->Bouton(TBoutonTitre::btFermer);
+    const QPoint surPunaise = punaise->geometry().center();
+
+    // Over the caption: no button entered or left.
+    EXPECT_FALSE(panel->SurvolerEn(10, 10));
+    EXPECT_EQ(panel->ControleSurvole(), panel->Label());
+    EXPECT_TRUE(panel->SurvolerEn(surPunaise.x(), surPunaise.y()));
+    EXPECT_EQ(panel->ControleSurvole(), punaise);
+    EXPECT_TRUE(punaise->EstSurvole());
+    EXPECT_FALSE(panel->SurvolerEn(surPunaise.x() + 1, surPunaise.y()));
+
+    // The balloon after the hint pause, hidden after 2.5 seconds at most.
+    QElapsedTimer chrono;
+    chrono.start();
+    const int32_t pause = panel->MinuterieAffichageHint().interval();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->HintCourant() != nullptr; }, pause + 2000));
+    EXPECT_GE(chrono.elapsed(), pause * 95 / 100);
+    const auto* bulle = dynamic_cast<const TMVHintBulle*>(panel->HintCourant());
+    ASSERT_NE(bulle, nullptr);
+    EXPECT_EQ(bulle->Caption(), QStringLiteral("Garder la fiche"));
+    EXPECT_TRUE(bulle->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->HintCourant() == nullptr; }, 4000));
+    EXPECT_LE(chrono.elapsed(), pause + 2500 + 500);
+    EXPECT_GE(chrono.elapsed(), (pause + 2500) * 95 / 100); // timers may fire 5 % early
+
+    // Another button (no hint): the first is left, no balloon comes.
+    const QPoint surFermer = fermer->geometry().center();
+    EXPECT_TRUE(panel->SurvolerEn(surFermer.x(), surFermer.y()));
+    EXPECT_FALSE(punaise->EstSurvole());
+    QTest::qWait(pause + 200);
+    EXPECT_EQ(panel->HintCourant(), nullptr);
+    // Out of the panel: the button is left.
+    EXPECT_TRUE(panel->SurvolerEn(-1, -1));
+    EXPECT_EQ(panel->ControleSurvole(), nullptr);
+
+    // The real mouse goes through the same tracking; a freed button is forgotten.
+    QTest::mouseMove(punaise, QPoint(9, 9));
+    EXPECT_EQ(panel->ControleSurvole(), punaise);
+    EXPECT_TRUE(panel->MinuterieAffichageHint().isActive());
+    panel->SetBoutonPunaise(false);
+    EXPECT_EQ(panel->ControleSurvole(), nullptr);
+    EXPECT_FALSE(panel->MinuterieAffichageHint().isActive());
+}
+
+// The help-tips service of the tests: remembers the keys shown.
+class TFicheAide : public TImplemente<TObjetInterfacable, IMonsieurFiche> {
+    ZV_CLASSE(TFicheAide, TObjetInterfacable)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TFicheAide() : TImplemente(true) {}
+    void AfficherAide(const QString& AIdentifiant) override { FAffichees << AIdentifiant; }
+    void TitreAide(const QString& AIdentifiant, QString& ATitre) override {
+        ATitre = AIdentifiant == QStringLiteral("saisie") ? QStringLiteral("Aide sur la saisie") : QString();
+    }
+    QStringList FAffichees;
+};
+
+TEST(PanelTitre, EtatsAideEtLimiteDesBoutons) {
+    TMVPanelTitre panel;
+    panel.resize(400, 22);
+    // Without the buttons the setters do nothing and the getters answer False.
+    panel.SetBoutonContactEnfonce(true);
+    panel.SetBoutonPhotoEnabled(false);
+    panel.SetHintBoutonConfiguration(QStringLiteral("x"));
+    panel.SetBoutonConfigurationEnabled(true);
+    EXPECT_FALSE(panel.GetBoutonContactEnfonce());
+    EXPECT_FALSE(panel.GetBoutonConfigurationEnabled());
+    EXPECT_EQ(panel.LimiteDroiteTitre(), 392);
+
+    panel.SetBoutonFermer(true);
+    panel.SetBoutonConfiguration(true);
+    panel.SetBoutonPunaise(true);
+    panel.SetBoutonContact(true);
+    panel.SetBoutonPhoto(true);
+    EXPECT_EQ(panel.LimiteDroiteTitre(), panel.Bouton(TBoutonTitre::btPhoto)->x() - 8);
+    // Each toggle in its own group.
+    panel.SetBoutonPunaiseEnfonce(true);
+    panel.SetBoutonContactEnfonce(true);
+    panel.SetBoutonPhotoEnfonce(true);
+    EXPECT_TRUE(panel.GetBoutonPunaiseEnfonce());
+    EXPECT_TRUE(panel.GetBoutonContactEnfonce());
+    EXPECT_TRUE(panel.GetBoutonPhotoEnfonce());
+    panel.SetBoutonContactEnfonce(false);
+    EXPECT_FALSE(panel.GetBoutonContactEnfonce());
+    panel.SetBoutonContactEnabled(false);
+    panel.SetBoutonPhotoEnabled(false);
+    EXPECT_FALSE(panel.Bouton(TBoutonTitre::btContact)->isEnabled());
+    EXPECT_FALSE(panel.Bouton(TBoutonTitre::btPhoto)->isEnabled());
+    EXPECT_TRUE(panel.GetBoutonConfigurationEnabled());
+    panel.SetBoutonConfigurationEnabled(false);
+    EXPECT_FALSE(panel.GetBoutonConfigurationEnabled());
+    panel.SetHintBoutonContact(QStringLiteral("Contacter"));
+    panel.SetHintBoutonPhoto(QStringLiteral("Photo"));
+    EXPECT_EQ(panel.Bouton(TBoutonTitre::btContact)->toolTip(), QStringLiteral("Contacter"));
+    EXPECT_EQ(panel.Bouton(TBoutonTitre::btPhoto)->toolTip(), QStringLiteral("Photo"));
+    // A visible custom button is the leftmost.
+    TMVFlatBoutonImage* perso = panel.AjouterBoutonPerso(-1, QStringLiteral("Imprimer"));
+    EXPECT_TRUE(panel.ExisteBoutonPerso(QStringLiteral("imprimer")));
+    EXPECT_FALSE(panel.ExisteBoutonPerso(QStringLiteral("autre")));
+    EXPECT_EQ(panel.LimiteDroiteTitre(), perso->x() - 8);
+
+    // The panel hands its state down.
+    panel.SetEnabled(false);
+    EXPECT_FALSE(panel.Bouton(TBoutonTitre::btFermer)->isEnabled());
+    panel.SetEnabled(true);
+    EXPECT_TRUE(panel.Bouton(TBoutonTitre::btFermer)->isEnabled());
+}
+
+TEST(PanelTitre, AideParLeServiceDesFiches) {
+    TMVPanelTitre panel;
+    panel.resize(300, 22);
+    struct TCompteur {
+        int FN = 0;
+        void Evenement(QObject*) { ++FN; }
+    } clics;
+    panel.OnAideClick = Lier<&TCompteur::Evenement>(&clics);
+    // Without the service: no hint, the click is the panel's event.
+    panel.SetIdentifiantAide(QStringLiteral("saisie"));
+    EXPECT_TRUE(panel.HintBoutonAide().isEmpty());
+    panel.SetBoutonAide(true);
+    panel.Bouton(TBoutonTitre::btAide)->Click();
+    EXPECT_EQ(clics.FN, 1);
+
+    const Ref<TFicheAide> fiche = Creer<TFicheAide>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, static_cast<IMonsieurFiche*>(fiche.get()));
+    panel.SetIdentifiantAide(QStringLiteral("saisie"));
+    EXPECT_EQ(panel.HintBoutonAide(), QStringLiteral("Aide sur la saisie"));
+    EXPECT_EQ(panel.Bouton(TBoutonTitre::btAide)->toolTip(), QStringLiteral("Aide sur la saisie"));
+    panel.Bouton(TBoutonTitre::btAide)->Click();
+    EXPECT_EQ(fiche->FAffichees, QStringList{QStringLiteral("saisie")});
+    EXPECT_EQ(clics.FN, 1);
+    // A help button made later takes the hint.
+    panel.SetBoutonAide(false);
+    panel.SetBoutonAide(true);
+    EXPECT_EQ(panel.Bouton(TBoutonTitre::btAide)->toolTip(), QStringLiteral("Aide sur la saisie"));
+
+    // A window's own key: the hint of its help button, the tip shown by the window.
+    TMVCustomFormArrondie fenetre;
+    fenetre.SetAide(true);
+    fenetre.SetIdentifiantAide(QStringLiteral("saisie"));
+    EXPECT_EQ(fenetre.PanelTitre()->Bouton(TBoutonTitre::btAide)->toolTip(), QStringLiteral("Aide sur la saisie"));
+    fenetre.PanelTitre()->Bouton(TBoutonTitre::btAide)->Click();
+    EXPECT_EQ(fiche->FAffichees.size(), 2);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+}
+
+TEST(PanelTitre, CouleurTransparenteDeLImage) {
+    TMVPanelTitre panel;
+    panel.resize(300, 22);
+    TBitmap image(18, 18);
+    image.Pixels().fill(VersQColor(0xFF00FF));
+    image.Pixels().setPixelColor(9, 9, VersQColor(0x0000FF));
+    panel.SetImage(&image);
+    ASSERT_NE(panel.ControleImage(), nullptr);
+    QImage rendu = panel.ControleImage()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(rendu.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(rendu.pixel(9, 9)), 255);
+    // Another transparent colour: magenta shows again.
+    panel.SetImageTransparentColor(0x0000FF);
+    rendu = panel.ControleImage()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(rendu.pixel(0, 0)), 255);
+    EXPECT_EQ(qAlpha(rendu.pixel(9, 9)), 0);
+    panel.SetImage(nullptr);
+    EXPECT_EQ(panel.ControleImage(), nullptr);
+}
+
+TEST(PanelTitre, LeGestionnaireDeHintsLaisseLesBoutonsAuPanneau) {
+    THintManager manager;
+    ConfigurerHintManager(manager);
+    manager.Installer();
+    QWidget fenetre;
+    fenetre.resize(300, 60);
+    auto* panel = new TMVPanelTitre(&fenetre);
+    panel->setGeometry(0, 0, 300, 22);
+    panel->SetBoutonContact(true);
+    panel->SetHintBoutonContact(QStringLiteral("Contacter"));
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    TMVFlatBoutonImage* contact = panel->Bouton(TBoutonTitre::btContact);
+    QHelpEvent aide(QEvent::ToolTip, QPoint(9, 9), contact->mapToGlobal(QPoint(9, 9)));
+    QApplication::sendEvent(contact, &aide);
+    // No second hint: the panel shows this one itself.
+    EXPECT_EQ(manager.HintCourant(), nullptr);
 }
 
 TEST(FormArrondie, TitreEtZoneClient) {
@@ -240,6 +458,50 @@ TEST(FormArrondie, BoutonsEchapEtEcran) {
     EXPECT_EQ(grande.height(), 400);
 }
 
+TEST(FormArrondie, ReduiteALEcranAvecSesEnfantsEtSesPolices) {
+    TMVCustomFormArrondie fiche;
+    fiche.resize(1600, 1000);
+    auto* enfant = new QWidget(&fiche);
+    enfant->setGeometry(100, 100, 400, 200);
+    QFont police = enfant->font();
+    police.setPointSize(10);
+    enfant->setFont(police);
+    auto* petitEnfant = new QLabel(QStringLiteral("Texte"), enfant);
+    petitEnfant->setGeometry(50, 20, 100, 30);
+    const int32_t policeFenetre = fiche.font().pointSize();
+    EXPECT_EQ(fiche.PanelTitre()->Police().GetSize(), 9);
+    fiche.show();
+    // 1280 / 1600: 80 %.
+    EXPECT_EQ(fiche.size(), QSize(1280, 800));
+    EXPECT_EQ(enfant->geometry(), QRect(80, 80, 320, 160));
+    EXPECT_EQ(petitEnfant->geometry(), QRect(40, 16, 80, 24));
+    EXPECT_EQ(enfant->font().pointSize(), 8);
+    EXPECT_EQ(petitEnfant->font().pointSize(), 8); // follows its parent, scaled once
+    EXPECT_EQ(fiche.font().pointSize(), static_cast<int>(std::lround(policeFenetre * 0.8)));
+    EXPECT_EQ(fiche.PanelTitre()->Police().GetSize(), 7);
+    EXPECT_EQ(fiche.PanelTitre()->width(), 1280 - 8);
+
+    // The title's pictures follow the window's state.
+    fiche.SetMaximiser(true);
+    fiche.showMaximized();
+    EXPECT_TRUE(fiche.PanelTitre()->Bouton(TBoutonTitre::btMaximiser)->isHidden());
+    EXPECT_FALSE(fiche.PanelTitre()->Bouton(TBoutonTitre::btRestaurer)->isHidden());
+    fiche.showNormal();
+    EXPECT_FALSE(fiche.PanelTitre()->Bouton(TBoutonTitre::btMaximiser)->isHidden());
+}
+
+TEST(FormArrondie, AfficherModalAttendLaFermeture) {
+    TMVCustomFormArrondie fiche;
+    bool visibleDansLaBoucle = false;
+    QTimer::singleShot(20, &fiche, [&] {
+        visibleDansLaBoucle = fiche.isVisible() && fiche.windowModality() == Qt::ApplicationModal;
+        QTest::keyClick(&fiche, Qt::Key_Escape);
+    });
+    fiche.AfficherModal();
+    EXPECT_TRUE(visibleDansLaBoucle);
+    EXPECT_FALSE(fiche.isVisible());
+}
+
 TEST(FormArrondie, CouleursDuSkinEtActivation) {
     TMVbsSkinData skin;
     skin.SetSkinJeuxCouleurs(JeuCouleursReference());
@@ -268,6 +530,71 @@ TEST(FormArrondie, CouleursDuSkinEtActivation) {
     EXPECT_FALSE(fiche.PanelTitreDlg()->GetActive());
     EXPECT_EQ(fiche.PanelTitreDlg()->GetColor(), jeu.CouleurMoyen1);
     EXPECT_EQ(fiche.PanelTitreDlg()->Police().GetColor(), jeu.CouleurLight);
+}
+
+// A main window that counts its runs.
+class TFenetreEssai : public TMVFenetrePrincipaleCommune {
+public:
+    int FExecutions = 0;
+
+protected:
+    void Executer() override { ++FExecutions; }
+};
+
+TEST(FenetrePrincipale, ServiceEtRaccourcis) {
+    TFenetreEssai fenetre;
+    IServiceMaravel* service = nullptr;
+    ASSERT_EQ(fenetre.QueryInterface(IServiceMaravel::IID, reinterpret_cast<void**>(&service)), S_OK);
+    EXPECT_TRUE(service->Invoquer());
+    EXPECT_EQ(fenetre.FExecutions, 1);
+    EXPECT_FALSE(service->GetServiceActif());
+    service->SetServiceActif(true);
+    EXPECT_TRUE(service->GetServiceActif());
+    // Entered once at a time.
+    EXPECT_TRUE(service->Entrer());
+    EXPECT_FALSE(service->Entrer());
+    service->Sortir();
+    EXPECT_TRUE(service->Entrer());
+    service->Sortir();
+
+    auto* bouton = new QPushButton(QStringLiteral("Bouton"), &fenetre);
+    auto* champ = new QLineEdit(&fenetre);
+    champ->move(0, 40);
+    int declenchements = 0;
+    auto* action = new QAction(&fenetre);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    QObject::connect(action, &QAction::triggered, [&] { ++declenchements; });
+    fenetre.addAction(action);
+    EXPECT_FALSE(fenetre.EstRaccourciPermis()); // hidden
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    bouton->setFocus();
+    QTest::keyClick(bouton, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(declenchements, 1);
+    // From an edit field: the key is the field's.
+    champ->setFocus();
+    QTest::keyClick(champ, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(declenchements, 1);
+    // During an in-place entry: none either.
+    bouton->setFocus();
+    const TypeFonctionTestEnSaisie ancienne = TSingletonGestionSaisies::FonctionTestEnSaisie();
+    TSingletonGestionSaisies::SetFonctionTestEnSaisie([] { return true; });
+    QTest::keyClick(bouton, Qt::Key_K, Qt::ControlModifier);
+    TSingletonGestionSaisies::SetFonctionTestEnSaisie(ancienne);
+    EXPECT_EQ(declenchements, 1);
+    QTest::keyClick(bouton, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(declenchements, 2);
+}
+
+TEST(FenetrePrincipale, FicheTrouveeParSonNom) {
+    TMVCustomFormArrondie fiche;
+    fiche.setObjectName(QStringLiteral("FicheCours"));
+    TMVFrame cadre;
+    cadre.setObjectName(QStringLiteral("CadreSeul"));
+    EXPECT_EQ(TrouverFicheGlobale(QStringLiteral("ficheCOURS")), &fiche);
+    EXPECT_EQ(TrouverFicheGlobale(QStringLiteral("CadreSeul")), nullptr);
+    EXPECT_EQ(TrouverFicheGlobale(QStringLiteral("Absente")), nullptr);
 }
 
 } // namespace formarrondie_test

@@ -1,10 +1,13 @@
 #include "ui/controls/frames.h"
 
+#include "ui/skins/dessin.h"
 #include "ui/skins/jeuxcouleurs.h"
 #include "ui/skins/skindata.h"
 #include "ui/skins/styleskin.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabWidget>
 
 namespace zv {
 
@@ -92,9 +95,9 @@ bool TMVCustomSkinPanel::event(QEvent* AEvent) {
     TraiterEvenementSkin(AEvent);
     switch (AEvent->type()) {
     case QEvent::Resize: {
-        Notifier(OnPreResize, this);
+        NotifierAvantRetaillage();
         const bool resultat = QWidget::event(AEvent);
-        Notifier(OnPostResize, this);
+        NotifierApresRetaillage();
         return resultat;
     }
     case QEvent::Show: case QEvent::Hide: {
@@ -112,6 +115,29 @@ void TMVCustomSkinPanel::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), VersQColor(FCouleur));
     }
     Notifier(OnPaint, this);
+}
+
+// TMVSkinPanelTransparent
+
+TMVSkinPanelTransparent::TMVSkinPanelTransparent(QWidget* AParent) : TMVSkinPanel(AParent) {}
+
+void TMVSkinPanelTransparent::SetTransparent(bool AValeur) {
+    FTransparent = AValeur;
+    update();
+}
+
+void TMVSkinPanelTransparent::paintEvent(QPaintEvent* AEvent) {
+    TMVSkinPanel::paintEvent(AEvent);
+    if (!FTransparent)
+        return;
+    // On a tab's page the page itself stands in front of the tabs' background.
+    const QWidget* source = this;
+    if (QWidget* page = parentWidget())
+        if (auto* pile = qobject_cast<QStackedWidget*>(page->parentWidget()))
+            if (qobject_cast<QTabWidget*>(pile->parentWidget()))
+                source = page;
+    QPainter p(this);
+    TMVDessinerObjet::DoTrans(p, source, true);
 }
 
 } // namespace zv

@@ -71,6 +71,9 @@ public:
 
 protected:
     virtual void AppliquerSkin(TMVbsSkinData* ASkinData);
+    // Around each resize: fire OnPreResize and OnPostResize.
+    virtual void NotifierAvantRetaillage() { Notifier(OnPreResize, this); }
+    virtual void NotifierApresRetaillage() { Notifier(OnPostResize, this); }
     bool event(QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
 
@@ -81,5 +84,19 @@ private:
 };
 
 using TMVSkinPanel = TMVCustomSkinPanel;
+
+// A skin panel that shows, when Transparent (at first), what its parent paints behind it.
+class TMVSkinPanelTransparent : public TMVSkinPanel {
+public:
+    explicit TMVSkinPanelTransparent(QWidget* AParent = nullptr);
+    bool GetTransparent() const noexcept { return FTransparent; }
+    void SetTransparent(bool AValeur);
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override;
+
+private:
+    bool FTransparent = true;
+};
 
 } // namespace zv

@@ -3,6 +3,7 @@
 #include "ui/controls/formarrondie.h"
 #include "ui/skins/jeuxcouleurs.h"
 #include "ui/skins/skindata.h"
+#include "ui/skins/styleskin.h"
 #include "ui/skins/testsupportskins.h"
 
 #include <QtWidgets/QLineEdit>
@@ -66,6 +67,24 @@ TEST(Frames, PanneauActivationEtRetaillage) {
     ordre.clear();
     panel->resize(120, 40);
     EXPECT_EQ(ordre, (std::vector<QString>{QStringLiteral("avant"), QStringLiteral("apres")}));
+}
+
+TEST(Frames, PanneauTransparent) {
+    QWidget fenetre;
+    fenetre.resize(200, 100);
+    QPalette palette = fenetre.palette();
+    palette.setColor(QPalette::Window, VersQColor(0x00FF00));
+    fenetre.setPalette(palette);
+    fenetre.setAutoFillBackground(true);
+    auto* panel = new TMVSkinPanelTransparent(&fenetre);
+    panel->setGeometry(20, 20, 60, 40);
+    panel->SetColor(0x0000FF);
+    EXPECT_TRUE(panel->GetTransparent());
+    fenetre.show();
+    // The parent's background shows through; opaque, the panel's own colour.
+    EXPECT_EQ(test::CouleurPixel(panel->grab().toImage(), 30, 20), 0x00FF00u);
+    panel->SetTransparent(false);
+    EXPECT_EQ(test::CouleurPixel(panel->grab().toImage(), 30, 20), 0x0000FFu);
 }
 
 } // namespace frames_test

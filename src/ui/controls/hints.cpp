@@ -455,7 +455,7 @@ bool THintManager::Filtrer(QObject* AObjet, QEvent* AEvent) {
         return false;
     auto* controle = static_cast<QWidget*>(AObjet);
     QString texte = controle->toolTip();
-    if (texte.isEmpty())
+    if (texte.isEmpty() || EstHintMontreParLeProprietaire(controle))
         return false;
     bool montrer = true;
     THintInfo info;
@@ -469,6 +469,14 @@ bool THintManager::Filtrer(QObject* AObjet, QEvent* AEvent) {
     r.moveTopLeft(static_cast<QHelpEvent*>(AEvent)->globalPos() + QPoint(0, 16));
     FHint->ActivateHintData(r, texte, std::move(info.HintData));
     return true;
+}
+
+void SetHintMontreParLeProprietaire(QWidget* AControle) {
+    AControle->setProperty("zvHintMontreParLeProprietaire", true);
+}
+
+bool EstHintMontreParLeProprietaire(const QWidget* AControle) {
+    return AControle->property("zvHintMontreParLeProprietaire").toBool();
 }
 
 void ConfigurerHintManager(THintManager& AManager) {

@@ -197,4 +197,9 @@ private:
 // The program's set-up: the balloon by default, the white rounded hint for the list grid.
 void ConfigurerHintManager(THintManager& AManager);
 
+// AControle's hint is shown by its owner (a title panel shows its buttons' hints itself): the
+// manager leaves it alone.
+void SetHintMontreParLeProprietaire(QWidget* AControle);
+bool EstHintMontreParLeProprietaire(const QWidget* AControle);
+
 } // namespace zv

@@ -97,7 +97,7 @@ TMenuContextuelItem* TMenuContextuel::AjouterItem(TMVMenuItem* AMenuItem, uint32
 }
 
 TMVMenuItem* TMenuContextuel::AjouterNouvelItem(uint32_t AGroupe, uint32_t ARang) {
-    FItemsCrees.push_back(std::make_unique<TMVMenuItem>());
+    FItemsCrees.push_back(CreerMenuItem());
     TMVMenuItem* item = FItemsCrees.back().get();
     AjouterItem(item, AGroupe, ARang);
     return item;
@@ -121,6 +121,16 @@ void TMenuContextuel::AjouterGroupes(const std::vector<uint32_t>& AGroupes, cons
     }
     if (!FListe.ImageList)
         FListe.ImageList = ASource.ImageList;
+}
+
+std::unique_ptr<TMVMenuItem> TMenuContextuel::CreerMenuItem() {
+    return std::make_unique<TMVMenuItem>();
+}
+
+std::unique_ptr<TMVMenuItem> TMenuContextuel::Separateur() {
+    std::unique_ptr<TMVMenuItem> separateur = CreerMenuItem();
+    separateur->SetCaption(QStringLiteral("-"));
+    return separateur;
 }
 
 void TMenuContextuel::Vider() {
@@ -149,7 +159,7 @@ void TMenuContextuel::CopierMenuItem(const TMVMenuItem& ASource, TMVMenuItem& AD
     ADest.ImageIndex = ASource.ImageIndex;
     ADest.Tag = ASource.Tag;
     for (int32_t i = 0; i < ASource.Count(); ++i)
-        CopierMenuItem(*ASource.Items(i), *ADest.Add(std::make_unique<TMVMenuItem>()));
+        CopierMenuItem(*ASource.Items(i), *ADest.Add(CreerMenuItem()));
 }
 
 void TMenuContextuel::AppliquerImage(const TMenuContextuelItem& AEntree, TMVMenuItem& AItem) const {
@@ -162,15 +172,15 @@ void TMenuContextuel::AppliquerImage(const TMenuContextuelItem& AEntree, TMVMenu
 }
 
 void TMenuContextuel::ConstruireItem(TMenuContextuelItem& AEntree) {
-    TMVMenuItem* item = FPopupMenu.Items().Add(std::make_unique<TMVMenuItem>());
+    TMVMenuItem* item = FPopupMenu.Items().Add(CreerMenuItem());
     if (AEntree.EstDeployable()) {
         TListeMenuContextuelItem& sous = *AEntree.ListeSousMenus();
         sous.Trier();
         for (int32_t i = 0; i < sous.Count(); ++i) {
             TMenuContextuelItem* s = sous.Items(i);
             if (i > 0 && s->FGroupe != sous.Items(i - 1)->FGroupe)
-                item->Add(TMVMenuItem::CreerSeparateur());
-            TMVMenuItem* sousItem = item->Add(std::make_unique<TMVMenuItem>());
+                item->Add(Separateur());
+            TMVMenuItem* sousItem = item->Add(CreerMenuItem());
             if (s->FMenuItem)
                 CopierMenuItem(*s->FMenuItem, *sousItem);
             AppliquerImage(*s, *sousItem);
@@ -192,7 +202,7 @@ void TMenuContextuel::Construire() {
     for (int32_t i = 0; i < FListe.Count(); ++i) {
         TMenuContextuelItem* e = FListe.Items(i);
         if (i > 0 && e->FGroupe != FListe.Items(i - 1)->FGroupe)
-            FPopupMenu.Items().Add(TMVMenuItem::CreerSeparateur());
+            FPopupMenu.Items().Add(Separateur());
         ConstruireItem(*e);
     }
     Notifier(SurApresConstruction, nullptr);

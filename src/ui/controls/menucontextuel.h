@@ -73,8 +73,11 @@ protected:
     virtual void CopierMenuItem(const TMVMenuItem& ASource, TMVMenuItem& ADest);
     // Visible, and every parent visible and enabled.
     virtual bool EstVisible(const TMVMenuItem& AMenuItem) const;
+    // A new item of the popup (separators included).
+    virtual std::unique_ptr<TMVMenuItem> CreerMenuItem();
 
 private:
+    std::unique_ptr<TMVMenuItem> Separateur();
     void ConstruireItem(TMenuContextuelItem& AEntree);
     void AppliquerImage(const TMenuContextuelItem& AEntree, TMVMenuItem& AItem) const;
 

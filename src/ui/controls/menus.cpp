@@ -4,7 +4,10 @@
 #include "ui/skins/skinnable.h"
 #include "ui/skins/styleskin.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -44,6 +47,77 @@ TMVMenuItem* TMVMenuItem::Find(const QString& ACaption) const {
         if (sansEsperluette(item->FCaption).compare(sansEsperluette(ACaption), Qt::CaseInsensitive) == 0)
             return item.get();
     return nullptr;
+}
+
+// TMenuUtilitaires
+
+void TMenuUtilitaires::Menu_DrawBackGround(QPainter& ACanvas, const QRect& ARect, TColor AColor) {
+    ACanvas.fillRect(ARect, VersQColor(AColor));
+}
+
+void TMenuUtilitaires::Menu_DrawBorder(QPainter& ACanvas, const QRect& ARect, TColor AColor) {
+    ACanvas.save();
+    ACanvas.setPen(VersQColor(AColor));
+    ACanvas.setBrush(Qt::NoBrush);
+    ACanvas.drawRect(ARect.adjusted(0, 0, -1, -1));
+    ACanvas.restore();
+}
+
+void TMenuUtilitaires::Menu_DrawLineItem(QPainter& ACanvas, const QRect& ARect, TColor ALineColor,
+                                         int32_t ABarWidth, bool AL2R) {
+    ACanvas.save();
+    ACanvas.setPen(VersQColor(ALineColor));
+    const int32_t y = (ARect.top() + ARect.bottom() + 1) / 2;
+    const int32_t droite = ARect.right() + 1;
+    if (AL2R)
+        ACanvas.drawLine(ARect.left() + ABarWidth + 4, y, droite - 2 - 1, y);
+    else
+        ACanvas.drawLine(ARect.left() + 2, y, droite - ABarWidth - 4 - 1, y);
+    ACanvas.restore();
+}
+
+void TMenuUtilitaires::Menu_GetSystemFont(TFont& AFont) {
+    const QFont police = QApplication::font("QMenu");
+    AFont.SetName(police.family());
+    AFont.SetSize(police.pointSize() > 0 ? police.pointSize() : 9);
+    TFontStyles style;
+    if (police.bold())
+        style |= TFontStyle::fsBold;
+    if (police.italic())
+        style |= TFontStyle::fsItalic;
+    AFont.SetStyle(style);
+    AFont.SetColor(DepuisQColor(QApplication::palette("QMenu").color(QPalette::WindowText)));
+}
+
+int32_t TMenuUtilitaires::GetFirstVisibleMenuIndex(const TMVMenuItem* AMenuItem) {
+    if (AMenuItem)
+        for (int32_t i = 0; i < AMenuItem->Count(); ++i)
+            if (AMenuItem->Items(i)->Visible)
+                return i;
+    return 0;
+}
+
+int32_t TMenuUtilitaires::GetLastVisibleMenuIndex(const TMVMenuItem* AMenuItem) {
+    if (AMenuItem)
+        for (int32_t i = AMenuItem->Count() - 1; i >= 0; --i)
+            if (AMenuItem->Items(i)->Visible)
+                return i;
+    return 0;
+}
+
+bool TMenuUtilitaires::IsLastMenuVisible(const TMVMenuItem* AMenuItem) {
+    if (!AMenuItem || !AMenuItem->Visible)
+        return false;
+    const TMVMenuItem* parent = AMenuItem->Parent();
+    if (!parent)
+        return true;
+    for (int32_t i = AMenuItem->MenuIndex() + 1; i < parent->Count(); ++i) {
+        const TMVMenuItem* suivant = parent->Items(i);
+        if (!suivant->Visible)
+            continue;
+        return suivant->Break != TMenuBreak::mbNone;
+    }
+    return true;
 }
 
 TMVMenuItem* ItemDeAction(const QAction* AAction) {
@@ -173,50 +247,65 @@ private:
         const int32_t largeurImage = avecImage ? images->Image(item->ImageIndex).width() : 0;
         const int32_t barre = std::max(a.BarWidth, largeurImage + 2);
         const bool choisi = (AOption.state & State_Selected) && actif && !titre && !separateur;
+        // Right to left: the bar on the right, the texts against it.
+        const bool g2d = !AWidget || AWidget->layoutDirection() != Qt::RightToLeft;
         if (choisi) {
-            APainter.fillRect(r, VersQColor(a.SelectedColor));
-            APainter.setPen(VersQColor(a.SelectedBorderColor));
-            APainter.setBrush(Qt::NoBrush);
-            APainter.drawRect(r.adjusted(0, 0, -1, -1));
+            TMenuUtilitaires::Menu_DrawBackGround(APainter, r, a.SelectedColor);
+            TMenuUtilitaires::Menu_DrawBorder(APainter, r, a.SelectedBorderColor);
         } else {
             Fond(APainter, r, r);
-            APainter.fillRect(QRect(r.left(), r.top(), barre, r.height()), VersQColor(a.BarColor));
+            APainter.fillRect(QRect(g2d ? r.left() : r.right() + 1 - barre, r.top(), barre, r.height()),
+                              VersQColor(a.BarColor));
         }
         if (separateur) {
-            const int32_t y = r.top() + r.height() / 2;
-            APainter.setPen(VersQColor(a.SeparatorColor));
-            APainter.drawLine(r.left() + barre + 4, y, r.right() - 2, y);
+            TMenuUtilitaires::Menu_DrawLineItem(APainter, r, a.SeparatorColor, barre, g2d);
             return;
         }
-        const QString texte = item && FMenu.OnCustomText ? FMenu.OnCustomText(item)
-                                                        : AOption.text.section(QLatin1Char('\t'), 0, 0);
+        // The menu bar's menus take no custom text, colour or style.
+        const bool personnalise = item && !a.BarreDeMenu;
+        const QString texte = personnalise && FMenu.OnCustomText ? FMenu.OnCustomText(item)
+                                                                 : AOption.text.section(QLatin1Char('\t'), 0, 0);
         if (titre) {
             APainter.setFont(PoliceItem(true));
             APainter.setPen(VersQColor(a.FontMenuTitre.GetColor()));
-            APainter.drawText(r.adjusted(barre, 0, 0, 0), Qt::AlignCenter | Qt::TextSingleLine,
+            APainter.drawText(g2d ? r.adjusted(barre, 0, 0, 0) : r.adjusted(0, 0, -barre, 0),
+                              Qt::AlignCenter | Qt::TextSingleLine,
                               QString(texte).remove(QLatin1Char('&')));
             return;
         }
         QFont police = PoliceItem(false);
-        if (item && item->Default)
+        if (actif && !choisi && personnalise && FMenu.OnCustomStyleColorNonSelected) {
+            const TFontStyles ajout = FMenu.OnCustomStyleColorNonSelected(item);
+            police.setBold(police.bold() || ajout.testFlag(TFontStyle::fsBold));
+            police.setItalic(police.italic() || ajout.testFlag(TFontStyle::fsItalic));
+            police.setUnderline(police.underline() || ajout.testFlag(TFontStyle::fsUnderline));
+            police.setStrikeOut(police.strikeOut() || ajout.testFlag(TFontStyle::fsStrikeOut));
+        } else if (item && item->Default) {
             police.setBold(true);
+        }
         APainter.setFont(police);
         TColor couleur = a.FontColor;
         if (!actif)
             couleur = 0x808080;
         else if (choisi)
             couleur = a.SelectedFontColor;
-        else if (item && FMenu.OnCustomFontColorNonSelected)
+        else if (personnalise && FMenu.OnCustomFontColorNonSelected)
             couleur = FMenu.OnCustomFontColorNonSelected(item);
         APainter.setPen(VersQColor(couleur));
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
-        APainter.drawText(QRect(r.left() + barre + 4, r.top(), r.width() - barre - 4, r.height()), flags, texte);
+        const int flags = Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+        if (g2d)
+            APainter.drawText(QRect(r.left() + barre + 4, r.top(), r.width() - barre - 4, r.height()),
+                              flags | Qt::AlignLeft, texte);
+        else
+            APainter.drawText(QRect(r.left(), r.top() + 4, r.width() - barre, r.height() - 4), flags | Qt::AlignRight,
+                              texte);
         const QString raccourci = AOption.text.section(QLatin1Char('\t'), 1);
         if (!raccourci.isEmpty()) {
             const int32_t l = APainter.fontMetrics().horizontalAdvance(raccourci);
-            APainter.drawText(QRect(r.right() + 1 - l - 16, r.top(), l, r.height()), flags, raccourci);
+            APainter.drawText(QRect(g2d ? r.right() + 1 - l - 16 : r.left() + 16, r.top(), l, r.height()),
+                              flags | Qt::AlignLeft, raccourci);
         }
-        const int32_t x = r.left() + 4;
+        const int32_t x = g2d ? r.left() + 4 : r.right() + 1 - 20;
         if (item && item->Checked) {
             if (avecImage) {
                 APainter.setPen(Qt::black);
@@ -224,14 +313,23 @@ private:
                 APainter.fillRect(QRect(QPoint(x - 1, r.top() + 2), QPoint(x + 15, r.top() + 18)),
                                   VersQColor(a.CheckedColor));
             } else {
-                // The check mark, 13 x 13.
-                APainter.setPen(QPen(actif ? QColor(Qt::black) : QColor(128, 128, 128), 2));
-                const int32_t y = r.top() + 3;
-                APainter.drawPolyline(QPolygon({QPoint(x + 2, y + 6), QPoint(x + 5, y + 9), QPoint(x + 11, y + 3)}));
+                APainter.save();
+                if (!actif)
+                    APainter.setOpacity(0.4);
+                APainter.drawPixmap(x, r.top() + 3, FMenu.Coche());
+                APainter.restore();
             }
         }
-        if (avecImage)
-            APainter.drawPixmap(x, r.top() + 3, images->Image(item->ImageIndex));
+        if (avecImage) {
+            // The menu bar's menus centre their pictures.
+            const QPixmap& image = images->Image(item->ImageIndex);
+            const int32_t y = a.BarreDeMenu ? (r.top() + r.bottom() + 1) / 2 - image.height() / 2 : r.top() + 3;
+            APainter.save();
+            if (!actif)
+                APainter.setOpacity(0.4);
+            APainter.drawPixmap(x, y, image);
+            APainter.restore();
+        }
     }
 
     TMVPopupMenu& FMenu;
@@ -262,8 +360,10 @@ void TMVPopupMenu::SetMenuAnimation(const std::vector<TMenuAnimation>& AValeur) 
 void TMVPopupMenu::Remplir(QMenu& AMenu, TMVMenuItem& AItem) {
     AMenu.setStyle(FStyle.get());
     AMenu.setSeparatorsCollapsible(false);
-    // The first item gets 4 more pixels on top.
-    AMenu.setContentsMargins(0, 4, 0, 0);
+    // The first item gets 4 more pixels on top (in the main menu, unless it is a separator).
+    const bool premier = AItem.Count() > 0 && AItem.Items(0)->Visible &&
+                         !(FApparence.BarreDeMenu && AItem.Items(0)->EstSeparateur());
+    AMenu.setContentsMargins(0, premier ? 4 : 0, 0, 0);
     for (int32_t i = 0; i < AItem.Count(); ++i) {
         TMVMenuItem* item = AItem.Items(i);
         if (item->InitiateAction)
@@ -326,7 +426,43 @@ void TMVPopupMenu::Popup(const QPoint& APosition) {
         QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     FMenu = ConstruireMenu();
     QObject::connect(FMenu.get(), &QMenu::aboutToHide, FMenu.get(), [this] { Fermeture(); });
-    FMenu->popup(APosition);
+    const int32_t largeur = FMenu->sizeHint().width();
+    QPoint position = APosition;
+    if (Alignment == TPopupAlignment::paRight)
+        position.rx() -= largeur;
+    else if (Alignment == TPopupAlignment::paCenter)
+        position.rx() -= largeur / 2;
+    FMenu->popup(position);
+    if (!PositionnementLikeBarMenu)
+        return;
+    // Inside the monitor of the point, at the point's height.
+    QScreen* ecran = QGuiApplication::screenAt(APosition);
+    if (!ecran)
+        ecran = QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect moniteur = ecran->geometry();
+    int32_t x = FMenu->x();
+    if (Alignment == TPopupAlignment::paLeft)
+        x = position.x() + largeur > moniteur.right() + 1 ? moniteur.right() + 1 - largeur : position.x();
+    else if (Alignment == TPopupAlignment::paRight)
+        x = position.x() < moniteur.left() ? moniteur.left() : position.x();
+    if (FMenu->pos() != QPoint(x, APosition.y()))
+        FMenu->move(x, APosition.y());
+}
+
+const QPixmap& TMVPopupMenu::Coche() const {
+    // The shared check mark, 13 x 13, on a transparent ground.
+    static const QPixmap coche = [] {
+        QPixmap image(13, 13);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawPolyline(QPolygon({QPoint(2, 6), QPoint(5, 9), QPoint(11, 3)}));
+        return image;
+    }();
+    return coche;
 }
 
 void TMVPopupMenu::Fermeture() {
@@ -376,6 +512,66 @@ TMVMainMenu::TMVMainMenu() {
     a.FlatMenu = false;
     a.Degrade = true;
     a.BarreDeMenu = true;
+    // Its own check mark, 16 x 16.
+    FCoche = QPixmap(16, 16);
+    FCoche.fill(Qt::transparent);
+    QPainter p(&FCoche);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawPolyline(QPolygon({QPoint(3, 8), QPoint(6, 11), QPoint(13, 4)}));
+}
+
+TMVMainMenu::~TMVMainMenu() {
+    if (FDansBoucle && FAnimationBoucle)
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+}
+
+const QPixmap& TMVMainMenu::Coche() const {
+    return FCoche;
+}
+
+void TMVMainMenu::NotifierBoucleMenu(bool AEnterLoop) {
+    if (AEnterLoop) {
+        FAnimationBoucle = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+        if (FAnimationBoucle)
+            QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    } else if (FAnimationBoucle) {
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+        FAnimationBoucle = false;
+    }
+}
+
+void TMVMainMenu::RemplirBarre(QMenuBar& ABarre) {
+    TMVPopupMenu::RemplirBarre(ABarre);
+    if (!NotifyEnterLoop)
+        NotifyEnterLoop = [this](bool AEntree) { NotifierBoucleMenu(AEntree); };
+    const std::weak_ptr<bool> vivant = FVivant;
+    const QPointer<QMenuBar> barre(&ABarre);
+    for (QAction* action : ABarre.actions()) {
+        QMenu* menu = action->menu();
+        if (!menu)
+            continue;
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this, vivant] {
+            if (vivant.expired() || FDansBoucle)
+                return;
+            FDansBoucle = true;
+            if (NotifyEnterLoop)
+                NotifyEnterLoop(true);
+        });
+        // Moving from one menu of the bar to the next stays in the loop.
+        QObject::connect(menu, &QMenu::aboutToHide, menu, [this, vivant, barre] {
+            QTimer::singleShot(0, barre.data(), [this, vivant, barre] {
+                if (vivant.expired() || !FDansBoucle || !barre)
+                    return;
+                for (QAction* a : barre->actions())
+                    if (a->menu() && a->menu()->isVisible())
+                        return;
+                FDansBoucle = false;
+                if (NotifyEnterLoop)
+                    NotifyEnterLoop(false);
+            });
+        });
+    }
 }
 
 } // namespace zv

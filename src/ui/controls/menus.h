@@ -18,6 +18,7 @@
 
 class QAction;
 class QMenu;
+class QPainter;
 class QMenuBar;
 class QProxyStyle;
 class QWidget;
@@ -47,10 +48,13 @@ public:
     virtual ~TLienAction() = default;
 };
 
+// Column breaks of menu items.
+enum class TMenuBreak : uint8_t { mbNone, mbBreak, mbBarBreak };
+
 class TMVMenuItem {
 public:
     explicit TMVMenuItem(const QString& ACaption = {}) : FCaption(ACaption) {}
-    ~TMVMenuItem();
+    virtual ~TMVMenuItem();
     TMVMenuItem(const TMVMenuItem&) = delete;
     TMVMenuItem& operator=(const TMVMenuItem&) = delete;
 
@@ -66,6 +70,7 @@ public:
     bool Default = false;
     bool MenuContextuel = false;
     int32_t ImageIndex = -1;
+    TMenuBreak Break = TMenuBreak::mbNone;
     intptr_t Tag = 0;
     QKeySequence ShortCut;
     // Pictures of the sub-items (owned or not).
@@ -94,6 +99,26 @@ private:
 };
 
 enum class TMenuAnimation : uint8_t { maNone, maLeftToRight, maRightToLeft, maTopToBottom, maBottomToTop };
+// Where a popup menu stands against its point: its left edge, its right edge or its middle.
+enum class TPopupAlignment : uint8_t { paLeft, paRight, paCenter };
+
+// Drawing and walking helpers shared by the menus.
+class TMenuUtilitaires {
+public:
+    TMenuUtilitaires() = delete;
+    static void Menu_DrawBackGround(QPainter& ACanvas, const QRect& ARect, TColor AColor);
+    static void Menu_DrawBorder(QPainter& ACanvas, const QRect& ARect, TColor AColor);
+    // A line across the middle of ARect, beside the bar (on its left when right to left).
+    static void Menu_DrawLineItem(QPainter& ACanvas, const QRect& ARect, TColor ALineColor, int32_t ABarWidth,
+                                  bool AL2R);
+    // The system's menu font, in the menu text colour.
+    static void Menu_GetSystemFont(TFont& AFont);
+    // MenuIndex of the first or last visible sub-item; 0 when none or without item.
+    static int32_t GetFirstVisibleMenuIndex(const TMVMenuItem* AMenuItem);
+    static int32_t GetLastVisibleMenuIndex(const TMVMenuItem* AMenuItem);
+    // A visible item with no visible sibling after it before the next column break.
+    static bool IsLastMenuVisible(const TMVMenuItem* AMenuItem);
+};
 
 // Colours and measures of a drawn menu.
 struct TApparenceMenu {
@@ -130,6 +155,10 @@ public:
     TApparenceMenu& Apparence() noexcept { return FApparence; }
     const TImageList* Images = nullptr;
     QWidget* PopupComponent = nullptr;
+    TPopupAlignment Alignment = TPopupAlignment::paLeft;
+    // Kept inside its monitor as a menu-bar menu is: moved left (paLeft) or right (paRight) as
+    // far as needed, at the point's own height.
+    bool PositionnementLikeBarMenu = false;
 
     const std::vector<TMenuAnimation>& GetMenuAnimation() const noexcept { return FMenuAnimation; }
     // Only [maNone] is accepted.
@@ -138,6 +167,8 @@ public:
     TNotifyEvent OnPopupClosed;
     std::function<void(TMVPopupMenu*)> OnInitBeforePopup;
     std::function<TColor(TMVMenuItem*)> OnCustomFontColorNonSelected;
+    // Added to the style of enabled, unselected items (instead of bold for the default item).
+    std::function<TFontStyles(TMVMenuItem*)> OnCustomStyleColorNonSelected;
     std::function<QString(TMVMenuItem*)> OnCustomText;
 
     // Rebuilds the menu from the items (after OnInitBeforePopup) and shows it at a global
@@ -148,7 +179,9 @@ public:
     QMenu* MenuAffiche() const noexcept { return FMenu.get(); }
     // The projection of the items, for a menu bar or a test.
     std::unique_ptr<QMenu> ConstruireMenu(QWidget* AParent = nullptr);
-    void RemplirBarre(QMenuBar& ABarre);
+    virtual void RemplirBarre(QMenuBar& ABarre);
+    // The check mark of a checked item without picture: 13 x 13.
+    virtual const QPixmap& Coche() const;
 
 protected:
     virtual void AvantPopup() {}
@@ -171,10 +204,26 @@ protected:
     void AvantPopup() override;
 };
 
-// The main window's menu bar: never native, drawn as the popup menus with its own values.
+// The main window's menu bar: never native, drawn as the popup menus with its own values, with
+// its own 16 x 16 check mark. Menu animation is off while one of its menus is open.
 class TMVMainMenu : public TMVPopupMenu {
 public:
     TMVMainMenu();
+    ~TMVMainMenu() override;
+
+    // Also makes NotifierBoucleMenu the menu loop's notification when none is set, and calls it
+    // when the first of the bar's menus opens and once the last one closed.
+    void RemplirBarre(QMenuBar& ABarre) override;
+    const QPixmap& Coche() const override;
+    // Entering: menu animation saved and switched off; leaving: switched on again when it was.
+    void NotifierBoucleMenu(bool AEnterLoop);
+    std::function<void(bool)> NotifyEnterLoop;
+
+private:
+    QPixmap FCoche;
+    bool FAnimationBoucle = false;
+    bool FDansBoucle = false;
+    std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
 
 // The menu item behind a drawn action (for tests and the style).

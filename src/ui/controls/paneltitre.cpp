@@ -1,5 +1,6 @@
 #include "ui/controls/paneltitre.h"
 
+#include "foundation/core/dictionnaireextensions.h"
 #include "ui/skins/dessin.h"
 #include "ui/skins/graphiques.h"
 #include "ui/skins/images.h"
@@ -9,7 +10,10 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 
@@ -19,6 +23,9 @@ namespace {
 
 constexpr int32_t CTailleBouton = 18;
 constexpr int32_t CPasBouton = 26;
+// Hints of the buttons: at most 250 pixels wide, hidden after 2.5 seconds at most.
+constexpr int32_t CLargeurHint = 250;
+constexpr int32_t CMasquageHint = 2500;
 
 // Layout order of the predefined buttons, from the right edge.
 constexpr std::array COrdreBoutons{TBoutonTitre::btFermer, TBoutonTitre::btPleinEcran, TBoutonTitre::btMaximiser,
@@ -111,7 +118,15 @@ void TEllipsisLabel::paintEvent(QPaintEvent*) {
 
 // TMVCustomPanelTitre
 
-TMVCustomPanelTitre::TMVCustomPanelTitre(QWidget* AParent) : TMVCustomPanelArrondi(AParent) {
+TMVCustomPanelTitre::TMVCustomPanelTitre(QWidget* AParent)
+    : TMVCustomPanelArrondi(AParent), FTransmetteur(this), FClasseHint(&TMVHintBulle::Classe()) {
+    setMouseTracking(true);
+    FMinuterieAffichage.setSingleShot(true);
+    FMinuterieAffichage.setInterval(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+    QObject::connect(&FMinuterieAffichage, &QTimer::timeout, this, [this] { AfficherHint(); });
+    FMinuterieMasquage.setSingleShot(true);
+    FMinuterieMasquage.setInterval(CMasquageHint);
+    QObject::connect(&FMinuterieMasquage, &QTimer::timeout, this, [this] { MasquerHint(); });
     FLabel = new TEllipsisLabel(this);
     FPolice.SetName(QStringLiteral("Arial"));
     FPolice.SetSize(8);
@@ -125,6 +140,22 @@ TMVCustomPanelTitre::TMVCustomPanelTitre(QWidget* AParent) : TMVCustomPanelArron
 
 TMVCustomPanelTitre::~TMVCustomPanelTitre() {
     FEnDisposition = true; // no layout while the children go
+    OublierSurvole();
+    MasquerHint();
+}
+
+HRESULT TMVCustomPanelTitre::QueryInterface(const TGUID& AIID, void** AObjet) {
+    *AObjet = nullptr;
+    if (AIID == ITransmetteurActivable::IID) {
+        *AObjet = static_cast<ITransmetteurActivable*>(this);
+        return S_OK;
+    }
+    return TControleArrondissable::QueryInterface(AIID, AObjet);
+}
+
+void TMVCustomPanelTitre::SetEnabled(bool AValeur) {
+    setEnabled(AValeur);
+    MAJActivationDesDescandants(AValeur);
 }
 
 void TMVCustomPanelTitre::SetPolice(const TFont& APolice) {
@@ -151,6 +182,8 @@ void TMVCustomPanelTitre::RechargerImages() {
 void TMVCustomPanelTitre::SetBouton(TBoutonTitre ABouton, bool AValeur) {
     auto& slot = FBoutons[static_cast<size_t>(ABouton)];
     if (!AValeur) {
+        if (slot && (slot.get() == FSurvole || slot.get() == FSousSouris))
+            OublierSurvole();
         slot.reset();
     } else if (!slot) {
         try {
@@ -164,6 +197,9 @@ void TMVCustomPanelTitre::SetBouton(TBoutonTitre ABouton, bool AValeur) {
             }
             // The panel's events fire only while the button exists.
             bouton->SetOnClick(Lier<&TMVCustomPanelTitre::ClicBouton>(this));
+            if (ABouton == TBoutonTitre::btAide)
+                bouton->setToolTip(FHintBoutonAide);
+            SuivreBouton(bouton.get());
             bouton->show();
             slot = std::move(bouton);
         } catch (...) {
@@ -180,7 +216,14 @@ void TMVCustomPanelTitre::ClicBouton(QObject* ASender) {
         switch (static_cast<TBoutonTitre>(i)) {
         case TBoutonTitre::btFermer: Notifier(OnFermerClick, this); break;
         case TBoutonTitre::btMaximiser: case TBoutonTitre::btRestaurer: Notifier(OnMaximiserClick, this); break;
-        case TBoutonTitre::btAide: Notifier(OnAideClick, this); break;
+        case TBoutonTitre::btAide: {
+            Ref<IMonsieurFiche> fiche;
+            if (!FIdentifiantAide.isEmpty() && TSingletonDictionnaireExtensions::TryGet(fiche))
+                fiche->AfficherAide(FIdentifiantAide);
+            else
+                Notifier(OnAideClick, this);
+            break;
+        }
         case TBoutonTitre::btConfiguration: Notifier(OnConfigurationClick, this); break;
         case TBoutonTitre::btPleinEcran: Notifier(OnPleinEcranClick, this); break;
         case TBoutonTitre::btPunaise: Notifier(OnPunaiseClick, this); break;
@@ -196,6 +239,55 @@ void TMVCustomPanelTitre::ClicBouton(QObject* ASender) {
         }
         return;
     }
+}
+
+void TMVCustomPanelTitre::SetHint(TBoutonTitre ABouton, const QString& AHint) {
+    if (TMVFlatBoutonImage* bouton = Bouton(ABouton))
+        bouton->setToolTip(AHint);
+}
+
+bool TMVCustomPanelTitre::Enfonce(TBoutonTitre ABouton) const {
+    const TMVFlatBoutonImage* bouton = Bouton(ABouton);
+    return bouton && bouton->EstEnfonce();
+}
+
+void TMVCustomPanelTitre::SetEnfonce(TBoutonTitre ABouton, bool AValeur) {
+    if (TMVFlatBoutonImage* bouton = Bouton(ABouton))
+        bouton->SetEnfonce(AValeur);
+}
+
+bool TMVCustomPanelTitre::GetBoutonConfigurationEnabled() const {
+    const TMVFlatBoutonImage* bouton = Bouton(TBoutonTitre::btConfiguration);
+    return bouton && bouton->isEnabled();
+}
+
+void TMVCustomPanelTitre::SetBoutonConfigurationEnabled(bool AValeur) {
+    if (TMVFlatBoutonImage* bouton = Bouton(TBoutonTitre::btConfiguration))
+        bouton->setEnabled(AValeur);
+}
+
+void TMVCustomPanelTitre::SetBoutonContactEnabled(bool AValeur) {
+    if (TMVFlatBoutonImage* bouton = Bouton(TBoutonTitre::btContact))
+        bouton->setEnabled(AValeur);
+}
+
+void TMVCustomPanelTitre::SetBoutonPhotoEnabled(bool AValeur) {
+    if (TMVFlatBoutonImage* bouton = Bouton(TBoutonTitre::btPhoto))
+        bouton->setEnabled(AValeur);
+}
+
+void TMVCustomPanelTitre::SetIdentifiantAide(const QString& AIdentifiant) {
+    FIdentifiantAide = AIdentifiant;
+    QString titre;
+    Ref<IMonsieurFiche> fiche;
+    if (!AIdentifiant.isEmpty() && TSingletonDictionnaireExtensions::TryGet(fiche))
+        fiche->TitreAide(AIdentifiant, titre);
+    SetHintBoutonAide(titre);
+}
+
+void TMVCustomPanelTitre::SetHintBoutonAide(const QString& AHint) {
+    FHintBoutonAide = AHint;
+    SetHint(TBoutonTitre::btAide, AHint);
 }
 
 bool TMVCustomPanelTitre::GetBoutonMaximiser() const {
@@ -242,7 +334,17 @@ void TMVCustomPanelTitre::SetCaption(const QString& ACaption) {
 }
 
 void TMVCustomPanelTitre::SetImage(const TGraphic* AImage) {
-    if (!AImage || AImage->Empty()) {
+    FImageSource = !AImage || AImage->Empty() ? QImage() : AImage->ImageAffichee();
+    ConstruireImage();
+}
+
+void TMVCustomPanelTitre::SetImageTransparentColor(TColor AValeur) {
+    FImageTransparentColor = AValeur;
+    ConstruireImage();
+}
+
+void TMVCustomPanelTitre::ConstruireImage() {
+    if (FImageSource.isNull()) {
         FImage.reset();
     } else {
         if (!FImage) {
@@ -250,7 +352,16 @@ void TMVCustomPanelTitre::SetImage(const TGraphic* AImage) {
             FImage->setAttribute(Qt::WA_TransparentForMouseEvents);
             FImage->show();
         }
-        FImage->setPixmap(QPixmap::fromImage(AImage->ImageAffichee()).scaled(CTailleBouton, CTailleBouton));
+        // The transparent colour's pixels show the title behind.
+        QImage image = FImageSource.scaled(CTailleBouton, CTailleBouton).convertToFormat(QImage::Format_ARGB32);
+        const QRgb transparente = VersQColor(FImageTransparentColor).rgb() & 0xFFFFFF;
+        for (int32_t y = 0; y < image.height(); ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int32_t x = 0; x < image.width(); ++x)
+                if ((ligne[x] & 0xFFFFFF) == transparente)
+                    ligne[x] = 0;
+        }
+        FImage->setPixmap(QPixmap::fromImage(image));
         FImage->resize(CTailleBouton, CTailleBouton);
     }
     Disposer();
@@ -292,6 +403,7 @@ TMVFlatBoutonImage* TMVCustomPanelTitre::AjouterBoutonPerso(int32_t AIndice, con
     auto bouton = std::make_unique<TMVFlatBoutonImage>(this);
     bouton->SetTransparent(true);
     bouton->resize(CTailleBouton, CTailleBouton);
+    SuivreBouton(bouton.get());
     bouton->show();
     TMVFlatBoutonImage* resultat = bouton.get();
     if (AIndice < 0 || AIndice > static_cast<int32_t>(FBoutonsPerso.size()))
@@ -306,6 +418,9 @@ void TMVCustomPanelTitre::SupprimerBoutonPerso(const QString& ANom) {
     const int32_t i = IndexPerso(ANom);
     if (i < 0)
         return;
+    QWidget* bouton = FBoutonsPerso[static_cast<size_t>(i)].second.get();
+    if (bouton == FSurvole || bouton == FSousSouris)
+        OublierSurvole();
     FBoutonsPerso.erase(FBoutonsPerso.begin() + i);
     Disposer();
 }
@@ -319,6 +434,22 @@ int32_t TMVCustomPanelTitre::LargeurTitre() const {
     return FLabel->LargeurTexte() + FLabel->x() + 4;
 }
 
+int32_t TMVCustomPanelTitre::LimiteDroiteTitre() const {
+    const QWidget* gauche = nullptr;
+    for (auto it = FBoutonsPerso.crbegin(); it != FBoutonsPerso.crend() && !gauche; ++it)
+        if (!it->second->isHidden())
+            gauche = it->second.get();
+    if (!gauche && FBasculeCours && Bouton(TBoutonTitre::btBasculeCours) &&
+        !Bouton(TBoutonTitre::btBasculeCours)->isHidden())
+        gauche = Bouton(TBoutonTitre::btBasculeCours);
+    for (const TBoutonTitre b : {TBoutonTitre::btAssistant, TBoutonTitre::btPhoto, TBoutonTitre::btContact,
+                                 TBoutonTitre::btPunaise, TBoutonTitre::btAide, TBoutonTitre::btConfiguration,
+                                 TBoutonTitre::btMaximiser, TBoutonTitre::btPleinEcran, TBoutonTitre::btFermer})
+        if (!gauche && Bouton(b))
+            gauche = Bouton(b);
+    return gauche ? gauche->x() - 8 : width() - 8;
+}
+
 QWidget* TMVCustomPanelTitre::ControleEn(int32_t X, int32_t Y) const {
     // Shown controls only, the topmost first.
     const QObjectList& enfants = children();
@@ -328,6 +459,108 @@ QWidget* TMVCustomPanelTitre::ControleEn(int32_t X, int32_t Y) const {
             return w;
     }
     return nullptr;
+}
+
+void TMVCustomPanelTitre::SuivreBouton(QWidget* ABouton) {
+    SetHintMontreParLeProprietaire(ABouton);
+    ABouton->installEventFilter(this);
+    ABouton->setMouseTracking(true);
+}
+
+void TMVCustomPanelTitre::OublierSurvole() {
+    FMinuterieAffichage.stop();
+    FMinuterieMasquage.stop();
+    if (auto* bouton = dynamic_cast<TMVFlatBoutonImage*>(FSurvole.data()))
+        bouton->SetSurvole(false);
+    FSurvole = nullptr;
+    FSousSouris = nullptr;
+}
+
+bool TMVCustomPanelTitre::SurvolerEn(int32_t X, int32_t Y) {
+    FSousSouris = ControleEn(X, Y);
+    FPositionSouris = mapToGlobal(QPoint(X, Y));
+    if (FSousSouris == FSurvole)
+        return false;
+    bool ancienBouton = false;
+    if (FSurvole) {
+        auto* bouton = dynamic_cast<TMVFlatBoutonImage*>(FSurvole.data());
+        ancienBouton = bouton != nullptr;
+        if (bouton)
+            bouton->SetSurvole(false);
+    }
+    FMinuterieAffichage.stop();
+    FMinuterieMasquage.stop();
+    MasquerHint();
+    FSurvole = FSousSouris;
+    bool nouveauBouton = false;
+    if (FSurvole) {
+        auto* bouton = dynamic_cast<TMVFlatBoutonImage*>(FSurvole.data());
+        nouveauBouton = bouton != nullptr;
+        if (bouton)
+            bouton->SetSurvole(true);
+        FMinuterieAffichage.start();
+    }
+    return ancienBouton || nouveauBouton;
+}
+
+void TMVCustomPanelTitre::AfficherHint() {
+    FMinuterieAffichage.stop();
+    QWidget* controle = FSousSouris.data();
+    if (!controle || !controle->isVisible() || controle->toolTip().isEmpty())
+        return;
+    MasquerHint();
+    FMinuterieMasquage.start();
+    FHint = FClasseHint->FCreer();
+    FHint->SetColor(DepuisQColor(QToolTip::palette().color(QPalette::ToolTipBase)));
+    auto donnees = std::make_unique<TMVHintData>(TMVHintData{&FHintProprietes, controle});
+    QRect r = FHint->CalcHintRect(CLargeurHint, controle->toolTip(), donnees.get());
+    r.translate(FPositionSouris);
+    FHint->ActivateHintData(r, controle->toolTip(), std::move(donnees));
+}
+
+void TMVCustomPanelTitre::MasquerHint() {
+    FMinuterieMasquage.stop();
+    if (const std::unique_ptr<THintWindow> hint = std::move(FHint))
+        hint->hide();
+}
+
+bool TMVCustomPanelTitre::event(QEvent* AEvent) {
+    switch (AEvent->type()) {
+    case QEvent::MouseMove: {
+        const QPoint p = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
+        SurvolerEn(p.x(), p.y());
+        break;
+    }
+    case QEvent::Leave:
+        // Out of the panel (entering a child does not leave it).
+        SurvolerEn(-1, -1);
+        break;
+    case QEvent::Hide:
+        OublierSurvole();
+        MasquerHint();
+        break;
+    default: break;
+    }
+    return TMVCustomPanelArrondi::event(AEvent);
+}
+
+bool TMVCustomPanelTitre::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    auto* controle = qobject_cast<QWidget*>(AObjet);
+    if (controle && controle->parentWidget() == this) {
+        switch (AEvent->type()) {
+        case QEvent::Enter: case QEvent::MouseMove: {
+            const QPointF p = AEvent->type() == QEvent::Enter ? static_cast<QEnterEvent*>(AEvent)->position()
+                                                              : static_cast<QMouseEvent*>(AEvent)->position();
+            const QPoint ici = controle->mapTo(this, p.toPoint());
+            SurvolerEn(ici.x(), ici.y());
+            break;
+        }
+        // The panel shows its buttons' hints itself.
+        case QEvent::ToolTip: return true;
+        default: break;
+        }
+    }
+    return TMVCustomPanelArrondi::eventFilter(AObjet, AEvent);
 }
 
 void TMVCustomPanelTitre::Disposer() {
@@ -425,6 +658,12 @@ void TMVCustomPanelTitre::Disposer() {
         hautLabel = std::max(0, h - FLabel->height() - 4);
         break;
     }
+    // Other controls: below a caption that does not fit, else centred.
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w != FLabel && w != FImage.get() && !w->isHidden() && !dynamic_cast<TMVFlatBoutonImage*>(w))
+            w->move(w->x(), tientPas ? FLabel->height() + 8 : (h - w->height()) / 2);
+    }
     for (QWidget* b : boutons)
         b->move(b->x(), hautBoutons);
     FLabel->move(FLabel->x(), hautLabel);
@@ -459,7 +698,7 @@ TMVSkinPanelTitre::TMVSkinPanelTitre(QWidget* AParent) : TMVCustomPanelTitre(APa
 }
 
 HRESULT TMVSkinPanelTitre::QueryInterface(const TGUID& AIID, void** AObjet) {
-    if (TControleArrondissable::QueryInterface(AIID, AObjet) == S_OK)
+    if (TMVCustomPanelTitre::QueryInterface(AIID, AObjet) == S_OK)
         return S_OK;
     return TControleSkinnable::QueryInterface(AIID, AObjet);
 }
@@ -512,7 +751,7 @@ TMVSkinPanelTitreDlg::TMVSkinPanelTitreDlg(QWidget* AParent)
 }
 
 HRESULT TMVSkinPanelTitreDlg::QueryInterface(const TGUID& AIID, void** AObjet) {
-    if (TControleArrondissable::QueryInterface(AIID, AObjet) == S_OK)
+    if (TMVCustomPanelTitre::QueryInterface(AIID, AObjet) == S_OK)
         return S_OK;
     return TControleSkinnable::QueryInterface(AIID, AObjet);
 }
