@@ -200,16 +200,27 @@ TEST(MessageSimpleSkin, LesMessagesEmpilesAttendentLeurTour) {
 
     // A modal question waits behind them, then answers.
     bool attendait = false;
+    bool montree = false;
     QTimer::singleShot(20, [&] {
         TMVSkinBoiteDeDialogue* question = BoiteDe(QStringLiteral("Continuer ?"));
         attendait = question && question->EstEnAttente() && !question->isVisible();
         Cliquer(*BoiteDe(QStringLiteral("Deuxième")), QStringLiteral("OK"));
-        // Now the countdown box shows and closes itself; then the question's turn.
-        QTest::qWaitFor([&] { return BoiteDe(QStringLiteral("Continuer ?"))->isVisible(); }, 2000);
-        Cliquer(*BoiteDe(QStringLiteral("Continuer ?")), QStringLiteral("Oui"));
     });
+    // Now the countdown box shows and closes itself; then the question's turn: it is answered
+    // only once it is on screen.
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        TMVSkinBoiteDeDialogue* question = BoiteDe(QStringLiteral("Continuer ?"));
+        if (!question || !question->isVisible())
+            return;
+        guet.stop();
+        montree = true;
+        Cliquer(*question, QStringLiteral("Oui"));
+    });
+    guet.start(10);
     EXPECT_EQ(gestion.AfficherMessage(true, QStringLiteral("Continuer ?"), QString(), 1, 0b11, nullptr, false, true, 2), 6);
     EXPECT_TRUE(attendait);
+    EXPECT_TRUE(montree);
     EXPECT_TRUE(bientot.isNull() || !bientot->isVisible());
     EXPECT_EQ(TMVSkinBoiteDeDialogue::NombreEmpilees(), 0);
     EXPECT_TRUE(urgent->isVisible());
