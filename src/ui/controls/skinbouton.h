@@ -7,6 +7,7 @@
 // GroupeAlignementIndex stays packed against one side.
 
 #include "ui/controls/resultatmodal.h"
+#include "ui/skins/couleurs.h"
 #include "ui/skins/notifyevent.h"
 #include "ui/skins/skinnable.h"
 
