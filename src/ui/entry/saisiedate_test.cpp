@@ -1,6 +1,8 @@
 #include "ui/entry/saisiedate.h"
 
+#include "ui/controls/casesacocher.h"
 #include "ui/controls/ficheeditiondate.h"
+#include "ui/controls/groupbox.h"
 #include "ui/controls/skinbouton.h"
 #include "ui/skins/testsupportskins.h"
 
