@@ -1,11 +1,13 @@
 #include "ui/controls/skinbouton.h"
 
+#include "ui/controls/listeactions.h"
 #include "ui/skins/jeuxcouleurs.h"
 #include "ui/skins/skindata.h"
 #include "ui/skins/styleskin.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QKeySequence>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
@@ -136,6 +138,10 @@ TMVbsSkinButton::TMVbsSkinButton(QWidget* AParent, const QString& ACaption) : TC
 
 void TMVbsSkinButton::SetCaption(const QString& ACaption) {
     FCaption = ACaption;
+    if (FRaccourci != 0)
+        releaseShortcut(FRaccourci);
+    const QKeySequence accelerateur = QKeySequence::mnemonic(ACaption);
+    FRaccourci = accelerateur.isEmpty() ? 0 : grabShortcut(accelerateur);
     AppliquerCharte();
     update();
 }
@@ -299,10 +305,27 @@ void TMVbsSkinButton::AlignerGroupe() {
     }
 }
 
+void TMVbsSkinButton::SetAction(TAction* AAction, const TImageList* AImages) {
+    FAction = AAction;
+    if (!AAction)
+        return;
+    SetCaption(AAction->Caption);
+    setEnabled(AAction->Enabled);
+    setVisible(AAction->Visible);
+    if (FGlyph.isNull() && AImages && AImages->EstValide(AAction->ImageIndex))
+        SetGlyph(AImages->Image(AAction->ImageIndex));
+}
+
 void TMVbsSkinButton::Cliquer() {
     if (FCanFocused)
         zv::SetModalResult(this, FModalResult);
-    Notifier(OnClick, this);
+    // A handler of its own beside the action's is the only one to run.
+    if (OnClick && FAction && FAction->OnExecute != OnClick)
+        OnClick(this);
+    else if (FAction && FAction->OnExecute)
+        FAction->OnExecute(this);
+    else
+        Notifier(OnClick, this);
 }
 
 void TMVbsSkinButton::InitialiserSkinData(TMVbsSkinData*) {
@@ -322,6 +345,15 @@ void TMVbsSkinButton::SuivreFenetre() {
 bool TMVbsSkinButton::event(QEvent* AEvent) {
     if (AEvent->type() == QEvent::ParentChange || AEvent->type() == QEvent::Show)
         SuivreFenetre();
+    // The caption's accelerator: the focus, then the click.
+    if (AEvent->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(AEvent)->shortcutId() == FRaccourci &&
+        FRaccourci != 0) {
+        if (FCanFocused && PeutPrendreFocus()) {
+            setFocus(Qt::ShortcutFocusReason);
+            Cliquer();
+        }
+        return true;
+    }
     return TControleSkinne::event(AEvent);
 }
 

@@ -21,6 +21,9 @@ class QPainter;
 
 namespace zv {
 
+class TAction;
+class TImageList;
+
 enum class TbsButtonLayout : uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 enum class TLeftRight : uint8_t { taLeftJustify, taRightJustify };
 
@@ -92,7 +95,13 @@ public:
     std::vector<TMVbsSkinButton*> BoutonsDuGroupe() const;
     void AlignerGroupe();
 
-    // The click: the window's modal result (when the button can take the focus), then OnClick.
+    // The action the button runs (not owned): its caption and state are taken, and its picture
+    // from AImages when the button has no glyph.
+    TAction* GetAction() const noexcept { return FAction; }
+    void SetAction(TAction* AAction, const TImageList* AImages = nullptr);
+
+    // The click: the window's modal result (when the button can take the focus), then OnClick or
+    // the action.
     virtual void Cliquer();
 
     TNotifyEvent OnClick;
@@ -139,6 +148,9 @@ private:
     TLeftRight FGroupeAlignement = TLeftRight::taRightJustify;
     int32_t FGroupeAlignementIndex = -1;
     QPointer<QWidget> FFenetre;
+    TAction* FAction = nullptr;
+    // The shortcut of the caption's accelerator (Alt+letter); 0 for none.
+    int FRaccourci = 0;
 };
 
 } // namespace zv

@@ -1,5 +1,6 @@
 #include "ui/controls/skinbouton.h"
 
+#include "ui/controls/listeactions.h"
 #include "ui/controls/skinedits.h"
 #include "ui/skins/testsupportskins.h"
 
@@ -181,6 +182,43 @@ TEST(SkinButton, RelacheDehorsSansClic) {
     QTest::keyRelease(b, Qt::Key_Space);
     EXPECT_FALSE(b->GetDown());
     EXPECT_EQ(clics.FClics.size(), 2u);
+}
+
+TEST(SkinButton, AccelerateurEtAction) {
+    TFenetre f;
+    auto* edit = new TMVbsSkinEdit(&f.FFenetre);
+    auto* b = new TMVbsSkinButton(&f.FFenetre, QStringLiteral("&Valider"));
+    b->move(0, 40);
+    TCompteur clics;
+    b->OnClick = clics.Lien();
+    f.Montrer();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(clics.FClics.size(), 1u);
+    EXPECT_TRUE(b->hasFocus());
+
+    // An action: it runs unless the button has a handler of its own.
+    TAction action;
+    action.Caption = QStringLiteral("Imprimer");
+    TCompteur executions;
+    action.OnExecute = executions.Lien();
+    TImageList images;
+    QPixmap image(16, 16);
+    image.fill(Qt::red);
+    action.ImageIndex = images.Add(image);
+    TMVbsSkinButton avecAction(&f.FFenetre);
+    avecAction.SetAction(&action, &images);
+    EXPECT_EQ(avecAction.Caption(), QStringLiteral("Imprimer"));
+    EXPECT_EQ(avecAction.Glyph().width(), 16);
+    avecAction.Cliquer();
+    EXPECT_EQ(executions.FClics.size(), 1u);
+    avecAction.OnClick = clics.Lien();
+    avecAction.Cliquer();
+    EXPECT_EQ(executions.FClics.size(), 1u);
+    EXPECT_EQ(clics.FClics.size(), 2u);
+    avecAction.OnClick = action.OnExecute;
+    avecAction.Cliquer();
+    EXPECT_EQ(executions.FClics.size(), 2u);
 }
 
 TEST(SkinButton, DispositionGlypheEtTexte) {
