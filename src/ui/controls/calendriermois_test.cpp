@@ -104,6 +104,28 @@ TEST(CalendrierMois, GrilleEtClics) {
     EXPECT_EQ(clics.FNombre, 1);
 }
 
+TEST(CalendrierMois, AnneauxDuJourChoisiEtDAujourdhui) {
+    DefinirHorloge([] { return TDateTime(EncodeDate(2025, 1, 15).Valeur + 0.4); });
+    struct TRestaurer {
+        ~TRestaurer() { DefinirHorloge({}); }
+    } restaurer;
+    TMVbsSkinMonthCalendar cal;
+    cal.resize(218, 183);
+    const QPoint centre = cal.CentreDeCase(EncodeDate(2025, 1, 15));
+    const TColor surligne = ColorToRGB(clHighlight);
+    auto remplie = [&] {
+        QImage image(cal.size(), QImage::Format_RGB32);
+        cal.render(&image);
+        // Inside the ring, left of the number.
+        return test::CouleurPixel(image, centre.x() - 10, centre.y() + 1) == surligne;
+    };
+    // Created with now: the date carries a time, so no cell shows the filled ring.
+    EXPECT_EQ(cal.GetDate(), TDateTime(EncodeDate(2025, 1, 15).Valeur + 0.4));
+    EXPECT_FALSE(remplie());
+    cal.SetDate(EncodeDate(2025, 1, 15));
+    EXPECT_TRUE(remplie());
+}
+
 TEST(CalendrierMois, ListeDesMois) {
     TMVbsSkinMonthCalendar cal;
     cal.SetDateMin(D(2024, 9, 15));

@@ -87,6 +87,15 @@ TEST(SkinEdit, MenuAuClavierAuCentre) {
     menu->close();
 }
 
+TEST(SkinEdit, RetourAuDebutEnQuittant) {
+    TMVbsSkinEdit edit;
+    edit.setText(QString(200, u'x'));
+    edit.end(false);
+    QFocusEvent sortie(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&edit, &sortie);
+    EXPECT_EQ(edit.cursorPosition(), 0);
+}
+
 TEST(SkinEdit, PriseDuSkinAuPremierDessin) {
     TMVbsSkinData skin;
     skin.SetSkinJeuxCouleurs(JeuCouleursReference());
