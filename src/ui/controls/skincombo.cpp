@@ -1,5 +1,6 @@
 #include "ui/controls/skincombo.h"
 
+#include "ui/controls/skinjauges.h"
 #include "ui/skins/skindata.h"
 #include "ui/skins/styleskin.h"
 
@@ -30,6 +31,11 @@ struct TSansEvenements {
 
 TMVbsSkinComboBox::TMVbsSkinComboBox(QWidget* AParent) : TMVbsSkinStock(AParent) {
     setMaxVisibleItems(8);
+    // The drop-down list: white behind its items, with the skinned scroll bar.
+    QPalette blanc = view()->palette();
+    blanc.setColor(QPalette::Base, Qt::white);
+    view()->setPalette(blanc);
+    view()->setVerticalScrollBar(new TMVbsSkinScrollBar);
     // The user's choice: OnChange when the text changed, then OnClick.
     QObject::connect(this, &QComboBox::activated, this, [this] {
         if (FTexte != currentText()) {
@@ -107,6 +113,10 @@ void TMVbsSkinComboBox::showPopup() {
     QWidget* liste = view()->window();
     if (liste != window())
         liste->resize(FListBoxWidth > 0 ? FListBoxWidth : width(), liste->height());
+}
+
+TMVbsSkinListBox::TMVbsSkinListBox(QWidget* AParent) : TMVbsSkinStock(AParent) {
+    setVerticalScrollBar(new TMVbsSkinScrollBar);
 }
 
 void TMVbsSkinListBox::InitialiserSkinData(TMVbsSkinData* ASkinData) {

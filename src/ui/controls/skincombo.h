@@ -60,7 +60,7 @@ private:
 // The skinned list box: CouleurLight behind its items once a skin data reaches it.
 class TMVbsSkinListBox : public TMVbsSkinStock<QListWidget> {
 public:
-    explicit TMVbsSkinListBox(QWidget* AParent = nullptr) : TMVbsSkinStock(AParent) {}
+    explicit TMVbsSkinListBox(QWidget* AParent = nullptr);
 
     // Fired after the list box took a skin data; the skin data is the argument.
     TEventInitSkinData OnPostInitSkinData;
