@@ -6,6 +6,7 @@
 
 #include "ui/controls/skinedits.h"
 #include "ui/entry/controlefacadeedition.h"
+#include "ui/skins/couleurs.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QProgressBar>
