@@ -22,6 +22,8 @@ constexpr TColor clFuchsia = 0xFF00FF;
 // System colours (resolved by ColorToRGB only).
 constexpr TColor clScrollBar = 0xFF000000;
 constexpr TColor clBtnFace = 0xFF00000F;
+constexpr TColor clBtnShadow = 0xFF000010;
+constexpr TColor clBtnText = 0xFF000012;
 constexpr TColor clWindow = 0xFF000005;
 constexpr TColor clWindowText = 0xFF000008;
 constexpr TColor clHighlight = 0xFF00000D;

@@ -92,6 +92,7 @@ void TControleSkinnable::TraiterEvenementSkin(QEvent* AEvent) {
         switch (AEvent->type()) {
         case QEvent::ParentChange:
         case QEvent::Show:
+        case QEvent::Paint:
             FSkinInformations.InitSiNecessaire();
             break;
         default:

@@ -111,11 +111,15 @@ private:
 };
 
 // A skinned variant of the control TBase: TBase's interfaces (when it has some) before the skin's,
-// the skin's events taken before TBase's.
+// the skin's events taken before TBase's. A control without skin data takes its nearest skinned
+// parent's when it is parented, shown or first painted; the skin data then runs InitialiserSkinData
+// (unless the control set a handler of its own).
 template <class TBase>
 class TControleSkinne : public TBase, public TControleSkinnable {
 public:
-    explicit TControleSkinne(QWidget* AParent) : TBase(AParent), TControleSkinnable(this) {}
+    explicit TControleSkinne(QWidget* AParent) : TBase(AParent), TControleSkinnable(this) {
+        MVSkinInformations()->SetOnInitialiseSkinData(Lier<&TControleSkinne::InitialiserSkinData>(this));
+    }
 
     HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override {
         if constexpr (std::is_base_of_v<IInterface, TBase>) {
@@ -128,6 +132,9 @@ public:
     int32_t _Release() override { return -1; }
 
 protected:
+    // The control's look from ASkinData: nothing by default.
+    virtual void InitialiserSkinData(TMVbsSkinData* ASkinData) { (void)ASkinData; }
+
     bool event(QEvent* AEvent) override {
         TraiterEvenementSkin(AEvent);
         return TBase::event(AEvent);
