@@ -75,6 +75,14 @@ inline QString DumpDiagnostic(const TDiagnosticPlace& ADiag, uint32_t ACoursEval
     return elements.join(QStringLiteral("; "));
 }
 
+// ATexte with %1, %2... replaced by the numbers, in order.
+inline QString Remplir(QString ATexte, std::initializer_list<uint32_t> ANumeros) {
+    int32_t n = 0;
+    for (uint32_t numero : ANumeros)
+        ATexte.replace(QStringLiteral("%") + QString::number(++n), QString::number(numero));
+    return ATexte;
+}
+
 // The diagnostic of the start cell (day, slot).
 inline QString DiagnosticA(TEvaluation& AEvaluation, int32_t AJour, int32_t AHoraire) {
     std::unique_ptr<TDiagnosticPlace> diag = AEvaluation.CreerDiagnosticPlace();
