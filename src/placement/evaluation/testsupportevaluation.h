@@ -76,7 +76,7 @@ inline QString DumpDiagnostic(const TDiagnosticPlace& ADiag, uint32_t ACoursEval
 }
 
 // ATexte with %1, %2... replaced by the numbers, in order.
-inline QString Remplir(QString ATexte, std::initializer_list<uint32_t> ANumeros) {
+inline QString Remplir(QString ATexte, const std::vector<uint32_t>& ANumeros) {
     int32_t n = 0;
     for (uint32_t numero : ANumeros)
         ATexte.replace(QStringLiteral("%") + QString::number(++n), QString::number(numero));
