@@ -3,6 +3,8 @@
 
 #include "placement/contraintes/maxhoraire.h"
 
+#include "placement/contraintes/superposition.h"
+
 #include "model/subjects/matieres.h"
 #include "placement/evaluation/testsupportevaluation.h"
 
@@ -118,6 +120,24 @@ TEST(MaxHoraire, RepulsionMatiere) {
             EXPECT_EQ(v.Valeur(TypeGenreValPlace::GVP_RepulsionMatiere, 11), 0);
         }
     }
+}
+
+TEST(MaxHoraire, AvecLaSuperposition) {
+    // Where a cousin already stands in the way, the limit leaves it to the double booking: its
+    // weeks there are not counted again.
+    TBase base;
+    base.Maxima(RProf, 6, 0);
+    const uint32_t premier = base.Cours(0, Semaines(1, 10), {base.Prof});
+    const uint32_t second = base.Cours(4, Semaines(1, 10), {base.Prof});
+    const uint32_t cours = base.Cours(-1, Semaines(1, 10), {base.Prof}, 3);
+    test::TEvaluateurCoursEssai evaluateur(base.Xi(), {&FabriqueMetaContrainte<TMetaContrainteSuperposition>,
+                                                       &FabriqueMetaContrainte<TMetaContrainteMaxHoraireJourRessource>});
+    auto evaluation = evaluateur.EvaluerCours(cours, Semaines(1, 52));
+    EXPECT_EQ(test::DiagnosticA(*evaluation, 0, 4),
+              test::Remplir(QStringLiteral("_DOccupe 1-10 r%1 [%2:1-10]"), {base.Prof, second}));
+    EXPECT_EQ(test::DiagnosticA(*evaluation, 0, 10),
+              test::Remplir(QStringLiteral("_DMaxHeureJourRessource 1-10 r%1 [%2:1-10 %3:1-10]"),
+                            {base.Prof, premier, second}));
 }
 
 } // namespace maxhoraire_test

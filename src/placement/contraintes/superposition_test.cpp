@@ -49,15 +49,14 @@ TEST(Superposition, Table) {
         const uint32_t cousin = base.Cours(c.PlaceCousin, Semaines(1, 10), {ressource}, c.DureeCousin);
         TypeCours contenu = base.Xi().XiCours->ArticleExistant(cousin);
         contenu.Etat = c.Etat;
+        // Protected, and no user is connected: protected against the current user.
+        if (c.Protege)
+            contenu.Protection = TypeProtectionAcces::AccesProtege;
         base.Xi().XiCours->ModifierArticle(cousin, contenu);
         const uint32_t cours = base.Cours(-1, Semaines(1, 10), {ressource}, c.Duree);
         test::TEvaluateurCoursEssai evaluateur(base.Xi(), {&FabriqueMetaContrainte<TMetaContrainteSuperposition>});
         auto evaluation = evaluateur.EvaluerCours(cours, Semaines(1, 52));
         EXPECT_EQ(evaluation->NbContraintesAppliquees(), c.GroupeSalles ? 0 : 1);
-        if (c.Protege)
-            for (TRessourceEvalueeZV* r : static_cast<TContexteEvalCours&>(evaluation->Contexte()).RessourcesEvalueesZV())
-                for (TCousinage* k : r->GetCousinages(TypeDependanceCousinage::cFixe))
-                    static_cast<TCousinageZV*>(k)->FCousinProtege = true;
         for (const auto& [jour, horaire, attendu] : c.Attendus)
             EXPECT_EQ(test::DiagnosticA(*evaluation, jour, horaire), test::Remplir(attendu, {cousin, ressource}))
                 << jour << ':' << horaire;
@@ -83,6 +82,25 @@ TEST(Superposition, GenantsDirectsEtSemaines) {
     EXPECT_EQ(evaluation->MeilleurDomaine({1, 10}, Semaines(1, 10), false, impossible, categories),
               Semaines(1, 10) - Semaines(3, 5));
     EXPECT_EQ(impossible, Semaines(3, 5));
+}
+
+TEST(Superposition, Serie) {
+    // One evaluation switched from course to course: each sees its own cousins.
+    test::TBasePlacementEssai base;
+    const uint32_t surProf = base.Cours(30, Semaines(1, 10), {base.Prof});
+    const uint32_t surSalle = base.Cours(50, Semaines(1, 10), {base.Salle});
+    const std::vector<uint32_t> cours = {base.Cours(-1, Semaines(1, 10), {base.Prof}),
+                                         base.Cours(-1, Semaines(1, 10), {base.Salle}), 0};
+    test::TEvaluateurCoursEssai evaluateur(base.Xi(), {&FabriqueMetaContrainte<TMetaContrainteSuperposition>});
+    std::unique_ptr<TContexteMaster> master = TContexteMasterZV::DeBase(base.Xi(), Semaines(1, 52));
+    size_t rang = 0;
+    QStringList vus;
+    evaluateur.EvaluerSerie([&] { return cours[rang++]; }, {}, {}, 2, master, [&](TEvaluation& AEvaluation) {
+        vus << test::DiagnosticA(AEvaluation, 1, 10) + u'|' + test::DiagnosticA(AEvaluation, 2, 10);
+    });
+    EXPECT_FALSE(master);
+    EXPECT_EQ(vus, (QStringList{test::Remplir(QStringLiteral("_DOccupe 1-10 r%1 [%2:1-10]|"), {base.Prof, surProf}),
+                                test::Remplir(QStringLiteral("|_DOccupe 1-10 r%1 [%2:1-10]"), {base.Salle, surSalle})}));
 }
 
 } // namespace superposition_test
