@@ -54,7 +54,9 @@ void TContrainteIndispo::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiag
     const TypeDomaine& diagnostique = ADiag.DomaineDiag();
     if (diagnostique.EstVide() || !FIndisposParPlace)
         return;
-    FCumul = std::make_unique<TDomaineParSymptomeEtRessource>();
+    if (!FCumul)
+        FCumul = std::make_unique<TDomaineParSymptomeEtRessource>();
+    FCumul->Clear();
     for (const TInfoPlace* info = FIndisposParPlace->GetInfo(ACoord); info; info = info->FInfoSuivante)
         if (info->Concerne(diagnostique))
             FCumul->AddEltDiag(FIndispos[size_t(info->Reference)].Diag);
