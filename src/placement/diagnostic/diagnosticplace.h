@@ -136,6 +136,10 @@ public:
         TypeDomaine Domaine;
     };
     void AddEltDiag(const TypeElementDiagnostic& AElement);
+    void Clear() {
+        FIndex.clear();
+        FEntrees.clear();
+    }
     static TypeElementDiagnostic CoupleToEltDiag(const TypeEntree& AEntree);
     // In the order the pairs first came.
     const std::vector<TypeEntree>& Entrees() const noexcept { return FEntrees; }
