@@ -47,6 +47,8 @@ public:
     bool EstPartitionDesOptions(uint32_t ANumero) const;
 
     TXiRessource* XiRessource() const noexcept { return FXiRessource; }
+    // By promotion, then name.
+    TIndexComparaison_* IndexClasseNom() const noexcept { return FIndexClasseNom; }
 
 private:
     TXiRessource* FXiRessource;

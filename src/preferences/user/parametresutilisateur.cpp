@@ -38,6 +38,7 @@
 #include "preferences/courseblocks/infoafficheeplanning.h"
 #include "preferences/extraction/extractioncours.h"
 #include "preferences/extraction/extractionelements.h"
+#include "queries/resources/extractionutilisateur.h"
 #include "preferences/selection/parametresfenetresselection.h"
 #include "preferences/user/parametresaffichageressources.h"
 #include "preferences/user/parametresutilisateurcalculateur.h"
@@ -286,13 +287,46 @@ TParametresUtilisateur* ParametresUtilisateur(TBaseXi* ABase) {
     return ABase ? ABase->GetObjet<TParametresUtilisateur>() : nullptr;
 }
 
+namespace {
+
+// The extraction the queries' routines of partitions and classes read and change, over the
+// preferences attached with it.
+class TExtractionParametresUtilisateur : public TExtractionUtilisateur {
+    ZV_CLASSE(TExtractionParametresUtilisateur, TExtractionUtilisateur)
+public:
+    explicit TExtractionParametresUtilisateur(TParametresUtilisateur* AParametres) : FParametres(AParametres) {}
+
+    bool PartitionEstExtraite(uint32_t APartition) const override {
+        return FParametres->PartitionsExtraites().Contains(APartition);
+    }
+    void ExtrairePartitionDansPreferences(uint32_t APartition, bool AExtraite) override {
+        TypeEnsembleCardinal partitions = FParametres->PartitionsExtraites();
+        const bool change = AExtraite ? partitions.Add(APartition) : partitions.Remove(APartition);
+        if (change)
+            FParametres->SetPartitionsExtraites(partitions);
+    }
+    void ExtrairePartitionDansExtraction(uint32_t APartition, bool AExtraite) override {
+        FParametres->ExtractionPartitions().ExtraireElementNumero(APartition, AExtraite);
+    }
+
+private:
+    TParametresUtilisateur* FParametres;
+};
+
+} // namespace
+
 void AttacherParametresUtilisateur(TBaseXi* ABase, TParametresUtilisateur* AParametres, bool APossede) {
     ABase->AjouterObjet(AParametres, APossede);
+    auto extraction = std::make_unique<TExtractionParametresUtilisateur>(AParametres);
+    ABase->AjouterObjet<TExtractionUtilisateur>(extraction.get(), true);
+    extraction.release();
 }
 
 void DetacherParametresUtilisateur(TBaseXi* ABase) {
-    if (ABase)
-        ABase->RetirerObjet<TParametresUtilisateur>();
+    if (!ABase)
+        return;
+    ABase->RetirerObjet<TExtractionUtilisateur>();
+    ABase->RetirerObjet<TParametresUtilisateur>();
 }
 
 // ---- Events and modified state.

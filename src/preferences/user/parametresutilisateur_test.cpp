@@ -15,6 +15,7 @@
 #include "model/families/familles.h"
 #include "model/grading/calendriersnotation.h"
 #include "model/grading/servicesnotation.h"
+#include "model/links/partitions.h"
 #include "model/parameters/parametresconfiguration.h"
 #include "model/parameters/parametreslibelles.h"
 #include "model/parameters/parametresplacement.h"
@@ -35,6 +36,7 @@
 #include "preferences/visibility/visibiliteelements.h"
 #include "queries/initialisation.h"
 #include "queries/links/cacheoccupationressources.h"
+#include "queries/resources/extractionutilisateur.h"
 #include "records/database/gestionnaireinvocateursmultiplescs.h"
 #include "records/database/publisherbasexi.h"
 #include "records/formatters/binaryformatter.h"
@@ -125,6 +127,27 @@ TEST_F(ParametresUtilisateur, UneBaseSansPreferencesNenDonneAucune) {
     DetacherParametresUtilisateur(FBase.get());
     AttacherParametresUtilisateur(FBase.get(), avecLaBase, true);
     FBase.reset();
+}
+
+TEST_F(ParametresUtilisateur, LExtractionDesPartitionsEstAtteinteParLesRequetes) {
+    EXPECT_EQ(ExtractionUtilisateurDeBase(FBase.get()), nullptr);
+    TParametresUtilisateur& p = Creer();
+    TExtractionUtilisateur* extraction = ExtractionUtilisateurDeBase(FBase.get());
+    ASSERT_NE(extraction, nullptr);
+    const uint32_t classe = FBase->XiRessource->Ajouter(TypeRessource{});
+    const uint32_t partition = FBase->XiPartition->Ajouter({0, QStringLiteral("TP"), classe, 0});
+    p.ExtractionPartitions().ExtraireTousLesElements(false);
+
+    extraction->ExtrairePartitionDansPreferences(partition, true);
+    EXPECT_TRUE(p.PartitionsExtraites().IsEqual({partition}));
+    EXPECT_TRUE(extraction->PartitionEstExtraite(partition));
+    extraction->ExtrairePartitionDansExtraction(partition, true);
+    EXPECT_TRUE(p.ExtractionPartitions().LElementNumeroEstExtrait(partition));
+    extraction->ExtrairePartitionDansPreferences(partition, false);
+    EXPECT_FALSE(extraction->PartitionEstExtraite(partition));
+
+    FParametres.reset();
+    EXPECT_EQ(ExtractionUtilisateurDeBase(FBase.get()), nullptr);
 }
 
 TEST_F(ParametresUtilisateur, ChaqueValeurASonDefaut) {
