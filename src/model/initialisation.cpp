@@ -11,6 +11,7 @@
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
+#include "model/resources/servicesressource.h"
 #include "model/documents/fichierexterne.h"
 #include "model/parameters/parametretype.h"
 #include "stored/initialisation.h"
@@ -30,6 +31,7 @@ void InitialiserModele() {
     DeclarerServicesReservations();
     DeclarerServicesLibellesHeures();
     DeclarerServicesMessages();
+    DeclarerServiceRessource();
     DeclarerMetaInfoClasse(TOrdreRechercherInfosArchive::Classe());
 }
 

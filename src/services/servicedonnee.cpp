@@ -347,7 +347,7 @@ QString TServiceDonnee::GenererMotDePasseAleatoire(TBaseXiZV* ABase, int32_t ALo
 }
 
 TypeVerificationLien TServiceDonnee::VerifierLienEntreRessources(TBaseXiZV* ABase, uint32_t ARessource1,
-                                                                 uint32_t ARessource2) {
+                                                                 uint32_t ARessource2, bool AAvecClassesMeres) {
     const TXiRessource& ressources = *ABase->XiRessource;
     const TypeRessource* r1 = ressources.Donnees(ARessource1);
     const TypeRessource* r2 = ressources.Donnees(ARessource2);
@@ -366,7 +366,7 @@ TypeVerificationLien TServiceDonnee::VerifierLienEntreRessources(TBaseXiZV* ABas
     if (r1->Genre != TypeGenreRessource::Classe && r2->Genre == TypeGenreRessource::Classe &&
         requetes.ClasseMere(ARessource1) == ARessource2)
         return TypeVerificationLien::ClasseEtSesParties;
-    if (!EmploisDuTempsCompatibles(ABase, ARessource1, ARessource2, TDateTime(), TDateTime(), false))
+    if (!EmploisDuTempsCompatibles(ABase, ARessource1, ARessource2, TDateTime(), TDateTime(), AAvecClassesMeres))
         return TypeVerificationLien::EmploisDuTemps;
     return TypeVerificationLien::Possible;
 }

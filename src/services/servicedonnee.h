@@ -69,8 +69,9 @@ public:
     // The shortest password accepted: the publication's "LongueurMotDePasse", 8 when 0.
     static int32_t LongueurMinimaleMotDePasse(TBaseXiZV* ABase);
 
+    // AAvecClassesMeres: the timetable test follows the promotions of the two when they differ.
     static TypeVerificationLien VerifierLienEntreRessources(TBaseXiZV* ABase, uint32_t ARessource1,
-                                                            uint32_t ARessource2);
+                                                            uint32_t ARessource2, bool AAvecClassesMeres = false);
     // True when no course of resource 1 shares a place and a week with a course of resource 2
     // between the two dates (0: the base's first, respectively last, date). With
     // AAvecClassesMeres, and when the two have different promotions, the promotion of each is

@@ -1,0 +1,189 @@
+// The resource service: creation with its dependent rows, duplication, links and subjects,
+// protections and unavailabilities, field changes.
+
+#include "services/serviceressource.h"
+
+#include "foundation/core/testsupport.h"
+#include "model/calendars/calendriers.h"
+#include "model/courses/protectionscours.h"
+#include "model/links/disponibilites.h"
+#include "model/links/liensressources.h"
+#include "model/links/partitions.h"
+#include "model/parameters/parametrestemps.h"
+#include "model/people/authentifiants.h"
+#include "model/users/copiesutilisateurs.h"
+#include "services/testsupportservices.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace serviceressource_test {
+namespace {
+
+using test::MessageDe;
+using G = TypeGenreRessource;
+constexpr auto Continuer = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
+constexpr auto Indispo = TypeGenreDisponibilite::GRDisponibilite;
+
+class ServiceRessource : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FUtilisateurs.FConnecte->ConnecterSuperUtilisateur();
+        Xi().ParametresTemps->InitialiserTemps(TypeValeursTemps()); // 20 places a day, 6 days
+        TypeCalendrier calendrier;
+        calendrier.Libelle = QStringLiteral("Année");
+        calendrier.EstParDefaut = true;
+        Xi().XiCalendrier->Ajouter(calendrier);
+        RecenserServiceRessource(&FBase.FProxies, &Xi());
+        FService = FBase.FProxies.GetService<IServiceRessource>();
+    }
+    TBaseXiZV& Xi() { return FBase.Xi(); }
+
+    uint32_t Creer(G AGenre, const QString& ANom, uint32_t APartition = 0, bool ARelationsTDs = false,
+                   const QString& APrenom = {}, int32_t AEffectif = 0, bool APourDuplication = false) {
+        uint32_t numero = 0;
+        FService->CreerRessource(AGenre, QString(), ANom, APrenom, 0x112233, APartition, ARelationsTDs, AEffectif, 0,
+                                 APourDuplication, numero);
+        return numero;
+    }
+    // A partition of the promotion, written directly (the partition service is not this one's).
+    uint32_t Partition(uint32_t AClasse, const QString& ANom) {
+        return Xi().XiPartition->Ajouter(TypePartition{0, ANom, AClasse, 0});
+    }
+    const TypeRessource& Ressource(uint32_t ANumero) { return Xi().XiRessource->ArticleExistant(ANumero); }
+    // A connected user whose group (of modification) holds exactly ADroits.
+    void ConnecterAvecDroits(std::initializer_list<int32_t> ADroits) {
+        FUtilisateurs.Connecter(FUtilisateurs.AjouterGroupe(QStringLiteral("Groupe %1").arg(++FGroupes),
+                                                            TypeGenreAutorisation::GA_Modif, ADroits));
+    }
+
+    test::TUtilisateursEssai FUtilisateurs;
+    test::TBaseServicesEssai FBase;
+    Ref<IServiceRessource> FService;
+    int32_t FGroupes = 0;
+};
+
+// ---- Creation and duplication
+
+TEST_F(ServiceRessource, TeachersGetAnAccountWithAFreeLogin) {
+    const QString prenoms[] = {QStringLiteral("Anne"), QStringLiteral("Yves"), QStringLiteral("Loïc")};
+    const char* attendus[] = {"LeGoff", "LeGoff2", "LeGoff3"};
+    for (int i = 0; i < 3; ++i) {
+        const uint32_t prof = Creer(G::Professeur, QStringLiteral("Le Goff"), 0, false, prenoms[i]);
+        const uint32_t compte =
+            Xi().XiAuthentifiant->AuthentifiantNetDeIndividu(prof, TypeGenreConnexion::GConnex_Professeur);
+        ASSERT_NE(compte, 0u);
+        const TypeAuthentifiant& a = Xi().XiAuthentifiant->ArticleExistant(compte);
+        EXPECT_EQ(a.Login.GetLoginEnClair(), QString::fromUtf8(attendus[i]));
+        EXPECT_EQ(TexteDepuisMotDePasseChiffre(a.MotDePasse).size(), 8);
+        // Every resource is related to itself.
+        EXPECT_NE(Xi().XiRelationRessources->RelationDeRessources(G::Professeur, prof, G::Professeur, prof), 0u);
+    }
+    const uint32_t salle = Creer(G::Salle, QStringLiteral("Salle A"), 0, false, {}, 30);
+    EXPECT_EQ(Ressource(salle).EffectifSaisi, 30);
+    EXPECT_NE(Xi().XiAuthentifiant->AuthentifiantNetDeIndividu(salle, TypeGenreConnexion::GConnex_Salle), 0u);
+}
+
+TEST_F(ServiceRessource, UniquenessByKindNameFirstNameCodeAndPartition) {
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"), 0, false, QStringLiteral("Info"));
+    const int32_t avant = Xi().XiRessource->NbArticles();
+    EXPECT_EQ(MessageDe([&] { Creer(G::Classe, QStringLiteral("L1"), 0, false, QStringLiteral("Info")); }),
+              QStringLiteral("Cet article existe déjà"));
+    EXPECT_EQ(Xi().XiRessource->NbArticles(), avant);
+    EXPECT_NE(Creer(G::Classe, QStringLiteral("L1"), 0, false, QStringLiteral("Maths")), 0u);
+    EXPECT_EQ(MessageDe([&] { Creer(G::Classe, QString()); }), QStringLiteral("Cet article existe déjà"));
+    // TD groups: unique inside their partition only; none without a partition.
+    const uint32_t p1 = Partition(classe, QStringLiteral("P1"));
+    const uint32_t p2 = Partition(classe, QStringLiteral("P2"));
+    EXPECT_NE(Creer(G::TD, QStringLiteral("G1"), p1), 0u);
+    EXPECT_NE(Creer(G::TD, QStringLiteral("G1"), p2), 0u);
+    EXPECT_EQ(MessageDe([&] { Creer(G::TD, QStringLiteral("G1"), p1); }), QStringLiteral("Cet article existe déjà"));
+    EXPECT_EQ(MessageDe([&] { Creer(G::TD, QStringLiteral("G9")); }), QStringLiteral("Cet article existe déjà"));
+    EXPECT_THROW(Creer(G::TD, QStringLiteral("G9"), 999), EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceRessource, ANewTDGroupJoinsItsPartitionPromotionAndTheOtherPartitions) {
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    Ref<IResultat> sans;
+    const uint32_t p1 = Partition(classe, QStringLiteral("P1"));
+    const uint32_t p2 = Partition(classe, QStringLiteral("P2"));
+    const uint32_t p3 = Partition(classe, QStringLiteral("P3"));
+    const uint32_t a = Creer(G::TD, QStringLiteral("A"), p1);
+    const uint32_t b = Creer(G::TD, QStringLiteral("B"), p2);
+    TypeResultatModificationDisponibilite etat{};
+    FService->AjouterUneDisponibilite(classe, Indispo, {1, 2}, 0, 0, 0, 3, etat);
+    const uint32_t c = Creer(G::TD, QStringLiteral("C"), p3, true, {}, 12);
+    EXPECT_EQ(Xi().XiRelationRessourcePartition->PartitionDeRessource(c), p3);
+    EXPECT_NE(Xi().XiRelationRessources->RelationDeRessources(G::Classe, classe, G::TD, c), 0u);
+    EXPECT_TRUE(Xi().XiLiensPartie->ExisteLien(c, a));
+    EXPECT_TRUE(Xi().XiLiensPartie->ExisteLien(c, b));
+    EXPECT_FALSE(Xi().XiLiensPartie->ExisteLien(a, b));
+    TypeRessource initial;
+    Xi().XiRessource->InitialiserRessourceDeGenre(initial, G::TD);
+    EXPECT_EQ(Ressource(c).EffectifSaisi, initial.EffectifSaisi); // a TD group ignores the head count
+    EXPECT_EQ(Ressource(c).NumeroCalendrier, Ressource(classe).NumeroCalendrier);
+    EXPECT_EQ(Xi().XiDisponibiliteRessource->DisponibilitesDeRessource(c).size(), 1); // the promotion's
+    EXPECT_NE(Xi().XiPartition->ArticleExistant(p1).CouleurParties, 0u);              // colours recomputed
+    // For a duplication nothing is linked.
+    const uint32_t d = Creer(G::TD, QStringLiteral("D"), p3, true, {}, 0, true);
+    EXPECT_TRUE(Xi().XiLiensPartie->RessourcesLiees(d).isEmpty());
+}
+
+TEST_F(ServiceRessource, WithoutTheCreationRightNothingIsWritten) {
+    ConnecterAvecDroits({17, 20, 23, 29}); // modification only
+    const int32_t ressources = Xi().XiRessource->NbArticles();
+    const int32_t comptes = Xi().XiAuthentifiant->NbArticles();
+    for (const G genre : {G::Professeur, G::Classe, G::Salle})
+        EXPECT_EQ(MessageDe([&] { Creer(genre, QStringLiteral("X")); }), QStringLiteral("Droits insuffisants"));
+    EXPECT_EQ(Xi().XiRessource->NbArticles(), ressources);
+    EXPECT_EQ(Xi().XiAuthentifiant->NbArticles(), comptes);
+    EXPECT_NE(Creer(G::Groupe, QStringLiteral("Groupe")), 0u); // groups need no right
+    ConnecterAvecDroits({15});
+    EXPECT_NE(Creer(G::Professeur, QStringLiteral("X")), 0u);
+}
+
+TEST_F(ServiceRessource, Duplication) {
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    TypeResultatModificationDisponibilite etat{};
+    FService->AjouterUneDisponibilite(classe, Indispo, {5}, 1, 1, 2, 4, etat);
+    FService->ModifierLibelleLong(classe, QStringLiteral("Licence 1"));
+    uint32_t copie = 0;
+    FService->Dupliquer(classe, 0, copie);
+    EXPECT_EQ(Ressource(copie).Nom, QStringLiteral("L1 - Copie"));
+    EXPECT_EQ(Ressource(copie).LibelleLong, QStringLiteral("Licence 1"));
+    EXPECT_EQ(Xi().XiDisponibiliteRessource->DisponibilitesDeRessource(copie).size(), 1);
+    uint32_t seconde = 0;
+    FService->Dupliquer(classe, 0, seconde);
+    EXPECT_EQ(Ressource(seconde).Nom, QStringLiteral("L1 - Copie  (2)"));
+    // A TD group keeps its name in another partition, and its subjects.
+    const uint32_t p1 = Partition(classe, QStringLiteral("P1"));
+    const uint32_t p2 = Partition(classe, QStringLiteral("P2"));
+    const uint32_t td = Creer(G::TD, QStringLiteral("G1"), p1);
+    uint32_t relation = 0;
+    FService->AjouterMatiere(td, FBase.FMatiere, G::TD, relation, 0);
+    uint32_t tdCopie = 0;
+    FService->Dupliquer(td, p2, tdCopie);
+    EXPECT_EQ(Ressource(tdCopie).Nom, QStringLiteral("G1"));
+    EXPECT_EQ(Xi().XiRelationRessourcePartition->PartitionDeRessource(tdCopie), p2);
+    EXPECT_NE(Xi().XiRelationRessourceMatiere->RelationDeRessourceEtMatiere(G::TD, tdCopie, FBase.FMatiere), 0u);
+    // Teachers and rooms are not duplicated.
+    const uint32_t prof = Creer(G::Professeur, QStringLiteral("Martin"));
+    EXPECT_EQ(MessageDe([&] { FService->Dupliquer(prof, 0, copie); }), QStringLiteral("Contexte d'appel incorrect"));
+}
+
+TEST_F(ServiceRessource, PartitionsGivenPairwise) {
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    const uint32_t p1 = Partition(classe, QStringLiteral("P1"));
+    const uint32_t prof = Creer(G::Professeur, QStringLiteral("Martin"));
+    const uint32_t ressources[] = {prof};
+    const uint32_t partitions[] = {p1, p1};
+    EXPECT_EQ(MessageDe([&] { FService->AjouterPartitionsAuTableau(ressources, partitions, Continuer); }),
+              QStringLiteral("Contexte d'appel incorrect"));
+    const Ref<IResultat> resultat = FService->AjouterPartitionsAuTableau(ressources, std::span(partitions).first(1), Continuer);
+    ASSERT_TRUE(resultat);
+    EXPECT_TRUE(resultat->EstErreur()); // a teacher has no partition
+}
+
+} // namespace
+} // namespace serviceressource_test
+} // namespace zv
