@@ -187,3 +187,98 @@ TEST_F(ServiceRessource, PartitionsGivenPairwise) {
 } // namespace
 } // namespace serviceressource_test
 } // namespace zv
+
+namespace zv {
+namespace serviceressource_test {
+namespace {
+
+// ---- Links and subjects
+
+TEST_F(ServiceRessource, LinksAreRefusedBetweenAPromotionAndItsPartsAndWithoutCommonStudents) {
+    const QString refus = QStringLiteral("On ne peut pas créer de PointeurLiensPartie entre une promotion et un de ses TD/options");
+    const uint32_t l1 = Creer(G::Classe, QStringLiteral("L1"));
+    const uint32_t l2 = Creer(G::Classe, QStringLiteral("L2"));
+    const uint32_t td1 = Creer(G::TD, QStringLiteral("G1"), Partition(l1, QStringLiteral("P")));
+    const uint32_t td2 = Creer(G::TD, QStringLiteral("G2"), Partition(l2, QStringLiteral("P")));
+    uint32_t cree = 99;
+    EXPECT_EQ(MessageDe([&] { FService->AjouterLien(l1, td1, cree); }), refus);
+    EXPECT_EQ(cree, 0u);
+    EXPECT_EQ(MessageDe([&] { FService->AjouterLien(td1, td2, cree); }), refus);
+    EXPECT_EQ(MessageDe([&] { FService->AjouterLien(td1, td1, cree); }), QStringLiteral("Cet article existe déjà"));
+    // Students of both over periods that do not meet: still refused; over periods that meet: linked.
+    const uint32_t e1 = FBase.AjouterEleve(QStringLiteral("Alice"));
+    FBase.Inscrire(e1, td1, TDateTime(100), TDateTime(200));
+    FBase.Inscrire(e1, td2, TDateTime(201), TDateTime());
+    EXPECT_EQ(MessageDe([&] { FService->AjouterLien(td1, td2, cree); }), refus);
+    const uint32_t e2 = FBase.AjouterEleve(QStringLiteral("Bob"));
+    FBase.Inscrire(e2, td1);
+    FBase.Inscrire(e2, td2, TDateTime(150), TDateTime(160));
+    FService->AjouterLien(td1, td2, cree);
+    EXPECT_NE(cree, 0u);
+    // Linked already, in either order: no error, no new row.
+    FService->AjouterLien(td2, td1, cree);
+    EXPECT_EQ(cree, 0u);
+    EXPECT_EQ(Xi().XiLiensPartie->NbArticles(), 1);
+    // Without the rights of the kinds.
+    ConnecterAvecDroits({17});
+    EXPECT_EQ(MessageDe([&] { FService->SupprimerLien(td1, td2); }), QStringLiteral("Droits insuffisants"));
+}
+
+TEST_F(ServiceRessource, RemovingEveryLinkOfAPromotionRemovesThoseOfItsParts) {
+    const uint32_t l1 = Creer(G::Classe, QStringLiteral("L1"));
+    const uint32_t l2 = Creer(G::Classe, QStringLiteral("L2"));
+    const uint32_t l3 = Creer(G::Classe, QStringLiteral("L3"));
+    const uint32_t td1 = Creer(G::TD, QStringLiteral("G1"), Partition(l1, QStringLiteral("P")));
+    const uint32_t td2 = Creer(G::TD, QStringLiteral("G2"), Partition(l2, QStringLiteral("P")));
+    // Links written as they stand in a base.
+    Xi().XiLiensPartie->Ajouter(TypeLiensPartie{0, l1, l3});
+    Xi().XiLiensPartie->Ajouter(TypeLiensPartie{0, td2, td1});
+    Xi().XiLiensPartie->Ajouter(TypeLiensPartie{0, l2, l3});
+    EXPECT_EQ(FService->SupprimerTousLesLiens(l1, Continuer), nullptr);
+    EXPECT_FALSE(Xi().XiLiensPartie->ExisteLien(l1, l3));
+    EXPECT_FALSE(Xi().XiLiensPartie->ExisteLien(td1, td2));
+    EXPECT_TRUE(Xi().XiLiensPartie->ExisteLien(l2, l3));
+    const uint32_t tous[] = {l3};
+    FService->SupprimerLiensAvecTableau(tous, l2, Continuer);
+    EXPECT_EQ(Xi().XiLiensPartie->NbArticles(), 0);
+}
+
+TEST_F(ServiceRessource, SubjectsAndPersonalisedSubjects) {
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    const uint32_t salle = Creer(G::Salle, QStringLiteral("S"));
+    TypeMatiere m;
+    Xi().XiMatiere->InitialiserArticle(m);
+    m.Libelle = QStringLiteral("Algèbre");
+    const uint32_t perso = Xi().XiMatiere->Ajouter(m);
+    const uint32_t maths = FBase.FMatiere;
+    uint32_t relation = 0;
+    EXPECT_EQ(MessageDe([&] { FService->AjouterMatiere(salle, maths, G::Salle, relation, 0); }),
+              QStringLiteral("Contexte d'appel incorrect"));
+    EXPECT_EQ(MessageDe([&] { FService->AjouterMatiere(classe, maths, G::TD, relation, 0); }),
+              QStringLiteral("Contexte d'appel incorrect"));
+    const auto rangee = [&] { return Xi().XiRelationRessourceMatiere->RelationDeRessourceEtMatiere(G::Classe, classe, maths); };
+    // With AUniquement and no course of the subject: nothing.
+    FService->ModifierMatierePerso(classe, maths, perso, true);
+    EXPECT_EQ(rangee(), 0u);
+    FService->ModifierMatierePerso(classe, maths, perso, false);
+    ASSERT_NE(rangee(), 0u);
+    EXPECT_EQ(Xi().XiRelationRessourceMatiere->ArticleExistant(rangee()).NumeroMatierePerso, perso);
+    // The same subject as personalised subject removes the personalisation.
+    FService->ModifierMatierePerso(classe, maths, maths, false);
+    EXPECT_EQ(rangee(), 0u);
+    // Arrays: subjects outer, resources inner; an empty array of resources changes nothing.
+    const uint32_t autre = Creer(G::Classe, QStringLiteral("L2"));
+    const uint32_t classes[] = {classe, autre};
+    const uint32_t matieres[] = {maths, perso};
+    EXPECT_EQ(FService->AjouterMatieresAuTableau(classes, matieres, G::Classe, 0, Continuer), nullptr);
+    EXPECT_EQ(Xi().XiRelationRessourceMatiere->NbArticles(), 4);
+    const uint32_t une[] = {perso};
+    EXPECT_EQ(FService->EnleverMatieresAuTableau(classes, une, Continuer), nullptr);
+    EXPECT_EQ(Xi().XiRelationRessourceMatiere->NbArticles(), 2);
+    EXPECT_EQ(FService->EnleverToutesLesMatieres(classe, Continuer), nullptr);
+    EXPECT_EQ(Xi().XiRelationRessourceMatiere->NbArticles(), 1);
+}
+
+} // namespace
+} // namespace serviceressource_test
+} // namespace zv
