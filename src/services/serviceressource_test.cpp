@@ -282,3 +282,151 @@ TEST_F(ServiceRessource, SubjectsAndPersonalisedSubjects) {
 } // namespace
 } // namespace serviceressource_test
 } // namespace zv
+
+namespace zv {
+namespace serviceressource_test {
+namespace {
+
+// ---- Protections, unavailabilities and wishes
+
+using R = TypeResultatModificationDisponibilite;
+
+class ServiceRessourceSalles : public ServiceRessource {
+protected:
+    void SetUp() override {
+        ServiceRessource::SetUp();
+        FGroupe = FBase.AjouterRessource(G::Salle, QStringLiteral("Amphis"), 2);
+        FSalle = FBase.AjouterRessource(G::Salle, QStringLiteral("Amphi A"));
+        FAutre = FBase.AjouterRessource(G::Salle, QStringLiteral("Amphi B"));
+        for (const uint32_t salle : {FSalle, FAutre}) {
+            TypeRelationRessources relation;
+            Xi().XiRelationRessources->InitialiserArticle(relation);
+            relation.GenreRessource1 = relation.GenreRessource2 = G::Salle;
+            relation.NumeroRessource1 = FGroupe;
+            relation.NumeroRessource2 = salle;
+            Xi().XiRelationRessources->Ajouter(relation);
+        }
+    }
+    // The rows of a resource as "first-last weeks", by first place.
+    QStringList Lignes(uint32_t ARessource) {
+        std::map<int32_t, QString> lignes;
+        for (const uint32_t n : Xi().XiDisponibiliteRessource->DisponibilitesDeRessource(ARessource)) {
+            const TypeDisponibiliteRessource& d = Xi().XiDisponibiliteRessource->ArticleExistant(n);
+            lignes[d.PlaceDebut] = QStringLiteral("%1-%2 %3").arg(d.PlaceDebut).arg(d.PlaceFin).arg(d.DomaineDisponibilite.ToString());
+        }
+        QStringList liste;
+        for (const auto& [place, texte] : lignes)
+            liste.append(texte);
+        return liste;
+    }
+    R Ajouter(uint32_t ARessource, const TypeDomaine& ADomaine, int32_t AJour1, int32_t AJour2, int32_t APlace1, int32_t APlace2) {
+        R etat = R::RMI_Erreur;
+        EXPECT_EQ(FService->AjouterUneDisponibilite(ARessource, Indispo, ADomaine, AJour1, AJour2, APlace1, APlace2, etat), nullptr);
+        return etat;
+    }
+    R Enlever(uint32_t ARessource, const TypeDomaine& ADomaine, int32_t AJour1, int32_t AJour2, int32_t APlace1, int32_t APlace2) {
+        R etat = R::RMI_Erreur;
+        EXPECT_EQ(FService->EnleverUneDisponibilite(ARessource, Indispo, ADomaine, AJour1, AJour2, APlace1, APlace2, etat), nullptr);
+        return etat;
+    }
+
+    uint32_t FGroupe = 0, FSalle = 0, FAutre = 0;
+};
+
+TEST_F(ServiceRessourceSalles, ARoomOfAGroupIsUnavailableOnlyWhereItsGroupIs) {
+    EXPECT_EQ(Ajouter(FSalle, {1}, 0, 0, 2, 5), R::RMI_Partielle);
+    EXPECT_TRUE(Lignes(FSalle).isEmpty());
+    EXPECT_EQ(Ajouter(FGroupe, {1, 2}, 0, 0, 0, 9), R::RMI_OK);
+    EXPECT_EQ(Ajouter(FSalle, {1}, 0, 0, 2, 5), R::RMI_OK);
+    EXPECT_EQ(Lignes(FSalle), QStringList{QStringLiteral("2-5 [1]")});
+    // Partly covered: the common places and weeks only.
+    EXPECT_EQ(Ajouter(FAutre, {2, 3}, 0, 0, 8, 12), R::RMI_Partielle);
+    EXPECT_EQ(Lignes(FAutre), QStringList{QStringLiteral("8-9 [2]")});
+    // Per day (days 0 and 1, places 2 to 3): only day 0 is granted.
+    EXPECT_EQ(Ajouter(FAutre, {1}, 0, 1, 2, 3), R::RMI_Partielle);
+    EXPECT_EQ(Lignes(FAutre), (QStringList{QStringLiteral("2-3 [1]"), QStringLiteral("8-9 [2]")}));
+}
+
+TEST_F(ServiceRessourceSalles, ARoomGroupKeepsTheWeeksItsRoomsStillHave) {
+    Ajouter(FGroupe, {1, 2}, 0, 0, 0, 9);
+    Ajouter(FSalle, {1}, 0, 0, 4, 5);
+    // A removal that succeeds is counted as done; the group keeps week 1 on places 4 and 5.
+    EXPECT_EQ(Enlever(FGroupe, {1, 2}, 0, 0, 0, 9), R::RMI_Partielle);
+    EXPECT_EQ(Lignes(FGroupe), QStringList{QStringLiteral("4-5 [1]")});
+    EXPECT_EQ(Enlever(FSalle, {1}, 0, 0, 0, 9), R::RMI_OK);
+    EXPECT_TRUE(Lignes(FSalle).isEmpty());
+}
+
+TEST_F(ServiceRessourceSalles, ArraysAddToTheGroupFirstAndRemoveFromTheRoomsFirst) {
+    const uint32_t tous[] = {FSalle, FGroupe, FAutre};
+    int32_t total = 0, partiel = 0, proteges = 0;
+    FService->AjouterUneDisponibiliteAuTableau(tous, Indispo, {4}, 2, 2, 0, 19, total, partiel, proteges, Continuer);
+    EXPECT_EQ(std::tuple(total, partiel, proteges), std::tuple(3, 0, 0));
+    EXPECT_EQ(Lignes(FSalle), QStringList{QStringLiteral("40-59 [4]")});
+    FService->EnleverUneDisponibiliteDuTableau(tous, Indispo, {4}, 2, 2, 0, 19, total, partiel, proteges, Continuer);
+    EXPECT_EQ(std::tuple(total, partiel, proteges), std::tuple(3, 0, 0));
+    for (const uint32_t r : tous)
+        EXPECT_TRUE(Lignes(r).isEmpty());
+}
+
+TEST_F(ServiceRessourceSalles, LockedWeeksNeverChange) {
+    Xi().ParametresTemps->SetDomaineVerrouillage({3});
+    const uint32_t prof = FBase.AjouterRessource(G::Professeur, QStringLiteral("Martin"));
+    Ajouter(prof, {2, 3}, 1, 1, 0, 1);
+    EXPECT_EQ(Lignes(prof), QStringList{QStringLiteral("20-21 [2]")});
+    Xi().ParametresTemps->SetDomaineVerrouillage({});
+    Ajouter(prof, {3}, 1, 1, 0, 1);
+    Xi().ParametresTemps->SetDomaineVerrouillage({3});
+    Enlever(prof, {2, 3}, 1, 1, 0, 1);
+    EXPECT_EQ(Lignes(prof), QStringList{QStringLiteral("20-21 [3]")});
+}
+
+TEST_F(ServiceRessource, AReservedResourceIsReportedProtectedWithoutRaising) {
+    const uint32_t prof = FBase.AjouterRessource(G::Professeur, QStringLiteral("Martin"));
+    FService->ModifierAccesLimite(prof, TypeProtectionAcces::AccesProtege, 0);
+    ConnecterAvecDroits({17});
+    R etat = R::RMI_OK;
+    const Ref<IResultat> resultat = FService->AjouterUneDisponibilite(prof, Indispo, {1}, 0, 0, 0, 1, etat);
+    EXPECT_EQ(etat, R::RMI_Protege);
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(resultat->GetMessage(), QStringLiteral("Droits insuffisants"));
+    EXPECT_EQ(Xi().XiDisponibiliteRessource->NbArticles(), 0);
+}
+
+TEST_F(ServiceRessource, ProtectionsForAdministratorsOrOneselfAreCancellations) {
+    const uint32_t prof = FBase.AjouterRessource(G::Professeur, QStringLiteral("Martin"));
+    const uint32_t admins = FUtilisateurs.AjouterGroupe(QStringLiteral("Admins"), TypeGenreAutorisation::GA_Admin, {});
+    const uint32_t modif = FUtilisateurs.AjouterGroupe(QStringLiteral("Modif"), TypeGenreAutorisation::GA_Modif, {17});
+    const uint32_t moi = FUtilisateurs.Connecter(modif);
+    const auto copieGroupe = [&](uint32_t AGroupe) {
+        return Xi().XiCopieGroupeUtilisateur->Ajouter(TypeCopieGroupeUtilisateur{0, AGroupe, QStringLiteral("g")});
+    };
+    const uint32_t copieAdmins = copieGroupe(admins), copieModif = copieGroupe(modif);
+    const uint32_t copieMoi = Xi().XiCopieUtilisateur->Ajouter(TypeCopieUtilisateur{0, moi, QStringLiteral("moi"), {}, copieModif});
+    const uint32_t ressources[] = {prof};
+    for (const uint32_t groupe : {copieAdmins}) {
+        const uint32_t groupes[] = {groupe};
+        const Ref<IResultat> resultat = FService->AjouterProtectionsAuTableau(ressources, groupes, {}, Continuer);
+        ASSERT_TRUE(resultat);
+        EXPECT_FALSE(resultat->EstErreur());
+        EXPECT_TRUE(resultat->EstAnnulation());
+    }
+    const uint32_t utilisateurs[] = {copieMoi};
+    const Ref<IResultat> resultat = FService->AjouterProtectionsAuTableau(ressources, {}, utilisateurs, Continuer);
+    ASSERT_TRUE(resultat);
+    EXPECT_FALSE(resultat->EstErreur());
+    EXPECT_EQ(Xi().XiProtectionRessource->NbArticles(), 0);
+    const uint32_t groupes[] = {copieModif};
+    EXPECT_EQ(FService->AjouterProtectionsAuTableau(ressources, groupes, {}, Continuer), nullptr);
+    EXPECT_EQ(Xi().XiProtectionRessource->NbArticles(), 1);
+    // Removing a protection that is not there fails that element.
+    const Ref<IResultat> absent = FService->EnleverProtections(prof, {}, utilisateurs, Continuer);
+    ASSERT_TRUE(absent);
+    EXPECT_TRUE(absent->EstErreur());
+    EXPECT_EQ(FService->EnleverToutesLesProtections(prof, Continuer), nullptr);
+    EXPECT_EQ(Xi().XiProtectionRessource->NbArticles(), 0);
+}
+
+} // namespace
+} // namespace serviceressource_test
+} // namespace zv
