@@ -5,6 +5,7 @@
 
 #include "foundation/core/testsupport.h"
 #include "model/calendars/calendriers.h"
+#include "model/curricula/interfacescursus.h"
 #include "model/courses/protectionscours.h"
 #include "model/links/disponibilites.h"
 #include "model/links/liensressources.h"
@@ -425,6 +426,173 @@ TEST_F(ServiceRessource, ProtectionsForAdministratorsOrOneselfAreCancellations) 
     EXPECT_TRUE(absent->EstErreur());
     EXPECT_EQ(FService->EnleverToutesLesProtections(prof, Continuer), nullptr);
     EXPECT_EQ(Xi().XiProtectionRessource->NbArticles(), 0);
+}
+
+} // namespace
+} // namespace serviceressource_test
+} // namespace zv
+
+namespace zv {
+namespace serviceressource_test {
+namespace {
+
+// ---- Field changes
+
+// The curricula service of a base, as the resource service reaches it: it notes each call.
+class TServiceCursusEssai : public TImplemente<TServiceZV, IServiceRessourceCursus> {
+    ZV_CLASSE(TServiceCursusEssai, TServiceZV)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceCursusEssai(TListeProxiesServicesInvocables* AProxies, TBaseXiZV* ABase) : TImplemente(AProxies, nullptr, ABase) {}
+    void AffecterUnCursusALaRessource(uint32_t, uint32_t, uint32_t, uint32_t&) override {}
+    Ref<IResultat> AffecterUnCursusAuxRessources(std::span<const uint32_t>, uint32_t, uint32_t, TypeOptionOperationTableau) override { return {}; }
+    Ref<IResultat> AffecterLesCursusDeLaRessource(uint32_t ASource, uint32_t ADestination, TypeOptionOperationTableau) override {
+        FAppels.append(QStringLiteral("affecter %1 %2").arg(ASource).arg(ADestination));
+        return {};
+    }
+    void AffecterLesNumerosCursusParPeriode(uint32_t, std::span<const uint32_t>, std::span<const uint32_t>) override {}
+    void PersonnaliserLeCursus(uint32_t, uint32_t, uint32_t, bool) override {}
+    Ref<IResultat> PersonnaliserTableauCursus(std::span<const uint32_t>, uint32_t, uint32_t, bool, TypeOptionOperationTableau) override { return {}; }
+    Ref<IResultat> PersonnaliserCursusDeRessourcesEtTypeTableau(std::span<const uint32_t>, uint32_t, bool, TypeOptionOperationTableau) override { return {}; }
+    Ref<IResultat> EnleverCursusAuxRessourcesTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) override { return {}; }
+    Ref<IResultat> EnleverTousLesCursusDeLaRessource(uint32_t ARessource, TypeOptionOperationTableau) override {
+        FAppels.append(QStringLiteral("enlever %1").arg(ARessource));
+        return {};
+    }
+    Ref<IResultat> EnleverTousLesCursusAuTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { return {}; }
+    Ref<IResultat> EnleverToutesLesPersonnalisationsDApportCursus(uint32_t, TypeOptionOperationTableau) override { return {}; }
+    void ModifierCursusDeRessourcePourPeriode(uint32_t, uint32_t, uint32_t) override {}
+    QStringList FAppels;
+
+protected:
+    void RecenserProxies() override {
+        RecenserProxyGenerique(InfoServiceInvocable<IServiceRessourceCursus>().get(), CTypesDeClientServiceZV);
+    }
+};
+
+TEST_F(ServiceRessource, NamesAndCodesStayUniqueInTheirPartition) {
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    const uint32_t p1 = Partition(classe, QStringLiteral("P1"));
+    const uint32_t p2 = Partition(classe, QStringLiteral("P2"));
+    const uint32_t a = Creer(G::TD, QStringLiteral("A"), p1);
+    Creer(G::TD, QStringLiteral("B"), p1);
+    Creer(G::TD, QStringLiteral("C"), p2);
+    FService->ModifierNom(a, QStringLiteral("C"));
+    EXPECT_EQ(Ressource(a).Nom, QStringLiteral("C"));
+    // The relation rows carry the new name.
+    const uint32_t relation = Xi().XiRelationRessources->RelationDeRessources(G::Classe, classe, G::TD, a);
+    EXPECT_EQ(Xi().XiRelationRessources->ArticleExistant(relation).NomRessource2, QStringLiteral("C"));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierNom(a, QStringLiteral("B")); }), QStringLiteral("Cet article existe déjà"));
+    ConnecterAvecDroits({});
+    FService->ModifierNom(a, QStringLiteral("C")); // unchanged: no right asked
+    EXPECT_EQ(MessageDe([&] { FService->ModifierCode(a, QStringLiteral("X")); }), QStringLiteral("Droits insuffisants"));
+}
+
+TEST_F(ServiceRessource, LimitsAndCapacities) {
+    const uint32_t prof = Creer(G::Professeur, QStringLiteral("Martin"));
+    FService->ModifierMaxHeuresJour(prof, 20);
+    EXPECT_EQ(Ressource(prof).MaxHeuresJour, 20);
+    EXPECT_EQ(MessageDe([&] { FService->ModifierMaxHeuresJour(prof, 21); }), QStringLiteral("Modification impossible"));
+    FService->ModifierMaxHeuresHebdo(prof, 120);
+    EXPECT_EQ(MessageDe([&] { FService->ModifierMaxHeuresHebdo(prof, 121); }), QStringLiteral("Modification impossible"));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierEffectifSaisi(prof, 3); }), QStringLiteral("Contexte d'appel incorrect"));
+
+    const uint32_t groupe = FBase.AjouterRessource(G::Salle, QStringLiteral("Amphis"), 2);
+    const uint32_t s30 = FBase.AjouterRessource(G::Salle, QStringLiteral("S30"));
+    const uint32_t s50 = FBase.AjouterRessource(G::Salle, QStringLiteral("S50"));
+    for (const uint32_t salle : {s30, s50}) {
+        uint32_t numero = 0;
+        static_cast<TServiceRessource*>(FService.get())->CreerRelationRessources(groupe, salle, numero);
+    }
+    // Capacities as a base holds them: a group of 20 with rooms of 30 and 50.
+    for (const auto& [salle, capacite] : {std::pair(groupe, 20), std::pair(s30, 30), std::pair(s50, 50)}) {
+        TypeRessource r = Ressource(salle);
+        r.EffectifSaisi = capacite;
+        Xi().XiRessource->ModifierArticle(salle, r);
+    }
+    EXPECT_EQ(MessageDe([&] { FService->ModifierEffectifSaisi(groupe, 40); }), QStringLiteral("Modification impossible"));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierEffectifSaisi(groupe, 0); }), QStringLiteral("Modification impossible"));
+    FService->ModifierEffectifSaisi(groupe, 30);
+    EXPECT_EQ(MessageDe([&] { FService->ModifierEffectifSaisi(s50, 20); }), QStringLiteral("Modification impossible"));
+    FService->ModifierEffectifSaisi(s50, 0); // unlimited
+    EXPECT_EQ(Ressource(s50).EffectifSaisi, 0);
+    EXPECT_EQ(MessageDe([&] { FService->ModifierEffectifSaisi(s30, 100000); }), QStringLiteral("Modification impossible"));
+}
+
+TEST_F(ServiceRessource, AnotherCalendarRemovesTheCurricula) {
+    const Ref<TServiceCursusEssai> cursus = CreerService<TServiceCursusEssai>(&FBase.FProxies, &Xi());
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    const uint32_t td = Creer(G::TD, QStringLiteral("G1"), Partition(classe, QStringLiteral("P")));
+    EXPECT_EQ(cursus->FAppels, QStringList{QStringLiteral("affecter %1 %2").arg(classe).arg(td)});
+    cursus->FAppels.clear();
+    FService->ModifierCalendrier(classe, Ressource(classe).NumeroCalendrier);
+    FService->ModifierCalendrier(classe, 0); // the default one, the same
+    EXPECT_TRUE(cursus->FAppels.isEmpty());
+    TypeCalendrier autre;
+    autre.Libelle = QStringLiteral("Semestre");
+    const uint32_t calendrier = Xi().XiCalendrier->Ajouter(autre);
+    FService->ModifierCalendrier(classe, calendrier);
+    EXPECT_EQ(Ressource(classe).NumeroCalendrier, calendrier);
+    EXPECT_EQ(cursus->FAppels, QStringList{QStringLiteral("enlever %1").arg(classe)});
+    const uint32_t prof = Creer(G::Professeur, QStringLiteral("Martin"));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierCalendrier(prof, calendrier); }), QStringLiteral("Contexte d'appel incorrect"));
+}
+
+TEST_F(ServiceRessource, IdentifiersAreUniquePerKindAndSharedAcrossPromotionKinds) {
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    const uint32_t td = Creer(G::TD, QStringLiteral("G1"), Partition(classe, QStringLiteral("P")));
+    const uint32_t prof1 = Creer(G::Professeur, QStringLiteral("Martin"));
+    const uint32_t prof2 = Creer(G::Professeur, QStringLiteral("Durand"));
+    FService->ModifierIdentifiant(td, QStringLiteral("ID-1"));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierIdentifiant(classe, QStringLiteral("ID-1")); }),
+              QStringLiteral("Modification impossible"));
+    FService->ModifierIdentifiant(prof1, QStringLiteral("ID-1")); // another kind
+    EXPECT_EQ(MessageDe([&] { FService->ModifierIdentifiant(prof2, QStringLiteral("ID-1")); }),
+              QStringLiteral("Cet identifiant est déjà affecté à un autre élément"));
+    EXPECT_TRUE(Ressource(prof2).Identifiant.isEmpty());
+    const uint32_t deux[] = {prof1, td};
+    EXPECT_EQ(FService->EffacerIdentifiantTableau(deux, Continuer), nullptr);
+    EXPECT_TRUE(Ressource(td).Identifiant.isEmpty());
+    // Modifier: the right and the rules of the stored kind; no change of kind.
+    TypeRessource fiche = Ressource(prof2);
+    fiche.Identifiant = QStringLiteral("ID-2");
+    FService->Modifier(prof2, fiche);
+    EXPECT_EQ(Ressource(prof2).Identifiant, QStringLiteral("ID-2"));
+    fiche = Ressource(prof1);
+    fiche.Identifiant = QStringLiteral("ID-2");
+    EXPECT_EQ(MessageDe([&] { FService->Modifier(prof1, fiche); }), QStringLiteral("Cet identifiant est déjà affecté à un autre élément"));
+    fiche = Ressource(prof1);
+    fiche.Nom = QStringLiteral("Durand");
+    EXPECT_EQ(MessageDe([&] { FService->Modifier(prof1, fiche); }), QStringLiteral("Cet article existe déjà"));
+    fiche = Ressource(prof1);
+    fiche.Genre = G::Salle;
+    ConnecterAvecDroits({29});
+    EXPECT_EQ(MessageDe([&] { FService->Modifier(prof1, fiche); }), QStringLiteral("Contexte d'appel incorrect"));
+    fiche.Genre = G::Professeur;
+    EXPECT_EQ(MessageDe([&] { FService->Modifier(prof1, fiche); }), QStringLiteral("Droits insuffisants"));
+    EXPECT_EQ(Ressource(prof1).Genre, G::Professeur);
+}
+
+TEST_F(ServiceRessource, ColoursLoginsAndPasswords) {
+    const uint32_t prof = Creer(G::Professeur, QStringLiteral("Martin"));
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    const uint32_t deux[] = {prof, classe};
+    EXPECT_EQ(FService->ModifierCouleurTableau(deux, 0x445566, Continuer), nullptr);
+    EXPECT_EQ(Ressource(prof).Couleur, 0x112233u);
+    EXPECT_EQ(Ressource(classe).Couleur, 0x445566u);
+    TypeLoginChiffre blancs;
+    blancs.SetLoginEnClair(QStringLiteral("   "));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierIdentifiantConnexion(prof, blancs); }), QStringLiteral("Modification impossible"));
+    TypeLoginChiffre pris;
+    pris.SetLoginEnClair(QStringLiteral("Le Goff"));
+    Creer(G::Professeur, QStringLiteral("LeGoff"));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierIdentifiantConnexion(prof, pris); }),
+              QStringLiteral("Cet identifiant est déjà utilisé !"));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierIdentifiantConnexion(classe, pris); }), QStringLiteral("Droits insuffisants"));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierMotDePasse(prof, MotDePasseChiffreDepuisTexte(QStringLiteral("1234567")), false); }),
+              QStringLiteral("Modification impossible"));
+    EXPECT_EQ(MessageDe([&] { FService->ModifierMotDePasse(classe, MotDePasseChiffreDepuisTexte(QStringLiteral("12345678")), false); }),
+              QStringLiteral("Contexte d'appel incorrect"));
 }
 
 } // namespace
