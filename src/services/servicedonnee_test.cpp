@@ -261,6 +261,31 @@ TEST_F(ServiceDonnee, LinkCheck) {
     EXPECT_FALSE(TServiceDonnee::EmploisDuTempsCompatibles(&Xi(), td, autreTD, TDateTime(), TDateTime(), true));
 }
 
+TEST_F(ServiceDonnee, CoursesOnUnavailabilitiesOfAPromotionCountForItsTDGroups) {
+    const uint32_t classe = FBase.AjouterRessource(TypeGenreRessource::Classe, QStringLiteral("L1"));
+    const uint32_t partition = Xi().XiPartition->Ajouter(TypePartition{0, QStringLiteral("P"), classe, 0});
+    const uint32_t td = FBase.AjouterRessource(TypeGenreRessource::TD, QStringLiteral("TD1"));
+    Xi().XiRelationRessourcePartition->Ajouter(TypeRelationRessourcePartition{0, td, partition});
+    Ref<IResultat> resultat;
+    FService->AjouterDisponibiliteRessource(classe, 10, 12, {2}, Indispo, resultat);
+    const auto cours = [&](int32_t APlace, const TypeDomaine& ADomaine) {
+        const uint32_t numero = FBase.AjouterCours([&](TypeCours& c) {
+            c.Place = APlace;
+            c.Duree = 2;
+            c.DomaineCours = ADomaine;
+        });
+        FBase.Relier(numero, FProf, ADomaine);
+        return numero;
+    };
+    cours(12, {1});  // other weeks
+    cours(13, {2});  // other places
+    cours(500, {2}); // not placed in the grid
+    EXPECT_TRUE(TServiceDonnee::RessourceSansCoursSurIndisponibilites(&Xi(), td, FProf));
+    cours(11, {2, 3});
+    EXPECT_FALSE(TServiceDonnee::RessourceSansCoursSurIndisponibilites(&Xi(), td, FProf));
+    EXPECT_TRUE(TServiceDonnee::RessourceSansCoursSurIndisponibilites(&Xi(), FProf, td));
+}
+
 } // namespace
 } // namespace servicedonnee_test
 } // namespace zv
