@@ -12,6 +12,7 @@
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
 #include "model/links/servicepartition.h"
+#include "model/resources/servicesressource.h"
 #include "model/documents/fichierexterne.h"
 #include "model/parameters/parametretype.h"
 #include "stored/initialisation.h"
@@ -32,6 +33,7 @@ void InitialiserModele() {
     DeclarerServicesLibellesHeures();
     DeclarerServicesMessages();
     DeclarerServicePartition();
+    DeclarerServiceRessource();
     DeclarerMetaInfoClasse(TOrdreRechercherInfosArchive::Classe());
 }
 

@@ -8,6 +8,7 @@
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
 #include "services/servicefichierexterneserveur.h"
+#include "services/serviceressource.h"
 
 namespace zv {
 
@@ -17,6 +18,8 @@ namespace initialisationservices {
 void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi) {
     if (ABaseXi.XiFichierExterne)
         RecenserServiceFichierExterneServeur(&AListe, ABaseXi.XiFichierExterne, &ABaseXi);
+    if (ABaseXi.XiRessource)
+        RecenserServiceRessource(&AListe, &ABaseXi);
 }
 
 } // namespace initialisationservices

@@ -12,6 +12,7 @@
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
+#include "model/resources/servicesressource.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceLettreTypeServeur>(), "IServiceLettreTypeServeur", 1, "RecupererStreamFichier", "RecupererStreamFichier"},
         {InfoServiceInvocable<IServiceSMSEnvoyeCP>(), "IServiceSMSEnvoyeCP", 6, "ModifierSMSType", "SupprimerTous"},
         {InfoServiceInvocable<IServiceSMSTypeCP>(), "IServiceSMSTypeCP", 6, "ModifierLibelle", "Supprimer"},
+        {InfoServiceInvocable<IServiceRessource>(), "IServiceRessource", 66, "CreerRessource", "RepartirTDDePartitionDansRegroupement"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);
@@ -67,6 +69,17 @@ TEST(InterfacesServices, CourseServiceOperationsInPlaceOrder) {
     EXPECT_EQ(info->GetInfoMethodeDIndice(47)->FNom, QStringLiteral("SupprimerTableau"));
     EXPECT_EQ(info->GetInfoMethodeDIndice(49)->FNom, QStringLiteral("CompacterTableau"));
     EXPECT_EQ(info->GetInfoMethodeDIndice(56)->FNom, QStringLiteral("CreerRelationCours"));
+}
+
+TEST(InterfacesServices, ResourceServiceOperationsInSlotOrder) {
+    const Ref<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceRessource>();
+    EXPECT_EQ(GUIDToString(info->GetGuid()), QStringLiteral("{32B01E50-A3AD-4153-90CA-120E403F01B4}"));
+    // Slot n is method n.
+    EXPECT_EQ(info->GetInfoMethodeDIndice(12)->FNom, QStringLiteral("Modifier"));
+    EXPECT_EQ(info->GetInfoMethodeDIndice(37)->FNom, QStringLiteral("AjouterUneDisponibilite"));
+    EXPECT_EQ(info->GetInfoMethodeDIndice(42)->FNom, QStringLiteral("Supprimer"));
+    EXPECT_EQ(info->GetInfoMethodeDIndice(58)->FNom, QStringLiteral("ModifierIdentifiantConnexion"));
+    EXPECT_EQ(info->GetInfoMethodeDIndice(65)->FNom, QStringLiteral("GenererAutomatiquementMotDePasseTableau"));
 }
 
 TEST(InterfacesServices, DiagnosticParametersClearedAcceptOnlyOverridableSymptoms) {

@@ -71,7 +71,7 @@ void TNetLibelleRessource<TNet>::NetVersArticle(const TNet& AArticleNet, TNet&, 
             IdentVersNumero(xi, netlibelles::IdentResource(AArticleNet), true, nullptr, AErreur);
         if (numero != 0) {
             try {
-                CreerServiceRessource(xi)->ModifierLibelleLong(numero, AArticleNet.NomComplet);
+                ModifierLibelleLongRessource(xi, numero, AArticleNet.NomComplet);
             } catch (const Exception&) {
             }
         }
