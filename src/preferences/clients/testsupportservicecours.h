@@ -8,6 +8,12 @@
 
 #include <QtCore/QStringList>
 
+// Every operation only notes its name, so its parameters go unused.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#endif
+
 namespace zv::test {
 
 class TServiceCoursEssai : public TImplemente<TServiceInvocable, IServiceCours> {
@@ -87,3 +93,7 @@ protected:
 };
 
 } // namespace zv::test
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif

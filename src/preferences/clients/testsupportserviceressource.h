@@ -8,6 +8,12 @@
 
 #include <QtCore/QStringList>
 
+// The test services mostly note what was called, so their parameters often go unused.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#endif
+
 namespace zv::test {
 
 class TServiceRessourceEssai : public TImplemente<TServiceInvocable, IServiceRessource> {
@@ -89,3 +95,7 @@ protected:
 };
 
 } // namespace zv::test
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif

@@ -8,6 +8,12 @@
 
 #include <QtCore/QStringList>
 
+// The test services mostly note what was called, so their parameters often go unused.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#endif
+
 namespace zv::test {
 
 class TServiceEntrepriseEssai : public TImplemente<TServiceInvocable, IServiceEntreprise> {
@@ -114,3 +120,7 @@ protected:
 };
 
 } // namespace zv::test
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
