@@ -11,6 +11,12 @@
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
+#include "model/families/servicessousfamille.h"
+#include "model/grading/creationsnotation.h"
+#include "model/messages/servicesmessages.h"
+#include "model/publication/servicespublication.h"
+#include "model/statuses/servicesstatutprofesseur.h"
+#include "model/subjects/netponderation.h"
 #include "model/documents/fichierexterne.h"
 #include "model/parameters/parametretype.h"
 #include "stored/initialisation.h"
@@ -30,6 +36,12 @@ void InitialiserModele() {
     DeclarerServicesReservations();
     DeclarerServicesLibellesHeures();
     DeclarerServicesMessages();
+    DeclarerServicesModelesMessages();
+    DeclarerServiceSousFamille();
+    DeclarerServiceCalendrierNotation();
+    DeclarerServicePublicationSurInternet();
+    DeclarerServiceStatutProfesseur();
+    DeclarerServicePonderation();
     DeclarerMetaInfoClasse(TOrdreRechercherInfosArchive::Classe());
 }
 

@@ -12,6 +12,12 @@
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
+#include "model/families/servicessousfamille.h"
+#include "model/grading/creationsnotation.h"
+#include "model/messages/servicesmessages.h"
+#include "model/publication/servicespublication.h"
+#include "model/statuses/servicesstatutprofesseur.h"
+#include "model/subjects/netponderation.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +55,15 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceLettreTypeServeur>(), "IServiceLettreTypeServeur", 1, "RecupererStreamFichier", "RecupererStreamFichier"},
         {InfoServiceInvocable<IServiceSMSEnvoyeCP>(), "IServiceSMSEnvoyeCP", 6, "ModifierSMSType", "SupprimerTous"},
         {InfoServiceInvocable<IServiceSMSTypeCP>(), "IServiceSMSTypeCP", 6, "ModifierLibelle", "Supprimer"},
+        {InfoServiceInvocable<IServiceLettreEnvoyee>(), "IServiceLettreEnvoyee", 12, "ModifierLettreType", "GererSuppressionCibleOuDestinataire"},
+        {InfoServiceInvocable<IServiceSMSEnvoye>(), "IServiceSMSEnvoye", 8, "ModifierSMSType", "GererSuppressionCibleOuDestinataire"},
+        {InfoServiceInvocable<IServiceLettreType>(), "IServiceLettreType", 17, "ModifierNomFichier", "ModifierCategorie"},
+        {InfoServiceInvocable<IServiceSMSType>(), "IServiceSMSType", 10, "ModifierLibelle", "ModifierCategorie"},
+        {InfoServiceInvocable<IServiceSousFamille>(), "IServiceSousFamille", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceCalendrierNotation>(), "IServiceCalendrierNotation", 6, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServicePublicationSurInternet>(), "IServicePublicationSurInternet", 5, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceStatutProfesseur>(), "IServiceStatutProfesseur", 14, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServicePonderation>(), "IServicePonderation", 4, "CreerPonderation", "SupprimerTableauPonderations"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);

@@ -1,5 +1,6 @@
 #include "model/grading/creationsnotation.h"
 
+#include "model/base/servicesminimaux.h"
 #include "model/grading/devoirs.h"
 #include "records/transactions/transactionportee.h"
 
@@ -51,20 +52,33 @@ public:
         transactionCalendriers.Valider();
     }
 
-    void ModifierProprioCalendriers(const TCardinalDynArray& ACalendriers, uint32_t ACopieUtilisateur) override {
-        for (uint32_t numero : ACalendriers) {
+    // A refused calendar is skipped, unless AOption asks to stop at the first failure; no result.
+    Ref<IResultat> ModifierProprioCalendriers(std::span<const uint32_t> ATableauCalendriersNotation,
+                                              uint32_t ANumeroCopieUtilisateur, TypeOptionOperationTableau AOption) override {
+        for (uint32_t numero : ATableauCalendriersNotation) {
             TypeCalendrierNotation calendrier;
-            if (!FCalendriers->Lire(numero, calendrier))
+            if (!FCalendriers->Lire(numero, calendrier)) {
+                if (AOption == TypeOptionOperationTableau::OOT_AnnulerSiErreur)
+                    FCalendriers->ArticleExistant(numero);
                 continue;
-            calendrier.Proprietaire = ACopieUtilisateur;
+            }
+            calendrier.Proprietaire = ANumeroCopieUtilisateur;
             try {
                 TTransactionPortee transaction(*FCalendriers);
                 FCalendriers->ModifierArticle(numero, calendrier);
                 transaction.Valider();
             } catch (const Exception&) {
+                if (AOption == TypeOptionOperationTableau::OOT_AnnulerSiErreur)
+                    throw;
             }
         }
+        return nullptr;
     }
+
+    void Creer(const QString&, uint32_t&) override { OperationNonAssuree("IServiceCalendrierNotation", "Creer"); }
+    Ref<IResultat> DupliquerTableau(std::span<const uint32_t>, TCardinalDynArray&, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceCalendrierNotation", "DupliquerTableau"); }
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceCalendrierNotation", "ModifierLibelle"); }
+    Ref<IResultat> Supprimer(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceCalendrierNotation", "Supprimer"); }
 
 private:
     TXiCalendrierNotation* FCalendriers;
@@ -99,6 +113,10 @@ Ref<IServiceCalendrierNotation> CreerServiceCalendrierNotation(TXiCalendrierNota
 
 Ref<IServiceDecision> CreerServiceDecision(TXiDecision* ADecisions) {
     return Creer<creationsnotation::TServiceDecisionMinimal>(ADecisions);
+}
+
+void DeclarerServiceCalendrierNotation() {
+    DeclarerServiceInvocable<IServiceCalendrierNotation, TRelaisServiceCalendrierNotation>();
 }
 
 } // namespace zv
