@@ -11,6 +11,8 @@
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
+#include "model/calendars/servicescalendriers.h"
+#include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
 #include "model/grading/creationsnotation.h"
 #include "model/messages/servicesmessages.h"
@@ -38,6 +40,8 @@ void InitialiserModele() {
     DeclarerServicesMessages();
     DeclarerServicesModelesMessages();
     DeclarerServiceSousFamille();
+    DeclarerServiceFamille();
+    DeclarerServicesCalendriers();
     DeclarerServiceCalendrierNotation();
     DeclarerServicePublicationSurInternet();
     DeclarerServiceStatutProfesseur();

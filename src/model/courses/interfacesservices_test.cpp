@@ -12,6 +12,8 @@
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
+#include "model/calendars/servicescalendriers.h"
+#include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
 #include "model/grading/creationsnotation.h"
 #include "model/messages/servicesmessages.h"
@@ -64,6 +66,9 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServicePublicationSurInternet>(), "IServicePublicationSurInternet", 5, "Creer", "Supprimer"},
         {InfoServiceInvocable<IServiceStatutProfesseur>(), "IServiceStatutProfesseur", 14, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServicePonderation>(), "IServicePonderation", 4, "CreerPonderation", "SupprimerTableauPonderations"},
+        {InfoServiceInvocable<IServiceCalendrier>(), "IServiceCalendrier", 9, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServicePeriode>(), "IServicePeriode", 8, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceFamille>(), "IServiceFamille", 17, "Creer", "EnleverGenre"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);
