@@ -14,6 +14,7 @@
 #include "model/calendars/servicescalendriers.h"
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
+#include "model/people/serviceseleve.h"
 #include "model/grading/creationsnotation.h"
 #include "model/messages/servicesmessages.h"
 #include "model/publication/servicespublication.h"
@@ -41,6 +42,7 @@ void InitialiserModele() {
     DeclarerServicesModelesMessages();
     DeclarerServiceSousFamille();
     DeclarerServiceFamille();
+    DeclarerServiceEleve();
     DeclarerServicesCalendriers();
     DeclarerServiceCalendrierNotation();
     DeclarerServicePublicationSurInternet();

@@ -15,6 +15,7 @@
 #include "model/calendars/servicescalendriers.h"
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
+#include "model/people/serviceseleve.h"
 #include "model/grading/creationsnotation.h"
 #include "model/messages/servicesmessages.h"
 #include "model/publication/servicespublication.h"
@@ -69,6 +70,7 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceCalendrier>(), "IServiceCalendrier", 9, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServicePeriode>(), "IServicePeriode", 8, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceFamille>(), "IServiceFamille", 17, "Creer", "EnleverGenre"},
+        {InfoServiceInvocable<IServiceEleve>(), "IServiceEleve", 78, "Creer", "SupprimerTableauRelationsRessourceEleve"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);
