@@ -15,6 +15,13 @@
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
 #include "model/people/serviceseleve.h"
+#include "model/curricula/interfacesdocumentsjoints.h"
+#include "model/documents/interfacessignatures.h"
+#include "model/grading/interfaceshistorique.h"
+#include "model/grading/interfacesnotes.h"
+#include "model/panels/interfacespanneaux.h"
+#include "model/people/interfacesphotos.h"
+#include "model/staffing/interfacespersonnel.h"
 #include "model/grading/creationsnotation.h"
 #include "model/messages/servicesmessages.h"
 #include "model/publication/servicespublication.h"
@@ -43,6 +50,13 @@ void InitialiserModele() {
     DeclarerServiceSousFamille();
     DeclarerServiceFamille();
     DeclarerServiceEleve();
+    DeclarerServicePersonnel();
+    DeclarerServicesPhotos();
+    DeclarerServicePanneauLumineux();
+    DeclarerServicesDocumentsJoints();
+    DeclarerServicesNotes();
+    DeclarerServicesHistorique();
+    DeclarerServicesSignatures();
     DeclarerServicesCalendriers();
     DeclarerServiceCalendrierNotation();
     DeclarerServicePublicationSurInternet();

@@ -16,6 +16,13 @@
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
 #include "model/people/serviceseleve.h"
+#include "model/curricula/interfacesdocumentsjoints.h"
+#include "model/documents/interfacessignatures.h"
+#include "model/grading/interfaceshistorique.h"
+#include "model/grading/interfacesnotes.h"
+#include "model/panels/interfacespanneaux.h"
+#include "model/people/interfacesphotos.h"
+#include "model/staffing/interfacespersonnel.h"
 #include "model/grading/creationsnotation.h"
 #include "model/messages/servicesmessages.h"
 #include "model/publication/servicespublication.h"
@@ -71,6 +78,29 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServicePeriode>(), "IServicePeriode", 8, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceFamille>(), "IServiceFamille", 17, "Creer", "EnleverGenre"},
         {InfoServiceInvocable<IServiceEleve>(), "IServiceEleve", 78, "Creer", "SupprimerTableauRelationsRessourceEleve"},
+        {InfoServiceInvocable<IServicePersonnel>(), "IServicePersonnel", 22, "Creer", "EffacerIdentifiantCASTableau"},
+        {InfoServiceInvocable<IServicePhoto>(), "IServicePhoto", 4, "CreerEtAffecterPhotoIndividu", "SupprimerPhotosTableauIndividus"},
+        {InfoServiceInvocable<IServicePhotoServeur>(), "IServicePhotoServeur", 3, "LirePhotoIndividu", "FiltrerIndividusAvecPhoto"},
+        {InfoServiceInvocable<IServicePanneauLumineux>(), "IServicePanneauLumineux", 19, "Creer", "ModifierPublication"},
+        {InfoServiceInvocable<IServiceDocumentJointServeur>(), "IServiceDocumentJointServeur", 1, "RecupererDocumentJointClient", "RecupererDocumentJointClient"},
+        {InfoServiceInvocable<IServiceDocumentJoint>(), "IServiceDocumentJoint", 6, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceNoteDEleve>(), "IServiceNoteDEleve", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceDecision>(), "IServiceDecision", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceGenreNotation>(), "IServiceGenreNotation", 3, "ModifierLibelle", "ModifierAbreviation"},
+        {InfoServiceInvocable<IServiceEleveHistorique>(), "IServiceEleveHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRessourceHistorique>(), "IServiceRessourceHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceMoyenneHistorique>(), "IServiceMoyenneHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriqueRessourceEleve>(), "IServiceRelationHistoriqueRessourceEleve", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriqueRessourcePeriodeNotation>(), "IServiceRelationHistoriqueRessourcePeriodeNotation", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriquePeriodeNotationModuleNotation>(), "IServiceRelationHistoriquePeriodeNotationModuleNotation", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriquePeriodeNotationServiceNotation>(), "IServiceRelationHistoriquePeriodeNotationServiceNotation", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriqueServiceNotationModuleNotation>(), "IServiceRelationHistoriqueServiceNotationModuleNotation", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceServiceNotationHistorique>(), "IServiceServiceNotationHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceModuleNotationHistorique>(), "IServiceModuleNotationHistorique", 4, "Creer", "SupprimerAnneeDeRessource"},
+        {InfoServiceInvocable<IServicePeriodeNotationHistorique>(), "IServicePeriodeNotationHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceSignatureCP>(), "IServiceSignatureCP", 4, "Creer", "_Supprimer"},
+        {InfoServiceInvocable<IServiceSignature>(), "IServiceSignature", 5, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceCalendrierNotationHistorique>(), "IServiceCalendrierNotationHistorique", 2, "Creer", "Supprimer"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);

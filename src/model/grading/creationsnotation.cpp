@@ -90,15 +90,18 @@ class TServiceDecisionMinimal : public TImplemente<TObjetInterfacable, IServiceD
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceDecisionMinimal(TXiDecision* ADecisions) : TImplemente(true), FDecisions(ADecisions) {}
-    uint32_t Creer(const QString& ALibelle) override {
+    void Creer(const QString& ALibelle, uint32_t& ANumeroCree) override {
         TypeDecision decision;
         FDecisions->InitialiserArticle(decision);
         decision.Libelle = ALibelle;
         TTransactionPortee transaction(*FDecisions);
-        const uint32_t numero = FDecisions->Ajouter(decision);
+        ANumeroCree = FDecisions->Ajouter(decision);
         transaction.Valider();
-        return numero;
     }
+
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceDecision", "ModifierLibelle"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceDecision", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceDecision", "SupprimerTableau"); }
 
 private:
     TXiDecision* FDecisions;
@@ -117,6 +120,7 @@ Ref<IServiceDecision> CreerServiceDecision(TXiDecision* ADecisions) {
 
 void DeclarerServiceCalendrierNotation() {
     DeclarerServiceInvocable<IServiceCalendrierNotation, TRelaisServiceCalendrierNotation>();
+    DeclarerServiceInvocable<IServiceDecision, TRelaisServiceDecision>();
 }
 
 } // namespace zv

@@ -1,7 +1,8 @@
 #pragma once
-// The creations the initial rows and converters of the grading tables go through. The service
-// layer gives the full services; what stands here is the least they do: checked changes in a
-// transaction of the table.
+// The grading-calendar and jury-decision services' interfaces, in slot order, and the least services
+// the initial rows and converters of the grading tables go through: checked changes in a
+// transaction of the table, the other operations refused until the service layer's own services
+// take the interfaces over.
 
 #include "foundation/arrays/dynarray.h"
 #include "foundation/core/objetinterfacable.h"
@@ -50,8 +51,24 @@ public:
 class IServiceDecision : public virtual IInterface {
 public:
     static constexpr TGUID IID = Guid("{B27E0C94-3F6D-48A1-9E5C-0D4A8B1F7263}");
-    // The new decision's number; raises when the table refuses it.
-    virtual uint32_t Creer(const QString& ALibelle) = 0;
+    virtual void Creer(const QString& ALibelle, uint32_t& ANumeroCree) = 0;
+    virtual void ModifierLibelle(uint32_t ANumeroDecision, const QString& ALibelle) = 0;
+    virtual void Supprimer(uint32_t ANumeroDecision) = 0;
+    virtual Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauDecisions, TypeOptionOperationTableau AOption) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceDecision,
+    ZV_METHODE(Creer, "ALibelle", Sortant("ANumeroCree")),
+    ZV_METHODE(ModifierLibelle, "ANumeroDecision", "ALibelle"),
+    ZV_METHODE(Supprimer, "ANumeroDecision"),
+    ZV_METHODE(SupprimerTableau, "ATableauDecisions", "AOption"))
+
+class TRelaisServiceDecision : public TRelaisServiceInvocable<IServiceDecision> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void Creer(const QString& ALibelle, uint32_t& ANumeroCree) override { Relayer<0>(ALibelle, ANumeroCree); }
+    void ModifierLibelle(uint32_t ANumeroDecision, const QString& ALibelle) override { Relayer<1>(ANumeroDecision, ALibelle); }
+    void Supprimer(uint32_t ANumeroDecision) override { Relayer<2>(ANumeroDecision); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauDecisions, TypeOptionOperationTableau AOption) override { return Relayer<3>(ATableauDecisions, AOption); }
 };
 
 Ref<IServiceCalendrierNotation> CreerServiceCalendrierNotation(TXiCalendrierNotation* ACalendriers,
