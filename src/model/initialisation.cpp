@@ -15,6 +15,12 @@
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
 #include "model/people/serviceseleve.h"
+#include "model/absences/interfacesannulations.h"
+#include "model/absences/servicesabsences.h"
+#include "model/calendars/interfacesjoursferies.h"
+#include "model/courses/servicesmodelecours.h"
+#include "model/curricula/interfacesprogrammes.h"
+#include "model/resources/interfacessites.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/documents/interfacessignatures.h"
 #include "model/grading/interfaceshistorique.h"
@@ -57,6 +63,12 @@ void InitialiserModele() {
     DeclarerServicesNotes();
     DeclarerServicesHistorique();
     DeclarerServicesSignatures();
+    DeclarerServicesMotifs();
+    DeclarerServiceModeleCours();
+    DeclarerServiceSite();
+    DeclarerServicesProgrammes();
+    DeclarerServiceAnnulationCours();
+    DeclarerServiceJourFerie();
     DeclarerServicesCalendriers();
     DeclarerServiceCalendrierNotation();
     DeclarerServicePublicationSurInternet();

@@ -16,6 +16,12 @@
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
 #include "model/people/serviceseleve.h"
+#include "model/absences/interfacesannulations.h"
+#include "model/absences/servicesabsences.h"
+#include "model/calendars/interfacesjoursferies.h"
+#include "model/courses/servicesmodelecours.h"
+#include "model/curricula/interfacesprogrammes.h"
+#include "model/resources/interfacessites.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/documents/interfacessignatures.h"
 #include "model/grading/interfaceshistorique.h"
@@ -101,6 +107,17 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceSignatureCP>(), "IServiceSignatureCP", 4, "Creer", "_Supprimer"},
         {InfoServiceInvocable<IServiceSignature>(), "IServiceSignature", 5, "Creer", "Supprimer"},
         {InfoServiceInvocable<IServiceCalendrierNotationHistorique>(), "IServiceCalendrierNotationHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceSite>(), "IServiceSite", 10, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceMotifAnnulation>(), "IServiceMotifAnnulation", 11, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceMotifAbsence>(), "IServiceMotifAbsence", 15, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceIncompatibiliteMatieres>(), "IServiceIncompatibiliteMatieres", 5, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceJourFerie>(), "IServiceJourFerie", 4, "Ajouter", "SupprimerHorsDates"},
+        {InfoServiceInvocable<IServiceLibelleSequence>(), "IServiceLibelleSequence", 10, "ModifierLibelle", "ModifierTableauVisibleImpressionPlanning"},
+        {InfoServiceInvocable<IServiceProgramme>(), "IServiceProgramme", 7, "Creer", "EnleverLeServiceAssocieI"},
+        {InfoServiceInvocable<IServiceProgrammeContenu>(), "IServiceProgrammeContenu", 11, "Creer", "EnleverURLs"},
+        {InfoServiceInvocable<IServiceModeleCours>(), "IServiceModeleCours", 24, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceRelationEleveResponsable>(), "IServiceRelationEleveResponsable", 6, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAnnulationCours>(), "IServiceAnnulationCours", 5, "ModifierMotif", "SupprimerTableau"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);
