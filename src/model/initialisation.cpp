@@ -13,6 +13,28 @@
 #include "model/internships/interfacesstages.h"
 #include "model/links/servicepartition.h"
 #include "model/resources/servicesressource.h"
+#include "model/calendars/servicescalendriers.h"
+#include "model/families/servicesfamilles.h"
+#include "model/families/servicessousfamille.h"
+#include "model/people/serviceseleve.h"
+#include "model/absences/interfacesannulations.h"
+#include "model/absences/servicesabsences.h"
+#include "model/calendars/interfacesjoursferies.h"
+#include "model/courses/servicesmodelecours.h"
+#include "model/curricula/interfacesprogrammes.h"
+#include "model/resources/interfacessites.h"
+#include "model/curricula/interfacesdocumentsjoints.h"
+#include "model/documents/interfacessignatures.h"
+#include "model/grading/interfaceshistorique.h"
+#include "model/grading/interfacesnotes.h"
+#include "model/panels/interfacespanneaux.h"
+#include "model/people/interfacesphotos.h"
+#include "model/staffing/interfacespersonnel.h"
+#include "model/grading/creationsnotation.h"
+#include "model/messages/servicesmessages.h"
+#include "model/publication/servicespublication.h"
+#include "model/statuses/servicesstatutprofesseur.h"
+#include "model/subjects/netponderation.h"
 #include "model/documents/fichierexterne.h"
 #include "model/parameters/parametretype.h"
 #include "stored/initialisation.h"
@@ -34,6 +56,28 @@ void InitialiserModele() {
     DeclarerServicesMessages();
     DeclarerServicePartition();
     DeclarerServiceRessource();
+    DeclarerServicesModelesMessages();
+    DeclarerServiceSousFamille();
+    DeclarerServiceFamille();
+    DeclarerServiceEleve();
+    DeclarerServicePersonnel();
+    DeclarerServicesPhotos();
+    DeclarerServicePanneauLumineux();
+    DeclarerServicesDocumentsJoints();
+    DeclarerServicesNotes();
+    DeclarerServicesHistorique();
+    DeclarerServicesSignatures();
+    DeclarerServicesMotifs();
+    DeclarerServiceModeleCours();
+    DeclarerServiceSite();
+    DeclarerServicesProgrammes();
+    DeclarerServiceAnnulationCours();
+    DeclarerServiceJourFerie();
+    DeclarerServicesCalendriers();
+    DeclarerServiceCalendrierNotation();
+    DeclarerServicePublicationSurInternet();
+    DeclarerServiceStatutProfesseur();
+    DeclarerServicePonderation();
     DeclarerMetaInfoClasse(TOrdreRechercherInfosArchive::Classe());
 }
 

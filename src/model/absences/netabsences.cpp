@@ -370,7 +370,8 @@ public:
             if (FXi->MotifAbsenceDeLibelle(motif.Libelle) != 0)
                 continue;
             try {
-                service->CreerSurModele(motif);
+                uint32_t cree = 0;
+                service->CreerSurModele(motif, cree);
             } catch (const Exception&) {
             }
         }

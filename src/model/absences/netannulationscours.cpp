@@ -381,7 +381,8 @@ public:
             return;
         }
         try {
-            CreerServiceMotifAnnulation(FXi)->Creer(libelle, true);
+            uint32_t cree = 0;
+            CreerServiceMotifAnnulation(FXi)->Creer(libelle, true, cree);
         } catch (const Exception&) {
         }
     }

@@ -1,5 +1,6 @@
 #include "model/absences/servicesabsences.h"
 
+#include "model/base/servicesminimaux.h"
 #include "model/absences/absences.h"
 #include "model/absences/annulationscours.h"
 #include "records/transactions/transactionportee.h"
@@ -13,12 +14,26 @@ class TServiceMotifAbsenceMinimal : public TImplemente<TObjetInterfacable, IServ
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceMotifAbsenceMinimal(TXiMotifAbsence* AXi) : TImplemente(true), FXi(AXi) {}
-    uint32_t CreerSurModele(const TypeMotifAbsence& AMotif) override {
+    void CreerSurModele(const TypeMotifAbsence& AMotifAbsence, uint32_t& ANumeroCree) override {
         TTransactionPortee transaction(*FXi);
-        const uint32_t numero = FXi->Ajouter(AMotif);
+        ANumeroCree = FXi->Ajouter(AMotifAbsence);
         transaction.Valider();
-        return numero;
     }
+
+    void Creer(const QString&, uint32_t&) override { OperationNonAssuree("IServiceMotifAbsence", "Creer"); }
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierLibelle"); }
+    void ModifierCouleur(uint32_t, int32_t) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierCouleur"); }
+    void ModifierTableauCouleur(std::span<const uint32_t>, int32_t, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierTableauCouleur"); }
+    Ref<IResultat> ModifierParDefaut(uint32_t) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierParDefaut"); }
+    void ModifierStatut(uint32_t, bool) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierStatut"); }
+    void ModifierTableauStatut(std::span<const uint32_t>, bool, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierTableauStatut"); }
+    void ModifierEstParDefaut(uint32_t, bool) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierEstParDefaut"); }
+    void ModifierLettreTypeEleve(uint32_t, uint32_t) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierLettreTypeEleve"); }
+    void ModifierLettreTypeResponsable(uint32_t, uint32_t) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierLettreTypeResponsable"); }
+    void ModifierSMSTypeEleve(uint32_t, uint32_t) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierSMSTypeEleve"); }
+    void ModifierSMSTypeResponsable(uint32_t, uint32_t) override { OperationNonAssuree("IServiceMotifAbsence", "ModifierSMSTypeResponsable"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceMotifAbsence", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceMotifAbsence", "SupprimerTableau"); }
 
 private:
     TXiMotifAbsence* FXi;
@@ -29,16 +44,26 @@ class TServiceMotifAnnulationMinimal : public TImplemente<TObjetInterfacable, IS
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceMotifAnnulationMinimal(TXiMotifAnnulation* AXi) : TImplemente(true), FXi(AXi) {}
-    uint32_t Creer(const QString& AMotif, bool AEstDefaut) override {
+    void Creer(const QString& AMotif, bool AEstDefaut, uint32_t& ANumeroCree) override {
         TypeMotifAnnulation motif;
         FXi->InitialiserArticle(motif);
         motif.Libelle = AMotif;
         motif.EstDefaut = AEstDefaut;
         TTransactionPortee transaction(*FXi);
-        const uint32_t numero = FXi->Ajouter(motif);
+        ANumeroCree = FXi->Ajouter(motif);
         transaction.Valider();
-        return numero;
     }
+
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceMotifAnnulation", "ModifierLibelle"); }
+    void ModifierLibelleProf(uint32_t, const QString&) override { OperationNonAssuree("IServiceMotifAnnulation", "ModifierLibelleProf"); }
+    void ModifierLibellePublic(uint32_t, const QString&) override { OperationNonAssuree("IServiceMotifAnnulation", "ModifierLibellePublic"); }
+    void ModifierLibelleSalle(uint32_t, const QString&) override { OperationNonAssuree("IServiceMotifAnnulation", "ModifierLibelleSalle"); }
+    void ModifierCodeProf(uint32_t, const QString&) override { OperationNonAssuree("IServiceMotifAnnulation", "ModifierCodeProf"); }
+    void ModifierCodePublic(uint32_t, const QString&) override { OperationNonAssuree("IServiceMotifAnnulation", "ModifierCodePublic"); }
+    void ModifierCodeSalle(uint32_t, const QString&) override { OperationNonAssuree("IServiceMotifAnnulation", "ModifierCodeSalle"); }
+    void ModifierEstDefaut(uint32_t) override { OperationNonAssuree("IServiceMotifAnnulation", "ModifierEstDefaut"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceMotifAnnulation", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceMotifAnnulation", "SupprimerTableau"); }
 
 private:
     TXiMotifAnnulation* FXi;
@@ -52,6 +77,11 @@ Ref<IServiceMotifAbsence> CreerServiceMotifAbsence(TXiMotifAbsence* AXi) {
 
 Ref<IServiceMotifAnnulation> CreerServiceMotifAnnulation(TXiMotifAnnulation* AXi) {
     return Creer<servicesabsences::TServiceMotifAnnulationMinimal>(AXi);
+}
+
+void DeclarerServicesMotifs() {
+    DeclarerServiceInvocable<IServiceMotifAbsence, TRelaisServiceMotifAbsence>();
+    DeclarerServiceInvocable<IServiceMotifAnnulation, TRelaisServiceMotifAnnulation>();
 }
 
 } // namespace zv

@@ -107,7 +107,7 @@ void TActionPLACreationTablePeriode::Executer(uint32_t, Ref<IErreur>&) {
         uint32_t periode = 0;
         for (;;) {
             try {
-                periode = service->Creer(libelle, calendrier, FDomaines[position], ordre);
+                service->Creer(libelle, calendrier, FDomaines[position], ordre, periode);
                 break;
             } catch (const Exception&) {
                 if (!nomCopie.ProchainNomDestination(libelle))
@@ -115,7 +115,7 @@ void TActionPLACreationTablePeriode::Executer(uint32_t, Ref<IErreur>&) {
             }
         }
         if (periode != 0)
-            service->ModifierCouleur(periode, cCouleurs[position]);
+            service->ModifierCouleur(periode, int32_t(cCouleurs[position]));
     }
 }
 
@@ -214,7 +214,8 @@ public:
         if (FXi->CalendrierParDefaut() != 0)
             return;
         try {
-            CreerServiceCalendrier(FXi)->Creer(NetCalendriers_RS_Defaut.Texte(), true);
+            uint32_t cree = 0;
+            CreerServiceCalendrier(FXi)->Creer(NetCalendriers_RS_Defaut.Texte(), 0, true, cree);
         } catch (const Exception&) {
         }
     }

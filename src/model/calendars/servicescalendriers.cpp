@@ -1,5 +1,6 @@
 #include "model/calendars/servicescalendriers.h"
 
+#include "model/base/servicesminimaux.h"
 #include "model/calendars/calendriers.h"
 #include "records/transactions/transactionportee.h"
 
@@ -12,16 +13,28 @@ class TServiceCalendrierMinimal : public TImplemente<TObjetInterfacable, IServic
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceCalendrierMinimal(TXiCalendrier* AXi) : TImplemente(true), FXi(AXi) {}
-    uint32_t Creer(const QString& ALibelle, bool AEstParDefaut) override {
+    // A copy of the model calendar when ANumeroModele is not 0; no default periods.
+    void Creer(const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut, uint32_t& ANumeroCree) override {
         TypeCalendrier calendrier;
-        FXi->InitialiserArticle(calendrier);
+        if (ANumeroModele != 0)
+            calendrier = FXi->ArticleExistant(ANumeroModele);
+        else
+            FXi->InitialiserArticle(calendrier);
         calendrier.Libelle = ALibelle;
         calendrier.EstParDefaut = AEstParDefaut;
         TTransactionPortee transaction(*FXi);
-        const uint32_t numero = FXi->Ajouter(calendrier);
+        ANumeroCree = FXi->Ajouter(calendrier);
         transaction.Valider();
-        return numero;
     }
+
+    Ref<IResultat> DupliquerTableau(std::span<const uint32_t>, TCardinalDynArray&, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceCalendrier", "DupliquerTableau"); }
+    void Modifier(uint32_t, const TypeCalendrier&) override { OperationNonAssuree("IServiceCalendrier", "Modifier"); }
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceCalendrier", "ModifierLibelle"); }
+    Ref<IResultat> ModifierParDefaut(uint32_t) override { OperationNonAssuree("IServiceCalendrier", "ModifierParDefaut"); }
+    Ref<IResultat> ModifierProprietaire(uint32_t, uint32_t) override { OperationNonAssuree("IServiceCalendrier", "ModifierProprietaire"); }
+    Ref<IResultat> ModifierProprietaireTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceCalendrier", "ModifierProprietaireTableau"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceCalendrier", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceCalendrier", "SupprimerTableau"); }
 
 private:
     TXiCalendrier* FXi;
@@ -32,8 +45,8 @@ class TServicePeriodeMinimal : public TImplemente<TObjetInterfacable, IServicePe
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServicePeriodeMinimal(TXiPeriode* AXi) : TImplemente(true), FXi(AXi) {}
-    uint32_t Creer(const QString& ALibelle, uint32_t ANumeroCalendrier, const TypeDomaine& ADomaine,
-                   uint32_t AOrdre) override {
+    void Creer(const QString& ALibelle, uint32_t ANumeroCalendrier, const TypeDomaine& ADomaine, uint32_t AOrdre,
+               uint32_t& ANumeroCree) override {
         TypePeriode periode;
         FXi->InitialiserArticle(periode);
         periode.Libelle = ALibelle;
@@ -41,17 +54,23 @@ public:
         periode.Domaine = ADomaine;
         periode.Ordre = AOrdre;
         TTransactionPortee transaction(*FXi);
-        const uint32_t numero = FXi->Ajouter(periode);
+        ANumeroCree = FXi->Ajouter(periode);
         transaction.Valider();
-        return numero;
     }
-    void ModifierCouleur(uint32_t ANumeroPeriode, uint32_t ACouleur) override {
+    void ModifierCouleur(uint32_t ANumeroPeriode, int32_t ACouleur) override {
         TypePeriode periode = FXi->ArticleExistant(ANumeroPeriode);
-        periode.Couleur = ACouleur;
+        periode.Couleur = uint32_t(ACouleur);
         TTransactionPortee transaction(*FXi);
         FXi->ModifierArticle(ANumeroPeriode, periode);
         transaction.Valider();
     }
+
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServicePeriode", "ModifierLibelle"); }
+    void ModifierDomaine(uint32_t, const TypeDomaine&) override { OperationNonAssuree("IServicePeriode", "ModifierDomaine"); }
+    void ModifierOrdre(uint32_t, uint32_t) override { OperationNonAssuree("IServicePeriode", "ModifierOrdre"); }
+    Ref<IResultat> ModifierCouleurTableau(std::span<const uint32_t>, int32_t, TypeOptionOperationTableau) override { OperationNonAssuree("IServicePeriode", "ModifierCouleurTableau"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServicePeriode", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServicePeriode", "SupprimerTableau"); }
 
 private:
     TXiPeriode* FXi;
@@ -65,6 +84,11 @@ Ref<IServiceCalendrier> CreerServiceCalendrier(TXiCalendrier* AXi) {
 
 Ref<IServicePeriode> CreerServicePeriode(TXiPeriode* AXi) {
     return Creer<servicescalendriers::TServicePeriodeMinimal>(AXi);
+}
+
+void DeclarerServicesCalendriers() {
+    DeclarerServiceInvocable<IServiceCalendrier, TRelaisServiceCalendrier>();
+    DeclarerServiceInvocable<IServicePeriode, TRelaisServicePeriode>();
 }
 
 } // namespace zv

@@ -233,8 +233,10 @@ TEST_F(TablesCours, ModelesDeCours) {
     EXPECT_EQ(m.StatutExportationTirosco, TypeStatusExportationTirosco::STQ_ExporterNotation);
 
     const Ref<IServiceModeleCours> service = CreerServiceModeleCours(b.XiModeleCours);
-    const uint32_t modele = service->Creer(QStringLiteral("TP"));
-    EXPECT_THROW(service->Creer(QStringLiteral("tp")), Exception) << "names compare ignoring case";
+    uint32_t modele = 0;
+    service->Creer(QStringLiteral("TP"), modele);
+    uint32_t doublon = 0;
+    EXPECT_THROW(service->Creer(QStringLiteral("tp"), doublon), Exception) << "names compare ignoring case";
     service->ModifierDuree(modele, 6);
     service->ModifierPresenceObligatoire(modele, true);
     EXPECT_EQ(b.XiModeleCours->DureeDeModele(modele), 6);
@@ -284,7 +286,8 @@ TEST_F(Protections, AdministrateursDUnCours) {
 }
 
 TEST_F(Protections, AdministresDesModelesEtDesRessources) {
-    const uint32_t modele = CreerServiceModeleCours(b.XiModeleCours)->Creer(QStringLiteral("TD"));
+    uint32_t modele = 0;
+    CreerServiceModeleCours(b.XiModeleCours)->Creer(QStringLiteral("TD"), modele);
     b.XiProtectionModeleCours->Ajouter({0, modele, {TypeGenreAdministre::User, FUtilisateur}});
     EXPECT_TRUE(b.XiProtectionModeleCours->EstAdministreDeModele(modele, FUtilisateur, TypeGenreAdministre::User));
     EXPECT_FALSE(b.XiProtectionModeleCours->EstAdministreDeModele(modele, FUtilisateur, TypeGenreAdministre::Grp));

@@ -13,6 +13,28 @@
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
 #include "model/resources/servicesressource.h"
+#include "model/calendars/servicescalendriers.h"
+#include "model/families/servicesfamilles.h"
+#include "model/families/servicessousfamille.h"
+#include "model/people/serviceseleve.h"
+#include "model/absences/interfacesannulations.h"
+#include "model/absences/servicesabsences.h"
+#include "model/calendars/interfacesjoursferies.h"
+#include "model/courses/servicesmodelecours.h"
+#include "model/curricula/interfacesprogrammes.h"
+#include "model/resources/interfacessites.h"
+#include "model/curricula/interfacesdocumentsjoints.h"
+#include "model/documents/interfacessignatures.h"
+#include "model/grading/interfaceshistorique.h"
+#include "model/grading/interfacesnotes.h"
+#include "model/panels/interfacespanneaux.h"
+#include "model/people/interfacesphotos.h"
+#include "model/staffing/interfacespersonnel.h"
+#include "model/grading/creationsnotation.h"
+#include "model/messages/servicesmessages.h"
+#include "model/publication/servicespublication.h"
+#include "model/statuses/servicesstatutprofesseur.h"
+#include "model/subjects/netponderation.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +73,53 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceSMSEnvoyeCP>(), "IServiceSMSEnvoyeCP", 6, "ModifierSMSType", "SupprimerTous"},
         {InfoServiceInvocable<IServiceSMSTypeCP>(), "IServiceSMSTypeCP", 6, "ModifierLibelle", "Supprimer"},
         {InfoServiceInvocable<IServiceRessource>(), "IServiceRessource", 66, "CreerRessource", "RepartirTDDePartitionDansRegroupement"},
+        {InfoServiceInvocable<IServiceLettreEnvoyee>(), "IServiceLettreEnvoyee", 12, "ModifierLettreType", "GererSuppressionCibleOuDestinataire"},
+        {InfoServiceInvocable<IServiceSMSEnvoye>(), "IServiceSMSEnvoye", 8, "ModifierSMSType", "GererSuppressionCibleOuDestinataire"},
+        {InfoServiceInvocable<IServiceLettreType>(), "IServiceLettreType", 17, "ModifierNomFichier", "ModifierCategorie"},
+        {InfoServiceInvocable<IServiceSMSType>(), "IServiceSMSType", 10, "ModifierLibelle", "ModifierCategorie"},
+        {InfoServiceInvocable<IServiceSousFamille>(), "IServiceSousFamille", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceCalendrierNotation>(), "IServiceCalendrierNotation", 6, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServicePublicationSurInternet>(), "IServicePublicationSurInternet", 5, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceStatutProfesseur>(), "IServiceStatutProfesseur", 14, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServicePonderation>(), "IServicePonderation", 4, "CreerPonderation", "SupprimerTableauPonderations"},
+        {InfoServiceInvocable<IServiceCalendrier>(), "IServiceCalendrier", 9, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServicePeriode>(), "IServicePeriode", 8, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceFamille>(), "IServiceFamille", 17, "Creer", "EnleverGenre"},
+        {InfoServiceInvocable<IServiceEleve>(), "IServiceEleve", 78, "Creer", "SupprimerTableauRelationsRessourceEleve"},
+        {InfoServiceInvocable<IServicePersonnel>(), "IServicePersonnel", 22, "Creer", "EffacerIdentifiantCASTableau"},
+        {InfoServiceInvocable<IServicePhoto>(), "IServicePhoto", 4, "CreerEtAffecterPhotoIndividu", "SupprimerPhotosTableauIndividus"},
+        {InfoServiceInvocable<IServicePhotoServeur>(), "IServicePhotoServeur", 3, "LirePhotoIndividu", "FiltrerIndividusAvecPhoto"},
+        {InfoServiceInvocable<IServicePanneauLumineux>(), "IServicePanneauLumineux", 19, "Creer", "ModifierPublication"},
+        {InfoServiceInvocable<IServiceDocumentJointServeur>(), "IServiceDocumentJointServeur", 1, "RecupererDocumentJointClient", "RecupererDocumentJointClient"},
+        {InfoServiceInvocable<IServiceDocumentJoint>(), "IServiceDocumentJoint", 6, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceNoteDEleve>(), "IServiceNoteDEleve", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceDecision>(), "IServiceDecision", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceGenreNotation>(), "IServiceGenreNotation", 3, "ModifierLibelle", "ModifierAbreviation"},
+        {InfoServiceInvocable<IServiceEleveHistorique>(), "IServiceEleveHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRessourceHistorique>(), "IServiceRessourceHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceMoyenneHistorique>(), "IServiceMoyenneHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriqueRessourceEleve>(), "IServiceRelationHistoriqueRessourceEleve", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriqueRessourcePeriodeNotation>(), "IServiceRelationHistoriqueRessourcePeriodeNotation", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriquePeriodeNotationModuleNotation>(), "IServiceRelationHistoriquePeriodeNotationModuleNotation", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriquePeriodeNotationServiceNotation>(), "IServiceRelationHistoriquePeriodeNotationServiceNotation", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceRelationHistoriqueServiceNotationModuleNotation>(), "IServiceRelationHistoriqueServiceNotationModuleNotation", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceServiceNotationHistorique>(), "IServiceServiceNotationHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceModuleNotationHistorique>(), "IServiceModuleNotationHistorique", 4, "Creer", "SupprimerAnneeDeRessource"},
+        {InfoServiceInvocable<IServicePeriodeNotationHistorique>(), "IServicePeriodeNotationHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceSignatureCP>(), "IServiceSignatureCP", 4, "Creer", "_Supprimer"},
+        {InfoServiceInvocable<IServiceSignature>(), "IServiceSignature", 5, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceCalendrierNotationHistorique>(), "IServiceCalendrierNotationHistorique", 2, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceSite>(), "IServiceSite", 10, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceMotifAnnulation>(), "IServiceMotifAnnulation", 11, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceMotifAbsence>(), "IServiceMotifAbsence", 15, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceIncompatibiliteMatieres>(), "IServiceIncompatibiliteMatieres", 5, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceJourFerie>(), "IServiceJourFerie", 4, "Ajouter", "SupprimerHorsDates"},
+        {InfoServiceInvocable<IServiceLibelleSequence>(), "IServiceLibelleSequence", 10, "ModifierLibelle", "ModifierTableauVisibleImpressionPlanning"},
+        {InfoServiceInvocable<IServiceProgramme>(), "IServiceProgramme", 7, "Creer", "EnleverLeServiceAssocieI"},
+        {InfoServiceInvocable<IServiceProgrammeContenu>(), "IServiceProgrammeContenu", 11, "Creer", "EnleverURLs"},
+        {InfoServiceInvocable<IServiceModeleCours>(), "IServiceModeleCours", 24, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceRelationEleveResponsable>(), "IServiceRelationEleveResponsable", 6, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAnnulationCours>(), "IServiceAnnulationCours", 5, "ModifierMotif", "SupprimerTableau"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);

@@ -113,8 +113,9 @@ public:
             if (!configuration || !configuration->GetCFAActive() || ALectureSeule)
                 return;
             const uint32_t cfa = FXi->FamilleCFA();
+            uint32_t cree = 0;
             if (cfa == 0)
-                service->Creer(TypeGenresFamilles{TypeGenreFamilles::GF_Matieres}, TXiFamille::NomCFA());
+                service->Creer(TypeGenresFamilles{TypeGenreFamilles::GF_Matieres}, TXiFamille::NomCFA(), cree);
             else if (!FXi->EstDeGenre(cfa, TypeGenreFamilles::GF_Matieres))
                 service->AjouterGenre(cfa, TypeGenreFamilles::GF_Matieres);
         } catch (const Exception&) {

@@ -63,7 +63,8 @@ public:
             if (FXi->SousFamilleDeFamilleEtNom(cfa, QString::fromLatin1(nom)) != 0)
                 continue;
             try {
-                service->Creer(QString::fromLatin1(nom), cfa);
+                uint32_t cree = 0;
+                service->Creer(QString::fromLatin1(nom), cfa, cree);
             } catch (const Exception&) {
             }
         }

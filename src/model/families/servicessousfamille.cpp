@@ -1,5 +1,6 @@
 #include "model/families/servicessousfamille.h"
 
+#include "model/base/servicesminimaux.h"
 #include "model/families/familles.h"
 #include "records/transactions/transactionportee.h"
 
@@ -13,16 +14,18 @@ public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceSousFamilleMinimal(TXiSousFamille* AXi) : TImplemente(true), FXi(AXi) {}
 
-    uint32_t Creer(const QString& ANom, uint32_t ANumeroFamille) override {
+    void Creer(const QString& ANom, uint32_t ANumeroFamille, uint32_t& ANumeroCree) override {
         TypeSousFamille sousFamille;
         FXi->InitialiserArticle(sousFamille);
         sousFamille.Nom = ANom;
         sousFamille.NumeroFamille = ANumeroFamille;
         TTransactionPortee transaction(*FXi);
-        const uint32_t numero = FXi->Ajouter(sousFamille);
+        ANumeroCree = FXi->Ajouter(sousFamille);
         transaction.Valider();
-        return numero;
     }
+    void ModifierNom(uint32_t, const QString&) override { OperationNonAssuree("IServiceSousFamille", "ModifierNom"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceSousFamille", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceSousFamille", "SupprimerTableau"); }
 
 private:
     TXiSousFamille* FXi;
@@ -32,6 +35,10 @@ private:
 
 Ref<IServiceSousFamille> CreerServiceSousFamille(TXiSousFamille* AXi) {
     return Creer<servicessousfamille::TServiceSousFamilleMinimal>(AXi);
+}
+
+void DeclarerServiceSousFamille() {
+    DeclarerServiceInvocable<IServiceSousFamille, TRelaisServiceSousFamille>();
 }
 
 } // namespace zv

@@ -1,5 +1,6 @@
 #include "model/grading/creationsnotation.h"
 
+#include "model/base/servicesminimaux.h"
 #include "model/grading/devoirs.h"
 #include "records/transactions/transactionportee.h"
 
@@ -51,20 +52,33 @@ public:
         transactionCalendriers.Valider();
     }
 
-    void ModifierProprioCalendriers(const TCardinalDynArray& ACalendriers, uint32_t ACopieUtilisateur) override {
-        for (uint32_t numero : ACalendriers) {
+    // A refused calendar is skipped, unless AOption asks to stop at the first failure; no result.
+    Ref<IResultat> ModifierProprioCalendriers(std::span<const uint32_t> ATableauCalendriersNotation,
+                                              uint32_t ANumeroCopieUtilisateur, TypeOptionOperationTableau AOption) override {
+        for (uint32_t numero : ATableauCalendriersNotation) {
             TypeCalendrierNotation calendrier;
-            if (!FCalendriers->Lire(numero, calendrier))
+            if (!FCalendriers->Lire(numero, calendrier)) {
+                if (AOption == TypeOptionOperationTableau::OOT_AnnulerSiErreur)
+                    FCalendriers->ArticleExistant(numero);
                 continue;
-            calendrier.Proprietaire = ACopieUtilisateur;
+            }
+            calendrier.Proprietaire = ANumeroCopieUtilisateur;
             try {
                 TTransactionPortee transaction(*FCalendriers);
                 FCalendriers->ModifierArticle(numero, calendrier);
                 transaction.Valider();
             } catch (const Exception&) {
+                if (AOption == TypeOptionOperationTableau::OOT_AnnulerSiErreur)
+                    throw;
             }
         }
+        return nullptr;
     }
+
+    void Creer(const QString&, uint32_t&) override { OperationNonAssuree("IServiceCalendrierNotation", "Creer"); }
+    Ref<IResultat> DupliquerTableau(std::span<const uint32_t>, TCardinalDynArray&, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceCalendrierNotation", "DupliquerTableau"); }
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceCalendrierNotation", "ModifierLibelle"); }
+    Ref<IResultat> Supprimer(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceCalendrierNotation", "Supprimer"); }
 
 private:
     TXiCalendrierNotation* FCalendriers;
@@ -76,15 +90,18 @@ class TServiceDecisionMinimal : public TImplemente<TObjetInterfacable, IServiceD
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceDecisionMinimal(TXiDecision* ADecisions) : TImplemente(true), FDecisions(ADecisions) {}
-    uint32_t Creer(const QString& ALibelle) override {
+    void Creer(const QString& ALibelle, uint32_t& ANumeroCree) override {
         TypeDecision decision;
         FDecisions->InitialiserArticle(decision);
         decision.Libelle = ALibelle;
         TTransactionPortee transaction(*FDecisions);
-        const uint32_t numero = FDecisions->Ajouter(decision);
+        ANumeroCree = FDecisions->Ajouter(decision);
         transaction.Valider();
-        return numero;
     }
+
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceDecision", "ModifierLibelle"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceDecision", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceDecision", "SupprimerTableau"); }
 
 private:
     TXiDecision* FDecisions;
@@ -99,6 +116,11 @@ Ref<IServiceCalendrierNotation> CreerServiceCalendrierNotation(TXiCalendrierNota
 
 Ref<IServiceDecision> CreerServiceDecision(TXiDecision* ADecisions) {
     return Creer<creationsnotation::TServiceDecisionMinimal>(ADecisions);
+}
+
+void DeclarerServiceCalendrierNotation() {
+    DeclarerServiceInvocable<IServiceCalendrierNotation, TRelaisServiceCalendrierNotation>();
+    DeclarerServiceInvocable<IServiceDecision, TRelaisServiceDecision>();
 }
 
 } // namespace zv

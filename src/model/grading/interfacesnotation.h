@@ -14,6 +14,7 @@
 #include "model/bookings/demandesreservation.h"
 #include "model/courses/parametresdiagnostic.h"
 #include "model/messages/typesmessages.h"
+#include "model/grading/xinotation.h"
 #include "model/people/responsables.h"
 #include "records/database/resultatoperationtableau.h"
 
@@ -43,7 +44,7 @@ public:
     virtual Ref<IResultat> ModifierDatePublicationReleveDeRessources(uint32_t ANumeroPeriodeNotation, std::span<const uint32_t> ANumerosRessources, TDateTime ADatePublicationReleve, TypeOptionOperationTableau AOption) = 0;
     virtual Ref<IResultat> ModifierDatePublicationBulletinDeRessources(uint32_t ANumeroPeriodeNotation, std::span<const uint32_t> ANumerosRessources, TDateTime ADatePublicationBulletin, TypeOptionOperationTableau AOption) = 0;
     virtual Ref<IResultat> ModifierCoefficientDeRessources(uint32_t ANumeroPeriodeNotation, std::span<const uint32_t> ANumerosRessources, uint16_t ACoefficient, TypeOptionOperationTableau AOption) = 0;
-    virtual void ModifierArrondiDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource, TypeArrondi AArrondi) = 0;
+    virtual void ModifierArrondiDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource, TypeArrondiNote AArrondi) = 0;
     virtual Ref<IResultat> ModifierClotureDeRessources(uint32_t ANumeroPeriodeNotation, std::span<const uint32_t> ANumerosRessources, bool ACloture, TypeOptionOperationTableau AOption) = 0;
     virtual Ref<IResultat> ModifierCouleur(std::span<const uint32_t> ATableauPeriodesNotation, int32_t ACouleur, TypeOptionOperationTableau AOption) = 0;
     virtual Ref<IResultat> ModifierObservationGeneraleDEleveRessourcePeriodeNotation(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroEleve, uint32_t ANumeroRessource, const QString& AObsGenerale) = 0;
@@ -95,7 +96,7 @@ public:
     Ref<IResultat> ModifierDatePublicationReleveDeRessources(uint32_t ANumeroPeriodeNotation, std::span<const uint32_t> ANumerosRessources, TDateTime ADatePublicationReleve, TypeOptionOperationTableau AOption) override { return Relayer<12>(ANumeroPeriodeNotation, ANumerosRessources, ADatePublicationReleve, AOption); }
     Ref<IResultat> ModifierDatePublicationBulletinDeRessources(uint32_t ANumeroPeriodeNotation, std::span<const uint32_t> ANumerosRessources, TDateTime ADatePublicationBulletin, TypeOptionOperationTableau AOption) override { return Relayer<13>(ANumeroPeriodeNotation, ANumerosRessources, ADatePublicationBulletin, AOption); }
     Ref<IResultat> ModifierCoefficientDeRessources(uint32_t ANumeroPeriodeNotation, std::span<const uint32_t> ANumerosRessources, uint16_t ACoefficient, TypeOptionOperationTableau AOption) override { return Relayer<14>(ANumeroPeriodeNotation, ANumerosRessources, ACoefficient, AOption); }
-    void ModifierArrondiDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource, TypeArrondi AArrondi) override { Relayer<15>(ANumeroPeriodeNotation, ANumeroRessource, AArrondi); }
+    void ModifierArrondiDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource, TypeArrondiNote AArrondi) override { Relayer<15>(ANumeroPeriodeNotation, ANumeroRessource, AArrondi); }
     Ref<IResultat> ModifierClotureDeRessources(uint32_t ANumeroPeriodeNotation, std::span<const uint32_t> ANumerosRessources, bool ACloture, TypeOptionOperationTableau AOption) override { return Relayer<16>(ANumeroPeriodeNotation, ANumerosRessources, ACloture, AOption); }
     Ref<IResultat> ModifierCouleur(std::span<const uint32_t> ATableauPeriodesNotation, int32_t ACouleur, TypeOptionOperationTableau AOption) override { return Relayer<17>(ATableauPeriodesNotation, ACouleur, AOption); }
     Ref<IResultat> ModifierObservationGeneraleDEleveRessourcePeriodeNotation(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroEleve, uint32_t ANumeroRessource, const QString& AObsGenerale) override { return Relayer<18>(ANumeroPeriodeNotation, ANumeroEleve, ANumeroRessource, AObsGenerale); }

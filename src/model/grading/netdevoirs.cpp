@@ -345,7 +345,7 @@ public:
         uint32_t numero = FXi->DecisionDeLibelle(ALibelle);
         if (numero == 0 && !AChercherSeulement) {
             try {
-                numero = CreerServiceDecision(FXi)->Creer(ALibelle);
+                CreerServiceDecision(FXi)->Creer(ALibelle, numero);
             } catch (const Exception&) {
                 numero = 0;
             }

@@ -825,7 +825,9 @@ public:
             const TypeEnsembleCardinal periodes = EnsembleDeNumeros(FPeriodes->PeriodesDeCalendrierNotation(calendrier));
             if (periodes.Count() == 0)
                 continue;
-            service->ModifierProprioCalendriers({calendrier}, FPeriodes->ProprietaireDePeriode(*periodes.begin()));
+            const uint32_t un[] = {calendrier};
+            service->ModifierProprioCalendriers(un, FPeriodes->ProprietaireDePeriode(*periodes.begin()),
+                                                TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         }
         return nullptr;
     }

@@ -66,6 +66,43 @@ public:
     Ref<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override { return Relayer<9>(AOption); }
 };
 
+class IServiceLettreEnvoyee : public virtual IServiceLettreEnvoyeeCP {
+public:
+    static constexpr TGUID IID = Guid("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
+    virtual Ref<IResultat> Creer(const QString& ANomFichier, TFluxSerialisable* AStreamFichier, TypeGenreIndividu AGenreDestinataire, const QString& ANomDestinataire, uint32_t ANumeroDestinataire, TypeGenreIndividu AGenreCible, const QString& ANomCible, const QString& ANomClasseCible, uint32_t ANumeroCible, TypeCategorieMessage ACategorie, TDateTime ADateEnvoi, const QString& ALibelleLettreType, uint32_t ANumeroLettreType, uint32_t ANumeroEntete, TypeMediaLettreEnvoyee AMedia, uint32_t& ANumeroCree) = 0;
+    virtual void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenreCibleOuDestinataire, uint32_t ANumeroCibleOuDestinataire) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceLettreEnvoyee,
+    ZV_METHODE(ModifierLettreType, "ANumeroLettreEnvoyee", "ANumeroLettreType"),
+    ZV_METHODE(ModifierLettreTypeTableau, "ATableauLettresEnvoyees", "ANumeroLettreType", "AOption"),
+    ZV_METHODE(ModifierDateEnvoi, "ANumeroLettreEnvoyee", "ADateEnvoi"),
+    ZV_METHODE(ModifierMedia, "ANumeroLettreEnvoyee", "AMedia"),
+    ZV_METHODE(ModifierMediaTableau, "ATableauLettresEnvoyees", "AMedia", "AOption"),
+    ZV_METHODE(ChangeModeSuppressionFichierExterne, "AOn", Sortant("AOnPrecedent")),
+    ZV_METHODE(SupprimerToutesAvant, "ADateLimite", "AOption"),
+    ZV_METHODE(Supprimer, "ANumeroLettreEnvoyee"),
+    ZV_METHODE(SupprimerTableau, "ATableauLettresEnvoyees", "AOption"),
+    ZV_METHODE(SupprimerToutes, "AOption"),
+    ZV_METHODE(Creer, "ANomFichier", "AStreamFichier", "AGenreDestinataire", "ANomDestinataire", "ANumeroDestinataire", "AGenreCible", "ANomCible", "ANomClasseCible", "ANumeroCible", "ACategorie", "ADateEnvoi", "ALibelleLettreType", "ANumeroLettreType", "ANumeroEntete", "AMedia", Sortant("ANumeroCree")),
+    ZV_METHODE(GererSuppressionCibleOuDestinataire, "AGenreCibleOuDestinataire", "ANumeroCibleOuDestinataire"))
+
+class TRelaisServiceLettreEnvoyee : public TRelaisServiceInvocable<IServiceLettreEnvoyee> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    Ref<IResultat> ModifierLettreType(uint32_t ANumeroLettreEnvoyee, uint32_t ANumeroLettreType) override { return Relayer<0>(ANumeroLettreEnvoyee, ANumeroLettreType); }
+    Ref<IResultat> ModifierLettreTypeTableau(std::span<const uint32_t> ATableauLettresEnvoyees, uint32_t ANumeroLettreType, TypeOptionOperationTableau AOption) override { return Relayer<1>(ATableauLettresEnvoyees, ANumeroLettreType, AOption); }
+    Ref<IResultat> ModifierDateEnvoi(uint32_t ANumeroLettreEnvoyee, TDateTime ADateEnvoi) override { return Relayer<2>(ANumeroLettreEnvoyee, ADateEnvoi); }
+    Ref<IResultat> ModifierMedia(uint32_t ANumeroLettreEnvoyee, TypeMediaLettreEnvoyee AMedia) override { return Relayer<3>(ANumeroLettreEnvoyee, AMedia); }
+    Ref<IResultat> ModifierMediaTableau(std::span<const uint32_t> ATableauLettresEnvoyees, TypeMediaLettreEnvoyee AMedia, TypeOptionOperationTableau AOption) override { return Relayer<4>(ATableauLettresEnvoyees, AMedia, AOption); }
+    Ref<IResultat> ChangeModeSuppressionFichierExterne(bool AOn, bool& AOnPrecedent) override { return Relayer<5>(AOn, AOnPrecedent); }
+    Ref<IResultat> SupprimerToutesAvant(TDateTime ADateLimite, TypeOptionOperationTableau AOption) override { return Relayer<6>(ADateLimite, AOption); }
+    Ref<IResultat> Supprimer(uint32_t ANumeroLettreEnvoyee) override { return Relayer<7>(ANumeroLettreEnvoyee); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauLettresEnvoyees, TypeOptionOperationTableau AOption) override { return Relayer<8>(ATableauLettresEnvoyees, AOption); }
+    Ref<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override { return Relayer<9>(AOption); }
+    Ref<IResultat> Creer(const QString& ANomFichier, TFluxSerialisable* AStreamFichier, TypeGenreIndividu AGenreDestinataire, const QString& ANomDestinataire, uint32_t ANumeroDestinataire, TypeGenreIndividu AGenreCible, const QString& ANomCible, const QString& ANomClasseCible, uint32_t ANumeroCible, TypeCategorieMessage ACategorie, TDateTime ADateEnvoi, const QString& ALibelleLettreType, uint32_t ANumeroLettreType, uint32_t ANumeroEntete, TypeMediaLettreEnvoyee AMedia, uint32_t& ANumeroCree) override { return Relayer<10>(ANomFichier, AStreamFichier, AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible, ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi, ALibelleLettreType, ANumeroLettreType, ANumeroEntete, AMedia, ANumeroCree); }
+    void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenreCibleOuDestinataire, uint32_t ANumeroCibleOuDestinataire) override { Relayer<11>(AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire); }
+};
+
 class IServiceLettreEnvoyeeServeur : public virtual IInterface {
 public:
     static constexpr TGUID IID = Guid("{D1555D58-98A6-4BD8-B06E-5C88F04C5DCF}");
@@ -177,6 +214,35 @@ public:
     Ref<IResultat> Supprimer(uint32_t ANumeroSMSEnvoye) override { return Relayer<3>(ANumeroSMSEnvoye); }
     Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauSMSEnvoyes, TypeOptionOperationTableau AOption) override { return Relayer<4>(ATableauSMSEnvoyes, AOption); }
     Ref<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override { return Relayer<5>(AOption); }
+};
+
+class IServiceSMSEnvoye : public virtual IServiceSMSEnvoyeCP {
+public:
+    static constexpr TGUID IID = Guid("{F19FF407-D5F8-4630-9ACC-E574B1A8790F}");
+    virtual Ref<IResultat> Creer(const QString& ATQSMID, TDateTime ADateEnvoi, TypeGenreIndividu AGenreCible, const QString& ANomCible, const QString& ANomClasseCible, uint32_t ANumeroCible, TypeGenreIndividu AGenreDestinataire, const QString& ANomDestinataire, const QString& ATelDestinataire, uint32_t ANumeroDestinataire, const QString& ALibelleSMSType, uint32_t ANumeroSMSType, const QString& ATexte, uint32_t& ANumeroCree) = 0;
+    virtual void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenreCibleOuDestinataire, uint32_t ANumeroCibleOuDestinataire) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceSMSEnvoye,
+    ZV_METHODE(ModifierSMSType, "ANumeroSMSEnvoye", "ANumeroSMSType"),
+    ZV_METHODE(ModifierSMSTypeTableau, "ATableauSMSEnvoyes", "ANumeroSMSType", "AOption"),
+    ZV_METHODE(ModifierEtat, "ANumeroSMSEnvoye", "ACodeStatut", "AErreur", "ACout"),
+    ZV_METHODE(Supprimer, "ANumeroSMSEnvoye"),
+    ZV_METHODE(SupprimerTableau, "ATableauSMSEnvoyes", "AOption"),
+    ZV_METHODE(SupprimerTous, "AOption"),
+    ZV_METHODE(Creer, "ATQSMID", "ADateEnvoi", "AGenreCible", "ANomCible", "ANomClasseCible", "ANumeroCible", "AGenreDestinataire", "ANomDestinataire", "ATelDestinataire", "ANumeroDestinataire", "ALibelleSMSType", "ANumeroSMSType", "ATexte", Sortant("ANumeroCree")),
+    ZV_METHODE(GererSuppressionCibleOuDestinataire, "AGenreCibleOuDestinataire", "ANumeroCibleOuDestinataire"))
+
+class TRelaisServiceSMSEnvoye : public TRelaisServiceInvocable<IServiceSMSEnvoye> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    Ref<IResultat> ModifierSMSType(uint32_t ANumeroSMSEnvoye, uint32_t ANumeroSMSType) override { return Relayer<0>(ANumeroSMSEnvoye, ANumeroSMSType); }
+    Ref<IResultat> ModifierSMSTypeTableau(std::span<const uint32_t> ATableauSMSEnvoyes, uint32_t ANumeroSMSType, TypeOptionOperationTableau AOption) override { return Relayer<1>(ATableauSMSEnvoyes, ANumeroSMSType, AOption); }
+    Ref<IResultat> ModifierEtat(uint32_t ANumeroSMSEnvoye, int32_t ACodeStatut, const QString& AErreur, double ACout) override { return Relayer<2>(ANumeroSMSEnvoye, ACodeStatut, AErreur, ACout); }
+    Ref<IResultat> Supprimer(uint32_t ANumeroSMSEnvoye) override { return Relayer<3>(ANumeroSMSEnvoye); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauSMSEnvoyes, TypeOptionOperationTableau AOption) override { return Relayer<4>(ATableauSMSEnvoyes, AOption); }
+    Ref<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override { return Relayer<5>(AOption); }
+    Ref<IResultat> Creer(const QString& ATQSMID, TDateTime ADateEnvoi, TypeGenreIndividu AGenreCible, const QString& ANomCible, const QString& ANomClasseCible, uint32_t ANumeroCible, TypeGenreIndividu AGenreDestinataire, const QString& ANomDestinataire, const QString& ATelDestinataire, uint32_t ANumeroDestinataire, const QString& ALibelleSMSType, uint32_t ANumeroSMSType, const QString& ATexte, uint32_t& ANumeroCree) override { return Relayer<6>(ATQSMID, ADateEnvoi, AGenreCible, ANomCible, ANomClasseCible, ANumeroCible, AGenreDestinataire, ANomDestinataire, ATelDestinataire, ANumeroDestinataire, ALibelleSMSType, ANumeroSMSType, ATexte, ANumeroCree); }
+    void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenreCibleOuDestinataire, uint32_t ANumeroCibleOuDestinataire) override { Relayer<7>(AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire); }
 };
 
 class IServiceSMSTypeCP : public virtual IInterface {

@@ -486,11 +486,15 @@ TEST(NetMessages, UnModeleHorsDeSonDossierNEstPasLu) {
 TEST(NetMessages, UneLettreTypeRefuseeNeLaissePasSonFichier) {
     TModelesEssai m;
     const Ref<IServiceLettreType> service = CreerServiceLettreType(m.FBase.Xi().XiLettreType, &m.FBase.Xi());
-    TMemoryStream contenu(QByteArray("doc"));
+    TFluxSerialisable contenu;
+    contenu.Write("doc", 3);
     const auto creer = [&](const char* ANomFichier) {
-        return service->Creer(QString::fromLatin1(ANomFichier), &contenu, TypeOrigineCreationLettreType::OCLT_Utilisateur,
-                              QStringLiteral("Même"), TypeCategorieMessage::CM_Divers, TDateTime(1), GI_Parent,
-                              GI_Etudiant, {});
+        contenu.SetPosition(0);
+        uint32_t cree = 0;
+        service->Creer(QString::fromLatin1(ANomFichier), &contenu, TypeOrigineCreationLettreType::OCLT_Utilisateur,
+                       QStringLiteral("Même"), TypeCategorieMessage::CM_Divers, TDateTime(1), GI_Parent, GI_Etudiant,
+                       {}, cree);
+        return cree;
     };
     const uint32_t premiere = creer("A.COU");
     ASSERT_NE(premiere, 0u);

@@ -172,7 +172,9 @@ private:
         if (!LireModele(dossier, nom, contenu) &&
             !LireModele(fichiers->RepertoireDuGenre(genres_fichier_externe::Originaux), nom, contenu))
             return;
-        TMemoryStream flux(contenu);
+        TFluxSerialisable flux;
+        flux.Write(contenu.constData(), contenu.size());
+        flux.SetPosition(0);
         const Ref<IServiceLettreType> service = CreerServiceLettreType(FXi, FBaseXi);
         const uint32_t numero = FXi->LettreTypeDeLibelleEtGenre(ALibelle, OrdinalGenreIndividu(ALigne.FDestinataire));
         if (numero != 0) {
@@ -184,8 +186,9 @@ private:
         TypeOptionsVisibiliteMessage visibilite;
         if (ALigne.FEtudiants)
             visibilite.Inclure(TypeOptionVisibiliteMessage::OVM_Etudiants);
+        uint32_t cree = 0;
         service->Creer(nom, &flux, ALigne.FOrigine, ALibelle, ALigne.FCategorie, Now(), ALigne.FDestinataire,
-                       ALigne.FCible, visibilite);
+                       ALigne.FCible, visibilite, cree);
     }
 
     TXiLettreType* FXi;
@@ -224,9 +227,10 @@ public:
         const QString texte = QStringLiteral("«") + NetModelesMessages_RS_CivNomEns.Texte() + QStringLiteral("»\r\n") +
                               NetModelesMessages_RS_TexteBonneRentree.Texte();
         try {
+            uint32_t cree = 0;
             CreerServiceSMSType(FXi)->Creer(TypeOrigineCreationSMSType::OCSMST_Expl_EnsBonneRentree,
                                             TypeGenreIndividu::GI_Enseignant, TypeCategorieMessage::CM_Divers,
-                                            NetModelesMessages_RS_BonneRentree.Texte(), texte, {});
+                                            NetModelesMessages_RS_BonneRentree.Texte(), texte, {}, cree);
         } catch (...) {
         }
     }
@@ -239,9 +243,9 @@ private:
         uint32_t numero = FXi->SMSTypeDe(genre, categorie, ALibelle);
         if (numero == 0 && !ALectureSeule) {
             try {
-                numero = CreerServiceSMSType(FXi)->Creer(TypeOrigineCreationSMSType::OCSMST_Expl_MotDePasse, AGenre,
-                                                         TypeCategorieMessage::CM_MotDePasse, ALibelle, ATexte,
-                                                         AVisibilite);
+                CreerServiceSMSType(FXi)->Creer(TypeOrigineCreationSMSType::OCSMST_Expl_MotDePasse, AGenre,
+                                                TypeCategorieMessage::CM_MotDePasse, ALibelle, ATexte, AVisibilite,
+                                                numero);
             } catch (...) {
                 numero = 0;
             }

@@ -1,5 +1,6 @@
 #include "model/messages/servicesmessages.h"
 
+#include "model/base/servicesminimaux.h"
 #include "model/documents/fichierexterne.h"
 #include "model/documents/fichierexterneservice.h"
 #include "model/messages/modelesmessages.h"
@@ -17,9 +18,9 @@ public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceSMSTypeMinimal(TXiSMSType* AXi) : TImplemente(true), FXi(AXi) {}
 
-    uint32_t Creer(TypeOrigineCreationSMSType AOrigine, TypeGenreIndividu AGenreDestinataire,
-                   TypeCategorieMessage ACategorie, const QString& ALibelle, const QString& ATexte,
-                   const TypeOptionsVisibiliteMessage& AOptionsVisibilite) override {
+    Ref<IResultat> Creer(TypeOrigineCreationSMSType AOrigine, TypeGenreIndividu AGenreDestinataire,
+                         TypeCategorieMessage ACategorie, const QString& ALibelle, const QString& ATexte,
+                         const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree) override {
         TypeSMSTypeCP sms;
         FXi->InitialiserArticle(sms);
         sms._OrigineCreation = ValeurOrdinaleEnumere(AOrigine);
@@ -30,10 +31,20 @@ public:
         sms.ProduitsUtilisateurs = {TypeProduitMaravel::PMV_ZV};
         sms._OptionsVisibilite = EnsembleEnCardinal(AOptionsVisibilite);
         TTransactionPortee transaction(*FXi);
-        const uint32_t numero = FXi->Ajouter(sms);
+        ANumeroCree = FXi->Ajouter(sms);
         transaction.Valider();
-        return numero;
+        return nullptr;
     }
+
+    Ref<IResultat> ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceSMSType", "ModifierLibelle"); }
+    Ref<IResultat> ModifierOrigineCreation(uint32_t, int32_t) override { OperationNonAssuree("IServiceSMSType", "ModifierOrigineCreation"); }
+    Ref<IResultat> ModifierTexte(uint32_t, const QString&) override { OperationNonAssuree("IServiceSMSType", "ModifierTexte"); }
+    Ref<IResultat> ModifierProposeParDefaut(uint32_t, bool) override { OperationNonAssuree("IServiceSMSType", "ModifierProposeParDefaut"); }
+    Ref<IResultat> ModifierProposeParDefautTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceSMSType", "ModifierProposeParDefautTableau"); }
+    Ref<IResultat> Supprimer(uint32_t) override { OperationNonAssuree("IServiceSMSType", "Supprimer"); }
+    Ref<IResultat> Modifier(uint32_t, TypeOrigineCreationSMSType, TypeGenreIndividu, TypeCategorieMessage, const QString&, const QString&, bool, const TypeOptionsVisibiliteMessage&) override { OperationNonAssuree("IServiceSMSType", "Modifier"); }
+    Ref<IResultat> ModifierGenreDestinataire(uint32_t, TypeGenreIndividu) override { OperationNonAssuree("IServiceSMSType", "ModifierGenreDestinataire"); }
+    Ref<IResultat> ModifierCategorie(uint32_t, TypeCategorieMessage) override { OperationNonAssuree("IServiceSMSType", "ModifierCategorie"); }
 
 private:
     TXiSMSType* FXi;
@@ -45,10 +56,10 @@ public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     TServiceLettreTypeMinimal(TXiLettreType* AXi, TBaseXi* ABaseXi) : TImplemente(true), FXi(AXi), FBaseXi(ABaseXi) {}
 
-    uint32_t Creer(const QString& ANomFichier, TStream* AStreamFichier, TypeOrigineCreationLettreType AOrigine,
-                   const QString& ALibelle, TypeCategorieMessage ACategorie, TDateTime ADateCreation,
-                   TypeGenreIndividu AGenreDestinataire, TypeGenreIndividu AGenreCible,
-                   const TypeOptionsVisibiliteMessage& AOptionsVisibilite) override {
+    Ref<IResultat> Creer(const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+                         TypeOrigineCreationLettreType AOrigine, const QString& ALibelle, TypeCategorieMessage ACategorie,
+                         TDateTime ADateCreation, TypeGenreIndividu AGenreDestinataire, TypeGenreIndividu AGenreCible,
+                         const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree) override {
         TypeLettreTypeCP lettre;
         FXi->InitialiserArticle(lettre);
         lettre._OrigineCreation = OrdinalOrigineCreationLettreType(AOrigine);
@@ -65,25 +76,42 @@ public:
                                lettre.NumeroFichierExterne);
         try {
             TTransactionPortee transaction(*FXi);
-            const uint32_t numero = FXi->Ajouter(lettre);
+            ANumeroCree = FXi->Ajouter(lettre);
             transaction.Valider();
-            return numero;
+            return nullptr;
         } catch (...) {
             fichiers->SupprimerFichier(lettre.NumeroFichierExterne, true);
             throw;
         }
     }
 
-    void ModifierEnregistrementStreamFichier(uint32_t ANumeroLettreType, TStream* AStreamFichier) override {
+    Ref<IResultat> ModifierEnregistrementStreamFichier(uint32_t ANumeroLettreType, TFluxSerialisable* AStreamFichier) override {
         TypeLettreTypeCP lettre = FXi->ArticleExistant(ANumeroLettreType);
         ServiceFichiers()->ModifierFichier(lettre.NumeroFichierExterne, AStreamFichier, false);
         if (lettre.FichierPresent)
-            return;
+            return nullptr;
         lettre.FichierPresent = true;
         TTransactionPortee transaction(*FXi);
         FXi->ModifierArticle(ANumeroLettreType, lettre);
         transaction.Valider();
+        return nullptr;
     }
+
+    Ref<IResultat> ModifierNomFichier(uint32_t, const QString&, const QString&) override { OperationNonAssuree("IServiceLettreType", "ModifierNomFichier"); }
+    Ref<IResultat> ModifierStreamFichier(uint32_t, TFluxSerialisable*, bool) override { OperationNonAssuree("IServiceLettreType", "ModifierStreamFichier"); }
+    Ref<IResultat> ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceLettreType", "ModifierLibelle"); }
+    Ref<IResultat> ModifierOrigineCreation(uint32_t, int32_t) override { OperationNonAssuree("IServiceLettreType", "ModifierOrigineCreation"); }
+    Ref<IResultat> ModifierIdentLettreTypeSuivante(uint32_t, uint32_t) override { OperationNonAssuree("IServiceLettreType", "ModifierIdentLettreTypeSuivante"); }
+    Ref<IResultat> ModifierDelaiLettreTypeSuivante(uint32_t, uint32_t) override { OperationNonAssuree("IServiceLettreType", "ModifierDelaiLettreTypeSuivante"); }
+    Ref<IResultat> ModifierProposeeParDefaut(uint32_t, bool) override { OperationNonAssuree("IServiceLettreType", "ModifierProposeeParDefaut"); }
+    Ref<IResultat> ModifierProposeeParDefautTableau(std::span<const uint32_t>, bool, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceLettreType", "ModifierProposeeParDefautTableau"); }
+    Ref<IResultat> ModifierFichierPresent(uint32_t, bool) override { OperationNonAssuree("IServiceLettreType", "ModifierFichierPresent"); }
+    Ref<IResultat> ModifierEntete(uint32_t, uint32_t) override { OperationNonAssuree("IServiceLettreType", "ModifierEntete"); }
+    Ref<IResultat> RestaurerLettreOriginale(uint32_t) override { OperationNonAssuree("IServiceLettreType", "RestaurerLettreOriginale"); }
+    Ref<IResultat> Supprimer(uint32_t) override { OperationNonAssuree("IServiceLettreType", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceLettreType", "SupprimerTableau"); }
+    Ref<IResultat> SupprimerToutes(TypeOptionOperationTableau) override { OperationNonAssuree("IServiceLettreType", "SupprimerToutes"); }
+    Ref<IResultat> ModifierCategorie(uint32_t, TypeCategorieMessage) override { OperationNonAssuree("IServiceLettreType", "ModifierCategorie"); }
 
 private:
     // Raises when the base's proxies hold no external-file service.
@@ -105,6 +133,11 @@ Ref<IServiceSMSType> CreerServiceSMSType(TXiSMSType* AXi) {
 
 Ref<IServiceLettreType> CreerServiceLettreType(TXiLettreType* AXi, TBaseXi* ABaseXi) {
     return Creer<servicesmessages::TServiceLettreTypeMinimal>(AXi, ABaseXi);
+}
+
+void DeclarerServicesModelesMessages() {
+    DeclarerServiceInvocable<IServiceSMSType, TRelaisServiceSMSType>();
+    DeclarerServiceInvocable<IServiceLettreType, TRelaisServiceLettreType>();
 }
 
 } // namespace zv

@@ -4,6 +4,7 @@ namespace zv {
 
 void DeclarerServicesLibellesHeures() {
     DeclarerServiceInvocable<IServiceLibelleHeure, TRelaisServiceLibelleHeure>();
+    DeclarerServiceInvocable<IServiceLibelleSequence, TRelaisServiceLibelleSequence>();
 }
 
 } // namespace zv

@@ -66,6 +66,47 @@ public:
     void ModifierTableauVisibleImpressionPlanning(std::span<const int32_t> ATableauPlaces, std::span<const bool> ATableauVisiblesDebut, std::span<const bool> ATableauVisiblesFin) override { Relayer<9>(ATableauPlaces, ATableauVisiblesDebut, ATableauVisiblesFin); }
 };
 
+class IServiceLibelleSequence : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{6B95C7B9-8581-450B-9EDF-F3FDFB357333}");
+    virtual void ModifierLibelle(int32_t ASequence, const QString& ALibelle) = 0;
+    virtual void ModifierVisibleEcranQrx(int32_t ASequence, bool AVisible) = 0;
+    virtual void ModifierVisibleImpressionQrx(int32_t ASequence, bool AVisible) = 0;
+    virtual void ModifierVisibleEcranPlanning(int32_t ASequence, bool AVisible) = 0;
+    virtual void ModifierVisibleImpressionPlanning(int32_t ASequence, bool AVisible) = 0;
+    virtual void ModifierTableauLibelle(std::span<const int32_t> ATableauSequence, std::span<const QString> ATableauLibelle) = 0;
+    virtual void ModifierTableauVisibleEcranQrx(std::span<const int32_t> ATableauSequence, std::span<const bool> ATableauVisibles) = 0;
+    virtual void ModifierTableauVisibleImpressionQrx(std::span<const int32_t> ATableauSequence, std::span<const bool> ATableauVisibles) = 0;
+    virtual void ModifierTableauVisibleEcranPlanning(std::span<const int32_t> ATableauSequence, std::span<const bool> ATableauVisibles) = 0;
+    virtual void ModifierTableauVisibleImpressionPlanning(std::span<const int32_t> ATableauSequence, std::span<const bool> ATableauVisibles) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceLibelleSequence,
+    ZV_METHODE(ModifierLibelle, "ASequence", "ALibelle"),
+    ZV_METHODE(ModifierVisibleEcranQrx, "ASequence", "AVisible"),
+    ZV_METHODE(ModifierVisibleImpressionQrx, "ASequence", "AVisible"),
+    ZV_METHODE(ModifierVisibleEcranPlanning, "ASequence", "AVisible"),
+    ZV_METHODE(ModifierVisibleImpressionPlanning, "ASequence", "AVisible"),
+    ZV_METHODE(ModifierTableauLibelle, "ATableauSequence", "ATableauLibelle"),
+    ZV_METHODE(ModifierTableauVisibleEcranQrx, "ATableauSequence", "ATableauVisibles"),
+    ZV_METHODE(ModifierTableauVisibleImpressionQrx, "ATableauSequence", "ATableauVisibles"),
+    ZV_METHODE(ModifierTableauVisibleEcranPlanning, "ATableauSequence", "ATableauVisibles"),
+    ZV_METHODE(ModifierTableauVisibleImpressionPlanning, "ATableauSequence", "ATableauVisibles"))
+
+class TRelaisServiceLibelleSequence : public TRelaisServiceInvocable<IServiceLibelleSequence> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void ModifierLibelle(int32_t ASequence, const QString& ALibelle) override { Relayer<0>(ASequence, ALibelle); }
+    void ModifierVisibleEcranQrx(int32_t ASequence, bool AVisible) override { Relayer<1>(ASequence, AVisible); }
+    void ModifierVisibleImpressionQrx(int32_t ASequence, bool AVisible) override { Relayer<2>(ASequence, AVisible); }
+    void ModifierVisibleEcranPlanning(int32_t ASequence, bool AVisible) override { Relayer<3>(ASequence, AVisible); }
+    void ModifierVisibleImpressionPlanning(int32_t ASequence, bool AVisible) override { Relayer<4>(ASequence, AVisible); }
+    void ModifierTableauLibelle(std::span<const int32_t> ATableauSequence, std::span<const QString> ATableauLibelle) override { Relayer<5>(ATableauSequence, ATableauLibelle); }
+    void ModifierTableauVisibleEcranQrx(std::span<const int32_t> ATableauSequence, std::span<const bool> ATableauVisibles) override { Relayer<6>(ATableauSequence, ATableauVisibles); }
+    void ModifierTableauVisibleImpressionQrx(std::span<const int32_t> ATableauSequence, std::span<const bool> ATableauVisibles) override { Relayer<7>(ATableauSequence, ATableauVisibles); }
+    void ModifierTableauVisibleEcranPlanning(std::span<const int32_t> ATableauSequence, std::span<const bool> ATableauVisibles) override { Relayer<8>(ATableauSequence, ATableauVisibles); }
+    void ModifierTableauVisibleImpressionPlanning(std::span<const int32_t> ATableauSequence, std::span<const bool> ATableauVisibles) override { Relayer<9>(ATableauSequence, ATableauVisibles); }
+};
+
 // Declares the interfaces above invocable with their relays (InitialiserModele calls it).
 void DeclarerServicesLibellesHeures();
 

@@ -4,6 +4,7 @@ namespace zv {
 
 void DeclarerServicesResponsables() {
     DeclarerServiceInvocable<IServiceResponsable, TRelaisServiceResponsable>();
+    DeclarerServiceInvocable<IServiceRelationEleveResponsable, TRelaisServiceRelationEleveResponsable>();
 }
 
 } // namespace zv

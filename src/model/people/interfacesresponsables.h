@@ -120,6 +120,35 @@ public:
     Ref<IResultat> ModifierMotDePasseDuTableau(std::span<const uint32_t> ATableauResponsable, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP, TypeOptionOperationTableau AOption) override { return Relayer<27>(ATableauResponsable, AMotDePasse, AMasquerMDP, AOption); }
 };
 
+class IServiceRelationEleveResponsable : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{F0340984-4740-4F7A-B83D-32BDE5E2E4B4}");
+    virtual void CreerSurModele(const TypeRelationEleveResponsable& ARelationEleveResponsable, uint32_t& ANumeroCree) = 0;
+    virtual void Modifier(uint32_t ANumeroRelationEleveResponsable, const TypeRelationEleveResponsable& ARelationEleveResponsable) = 0;
+    virtual void ModifierLienParente(uint32_t ANumeroRelationEleveResponsable, uint32_t ANumeroLienParente) = 0;
+    virtual Ref<IResultat> ModifierLienParenteTableau(std::span<const uint32_t> ATableauRelationsEleveResponsable, uint32_t ANumeroLienParente, TypeOptionOperationTableau AOption) = 0;
+    virtual void Supprimer(uint32_t ANumeroRelationEleveResponsable) = 0;
+    virtual Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelationsEleveResponsable, TypeOptionOperationTableau AOption) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceRelationEleveResponsable,
+    ZV_METHODE(CreerSurModele, "ARelationEleveResponsable", Sortant("ANumeroCree")),
+    ZV_METHODE(Modifier, "ANumeroRelationEleveResponsable", "ARelationEleveResponsable"),
+    ZV_METHODE(ModifierLienParente, "ANumeroRelationEleveResponsable", "ANumeroLienParente"),
+    ZV_METHODE(ModifierLienParenteTableau, "ATableauRelationsEleveResponsable", "ANumeroLienParente", "AOption"),
+    ZV_METHODE(Supprimer, "ANumeroRelationEleveResponsable"),
+    ZV_METHODE(SupprimerTableau, "ATableauRelationsEleveResponsable", "AOption"))
+
+class TRelaisServiceRelationEleveResponsable : public TRelaisServiceInvocable<IServiceRelationEleveResponsable> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void CreerSurModele(const TypeRelationEleveResponsable& ARelationEleveResponsable, uint32_t& ANumeroCree) override { Relayer<0>(ARelationEleveResponsable, ANumeroCree); }
+    void Modifier(uint32_t ANumeroRelationEleveResponsable, const TypeRelationEleveResponsable& ARelationEleveResponsable) override { Relayer<1>(ANumeroRelationEleveResponsable, ARelationEleveResponsable); }
+    void ModifierLienParente(uint32_t ANumeroRelationEleveResponsable, uint32_t ANumeroLienParente) override { Relayer<2>(ANumeroRelationEleveResponsable, ANumeroLienParente); }
+    Ref<IResultat> ModifierLienParenteTableau(std::span<const uint32_t> ATableauRelationsEleveResponsable, uint32_t ANumeroLienParente, TypeOptionOperationTableau AOption) override { return Relayer<3>(ATableauRelationsEleveResponsable, ANumeroLienParente, AOption); }
+    void Supprimer(uint32_t ANumeroRelationEleveResponsable) override { Relayer<4>(ANumeroRelationEleveResponsable); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelationsEleveResponsable, TypeOptionOperationTableau AOption) override { return Relayer<5>(ATableauRelationsEleveResponsable, AOption); }
+};
+
 // Declares the interfaces above invocable with their relays (InitialiserModele calls it).
 void DeclarerServicesResponsables();
 

@@ -1,5 +1,6 @@
 #include "model/publication/servicespublication.h"
 
+#include "model/base/servicesminimaux.h"
 #include "model/publication/publicationsurinternet.h"
 #include "records/transactions/transactionportee.h"
 
@@ -47,6 +48,8 @@ public:
         transaction.Valider();
     }
 
+    void ModifierIndice(uint32_t, uint32_t) override { OperationNonAssuree("IServicePublicationSurInternet", "ModifierIndice"); }
+
 private:
     void Ecrire(uint32_t ANumero, const TypePublicationSurInternet& ANoeud) {
         TTransactionPortee transaction(*FXi);
@@ -61,6 +64,10 @@ private:
 
 Ref<IServicePublicationSurInternet> CreerServicePublicationSurInternet(TXiPublicationSurInternet* AXi) {
     return Creer<servicespublication::TServicePublicationSurInternetMinimal>(AXi);
+}
+
+void DeclarerServicePublicationSurInternet() {
+    DeclarerServiceInvocable<IServicePublicationSurInternet, TRelaisServicePublicationSurInternet>();
 }
 
 } // namespace zv

@@ -155,7 +155,7 @@ public:
             uint32_t numero = FXi->StatutDeNom(nom);
             if (numero == 0 && !ASansArticlesParDefaut) {
                 try {
-                    numero = service->Creer(nom, initial.Quotite, initial.T1, initial.T3);
+                    service->Creer(nom, initial.Quotite, initial.T1, initial.T3, numero);
                 } catch (const Exception&) {
                 }
             }

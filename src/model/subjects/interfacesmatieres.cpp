@@ -5,6 +5,7 @@ namespace zv {
 void DeclarerServicesMatieres() {
     DeclarerServiceInvocable<IServiceMatiere, TRelaisServiceMatiere>();
     DeclarerServiceInvocable<IServiceRegroupementCours, TRelaisServiceRegroupementCours>();
+    DeclarerServiceInvocable<IServiceIncompatibiliteMatieres, TRelaisServiceIncompatibiliteMatieres>();
 }
 
 } // namespace zv

@@ -116,6 +116,32 @@ public:
     void Supprimer(uint32_t ANumeroRegroupementCours) override { Relayer<1>(ANumeroRegroupementCours); }
 };
 
+class IServiceIncompatibiliteMatieres : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{1AE5F865-AC9B-4097-94B8-64C00774C784}");
+    virtual void Creer(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2, uint32_t& ANumeroCree) = 0;
+    virtual void CreerTableau(std::span<const uint32_t> ATableauMatieres1, std::span<const uint32_t> ATableauMatieres2, TypeOptionOperationTableau AOption) = 0;
+    virtual void RendreCompatible(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2) = 0;
+    virtual void Supprimer(uint32_t ANumeroRelationMatieres) = 0;
+    virtual Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauIncompatibiliteMatieres, TypeOptionOperationTableau AOption) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceIncompatibiliteMatieres,
+    ZV_METHODE(Creer, "ANumeroMatiere1", "ANumeroMatiere2", Sortant("ANumeroCree")),
+    ZV_METHODE(CreerTableau, "ATableauMatieres1", "ATableauMatieres2", "AOption"),
+    ZV_METHODE(RendreCompatible, "ANumeroMatiere1", "ANumeroMatiere2"),
+    ZV_METHODE(Supprimer, "ANumeroRelationMatieres"),
+    ZV_METHODE(SupprimerTableau, "ATableauIncompatibiliteMatieres", "AOption"))
+
+class TRelaisServiceIncompatibiliteMatieres : public TRelaisServiceInvocable<IServiceIncompatibiliteMatieres> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void Creer(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2, uint32_t& ANumeroCree) override { Relayer<0>(ANumeroMatiere1, ANumeroMatiere2, ANumeroCree); }
+    void CreerTableau(std::span<const uint32_t> ATableauMatieres1, std::span<const uint32_t> ATableauMatieres2, TypeOptionOperationTableau AOption) override { Relayer<1>(ATableauMatieres1, ATableauMatieres2, AOption); }
+    void RendreCompatible(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2) override { Relayer<2>(ANumeroMatiere1, ANumeroMatiere2); }
+    void Supprimer(uint32_t ANumeroRelationMatieres) override { Relayer<3>(ANumeroRelationMatieres); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauIncompatibiliteMatieres, TypeOptionOperationTableau AOption) override { return Relayer<4>(ATableauIncompatibiliteMatieres, AOption); }
+};
+
 // Declares the interfaces above invocable with their relays (InitialiserModele calls it).
 void DeclarerServicesMatieres();
 

@@ -1,5 +1,6 @@
 #include "model/subjects/netponderation.h"
 
+#include "model/base/servicesminimaux.h"
 #include "foundation/arrays/outilstableaux.h"
 #include "records/database/basexi.h"
 #include "records/transactions/transactionportee.h"
@@ -25,6 +26,10 @@ public:
         ANumeroCree = FXi->Ajouter(ponderation);
         transaction.Valider();
     }
+
+    void ModifierPonderation(uint32_t, int32_t, int32_t) override { OperationNonAssuree("IServicePonderation", "ModifierPonderation"); }
+    void SupprimerPonderation(uint32_t) override { OperationNonAssuree("IServicePonderation", "SupprimerPonderation"); }
+    Ref<IResultat> SupprimerTableauPonderations(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServicePonderation", "SupprimerTableauPonderations"); }
 
 private:
     TXiPonderation* FXi;
@@ -127,6 +132,10 @@ const TDeclarationNetXi& DeclarationNetPonderation() {
         &TXiPonderation::Classe(), QStringLiteral("PONDERATION"), {}, FabriqueNetXi<TNetPonderation>,
         {{{10, 0, 0}, FabriqueNetXi<TNetPonderationAvant10_0_0>}}, netponderation::CreerGestionnairePonderation};
     return declaration;
+}
+
+void DeclarerServicePonderation() {
+    DeclarerServiceInvocable<IServicePonderation, TRelaisServicePonderation>();
 }
 
 } // namespace zv

@@ -6,17 +6,39 @@
 #include "records/tables/gestionnairearticlesinitiaux.h"
 #include "stored/tables/declarationnetxi.h"
 #include "stored/tables/netxizv.h"
+#include "foundation/invocation/serviceinvocable.h"
+#include "records/database/resultatoperationtableau.h"
+
+#include <span>
 
 namespace zv {
 
+// The weighting service's interface, in slot order.
 class IServicePonderation : public virtual IInterface {
 public:
-    static constexpr TGUID IID = Guid("{9A41E7C2-5D08-4B3F-86E1-2C7F0A94D3B5}");
-    // Raises when the table refuses it.
+    static constexpr TGUID IID = Guid("{0BB5485B-A836-4E73-84C1-B1557F5E9B0A}");
     virtual void CreerPonderation(int32_t ANumerateur, int32_t ADenominateur, uint32_t& ANumeroCree) = 0;
+    virtual void ModifierPonderation(uint32_t ANumeroPonderation, int32_t ANumerateur, int32_t ADenominateur) = 0;
+    virtual void SupprimerPonderation(uint32_t ANumeroPonderation) = 0;
+    virtual Ref<IResultat> SupprimerTableauPonderations(std::span<const uint32_t> ATableauPonderations, TypeOptionOperationTableau AOption) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServicePonderation,
+    ZV_METHODE(CreerPonderation, "ANumerateur", "ADenominateur", Sortant("ANumeroCree")),
+    ZV_METHODE(ModifierPonderation, "ANumeroPonderation", "ANumerateur", "ADenominateur"),
+    ZV_METHODE(SupprimerPonderation, "ANumeroPonderation"),
+    ZV_METHODE(SupprimerTableauPonderations, "ATableauPonderations", "AOption"))
+
+class TRelaisServicePonderation : public TRelaisServiceInvocable<IServicePonderation> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void CreerPonderation(int32_t ANumerateur, int32_t ADenominateur, uint32_t& ANumeroCree) override { Relayer<0>(ANumerateur, ADenominateur, ANumeroCree); }
+    void ModifierPonderation(uint32_t ANumeroPonderation, int32_t ANumerateur, int32_t ADenominateur) override { Relayer<1>(ANumeroPonderation, ANumerateur, ADenominateur); }
+    void SupprimerPonderation(uint32_t ANumeroPonderation) override { Relayer<2>(ANumeroPonderation); }
+    Ref<IResultat> SupprimerTableauPonderations(std::span<const uint32_t> ATableauPonderations, TypeOptionOperationTableau AOption) override { return Relayer<3>(ATableauPonderations, AOption); }
 };
 
-// The least of the service: a checked creation in a transaction of the table.
+// The least of the service: a checked creation in a transaction of the table, the other operations
+// refused until the service layer's own service takes the interface over.
 Ref<IServicePonderation> CreerServicePonderation(TXiPonderation* AXi);
 
 struct TypeNetPonderation {
@@ -78,5 +100,8 @@ private:
 };
 
 const TDeclarationNetXi& DeclarationNetPonderation();
+
+// Declares the interface invocable (model initialisation).
+void DeclarerServicePonderation();
 
 } // namespace zv

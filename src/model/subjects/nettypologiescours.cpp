@@ -87,7 +87,8 @@ Ref<IErreur> TReportDureeEtPresenceObligDeTypologieSurModeleCours::ExecuterPostT
             do
                 nom = QStringLiteral("Modèle") + QString::number(rang++);
             while (FXiModeleCours->ModeleDeNom(nom) != 0);
-            const uint32_t modele = service->Creer(nom);
+            uint32_t modele = 0;
+            service->Creer(nom, modele);
             service->ModifierTypologieCours(modele, typologie);
             const uint32_t ident = FXiTypologie->IdentDepuisNumero(typologie);
             if (FDurees.contains(ident))

@@ -1,0 +1,9 @@
+#include "model/absences/interfacesannulations.h"
+
+namespace zv {
+
+void DeclarerServiceAnnulationCours() {
+    DeclarerServiceInvocable<IServiceAnnulationCours, TRelaisServiceAnnulationCours>();
+}
+
+} // namespace zv

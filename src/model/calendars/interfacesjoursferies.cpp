@@ -1,0 +1,9 @@
+#include "model/calendars/interfacesjoursferies.h"
+
+namespace zv {
+
+void DeclarerServiceJourFerie() {
+    DeclarerServiceInvocable<IServiceJourFerie, TRelaisServiceJourFerie>();
+}
+
+} // namespace zv

@@ -1,0 +1,10 @@
+#include "model/documents/interfacessignatures.h"
+
+namespace zv {
+
+void DeclarerServicesSignatures() {
+    DeclarerServiceInvocable<IServiceSignatureCP, TRelaisServiceSignatureCP>();
+    DeclarerServiceInvocable<IServiceSignature, TRelaisServiceSignature>();
+}
+
+} // namespace zv

@@ -1,0 +1,9 @@
+#include "model/resources/interfacessites.h"
+
+namespace zv {
+
+void DeclarerServiceSite() {
+    DeclarerServiceInvocable<IServiceSite, TRelaisServiceSite>();
+}
+
+} // namespace zv

@@ -1,0 +1,9 @@
+#include "model/staffing/interfacespersonnel.h"
+
+namespace zv {
+
+void DeclarerServicePersonnel() {
+    DeclarerServiceInvocable<IServicePersonnel, TRelaisServicePersonnel>();
+}
+
+} // namespace zv
