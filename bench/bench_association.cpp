@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace zv;
 
@@ -133,6 +135,23 @@ void BM_ReferencePositionsTrieesAChaqueAjout(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
 }
 
+// Floor of BM_AssociationRemplirChaines: the same texts put into a bare QHash and a vector of
+// (text, number) pairs, then the vector sorted by text, with no association around them.
+void BM_PlancherRemplirChaines(benchmark::State& AEtat) {
+    const QStringList cles = Chaines(int32_t(AEtat.range(0)));
+    for (auto _ : AEtat) {
+        QHash<QString, int32_t> places;
+        std::vector<std::pair<QString, uint32_t>> paires;
+        for (qsizetype i = 0; i < cles.size(); ++i) {
+            places.insert(cles.at(i), int32_t(i));
+            paires.emplace_back(cles.at(i), uint32_t(i + 1));
+        }
+        std::sort(paires.begin(), paires.end());
+        benchmark::DoNotOptimize(paires.front().second);
+    }
+    AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
+}
+
 // 1000 times: one key removed or added back (strings, so comparisons cost), then the first
 // key, which puts the order back.
 void BM_AssociationChangerPuisLire(benchmark::State& AEtat) {
@@ -157,6 +176,7 @@ void BM_AssociationChangerPuisLire(benchmark::State& AEtat) {
 BENCHMARK(BM_AssociationRemplirAleatoire)->ArgsProduct({{10'000, 100'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssociationRemplirCroissant)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssociationRemplirChaines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlancherRemplirChaines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssociationGetValeur)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssociationParcours)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssociationVider)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

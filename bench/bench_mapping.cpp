@@ -112,6 +112,22 @@ void BM_MappingAddToChaines(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
 }
 
+// Floor of BM_MappingAddToChaines: the same additions into a bare QHash from text to a QList of
+// numbers.
+void BM_PlancherAddToChaines(benchmark::State& AEtat) {
+    QStringList cles;
+    for (const uint32_t c : Cles(int32_t(AEtat.range(0)) / 4))
+        cles.append(QStringLiteral("classe-%1").arg(c));
+    for (auto _ : AEtat) {
+        QHash<QString, QList<uint32_t>> listes;
+        for (uint32_t tour = 0; tour < 4; ++tour)
+            for (const QString& cle : cles)
+                listes[cle].append(tour);
+        benchmark::DoNotOptimize(listes.size());
+    }
+    AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_MappingRemplirAleatoire)->ArgsProduct({{10'000, 100'000}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -119,4 +135,5 @@ BENCHMARK(BM_MappingGetValue)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMilli
 BENCHMARK(BM_MappingParcours)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MappingChangerValeurs)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MappingAddToChaines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlancherAddToChaines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MappingChangerPuisLire)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace zv {
@@ -231,9 +232,17 @@ void TAssociation<K, V>::ViderAssociation() {
 
 template <class K, class V>
 const QList<int32_t>& TAssociation<K, V>::OrdreCles() {
-    return FOrdreCles.Ordre(
-        FNombrePlaces, [this](int32_t APlace) { return !EstDefaut(FPaires.at(APlace).Valeur); },
-        [this](int32_t A, int32_t B) { return ComparerAssociation(FPaires.at(A).Cle, FPaires.at(B).Cle) < 0; });
+    const auto vivante = [this](int32_t APlace) { return !EstDefaut(FPaires.at(APlace).Valeur); };
+    const auto inferieur = [this](int32_t A, int32_t B) {
+        return ComparerAssociation(FPaires.at(A).Cle, FPaires.at(B).Cle) < 0;
+    };
+    if constexpr (std::is_same_v<K, QString>) {
+        return FOrdreCles.Ordre(FNombrePlaces, vivante, inferieur, [this](QList<int32_t>& APlaces, const auto& AInferieur) {
+            TrierParTexte(APlaces, [this](int32_t APlace) -> const QString& { return FPaires.at(APlace).Cle; }, AInferieur);
+        });
+    } else {
+        return FOrdreCles.Ordre(FNombrePlaces, vivante, inferieur);
+    }
 }
 
 template <class K, class V>

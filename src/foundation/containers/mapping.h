@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace zv {
 
@@ -218,9 +219,15 @@ private:
             IndexParValeur.Marquer(place);
     }
     const QList<int32_t>& OrdreCles() const {
-        return IndexParCle.Ordre(
-            NbAssocs, [](int32_t) { return true; },
-            [this](int32_t A, int32_t B) { return ComparerMapping(Assocs.at(A).Cle, Assocs.at(B).Cle) < 0; });
+        const auto vivante = [](int32_t) { return true; };
+        const auto inferieur = [this](int32_t A, int32_t B) { return ComparerMapping(Assocs.at(A).Cle, Assocs.at(B).Cle) < 0; };
+        if constexpr (std::is_same_v<K, QString>) {
+            return IndexParCle.Ordre(NbAssocs, vivante, inferieur, [this](QList<int32_t>& APlaces, const auto& AInferieur) {
+                TrierParTexte(APlaces, [this](int32_t APlace) -> const QString& { return Assocs.at(APlace).Cle; }, AInferieur);
+            });
+        } else {
+            return IndexParCle.Ordre(NbAssocs, vivante, inferieur);
+        }
     }
     // (value, key) order.
     const QList<int32_t>& OrdreValeurs() const {

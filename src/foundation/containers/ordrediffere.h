@@ -7,6 +7,7 @@
 // Used by the associations and the mappings, whose slots never move.
 
 #include <QtCore/QList>
+#include <QtCore/QString>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,67 @@
 #include <vector>
 
 namespace zv {
+
+// Sorts slots by texts compared by code units (AInferieur orders two slots and must agree with that
+// comparison; ATexte(place) gives the slot's text). The first 8 code units after the part every text
+// shares go into a 16-byte key that decides most comparisons without reading the texts again; ties
+// fall back on AInferieur.
+template <class Texte, class Inferieur>
+void TrierParTexte(QList<int32_t>& APlaces, const Texte& ATexte, const Inferieur& AInferieur) {
+    const qsizetype nombre = APlaces.size();
+    if (nombre < 32) {
+        std::sort(APlaces.begin(), APlaces.end(), AInferieur);
+        return;
+    }
+    const QString& premier = ATexte(APlaces.at(0));
+    const QChar* debut = premier.constData();
+    qsizetype commun = premier.size();
+    for (qsizetype i = 1; i < nombre && commun > 0; ++i) {
+        const QString& texte = ATexte(APlaces.at(i));
+        const QChar* unites = texte.constData();
+        const qsizetype limite = std::min(commun, texte.size());
+        qsizetype j = 0;
+        while (j < limite && unites[j] == debut[j])
+            ++j;
+        commun = j;
+    }
+    struct TEntree {
+        uint64_t Haut;
+        uint64_t Bas;
+        int32_t Place;
+    };
+    std::vector<TEntree> entrees(static_cast<size_t>(nombre));
+    for (qsizetype i = 0; i < nombre; ++i) {
+        const int32_t place = APlaces.at(i);
+        const QString& texte = ATexte(place);
+        const QChar* unites = texte.constData();
+        const qsizetype taille = texte.size();
+        // A missing unit counts as 0, below every unit but the null one, with which it ties.
+        const auto unite = [&](qsizetype j) { return j < taille ? uint64_t(unites[j].unicode()) : uint64_t(0); };
+        uint64_t haut = 0, bas = 0;
+        for (qsizetype j = commun; j < commun + 4; ++j)
+            haut = (haut << 16) | unite(j);
+        for (qsizetype j = commun + 4; j < commun + 8; ++j)
+            bas = (bas << 16) | unite(j);
+        entrees[size_t(i)] = TEntree{haut, bas, place};
+    }
+    std::sort(entrees.begin(), entrees.end(), [&AInferieur](const TEntree& A, const TEntree& B) {
+        if (A.Haut != B.Haut)
+            return A.Haut < B.Haut;
+        return A.Bas != B.Bas ? A.Bas < B.Bas : AInferieur(A.Place, B.Place);
+    });
+    int32_t* places = APlaces.data();
+    for (qsizetype i = 0; i < nombre; ++i)
+        places[i] = entrees[size_t(i)].Place;
+}
+
+// The plain sort of the slots, for orders that are not by text.
+struct TTriOrdinaire {
+    template <class Inferieur>
+    void operator()(QList<int32_t>& APlaces, const Inferieur& AInferieur) const {
+        std::sort(APlaces.begin(), APlaces.end(), AInferieur);
+    }
+};
 
 class TOrdreDiffere {
 public:
@@ -47,9 +109,11 @@ public:
     }
 
     // The live slots in order. AVivante(place) tells a live slot among the ANombrePlaces slots;
-    // AInferieur(place1, place2) orders two live slots.
-    template <class Vivante, class Inferieur>
-    const QList<int32_t>& Ordre(int32_t ANombrePlaces, const Vivante& AVivante, const Inferieur& AInferieur) {
+    // AInferieur(place1, place2) orders two live slots; ATrier(places, AInferieur) sorts a list of
+    // them (TrierParTexte for an order by text).
+    template <class Vivante, class Inferieur, class Trier = TTriOrdinaire>
+    const QList<int32_t>& Ordre(int32_t ANombrePlaces, const Vivante& AVivante, const Inferieur& AInferieur,
+                                const Trier& ATrier = {}) {
         if (FInvalide) {
             Vider();
             FEtats.resize(ANombrePlaces);
@@ -59,7 +123,7 @@ public:
                     FEtats[place] = Classe;
                 }
             }
-            std::sort(FOrdre.begin(), FOrdre.end(), AInferieur);
+            ATrier(FOrdre, AInferieur);
             return FOrdre;
         }
         if (!FPerimes.isEmpty())
@@ -75,7 +139,7 @@ public:
                 }
             }
             FAttente.clear();
-            std::sort(nouvelles.begin(), nouvelles.end(), AInferieur);
+            ATrier(nouvelles, AInferieur);
             Inserer(nouvelles, AInferieur);
         }
         return FOrdre;

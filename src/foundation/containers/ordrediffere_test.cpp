@@ -102,6 +102,35 @@ TEST(OrdreDiffere, EgauxDejaPlacesDevant) {
     }
 }
 
+// The sort by text gives the order of a comparison by code units whatever the texts share: a long
+// common start, texts that end inside it or just after it, null units, units above the surrogates.
+TEST(OrdreDiffere, TriParTexte) {
+    const QString commun = QStringLiteral("ressource-");
+    QList<QString> bases = {QString(), commun, commun.left(4), commun + QChar(u'\0'), commun + QStringLiteral("\u00e9"),
+                            commun + QChar(char16_t(0xD83D)) + QChar(char16_t(0xDE00)), commun + QChar(char16_t(0xFF21)),
+                            commun + QStringLiteral("1"), commun + QStringLiteral("10"), commun + QStringLiteral("1") + QChar(u'\0')};
+    std::mt19937 alea{7};
+    for (int i = 0; i < 300; ++i)
+        bases.append(commun + QString::number(alea() % 5000) + (i % 3 == 0 ? QStringLiteral("b") : QString()));
+    bases.removeDuplicates();
+    for (const bool avecLeCourt : {true, false}) {
+        SCOPED_TRACE(avecLeCourt);
+        QList<QString> textes;
+        for (const QString& texte : std::as_const(bases))
+            if (avecLeCourt || texte.startsWith(commun))
+                textes.append(texte);
+        QList<int32_t> places;
+        for (int32_t i = 0; i < int32_t(textes.size()); ++i)
+            places.append(i);
+        std::shuffle(places.begin(), places.end(), alea);
+        const auto inferieur = [&](int32_t A, int32_t B) { return textes.at(A) < textes.at(B); };
+        QList<int32_t> attendu = places;
+        std::sort(attendu.begin(), attendu.end(), inferieur);
+        TrierParTexte(places, [&](int32_t APlace) -> const QString& { return textes.at(APlace); }, inferieur);
+        EXPECT_EQ(places, attendu);
+    }
+}
+
 } // namespace
 } // namespace ordrediffere_test
 } // namespace zv
