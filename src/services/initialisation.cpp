@@ -5,6 +5,7 @@
 #include "model/base/proxiesserviceslocauxzv.h"
 #include "queries/initialisation.h"
 #include "services/exceptionsservices.h"
+#include "services/fabriquesserviceslocaux.h"
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
 #include "services/servicefichierexterneserveur.h"
@@ -13,7 +14,7 @@ namespace zv {
 
 namespace initialisationservices {
 
-// The services of this layer on the local proxies of every base.
+// The services of this layer given to the local proxies of every base after the external files'.
 void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi) {
     if (ABaseXi.XiFichierExterne)
         RecenserServiceFichierExterneServeur(&AListe, ABaseXi.XiFichierExterne, &ABaseXi);
@@ -68,6 +69,7 @@ void InitialiserServices() {
     DeclarerMetaInfoClasse(TSerialisateurArticle::Classe());
     DeclarerServiceInvocable<IServiceFichierExterneServeur, TRelaisServiceFichierExterneServeur>();
     RecenserEtapeServicesLocauxZV(&initialisationservices::RecenserServicesLocaux);
+    RecenserFabriquesServicesLocauxZV();
 }
 
 } // namespace zv
