@@ -4,6 +4,7 @@
 #include "model/base/basexizv.h"
 #include "model/base/proxiesserviceslocauxzv.h"
 #include "queries/initialisation.h"
+#include "services/erreursactivationserveur.h"
 #include "services/exceptionsservices.h"
 #include "services/fabriquesserviceslocaux.h"
 #include "services/resultatsbasezv.h"
@@ -11,6 +12,8 @@
 #include "services/servicefichierexterneserveur.h"
 
 namespace zv {
+
+int32_t HauteurPanneauOutils = 0;
 
 namespace initialisationservices {
 
@@ -24,6 +27,7 @@ void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi
 
 void InitialiserServices() {
     InitialiserRequetes();
+    HauteurPanneauOutils = 25;
     DeclarerMetaInfoClasse(TResultatBaseArticleProtege::Classe());
     DeclarerMetaInfoClasse(TResultatBaseIdentifiantDejaAffecte::Classe());
     DeclarerMetaInfoClasse(TResultatBaseIdentifiantCASDejaAffecte::Classe());
@@ -57,6 +61,7 @@ void InitialiserServices() {
     DeclarerMetaInfoClasse(TResultatBaseNommerRegroupementImpossiblePasPublics::Classe());
     DeclarerMetaInfoClasse(TResultatBaseNommerRegroupementImpossibleCausePasCree::Classe());
     DeclarerMetaInfoClasse(TResultatBaseContexteIncorrect::Classe());
+    DeclarerMetaInfoClasse(TResultatBaseAffectationCalendrierParDefaut::Classe());
     DeclarerMetaInfoClasse(EArgumentInvalide::Classe());
     DeclarerMetaInfoClasse(EContenuArticleAvecRefInvalide::Classe());
     DeclarerMetaInfoClasse(EReferenceInvalide::Classe());
@@ -64,6 +69,7 @@ void InitialiserServices() {
     DeclarerMetaInfoClasse(EOperationNonApplicable::Classe());
     DeclarerMetaInfoClasse(EErreurAnormale::Classe());
     DeclarerMetaInfoClasse(EAmenagementDomaineFerie::Classe());
+    DeclarerErreursActivationDesactivationServeur();
     DeclarerMetaInfoClasse(TSerialisateurNumeroArticle::Classe());
     DeclarerMetaInfoClasse(TSerialisateurNumeroEtGenreArticle::Classe());
     DeclarerMetaInfoClasse(TSerialisateurArticle::Classe());
