@@ -1,6 +1,7 @@
 #include "services/servicebase.h"
 
 #include "model/base/basexizv.h"
+#include "queries/courses/derniereoperationcours.h"
 #include "records/database/basexi.h"
 #include "records/database/xiclientserveur.h"
 #include "records/transactions/transactionportee.h"
