@@ -9,6 +9,8 @@
 #include "model/people/interfacesresponsables.h"
 #include "model/bookings/interfacesreservations.h"
 #include "model/parameters/interfaceslibellesheures.h"
+#include "model/parameters/interfaceslibellessequences.h"
+#include "model/documents/interfacesmodificationtraduction.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
 #include "model/links/servicepartition.h"
@@ -53,6 +55,8 @@ void InitialiserModele() {
     DeclarerServicesResponsables();
     DeclarerServicesReservations();
     DeclarerServicesLibellesHeures();
+    DeclarerServicesLibellesSequences();
+    DeclarerServicesModificationTraduction();
     DeclarerServicesMessages();
     DeclarerServicePartition();
     DeclarerServiceRessource();

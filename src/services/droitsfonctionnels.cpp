@@ -132,6 +132,17 @@ bool DroitUtilisateurCourant(int32_t ANumero) {
     return toutes || ensemble.test(size_t(element));
 }
 
+bool UtilisateurCourantPeutModifier() {
+    droitsfonctionnels::TUtilisateurCourant utilisateur;
+    return droitsfonctionnels::LireUtilisateurCourant(utilisateur) && !utilisateur.FConsultation;
+}
+
+bool UtilisateurCourantAdministrateurServeur() {
+    droitsfonctionnels::TUtilisateurCourant utilisateur;
+    return droitsfonctionnels::LireUtilisateurCourant(utilisateur) && !utilisateur.FConsultation &&
+           droitsfonctionnels::EstAdministrateur(utilisateur);
+}
+
 bool RessourceProtegeePourUtilisateurCourant(TBaseXiZV* ABase, uint32_t ARessource) {
     const TypeRessource* ressource = ABase ? ABase->XiRessource->Donnees(ARessource) : nullptr;
     if (!ressource || ressource->Protection != TypeProtectionAcces::AccesProtege)
@@ -178,6 +189,7 @@ bool DroitSupprimerCalendriers() { return DroitUtilisateurCourant(50); }
 bool DroitCreerParents() { return DroitUtilisateurCourant(59); }
 bool DroitSupprimerParents() { return DroitUtilisateurCourant(60); }
 bool DroitModifierParents() { return DroitUtilisateurCourant(61); }
+bool DroitGererAbsences() { return DroitUtilisateurCourant(51); }
 bool DroitModifierPeriodes() { return DroitUtilisateurCourant(65); }
 bool DroitSaisirAppreciations() { return DroitUtilisateurCourant(73); }
 

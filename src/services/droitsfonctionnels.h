@@ -28,6 +28,12 @@ int32_t ElementStockeDuDroit(int32_t ANumero);
 // Whether the connected user has right ANumero.
 bool DroitUtilisateurCourant(int32_t ANumero);
 
+// Somebody is connected, and not for consultation, whatever his rights.
+bool UtilisateurCourantPeutModifier();
+// The connected user administers the base's data server: a super user, or a member of a group of
+// the administration kind on the current server, connected otherwise than for consultation.
+bool UtilisateurCourantAdministrateurServeur();
+
 // True when the resource exists, is protected and the connected user is neither named by its
 // protection rows (his user copy or his group's copy) nor an administrator; nobody connected
 // counts as another user.
@@ -54,6 +60,7 @@ bool DroitSupprimerCalendriers(); // 50
 bool DroitCreerParents();         // 59 "Créer des parents"
 bool DroitSupprimerParents();     // 60 "Supprimer des parents"
 bool DroitModifierParents();      // 61 "Modifier des parents"
+bool DroitGererAbsences();        // 51 absences and roll calls
 bool DroitModifierPeriodes();     // 65 periods and grading calendars
 bool DroitSaisirAppreciations();  // 73 appraisals, general observations and decisions
 

@@ -4,7 +4,9 @@
 #include "model/base/basexizv.h"
 #include "model/base/proxiesserviceslocauxzv.h"
 #include "queries/initialisation.h"
+#include "services/erreursactivationserveur.h"
 #include "services/exceptionsservices.h"
+#include "services/fabriquesserviceslocaux.h"
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
 #include "services/servicefichierexterneserveur.h"
@@ -12,9 +14,11 @@
 
 namespace zv {
 
+int32_t HauteurPanneauOutils = 0;
+
 namespace initialisationservices {
 
-// The services of this layer on the local proxies of every base.
+// The services of this layer given to the local proxies of every base after the external files'.
 void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi) {
     if (ABaseXi.XiFichierExterne)
         RecenserServiceFichierExterneServeur(&AListe, ABaseXi.XiFichierExterne, &ABaseXi);
@@ -26,6 +30,7 @@ void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi
 
 void InitialiserServices() {
     InitialiserRequetes();
+    HauteurPanneauOutils = 25;
     DeclarerMetaInfoClasse(TResultatBaseArticleProtege::Classe());
     DeclarerMetaInfoClasse(TResultatBaseIdentifiantDejaAffecte::Classe());
     DeclarerMetaInfoClasse(TResultatBaseIdentifiantCASDejaAffecte::Classe());
@@ -59,6 +64,7 @@ void InitialiserServices() {
     DeclarerMetaInfoClasse(TResultatBaseNommerRegroupementImpossiblePasPublics::Classe());
     DeclarerMetaInfoClasse(TResultatBaseNommerRegroupementImpossibleCausePasCree::Classe());
     DeclarerMetaInfoClasse(TResultatBaseContexteIncorrect::Classe());
+    DeclarerMetaInfoClasse(TResultatBaseAffectationCalendrierParDefaut::Classe());
     DeclarerMetaInfoClasse(EArgumentInvalide::Classe());
     DeclarerMetaInfoClasse(EContenuArticleAvecRefInvalide::Classe());
     DeclarerMetaInfoClasse(EReferenceInvalide::Classe());
@@ -66,11 +72,13 @@ void InitialiserServices() {
     DeclarerMetaInfoClasse(EOperationNonApplicable::Classe());
     DeclarerMetaInfoClasse(EErreurAnormale::Classe());
     DeclarerMetaInfoClasse(EAmenagementDomaineFerie::Classe());
+    DeclarerErreursActivationDesactivationServeur();
     DeclarerMetaInfoClasse(TSerialisateurNumeroArticle::Classe());
     DeclarerMetaInfoClasse(TSerialisateurNumeroEtGenreArticle::Classe());
     DeclarerMetaInfoClasse(TSerialisateurArticle::Classe());
     DeclarerServiceInvocable<IServiceFichierExterneServeur, TRelaisServiceFichierExterneServeur>();
     RecenserEtapeServicesLocauxZV(&initialisationservices::RecenserServicesLocaux);
+    RecenserFabriquesServicesLocauxZV();
 }
 
 } // namespace zv

@@ -118,6 +118,10 @@ QString TResultatBaseAffectationSiteParDefaut::GetMessage() {
     return QStringLiteral("Pour modifier le site par défaut, vous devez désigner le nouveau.");
 }
 
+QString TResultatBaseAffectationCalendrierParDefaut::GetMessage() {
+    return QStringLiteral("Pour modifier le calendrier par défaut, vous devez désigner le nouveau.");
+}
+
 QString TResultatBaseNommerRegroupementImpossibleCauseDomaine::GetMessage() {
     return QStringLiteral("Les promotions, TD et options de ce cours n'ont aucune semaine commune dans la période active.");
 }

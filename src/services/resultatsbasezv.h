@@ -215,6 +215,13 @@ public:
     QString GetMessage() override;
 };
 
+class TResultatBaseAffectationCalendrierParDefaut : public TResultatBase {
+    ZV_CLASSE(TResultatBaseAffectationCalendrierParDefaut, TResultatBase)
+public:
+    explicit TResultatBaseAffectationCalendrierParDefaut(bool ALibererAZero = false) : TResultatBase(ALibererAZero) {}
+    QString GetMessage() override;
+};
+
 class TResultatBaseNommerRegroupementImpossibleCauseDomaine : public TResultatBase {
     ZV_CLASSE(TResultatBaseNommerRegroupementImpossibleCauseDomaine, TResultatBase)
 public:

@@ -1,9 +1,11 @@
 #include "services/servicebase.h"
 
 #include "model/base/basexizv.h"
+#include "queries/courses/derniereoperationcours.h"
 #include "records/database/basexi.h"
 #include "records/database/xiclientserveur.h"
 #include "records/transactions/transactionportee.h"
+#include "services/droitsfonctionnels.h"
 #include "services/journaloperationcours.h"
 #include "services/resultatsbasezv.h"
 #include "storage/basefile/netbase.h"
@@ -38,7 +40,19 @@ Ref<IEditionResultatOperationTableau> CreerResultatTableau(TypeOperationTableau 
 } // namespace servicebase
 
 TServiceBase::TServiceBase(TListeProxiesServicesInvocables* AProxies, TBaseXi* ABase)
-    : TServiceBaseTransactionnel(AProxies, ABase), FInvocateurs(ABase ? ABase->InvocateursMultiples() : nullptr) {}
+    : TServiceBaseTransactionnel(AProxies, ABase), FInvocateurs(ABase ? ABase->InvocateursMultiples() : nullptr),
+      FBaseZV(dynamic_cast<TBaseXiZV*>(ABase)) {}
+
+bool TServiceBase::EnPorteeInterne() const noexcept {
+    return FBaseZV && FBaseZV->EnPorteeInterne();
+}
+
+bool TServiceBase::ForcageAccepte(bool AForcer) const {
+    if (!AForcer)
+        return false;
+    return EnPorteeInterne() || (FBaseZV && FBaseZV->OperationsServicesEnCours() > 1) ||
+           UtilisateurCourantAdministrateurServeur();
+}
 
 void TServiceBase::TerminerTransaction(TTransactionPortee* ATransaction, IResultat* AResultat) {
     if (!ATransaction)
@@ -61,9 +75,19 @@ void TServiceBase::VerifierModificationAutorisee(TXiClientServeur_& ATable, uint
         servicebase::LeverArticleParDefaut(ATable);
 }
 
-void TServiceBase::VerifierDroit(bool ADroit) {
-    if (!ADroit)
+void TServiceBase::VerifierDroit(bool ADroit) const {
+    if (!ADroit && !EnPorteeInterne())
         servicebase::Lever(Creer<TResultatBaseDroitsInsuffisants>(true).get());
+}
+
+void TServiceBase::VerifierUtilisateurModification() const {
+    if (!EnPorteeInterne())
+        VerifierDroit(UtilisateurCourantPeutModifier());
+}
+
+void TServiceBase::VerifierAdministrateurServeur() const {
+    if (!EnPorteeInterne())
+        VerifierDroit(UtilisateurCourantAdministrateurServeur());
 }
 
 void TServiceBase::VerifierContexte(bool AArgumentsPresents) {

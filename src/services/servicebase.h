@@ -23,6 +23,21 @@
 //                                [&](uint32_t ANumero) { Supprimer(ANumero); });
 //     }
 //
+// Rights. A right its Part names is checked as named (VerifierDroit with the right's function,
+// droitsfonctionnels.h). Where none is named, the service refuses with "Droits insuffisants" before
+// reading anything: VerifierUtilisateurModification (nobody connected, or a connection for
+// consultation) for every change, lookup lists included; VerifierAdministrateurServeur for what
+// weakens secrets, publishes data or acts on the base as a whole (publication settings, archiving,
+// backup, import and exchange settings, other users' parameter files, purges, the year move, the
+// consistency check run from outside); credentials of a person need the modification right of the
+// person's kind, and absences and roll calls right 51 (DroitGererAbsences).
+//
+// Internal calls. Each public operation opens DebuterOperation first, so the base counts the
+// operations under way: an operation called by another one is nested. AForcerLesDroits and
+// AOnForce are honoured (ForcageAccepte) on a nested call, and on an outermost call only for an
+// administrator of the data server. In the base's internal scope (TPorteeInterneBaseZV: the
+// program's own work with no client call) every check of rights and of forcing passes.
+//
 // A service is made by CreerService (proxies/serviceinvocable.h), which runs RecenserProxies
 // once the object is built: there the service describes its interface, declares its record
 // parameters (serialisateursarticle.h), sets special authorisations and registers its generic
@@ -30,6 +45,7 @@
 // the base's list as soon as CreerService returns.
 
 #include "foundation/arrays/dynarray.h"
+#include "model/base/basexizv.h"
 #include "proxies/servicebasetransactionnel.h"
 #include "records/database/resultatoperationtableau.h"
 
@@ -61,6 +77,12 @@ public:
 
     TGestionnaireInvocateursMultiplesCS* Invocateurs() const noexcept { return FInvocateurs; }
 
+    // The base runs in its internal scope: every check of rights and of forcing passes.
+    bool EnPorteeInterne() const noexcept;
+    // Whether AForcerLesDroits (or AOnForce) is honoured: false when not asked; otherwise in the
+    // internal scope, on a nested operation, or for an administrator of the data server.
+    bool ForcageAccepte(bool AForcer) const;
+
     // Nothing without a transaction; rolls back when AResultat is an error (EstErreur, whatever
     // its class), commits otherwise (none, or a cancellation that is no error).
     static void TerminerTransaction(TTransactionPortee* ATransaction, IResultat* AResultat);
@@ -71,9 +93,16 @@ protected:
     // exception of a TResultatBaseArticleParDefaut naming the table.
     static void VerifierSuppressionAutorisee(TXiClientServeur_& ATable, uint32_t ANumero);
     static void VerifierModificationAutorisee(TXiClientServeur_& ATable, uint32_t ANumero);
+    // Counts one operation of the service on its base until the guard goes: the first step of
+    // every public operation.
+    [[nodiscard]] TOperationServiceBaseZV DebuterOperation() const { return TOperationServiceBaseZV(FBaseZV); }
     // The exception of a TResultatBaseDroitsInsuffisants ("Droits insuffisants") when ADroit is
-    // false.
-    static void VerifierDroit(bool ADroit);
+    // false, outside the internal scope.
+    void VerifierDroit(bool ADroit) const;
+    // Where no right is named: VerifierDroit(UtilisateurCourantPeutModifier()).
+    void VerifierUtilisateurModification() const;
+    // VerifierDroit(UtilisateurCourantAdministrateurServeur()).
+    void VerifierAdministrateurServeur() const;
     // The exception of a TResultatBaseContexteIncorrect when an argument the method needs is
     // missing (AArgumentsPresents false).
     static void VerifierContexte(bool AArgumentsPresents);
@@ -92,6 +121,7 @@ protected:
                                    TypeJournalTableau AJournal = TypeJournalTableau::Aucun);
 
     TGestionnaireInvocateursMultiplesCS* FInvocateurs; // not owned
+    TBaseXiZV* FBaseZV; // the same database when it is an application base; not owned
 };
 
 // The base of the application's services: the typed database and the stored base of the open

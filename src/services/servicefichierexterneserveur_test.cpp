@@ -118,11 +118,13 @@ TEST_F(ServiceFichierExterneServeur, CheminHorsDuDossierOuArticleInconnuRefuses)
     EXPECT_EQ(MessageDe([&] { Lire(inconnu); }), QStringLiteral("Article inexistant"));
 }
 
-// Every base's local proxies get the service once the layer is registered.
+// Every base's local proxies get the service after the external files' once the layer is registered.
 TEST(ServicesLocauxZV, LesProxiesLocauxDUneBaseOffrentLaLectureDesFichiers) {
     InitialiserServices();
     test::TBaseRequetesEssai base;
-    TProxiesServicesLocauxZV proxies(&base.Xi());
+    TProxiesServicesLocauxZV proxies(&base.Xi(), nullptr);
+    EXPECT_FALSE(proxies.ProxyRecense(IServiceFichierExterneServeur::IID));
+    proxies.AjouterServicesFichiersExternes(nullptr);
     EXPECT_TRUE(proxies.ProxyRecense(IServiceFichierExterneServeur::IID));
     EXPECT_EQ(proxies.GetProxy(IServiceFichierExterneServeur::IID)->GetTypesDeClient(), TProxyServiceInvocable::TousTypesDeClient);
     proxies.Vider();

@@ -274,6 +274,25 @@ public:
     int32_t PlacementsEnCours() const noexcept { return FPlacementsEnCours; }
     bool PlacementEnCours() const noexcept { return FPlacementsEnCours != 0; }
 
+    // The service operations under way on this base: each operation of a service counts itself
+    // for its duration (TOperationServiceBaseZV), so an operation called by another one sees more
+    // than one. Never below 0.
+    void IncrementerOperationsServices() noexcept { ++FOperationsServices; }
+    void DecrementerOperationsServices() noexcept {
+        if (FOperationsServices > 0)
+            --FOperationsServices;
+    }
+    int32_t OperationsServicesEnCours() const noexcept { return FOperationsServices; }
+    // The program's own work, with no client call behind it (patches at opening, synchronisations
+    // with the users base, timed closing tasks), runs in the base's internal scope
+    // (TPorteeInterneBaseZV), in which the services' checks of rights and of forcing pass.
+    void EntrerPorteeInterne() noexcept { ++FPorteesInternes; }
+    void SortirPorteeInterne() noexcept {
+        if (FPorteesInternes > 0)
+            --FPorteesInternes;
+    }
+    bool EnPorteeInterne() const noexcept { return FPorteesInternes != 0; }
+
     // Gives the time block ATemps, then resets every other block but the SQL import settings to the
     // values of a new base.
     void ReinitialiserParametres(const TypeValeursTemps& ATemps);
@@ -537,6 +556,8 @@ protected:
 private:
     Ref<IGestionUtilisateurConnecte> FGestionUtilisateurConnecte;
     int32_t FPlacementsEnCours = 0;
+    int32_t FOperationsServices = 0;
+    int32_t FPorteesInternes = 0;
     // The adapters some tables see their neighbours through.
     std::unique_ptr<TVoisinsBaseZV> FVoisins;
 };
@@ -548,6 +569,36 @@ public:
     ~TPlacementEnCours() { FBase.DecrementerPlacementsEnCours(); }
     TPlacementEnCours(const TPlacementEnCours&) = delete;
     TPlacementEnCours& operator=(const TPlacementEnCours&) = delete;
+
+private:
+    TBaseXiZV& FBase;
+};
+
+// One service operation under way on a base for the guard's lifetime; none without a base.
+class TOperationServiceBaseZV {
+public:
+    explicit TOperationServiceBaseZV(TBaseXiZV* ABase) : FBase(ABase) {
+        if (FBase)
+            FBase->IncrementerOperationsServices();
+    }
+    ~TOperationServiceBaseZV() {
+        if (FBase)
+            FBase->DecrementerOperationsServices();
+    }
+    TOperationServiceBaseZV(const TOperationServiceBaseZV&) = delete;
+    TOperationServiceBaseZV& operator=(const TOperationServiceBaseZV&) = delete;
+
+private:
+    TBaseXiZV* FBase;
+};
+
+// The base's internal scope for the guard's lifetime, left on every way out.
+class TPorteeInterneBaseZV {
+public:
+    explicit TPorteeInterneBaseZV(TBaseXiZV& ABase) : FBase(ABase) { FBase.EntrerPorteeInterne(); }
+    ~TPorteeInterneBaseZV() { FBase.SortirPorteeInterne(); }
+    TPorteeInterneBaseZV(const TPorteeInterneBaseZV&) = delete;
+    TPorteeInterneBaseZV& operator=(const TPorteeInterneBaseZV&) = delete;
 
 private:
     TBaseXiZV& FBase;

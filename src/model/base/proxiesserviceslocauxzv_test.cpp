@@ -14,7 +14,7 @@ namespace proxiesserviceslocauxzv_test {
 TEST(ProxiesServicesLocauxZV, LesServicesDesVoisinsDesTablesRepondentSurLesTablesDeLaBase) {
     InitialiserModele();
     const auto base = CreerBaseXi<TBaseXiZV>(0, Ref<IGestionUtilisateurConnecte>());
-    TProxiesServicesLocauxZV proxies(base.get());
+    TProxiesServicesLocauxZV proxies(base.get(), nullptr);
     const Ref<IServiceEnteteCP> entetes = proxies.GetService<IServiceEnteteCP>();
     ASSERT_TRUE(entetes);
     TypeEnteteCP entete;

@@ -9,7 +9,6 @@
 #include "model/base/basexizv.h"
 #include "model/base/proxiesserviceslocauxzv.h"
 #include "model/documents/fichierexterne.h"
-#include "model/documents/fichierexterneservice.h"
 #include "model/parameters/parametressauvegarde.h"
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
@@ -70,11 +69,12 @@ void TInstanciateurBaseMonoposte::Instancier(int32_t ARang, TBaseXi*& ABaseXi, T
     // manager before the head-count cache; the verification and export managers, the
     // administered users and, for the displayed base, the recently opened bases after the recovery
     // copy.
-    // Once built, the base gets its local services, the external files' on its own switches; it
-    // owns their list and plugs it into the database, which lets it go before the base frees it.
-    auto proxies = std::make_unique<TProxiesServicesLocauxZV>(baseXi.get());
-    if (baseXi->XiFichierExterne)
-        RecenserServiceFichierExterne(proxies.get(), baseXi->XiFichierExterne, base.get(), baseXi.get());
+    // Once built, the base gets its local services, every one of the composition root in its
+    // order, then the external files' on its own switches; it owns their list and plugs it into
+    // the database, which lets it go before the base frees it. A service that cannot be built
+    // leaves with its exception, and the base and database with it.
+    auto proxies = std::make_unique<TProxiesServicesLocauxZV>(baseXi.get(), base.get());
+    proxies->AjouterServicesFichiersExternes(base.get());
     base->SetProxiesPropres(std::move(proxies));
     ANetBase = base.release();
     ABaseXi = baseXi.release();

@@ -8,6 +8,7 @@
 #include "foundation/domains/ressourceexdomaine.h"
 #include "foundation/time/datetime.h"
 #include "model/bookings/demandesreservation.h"
+#include "model/resources/ressources.h"
 #include "model/tables/genresressource.h"
 #include "records/database/requetesxi.h"
 

@@ -1,0 +1,10 @@
+#include "model/documents/interfacesmodificationtraduction.h"
+
+namespace zv {
+
+void DeclarerServicesModificationTraduction() {
+    DeclarerServiceInvocable<IServiceModificationTraduction, TRelaisServiceModificationTraduction>();
+    DeclarerServiceInvocable<INotifieurModificationTraduction, TRelaisNotifieurModificationTraduction>();
+}
+
+} // namespace zv

@@ -1,0 +1,16 @@
+#include "services/fabriquesserviceslocaux.h"
+
+#include "services/servicemodificationtraduction.h"
+#include "services/servicepublicationsurinternet.h"
+#include "services/serviceslibelles.h"
+
+namespace zv {
+
+void RecenserFabriquesServicesLocauxZV() {
+    RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);
+    RecenserFabriqueServiceLocalZV(63, &FabriqueServiceZV<TServiceLibelleSequence>);
+    RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
+    RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
+}
+
+} // namespace zv
