@@ -9,7 +9,6 @@
 #include "model/people/interfacesresponsables.h"
 #include "model/bookings/interfacesreservations.h"
 #include "model/parameters/interfaceslibellesheures.h"
-#include "model/parameters/interfaceslibellessequences.h"
 #include "model/documents/interfacesmodificationtraduction.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
@@ -55,7 +54,6 @@ void InitialiserModele() {
     DeclarerServicesResponsables();
     DeclarerServicesReservations();
     DeclarerServicesLibellesHeures();
-    DeclarerServicesLibellesSequences();
     DeclarerServicesModificationTraduction();
     DeclarerServicesMessages();
     DeclarerServicePartition();

@@ -26,7 +26,7 @@ public:
     // default following it when AModifie is false, and the flag.
     void ModifierValeur(uint32_t ANumeroPublicationSurInternet, const QString& AValeur, bool AModifie) override;
     // Writes Indice when it changes.
-    void ModifierIndice(uint32_t ANumeroPublicationSurInternet, uint32_t AIndice);
+    void ModifierIndice(uint32_t ANumeroPublicationSurInternet, uint32_t AIndice) override;
     // When Publie changes: Publie and Modifie written; otherwise nothing (AModifie ignored).
     void ModifierPublie(uint32_t ANumeroPublicationSurInternet, bool APublie, bool AModifie) override;
     // The record must exist; the table's references decide for its children.

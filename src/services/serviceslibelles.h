@@ -10,7 +10,6 @@
 // the labels' entries (0 to 144), an hour outside 0 to 23, parallel arrays of different lengths.
 
 #include "model/parameters/interfaceslibellesheures.h"
-#include "model/parameters/interfaceslibellessequences.h"
 #include "model/parameters/parametreslibelles.h"
 #include "services/servicebase.h"
 

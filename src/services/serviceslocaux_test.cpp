@@ -8,7 +8,6 @@
 #include "model/courses/servicecours.h"
 #include "model/documents/fichierexterneservice.h"
 #include "model/parameters/interfaceslibellesheures.h"
-#include "model/parameters/interfaceslibellessequences.h"
 #include "model/parameters/parametreslibelles.h"
 #include "model/users/gestionbaseutilisateurs.h"
 #include "preferences/base/testsupportbase.h"

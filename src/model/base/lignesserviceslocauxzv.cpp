@@ -3,30 +3,42 @@
 // name until their services are one).
 #include "model/base/proxiesserviceslocauxzv.h"
 
+#include "model/absences/interfacesannulations.h"
 #include "model/absences/servicesabsences.h"
 #include "model/backups/servicesauvegarde.h"
 #include "model/bookings/interfacesreservations.h"
+#include "model/calendars/interfacesjoursferies.h"
 #include "model/calendars/servicescalendriers.h"
 #include "model/courses/servicecours.h"
 #include "model/courses/servicesmodelecours.h"
 #include "model/curricula/interfacescursus.h"
+#include "model/curricula/interfacesdocumentsjoints.h"
+#include "model/curricula/interfacesprogrammes.h"
 #include "model/documents/interfacesmodificationtraduction.h"
+#include "model/documents/interfacessignatures.h"
 #include "model/documents/servicesdocuments.h"
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
 #include "model/grading/creationsnotation.h"
+#include "model/grading/interfaceshistorique.h"
 #include "model/grading/interfacesnotation.h"
+#include "model/grading/interfacesnotes.h"
 #include "model/internships/interfacesstages.h"
 #include "model/internships/servicesstages.h"
+#include "model/links/servicepartition.h"
+#include "model/messages/interfacesmessages.h"
 #include "model/messages/servicesmessages.h"
+#include "model/panels/interfacespanneaux.h"
 #include "model/parameters/interfaceslibellesheures.h"
-#include "model/parameters/interfaceslibellessequences.h"
+#include "model/people/interfacesphotos.h"
 #include "model/people/interfacesresponsables.h"
-#include "model/people/serviceseleve.h"
 #include "model/people/servicesauthentifiant.h"
+#include "model/people/serviceseleve.h"
 #include "model/publication/servicespublication.h"
 #include "model/references/servicesreference.h"
+#include "model/resources/interfacessites.h"
 #include "model/resources/servicesressource.h"
+#include "model/staffing/interfacespersonnel.h"
 #include "model/statuses/servicesstatutprofesseur.h"
 #include "model/subjects/interfacesmatieres.h"
 #include "model/subjects/netponderation.h"
@@ -52,19 +64,19 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {6, "IServiceParametresIndispoParDefaut", {}},
     {7, "IServiceParametresPropriete", {}},
     {8, "IServiceParametresNotation", {}},
-    {9, "IServiceLettreEnvoyee", GuidLigne("{38A4B43E-6D70-4341-9A53-C84DB226E520}")},
+    {9, "IServiceLettreEnvoyee", IServiceLettreEnvoyee::IID},
     {10, "IServiceLettreType", IServiceLettreType::IID},
     {11, "IServiceMailType", GuidLigne("{B39AD632-1A0F-48D9-BC6D-C7F1D9CF3F73}")},
     {12, "IServiceRapportDImport", {}},
-    {13, "IServiceSMSEnvoye", GuidLigne("{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")},
+    {13, "IServiceSMSEnvoye", IServiceSMSEnvoye::IID},
     {14, "IServiceSMSType", IServiceSMSType::IID},
     {15, "IServiceEntete", GuidLigne("{2B3E4AD7-6716-4BB4-910B-E07320A3D785}")},
-    {16, "IServiceSignature", {}},
+    {16, "IServiceSignature", IServiceSignature::IID},
     {17, "IServiceSourceImportAuto", {}},
     {18, "IServiceAbsenceEleve", GuidLigne("{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}")},
     {19, "IServiceActiviteEntreprise", GuidLigne("{95603289-C993-44F7-ABFC-9D696B61BADB}")},
     {20, "IServiceAdministreUtilisateur", GuidLigne("{D63E0EBC-3B26-4041-AE0C-B083254C80B9}")},
-    {21, "IServiceAnnulationCours", GuidLigne("{AF93A5AB-E19B-4D96-BC15-DC98FAA87924}")},
+    {21, "IServiceAnnulationCours", IServiceAnnulationCours::IID},
     {22, "IServiceAppel", GuidLigne("{D6BCE6A2-716C-4943-A2BA-90752AF622E5}")},
     {23, "IServiceAppreciation", GuidLigne("{CBADC74F-0F79-4412-9F79-6A916C894812}")},
     {24, "IServiceAssurance", GuidLigne("{0D25AF6C-ACD5-479D-ADDB-0F603140336D}")},
@@ -73,7 +85,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {27, "IServiceAvantageEnNature", IServiceAvantageEnNature::IID},
     {28, "IServiceCalendrier", IServiceCalendrier::IID},
     {29, "IServiceCalendrierNotation", IServiceCalendrierNotation::IID},
-    {30, "IServiceCalendrierNotationHistorique", GuidLigne("{B60FBEEF-C61A-4E91-BE21-85665A2622DD}")},
+    {30, "IServiceCalendrierNotationHistorique", IServiceCalendrierNotationHistorique::IID},
     {31, "IServiceCivilite", IServiceCivilite::IID},
     {32, "IServiceClasse", GuidLigne("{00FD83B8-2466-4365-9788-9B0026804D9A}")},
     {33, "IServiceCopieGroupeUtilisateur", GuidLigne("{118478B5-5B4F-4B01-9CC3-575A827A8975}")},
@@ -86,9 +98,9 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {40, "IServiceDemiPension", GuidLigne("{C2F123DC-D14F-4CBB-8F8C-38690E1C7882}")},
     {41, "IServiceDevoir", IServiceDevoir::IID},
     {42, "IServiceDocumentDeStage", GuidLigne("{EAD4C607-D7FA-4D07-AF57-FDC9D6CCCEC3}")},
-    {43, "IServiceDocumentJoint", {}},
+    {43, "IServiceDocumentJoint", IServiceDocumentJoint::IID},
     {44, "IServiceEleve", IServiceEleve::IID},
-    {45, "IServiceEleveHistorique", {}},
+    {45, "IServiceEleveHistorique", IServiceEleveHistorique::IID},
     {46, "IServiceEntreprise", IServiceEntreprise::IID},
     {47, "IServiceEtablissement", GuidLigne("{5D981312-A820-4519-BA00-D48C38EBEC75}")},
     {48, "IServiceExportICAL", GuidLigne("{D192EEDB-2C94-4860-9F46-CC857E828403}")},
@@ -99,12 +111,12 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {53, "IServiceFonctionDansEntreprise", GuidLigne("{2D28B893-1F44-4D9E-9A5F-F0B51AFE2C0E}")},
     {54, "IServiceFormatImpression", GuidLigne("{830BFEE8-D816-4037-960A-3CF8732547AD}")},
     {55, "IServiceGenreEtablissement", IServiceGenreEtablissement::IID},
-    {56, "IServiceGenreNotation", {}},
+    {56, "IServiceGenreNotation", IServiceGenreNotation::IID},
     {57, "IServiceGroupe", GuidLigne("{49E4D733-8DBF-4F74-802A-9A08FB2734DD}")},
     {58, "IServiceImportSQL", GuidLigne("{162AAFCD-46D6-475D-A353-4176F6A99B11}")},
     {59, "IServiceImportTexte", GuidLigne("{FB07E402-E758-4580-A732-F03A05388BB3}")},
-    {60, "IServiceIncompatibiliteMatieres", {}},
-    {61, "IServiceJourFerie", {}},
+    {60, "IServiceIncompatibiliteMatieres", IServiceIncompatibiliteMatieres::IID},
+    {61, "IServiceJourFerie", IServiceJourFerie::IID},
     {62, "IServiceLibelleHeure", IServiceLibelleHeure::IID},
     {63, "IServiceLibelleSequence", IServiceLibelleSequence::IID},
     {64, "IServiceLienParente", GuidLigne("{47AA8B82-B110-4DCE-BA9C-756445397080}")},
@@ -119,45 +131,45 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {73, "IServiceModificationTraduction", IServiceModificationTraduction::IID},
     {74, "IServiceModule", IServiceModule::IID},
     {75, "IServiceModuleNotation", {}},
-    {76, "IServiceModuleNotationHistorique", {}},
+    {76, "IServiceModuleNotationHistorique", IServiceModuleNotationHistorique::IID},
     {77, "IServiceMotifAbsence", IServiceMotifAbsence::IID},
     {78, "IServiceMotifAnnulation", IServiceMotifAnnulation::IID},
     {79, "IServiceMotifCotisation", {}},
-    {80, "IServiceMoyenneHistorique", {}},
+    {80, "IServiceMoyenneHistorique", IServiceMoyenneHistorique::IID},
     {81, "IServiceMutuelle", {}},
-    {82, "IServiceNoteDEleve", {}},
+    {82, "IServiceNoteDEleve", IServiceNoteDEleve::IID},
     {83, "IServiceOption", {}},
     {84, "IServiceOral", {}},
-    {85, "IServicePanneauLumineux", {}},
-    {86, "IServicePartition", {}},
+    {85, "IServicePanneauLumineux", IServicePanneauLumineux::IID},
+    {86, "IServicePartition", IServicePartition::IID},
     {87, "IServicePays", {}},
     {88, "IServicePeriode", IServicePeriode::IID},
     {89, "IServicePeriodeNotation", IServicePeriodeNotation::IID},
-    {90, "IServicePeriodeNotationHistorique", {}},
-    {91, "IServicePersonnel", {}},
-    {92, "IServicePhoto", GuidLigne("{000E7230-D1D8-4135-A2E9-CD4B254143DB}")},
+    {90, "IServicePeriodeNotationHistorique", IServicePeriodeNotationHistorique::IID},
+    {91, "IServicePersonnel", IServicePersonnel::IID},
+    {92, "IServicePhoto", IServicePhoto::IID},
     {93, "IServicePonderation", IServicePonderation::IID},
     {94, "IServiceProfesseur", {}},
     {95, "IServiceProfession", {}},
-    {96, "IServiceProgramme", {}},
-    {97, "IServiceProgrammeContenu", {}},
+    {96, "IServiceProgramme", IServiceProgramme::IID},
+    {97, "IServiceProgrammeContenu", IServiceProgrammeContenu::IID},
     {98, "IServiceProvince", {}},
     {99, "IServicePublicationSurInternet", IServicePublicationSurInternet::IID},
     {100, "IServiceRegroupementCours", IServiceRegroupementCours::IID},
-    {101, "IServiceRelationEleveResponsable", {}},
-    {102, "IServiceRelationHistoriquePeriodeNotationModuleNotation", {}},
-    {103, "IServiceRelationHistoriquePeriodeNotationServiceNotation", {}},
-    {104, "IServiceRelationHistoriqueRessourceEleve", {}},
-    {105, "IServiceRelationHistoriqueRessourcePeriodeNotation", {}},
-    {106, "IServiceRelationHistoriqueServiceNotationModuleNotation", {}},
+    {101, "IServiceRelationEleveResponsable", IServiceRelationEleveResponsable::IID},
+    {102, "IServiceRelationHistoriquePeriodeNotationModuleNotation", IServiceRelationHistoriquePeriodeNotationModuleNotation::IID},
+    {103, "IServiceRelationHistoriquePeriodeNotationServiceNotation", IServiceRelationHistoriquePeriodeNotationServiceNotation::IID},
+    {104, "IServiceRelationHistoriqueRessourceEleve", IServiceRelationHistoriqueRessourceEleve::IID},
+    {105, "IServiceRelationHistoriqueRessourcePeriodeNotation", IServiceRelationHistoriqueRessourcePeriodeNotation::IID},
+    {106, "IServiceRelationHistoriqueServiceNotationModuleNotation", IServiceRelationHistoriqueServiceNotationModuleNotation::IID},
     {107, "IServiceResponsable", IServiceResponsable::IID},
     {108, "IServiceRessource", IServiceRessource::IID},
     {109, "IServiceRessourceCursus", IServiceRessourceCursus::IID},
-    {110, "IServiceRessourceHistorique", {}},
+    {110, "IServiceRessourceHistorique", IServiceRessourceHistorique::IID},
     {111, "IServiceSalle", {}},
     {112, "IServiceServiceNotation", {}},
-    {113, "IServiceServiceNotationHistorique", {}},
-    {114, "IServiceSite", {}},
+    {113, "IServiceServiceNotationHistorique", IServiceServiceNotationHistorique::IID},
+    {114, "IServiceSite", IServiceSite::IID},
     {115, "IServiceSituation", {}},
     {116, "IServiceSousFamille", IServiceSousFamille::IID},
     {117, "IServiceStage", IServiceStage::IID},

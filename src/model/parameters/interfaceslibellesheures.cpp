@@ -5,6 +5,7 @@ namespace zv {
 void DeclarerServicesLibellesHeures() {
     DeclarerServiceInvocable<IServiceLibelleHeure, TRelaisServiceLibelleHeure>();
     DeclarerServiceInvocable<IServiceLibelleSequence, TRelaisServiceLibelleSequence>();
+    DeclarerServiceInvocable<INotifieurModificationParametreBaseLibelle, TRelaisNotifieurModificationParametreBaseLibelle>();
 }
 
 } // namespace zv

@@ -107,6 +107,22 @@ public:
     void ModifierTableauVisibleImpressionPlanning(std::span<const int32_t> ATableauSequence, std::span<const bool> ATableauVisibles) override { Relayer<9>(ATableauSequence, ATableauVisibles); }
 };
 
+// The subscribers of the base's label changes (the grids), called through the base's multicast
+// invokers after a label is written.
+class INotifieurModificationParametreBaseLibelle : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{15B9574A-B549-468D-9FE1-D360B459C440}");
+    virtual void ApresModificationParametreBaseLibelle() = 0;
+};
+ZV_SERVICE_INVOCABLE(INotifieurModificationParametreBaseLibelle, ZV_METHODE(ApresModificationParametreBaseLibelle))
+
+class TRelaisNotifieurModificationParametreBaseLibelle
+    : public TRelaisServiceInvocable<INotifieurModificationParametreBaseLibelle> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void ApresModificationParametreBaseLibelle() override { Relayer<0>(); }
+};
+
 // Declares the interfaces above invocable with their relays (InitialiserModele calls it).
 void DeclarerServicesLibellesHeures();
 

@@ -17,7 +17,7 @@ namespace zv {
 
 class IServicePhoto : public virtual IInterface {
 public:
-    static constexpr TGUID IID = Guid("{814B0B3E-E07A-497A-AEA2-20E438B5DEC3}");
+    static constexpr TGUID IID = Guid("{000E7230-D1D8-4135-A2E9-CD4B254143DB}");
     virtual void CreerEtAffecterPhotoIndividu(uint32_t ANumeroIndividu, TypeGenreIndividu AGenreIndividu, TFluxSerialisable* AStream) = 0;
     virtual void MettreAJourPhotoIndividu(uint32_t ANumeroIndividu, TypeGenreIndividu AGenreIndividu, TFluxSerialisable* AStream) = 0;
     virtual void SupprimerPhotoIndividu(uint32_t ANumeroIndividu, TypeGenreIndividu AGenreIndividu) = 0;
