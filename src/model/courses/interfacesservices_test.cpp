@@ -23,7 +23,7 @@
 #include "model/curricula/interfacesprogrammes.h"
 #include "model/resources/interfacessites.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
-#include "model/documents/interfacessignatures.h"
+#include "model/messages/interfacessignatures.h"
 #include "model/grading/interfaceshistorique.h"
 #include "model/grading/interfacesnotes.h"
 #include "model/panels/interfacespanneaux.h"
