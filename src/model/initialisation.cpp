@@ -21,6 +21,8 @@
 #include "model/courses/servicesmodelecours.h"
 #include "model/curricula/interfacesprogrammes.h"
 #include "model/resources/interfacessites.h"
+#include "model/references/interfacesetablissements.h"
+#include "model/users/interfacescopiesutilisateurs.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/messages/interfacessignatures.h"
 #include "model/grading/interfaceshistorique.h"
@@ -69,6 +71,8 @@ void InitialiserModele() {
     DeclarerServicesProgrammes();
     DeclarerServiceAnnulationCours();
     DeclarerServiceJourFerie();
+    DeclarerServicesEtablissements();
+    DeclarerServicesCopiesUtilisateurs();
     DeclarerServicesCalendriers();
     DeclarerServiceCalendrierNotation();
     DeclarerServicePublicationSurInternet();
