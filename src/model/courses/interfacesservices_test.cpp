@@ -124,6 +124,8 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceEtablissement>(), "IServiceEtablissement", 13, "Creer", "ModifierNumeroHebergement"},
         {InfoServiceInvocable<IServiceCopieGroupeUtilisateur>(), "IServiceCopieGroupeUtilisateur", 4, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceCopieUtilisateur>(), "IServiceCopieUtilisateur", 5, "Creer", "TransfererLesDonneesProprietairesA"},
+        {InfoServiceInvocable<IServiceMatiereCursus>(), "IServiceMatiereCursus", 18, "CreerLibelle", "EnleverTableauApportsCursus"},
+        {InfoServiceInvocable<IServiceModuleNotation>(), "IServiceModuleNotation", 11, "Creer", "Supprimer"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);
