@@ -24,8 +24,10 @@
 #include "model/courses/servicesmodelecours.h"
 #include "model/curricula/interfacesprogrammes.h"
 #include "model/resources/interfacessites.h"
+#include "model/references/interfacesetablissements.h"
+#include "model/users/interfacescopiesutilisateurs.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
-#include "model/documents/interfacessignatures.h"
+#include "model/messages/interfacessignatures.h"
 #include "model/grading/interfaceshistorique.h"
 #include "model/grading/interfacesnotes.h"
 #include "model/panels/interfacespanneaux.h"
@@ -75,6 +77,8 @@ void InitialiserModele() {
     DeclarerServicesProgrammes();
     DeclarerServiceAnnulationCours();
     DeclarerServiceJourFerie();
+    DeclarerServicesEtablissements();
+    DeclarerServicesCopiesUtilisateurs();
     DeclarerServicesCalendriers();
     DeclarerServiceCalendrierNotation();
     DeclarerServicePublicationSurInternet();

@@ -23,8 +23,10 @@
 #include "model/courses/servicesmodelecours.h"
 #include "model/curricula/interfacesprogrammes.h"
 #include "model/resources/interfacessites.h"
+#include "model/references/interfacesetablissements.h"
+#include "model/users/interfacescopiesutilisateurs.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
-#include "model/documents/interfacessignatures.h"
+#include "model/messages/interfacessignatures.h"
 #include "model/grading/interfaceshistorique.h"
 #include "model/grading/interfacesnotes.h"
 #include "model/panels/interfacespanneaux.h"
@@ -120,6 +122,12 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceModeleCours>(), "IServiceModeleCours", 24, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceRelationEleveResponsable>(), "IServiceRelationEleveResponsable", 6, "CreerSurModele", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceAnnulationCours>(), "IServiceAnnulationCours", 5, "ModifierMotif", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceFormatImpression>(), "IServiceFormatImpression", 7, "Creer", "VerifierStreamFichier"},
+        {InfoServiceInvocable<IServiceEtablissement>(), "IServiceEtablissement", 13, "Creer", "ModifierNumeroHebergement"},
+        {InfoServiceInvocable<IServiceCopieGroupeUtilisateur>(), "IServiceCopieGroupeUtilisateur", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceCopieUtilisateur>(), "IServiceCopieUtilisateur", 5, "Creer", "TransfererLesDonneesProprietairesA"},
+        {InfoServiceInvocable<IServiceMatiereCursus>(), "IServiceMatiereCursus", 18, "CreerLibelle", "EnleverTableauApportsCursus"},
+        {InfoServiceInvocable<IServiceModuleNotation>(), "IServiceModuleNotation", 11, "Creer", "Supprimer"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);

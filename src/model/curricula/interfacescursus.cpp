@@ -6,6 +6,7 @@ void DeclarerServicesCursus() {
     DeclarerServiceInvocable<IServiceCursus, TRelaisServiceCursus>();
     DeclarerServiceInvocable<IServiceModule, TRelaisServiceModule>();
     DeclarerServiceInvocable<IServiceRessourceCursus, TRelaisServiceRessourceCursus>();
+    DeclarerServiceInvocable<IServiceMatiereCursus, TRelaisServiceMatiereCursus>();
 }
 
 } // namespace zv

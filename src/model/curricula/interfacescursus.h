@@ -12,6 +12,7 @@
 #include "foundation/time/semaineetplace.h"
 #include "foundation/types/methodesmathematique.h"
 #include "model/bookings/demandesreservation.h"
+#include "model/curricula/cursus.h"
 #include "model/courses/parametresdiagnostic.h"
 #include "model/messages/typesmessages.h"
 #include "model/people/responsables.h"
@@ -167,6 +168,71 @@ public:
     Ref<IResultat> EnleverTousLesCursusAuTableau(std::span<const uint32_t> ATableauRessources, TypeOptionOperationTableau AOption) override { return Relayer<9>(ATableauRessources, AOption); }
     Ref<IResultat> EnleverToutesLesPersonnalisationsDApportCursus(uint32_t ANumeroApportCursus, TypeOptionOperationTableau AOption) override { return Relayer<10>(ANumeroApportCursus, AOption); }
     void ModifierCursusDeRessourcePourPeriode(uint32_t ANumeroRessource, uint32_t ANumeroCursus, uint32_t ANumeroPeriode) override { Relayer<11>(ANumeroRessource, ANumeroCursus, ANumeroPeriode); }
+};
+
+class IServiceMatiereCursus : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{6CB9DC1F-E646-4E0A-91A8-BD605CAD272A}");
+    virtual void CreerLibelle(const QString& ALibelle, uint32_t& ANumeroCree) = 0;
+    virtual void CreerPourLElementDuGenre(uint32_t ANumeroMatiere, TypeGenreApport AGenre, uint32_t ANumeroElement, TypeNatureApport ANature, uint32_t ANumeroLibelle, uint32_t& ANumeroCree) = 0;
+    virtual Ref<IResultat> AjouterMatieresPourElementsDuGenre(std::span<const uint32_t> ATableauMatieres, TypeGenreApport AGenre, std::span<const uint32_t> ATableauElements, TypeNatureApport ANature, const QString& ALibelle, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierMatieresDesLibelles(std::span<const uint32_t> ATableauMatieresAjoutees, std::span<const uint32_t> ATableauMatieresEnlevees, TypeGenreApport AGenre, std::span<const uint32_t> ATableauLibelles, TypeOptionOperationTableau AOption) = 0;
+    virtual void DupliquerLesMatieresDeLElementDuGenre(uint32_t ANumeroElementADupliquer, TypeGenreApport AGenre, uint32_t ANumeroNouvelElement) = 0;
+    virtual void ModifierNature(uint32_t ANumeroMatiereCursus, TypeNatureApport ANature) = 0;
+    virtual void ModifierQuotite(uint32_t ANumeroMatiereCursus, uint32_t ANumeroType, int32_t ADuree, uint32_t& ANumeroCree) = 0;
+    virtual Ref<IResultat> ModifierQuotitesPourTableau(std::span<const uint32_t> ATableauMatieresCursus, uint32_t ANumeroType, int32_t ADuree, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierTableauLibelles(std::span<const uint32_t> ATableauLibelles, const QString& ALibelle, TypeGenreApport AGenreApport, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierNaturePourTableau(std::span<const uint32_t> ATableauMatieresCursus, TypeNatureApport ANature, TypeOptionOperationTableau AOption) = 0;
+    virtual void Supprimer(uint32_t ANumeroMatiereCursus) = 0;
+    virtual Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauMatieresCursus, TypeOptionOperationTableau AOption) = 0;
+    virtual void SupprimerMatieresPourTableau(std::span<const uint32_t> ATableauMatieresCursus, std::span<const uint32_t> ATableauLibelles, int32_t& ANombreEchecs, TypeOptionOperationTableau AOption) = 0;
+    virtual void SupprimerApportsDeLElementDuGenre(TypeGenreApport AGenre, uint32_t ANumeroElement, TypeOptionOperationTableau AOption) = 0;
+    virtual void SupprimerApportDeLElementDuGenreEtMatiere(uint32_t ANumeroElement, TypeGenreApport AGenre, uint32_t ANumeroMatiere) = 0;
+    virtual Ref<IResultat> SupprimerApportsDeLElementDuGenreEtTableauMatieres(std::span<const uint32_t> ATableauMatieres, uint32_t ANumeroElement, TypeGenreApport AGenre, TypeOptionOperationTableau AOption) = 0;
+    virtual void EnleverApportCursus(uint32_t ANumeroApportCursus) = 0;
+    virtual Ref<IResultat> EnleverTableauApportsCursus(std::span<const uint32_t> ATableauApportsCursus, TypeOptionOperationTableau AOption) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceMatiereCursus,
+    ZV_METHODE(CreerLibelle, "ALibelle", Sortant("ANumeroCree")),
+    ZV_METHODE(CreerPourLElementDuGenre, "ANumeroMatiere", "AGenre", "ANumeroElement", "ANature", "ANumeroLibelle", Sortant("ANumeroCree")),
+    ZV_METHODE(AjouterMatieresPourElementsDuGenre, "ATableauMatieres", "AGenre", "ATableauElements", "ANature", "ALibelle", "AOption"),
+    ZV_METHODE(ModifierMatieresDesLibelles, "ATableauMatieresAjoutees", "ATableauMatieresEnlevees", "AGenre", "ATableauLibelles", "AOption"),
+    ZV_METHODE(DupliquerLesMatieresDeLElementDuGenre, "ANumeroElementADupliquer", "AGenre", "ANumeroNouvelElement"),
+    ZV_METHODE(ModifierNature, "ANumeroMatiereCursus", "ANature"),
+    ZV_METHODE(ModifierQuotite, "ANumeroMatiereCursus", "ANumeroType", "ADuree", Sortant("ANumeroCree")),
+    ZV_METHODE(ModifierQuotitesPourTableau, "ATableauMatieresCursus", "ANumeroType", "ADuree", "AOption"),
+    ZV_METHODE(ModifierTableauLibelles, "ATableauLibelles", "ALibelle", "AGenreApport", "AOption"),
+    ZV_METHODE(ModifierNaturePourTableau, "ATableauMatieresCursus", "ANature", "AOption"),
+    ZV_METHODE(Supprimer, "ANumeroMatiereCursus"),
+    ZV_METHODE(SupprimerTableau, "ATableauMatieresCursus", "AOption"),
+    ZV_METHODE(SupprimerMatieresPourTableau, "ATableauMatieresCursus", "ATableauLibelles", Sortant("ANombreEchecs"), "AOption"),
+    ZV_METHODE(SupprimerApportsDeLElementDuGenre, "AGenre", "ANumeroElement", "AOption"),
+    ZV_METHODE(SupprimerApportDeLElementDuGenreEtMatiere, "ANumeroElement", "AGenre", "ANumeroMatiere"),
+    ZV_METHODE(SupprimerApportsDeLElementDuGenreEtTableauMatieres, "ATableauMatieres", "ANumeroElement", "AGenre", "AOption"),
+    ZV_METHODE(EnleverApportCursus, "ANumeroApportCursus"),
+    ZV_METHODE(EnleverTableauApportsCursus, "ATableauApportsCursus", "AOption"))
+
+class TRelaisServiceMatiereCursus : public TRelaisServiceInvocable<IServiceMatiereCursus> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void CreerLibelle(const QString& ALibelle, uint32_t& ANumeroCree) override { Relayer<0>(ALibelle, ANumeroCree); }
+    void CreerPourLElementDuGenre(uint32_t ANumeroMatiere, TypeGenreApport AGenre, uint32_t ANumeroElement, TypeNatureApport ANature, uint32_t ANumeroLibelle, uint32_t& ANumeroCree) override { Relayer<1>(ANumeroMatiere, AGenre, ANumeroElement, ANature, ANumeroLibelle, ANumeroCree); }
+    Ref<IResultat> AjouterMatieresPourElementsDuGenre(std::span<const uint32_t> ATableauMatieres, TypeGenreApport AGenre, std::span<const uint32_t> ATableauElements, TypeNatureApport ANature, const QString& ALibelle, TypeOptionOperationTableau AOption) override { return Relayer<2>(ATableauMatieres, AGenre, ATableauElements, ANature, ALibelle, AOption); }
+    Ref<IResultat> ModifierMatieresDesLibelles(std::span<const uint32_t> ATableauMatieresAjoutees, std::span<const uint32_t> ATableauMatieresEnlevees, TypeGenreApport AGenre, std::span<const uint32_t> ATableauLibelles, TypeOptionOperationTableau AOption) override { return Relayer<3>(ATableauMatieresAjoutees, ATableauMatieresEnlevees, AGenre, ATableauLibelles, AOption); }
+    void DupliquerLesMatieresDeLElementDuGenre(uint32_t ANumeroElementADupliquer, TypeGenreApport AGenre, uint32_t ANumeroNouvelElement) override { Relayer<4>(ANumeroElementADupliquer, AGenre, ANumeroNouvelElement); }
+    void ModifierNature(uint32_t ANumeroMatiereCursus, TypeNatureApport ANature) override { Relayer<5>(ANumeroMatiereCursus, ANature); }
+    void ModifierQuotite(uint32_t ANumeroMatiereCursus, uint32_t ANumeroType, int32_t ADuree, uint32_t& ANumeroCree) override { Relayer<6>(ANumeroMatiereCursus, ANumeroType, ADuree, ANumeroCree); }
+    Ref<IResultat> ModifierQuotitesPourTableau(std::span<const uint32_t> ATableauMatieresCursus, uint32_t ANumeroType, int32_t ADuree, TypeOptionOperationTableau AOption) override { return Relayer<7>(ATableauMatieresCursus, ANumeroType, ADuree, AOption); }
+    Ref<IResultat> ModifierTableauLibelles(std::span<const uint32_t> ATableauLibelles, const QString& ALibelle, TypeGenreApport AGenreApport, TypeOptionOperationTableau AOption) override { return Relayer<8>(ATableauLibelles, ALibelle, AGenreApport, AOption); }
+    Ref<IResultat> ModifierNaturePourTableau(std::span<const uint32_t> ATableauMatieresCursus, TypeNatureApport ANature, TypeOptionOperationTableau AOption) override { return Relayer<9>(ATableauMatieresCursus, ANature, AOption); }
+    void Supprimer(uint32_t ANumeroMatiereCursus) override { Relayer<10>(ANumeroMatiereCursus); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauMatieresCursus, TypeOptionOperationTableau AOption) override { return Relayer<11>(ATableauMatieresCursus, AOption); }
+    void SupprimerMatieresPourTableau(std::span<const uint32_t> ATableauMatieresCursus, std::span<const uint32_t> ATableauLibelles, int32_t& ANombreEchecs, TypeOptionOperationTableau AOption) override { Relayer<12>(ATableauMatieresCursus, ATableauLibelles, ANombreEchecs, AOption); }
+    void SupprimerApportsDeLElementDuGenre(TypeGenreApport AGenre, uint32_t ANumeroElement, TypeOptionOperationTableau AOption) override { Relayer<13>(AGenre, ANumeroElement, AOption); }
+    void SupprimerApportDeLElementDuGenreEtMatiere(uint32_t ANumeroElement, TypeGenreApport AGenre, uint32_t ANumeroMatiere) override { Relayer<14>(ANumeroElement, AGenre, ANumeroMatiere); }
+    Ref<IResultat> SupprimerApportsDeLElementDuGenreEtTableauMatieres(std::span<const uint32_t> ATableauMatieres, uint32_t ANumeroElement, TypeGenreApport AGenre, TypeOptionOperationTableau AOption) override { return Relayer<15>(ATableauMatieres, ANumeroElement, AGenre, AOption); }
+    void EnleverApportCursus(uint32_t ANumeroApportCursus) override { Relayer<16>(ANumeroApportCursus); }
+    Ref<IResultat> EnleverTableauApportsCursus(std::span<const uint32_t> ATableauApportsCursus, TypeOptionOperationTableau AOption) override { return Relayer<17>(ATableauApportsCursus, AOption); }
 };
 
 // Declares the interfaces above invocable with their relays (InitialiserModele calls it).

@@ -5,6 +5,7 @@ namespace zv {
 void DeclarerServicesNotation() {
     DeclarerServiceInvocable<IServicePeriodeNotation, TRelaisServicePeriodeNotation>();
     DeclarerServiceInvocable<IServiceDevoir, TRelaisServiceDevoir>();
+    DeclarerServiceInvocable<IServiceModuleNotation, TRelaisServiceModuleNotation>();
 }
 
 } // namespace zv

@@ -171,6 +171,50 @@ public:
     Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauDevoirs, TypeOptionOperationTableau AOption) override { return Relayer<17>(ATableauDevoirs, AOption); }
 };
 
+class IServiceModuleNotation : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{7DDC8AC2-1E08-4460-A44E-00CF7E8B88C3}");
+    virtual void Creer(const QString& ALibelle, uint32_t ANumeroRessource, uint32_t& ANumeroCree) = 0;
+    virtual void ModifierLibelle(uint32_t ANumeroModuleNotation, const QString& ALibelle) = 0;
+    virtual Ref<IResultat> ModifierCoefficient(std::span<const uint32_t> ANumerosModulesNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) = 0;
+    virtual void ModifierOrdre(uint32_t ANumeroModuleNotation, uint32_t AOrdre) = 0;
+    virtual Ref<IResultat> AjouterPeriodesNotation(std::span<const uint32_t> ANumerosModulesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> EnleverPeriodesNotation(std::span<const uint32_t> ANumerosModulesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierArrondiEleveDePeriodeNotation(std::span<const uint32_t> ANumerosModulesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondiNote AArrondi, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierArrondiGeneralDePeriodeNotation(std::span<const uint32_t> ANumerosModulesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondiNote AArrondi, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierNombrePointECTS(std::span<const uint32_t> ANumerosModulesNotation, int32_t ANombrePointECTS, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierMoyenneSeuilECTS(std::span<const uint32_t> ANumerosModulesNotation, uint16_t AMoyenneSeuilECTS, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> Supprimer(std::span<const uint32_t> ATableauModulesNotation, TypeOptionOperationTableau AOption) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceModuleNotation,
+    ZV_METHODE(Creer, "ALibelle", "ANumeroRessource", Sortant("ANumeroCree")),
+    ZV_METHODE(ModifierLibelle, "ANumeroModuleNotation", "ALibelle"),
+    ZV_METHODE(ModifierCoefficient, "ANumerosModulesNotation", "ACoefficient", "AOption"),
+    ZV_METHODE(ModifierOrdre, "ANumeroModuleNotation", "AOrdre"),
+    ZV_METHODE(AjouterPeriodesNotation, "ANumerosModulesNotation", "ANumerosPeriodesNotation", "AOption"),
+    ZV_METHODE(EnleverPeriodesNotation, "ANumerosModulesNotation", "ANumerosPeriodesNotation", "AOption"),
+    ZV_METHODE(ModifierArrondiEleveDePeriodeNotation, "ANumerosModulesNotation", "ANumeroPeriodeNotation", "AArrondi", "AOption"),
+    ZV_METHODE(ModifierArrondiGeneralDePeriodeNotation, "ANumerosModulesNotation", "ANumeroPeriodeNotation", "AArrondi", "AOption"),
+    ZV_METHODE(ModifierNombrePointECTS, "ANumerosModulesNotation", "ANombrePointECTS", "AOption"),
+    ZV_METHODE(ModifierMoyenneSeuilECTS, "ANumerosModulesNotation", "AMoyenneSeuilECTS", "AOption"),
+    ZV_METHODE(Supprimer, "ATableauModulesNotation", "AOption"))
+
+class TRelaisServiceModuleNotation : public TRelaisServiceInvocable<IServiceModuleNotation> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void Creer(const QString& ALibelle, uint32_t ANumeroRessource, uint32_t& ANumeroCree) override { Relayer<0>(ALibelle, ANumeroRessource, ANumeroCree); }
+    void ModifierLibelle(uint32_t ANumeroModuleNotation, const QString& ALibelle) override { Relayer<1>(ANumeroModuleNotation, ALibelle); }
+    Ref<IResultat> ModifierCoefficient(std::span<const uint32_t> ANumerosModulesNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) override { return Relayer<2>(ANumerosModulesNotation, ACoefficient, AOption); }
+    void ModifierOrdre(uint32_t ANumeroModuleNotation, uint32_t AOrdre) override { Relayer<3>(ANumeroModuleNotation, AOrdre); }
+    Ref<IResultat> AjouterPeriodesNotation(std::span<const uint32_t> ANumerosModulesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, TypeOptionOperationTableau AOption) override { return Relayer<4>(ANumerosModulesNotation, ANumerosPeriodesNotation, AOption); }
+    Ref<IResultat> EnleverPeriodesNotation(std::span<const uint32_t> ANumerosModulesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, TypeOptionOperationTableau AOption) override { return Relayer<5>(ANumerosModulesNotation, ANumerosPeriodesNotation, AOption); }
+    Ref<IResultat> ModifierArrondiEleveDePeriodeNotation(std::span<const uint32_t> ANumerosModulesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondiNote AArrondi, TypeOptionOperationTableau AOption) override { return Relayer<6>(ANumerosModulesNotation, ANumeroPeriodeNotation, AArrondi, AOption); }
+    Ref<IResultat> ModifierArrondiGeneralDePeriodeNotation(std::span<const uint32_t> ANumerosModulesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondiNote AArrondi, TypeOptionOperationTableau AOption) override { return Relayer<7>(ANumerosModulesNotation, ANumeroPeriodeNotation, AArrondi, AOption); }
+    Ref<IResultat> ModifierNombrePointECTS(std::span<const uint32_t> ANumerosModulesNotation, int32_t ANombrePointECTS, TypeOptionOperationTableau AOption) override { return Relayer<8>(ANumerosModulesNotation, ANombrePointECTS, AOption); }
+    Ref<IResultat> ModifierMoyenneSeuilECTS(std::span<const uint32_t> ANumerosModulesNotation, uint16_t AMoyenneSeuilECTS, TypeOptionOperationTableau AOption) override { return Relayer<9>(ANumerosModulesNotation, AMoyenneSeuilECTS, AOption); }
+    Ref<IResultat> Supprimer(std::span<const uint32_t> ATableauModulesNotation, TypeOptionOperationTableau AOption) override { return Relayer<10>(ATableauModulesNotation, AOption); }
+};
+
 // Declares the interfaces above invocable with their relays (InitialiserModele calls it).
 void DeclarerServicesNotation();
 

@@ -1,4 +1,4 @@
-#include "model/documents/interfacessignatures.h"
+#include "model/messages/interfacessignatures.h"
 
 namespace zv {
 

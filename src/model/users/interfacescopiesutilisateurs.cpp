@@ -1,0 +1,10 @@
+#include "model/users/interfacescopiesutilisateurs.h"
+
+namespace zv {
+
+void DeclarerServicesCopiesUtilisateurs() {
+    DeclarerServiceInvocable<IServiceCopieUtilisateur, TRelaisServiceCopieUtilisateur>();
+    DeclarerServiceInvocable<IServiceCopieGroupeUtilisateur, TRelaisServiceCopieGroupeUtilisateur>();
+}
+
+} // namespace zv
