@@ -15,7 +15,6 @@
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/curricula/interfacesprogrammes.h"
 #include "model/documents/interfacesmodificationtraduction.h"
-#include "model/documents/interfacessignatures.h"
 #include "model/documents/servicesdocuments.h"
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
@@ -27,6 +26,7 @@
 #include "model/internships/servicesstages.h"
 #include "model/links/servicepartition.h"
 #include "model/messages/interfacesmessages.h"
+#include "model/messages/interfacessignatures.h"
 #include "model/messages/servicesmessages.h"
 #include "model/panels/interfacespanneaux.h"
 #include "model/parameters/interfaceslibellesheures.h"
@@ -35,6 +35,7 @@
 #include "model/people/servicesauthentifiant.h"
 #include "model/people/serviceseleve.h"
 #include "model/publication/servicespublication.h"
+#include "model/references/interfacesetablissements.h"
 #include "model/references/servicesreference.h"
 #include "model/resources/interfacessites.h"
 #include "model/resources/servicesressource.h"
@@ -43,6 +44,7 @@
 #include "model/subjects/interfacesmatieres.h"
 #include "model/subjects/netponderation.h"
 #include "model/subjects/servicestypologiecours.h"
+#include "model/users/interfacescopiesutilisateurs.h"
 #include "model/users/servicesautorisationprofesseur.h"
 
 #include <array>
@@ -88,8 +90,8 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {30, "IServiceCalendrierNotationHistorique", IServiceCalendrierNotationHistorique::IID},
     {31, "IServiceCivilite", IServiceCivilite::IID},
     {32, "IServiceClasse", GuidLigne("{00FD83B8-2466-4365-9788-9B0026804D9A}")},
-    {33, "IServiceCopieGroupeUtilisateur", GuidLigne("{118478B5-5B4F-4B01-9CC3-575A827A8975}")},
-    {34, "IServiceCopieUtilisateur", GuidLigne("{0C3EA7A0-D00A-45BA-92CC-E4CEFE52C2F0}")},
+    {33, "IServiceCopieGroupeUtilisateur", IServiceCopieGroupeUtilisateur::IID},
+    {34, "IServiceCopieUtilisateur", IServiceCopieUtilisateur::IID},
     {35, "IServiceCours", IServiceCours::IID},
     {36, "IServiceCoutHoraire", {}},
     {37, "IServiceCursus", IServiceCursus::IID},
@@ -102,14 +104,14 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {44, "IServiceEleve", IServiceEleve::IID},
     {45, "IServiceEleveHistorique", IServiceEleveHistorique::IID},
     {46, "IServiceEntreprise", IServiceEntreprise::IID},
-    {47, "IServiceEtablissement", GuidLigne("{5D981312-A820-4519-BA00-D48C38EBEC75}")},
+    {47, "IServiceEtablissement", IServiceEtablissement::IID},
     {48, "IServiceExportICAL", GuidLigne("{D192EEDB-2C94-4860-9F46-CC857E828403}")},
     {49, "IServiceExportTirosco", GuidLigne("{C288403C-04C1-49C8-A963-0392D409E6FC}")},
     {50, "IServiceExportSQL", GuidLigne("{9CE22F21-C392-48E1-ACE9-6334B077BCEF}")},
     {51, "IServiceExportTexte", GuidLigne("{1E3738AC-6AA3-4B22-A99B-C93F9666DB55}")},
     {52, "IServiceFamille", IServiceFamille::IID},
     {53, "IServiceFonctionDansEntreprise", GuidLigne("{2D28B893-1F44-4D9E-9A5F-F0B51AFE2C0E}")},
-    {54, "IServiceFormatImpression", GuidLigne("{830BFEE8-D816-4037-960A-3CF8732547AD}")},
+    {54, "IServiceFormatImpression", IServiceFormatImpression::IID},
     {55, "IServiceGenreEtablissement", IServiceGenreEtablissement::IID},
     {56, "IServiceGenreNotation", IServiceGenreNotation::IID},
     {57, "IServiceGroupe", GuidLigne("{49E4D733-8DBF-4F74-802A-9A08FB2734DD}")},
@@ -125,12 +127,12 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {67, "IServiceMaquetteBulletin", IServiceMaquetteBulletin::IID},
     {68, "IServiceMaquetteReleve", IServiceMaquetteReleve::IID},
     {69, "IServiceMatiere", IServiceMatiere::IID},
-    {70, "IServiceMatiereCursus", {}},
+    {70, "IServiceMatiereCursus", IServiceMatiereCursus::IID},
     {71, "IServiceModaliteAdmission", {}},
     {72, "IServiceModeleCours", IServiceModeleCours::IID},
     {73, "IServiceModificationTraduction", IServiceModificationTraduction::IID},
     {74, "IServiceModule", IServiceModule::IID},
-    {75, "IServiceModuleNotation", {}},
+    {75, "IServiceModuleNotation", IServiceModuleNotation::IID},
     {76, "IServiceModuleNotationHistorique", IServiceModuleNotationHistorique::IID},
     {77, "IServiceMotifAbsence", IServiceMotifAbsence::IID},
     {78, "IServiceMotifAnnulation", IServiceMotifAnnulation::IID},
