@@ -2,6 +2,7 @@
 
 #include "services/servicemodificationtraduction.h"
 #include "services/servicepublicationsurinternet.h"
+#include "services/serviceressource.h"
 #include "services/serviceslibelles.h"
 
 namespace zv {
@@ -11,6 +12,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(63, &FabriqueServiceZV<TServiceLibelleSequence>);
     RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
+    RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);
 }
 
 } // namespace zv

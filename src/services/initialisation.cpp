@@ -10,7 +10,6 @@
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
 #include "services/servicefichierexterneserveur.h"
-#include "services/serviceressource.h"
 
 namespace zv {
 
@@ -22,8 +21,6 @@ namespace initialisationservices {
 void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi) {
     if (ABaseXi.XiFichierExterne)
         RecenserServiceFichierExterneServeur(&AListe, ABaseXi.XiFichierExterne, &ABaseXi);
-    if (ABaseXi.XiRessource)
-        RecenserServiceRessource(&AListe, &ABaseXi);
 }
 
 } // namespace initialisationservices
