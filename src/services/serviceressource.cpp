@@ -12,6 +12,7 @@
 #include "model/links/disponibilites.h"
 #include "model/links/liensressources.h"
 #include "model/links/partitions.h"
+#include "model/links/servicepartition.h"
 #include "model/parameters/parametresconfiguration.h"
 #include "model/parameters/parametresplacement.h"
 #include "model/parameters/parametrestemps.h"
@@ -179,6 +180,11 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const QString&
         CopierDisponibilitesRessource(classe, numero, resultat);
     }
     AjouterIndisposParDefaut(numero, AGenre);
+    if (AGenre == G::Classe)
+        if (const Ref<IServicePartition> partitions = ServiceSiRecense<IServicePartition>(FListe)) {
+            uint32_t premiere = 0;
+            partitions->Creer(QString(), numero, premiere);
+        }
     uint32_t relation = 0;
     CreerRelationRessources(numero, numero, relation);
     if (EstTDOuOption(AGenre)) {
@@ -338,6 +344,12 @@ void TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPar
     b.XiRessource->ModifierArticle(copie, ressource);
     if (const Ref<IServiceRessourceCursus> cursus = ServiceSiRecense<IServiceRessourceCursus>(FListe))
         cursus->AffecterLesCursusDeLaRessource(ANumeroRessource, copie, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    if (source.Genre == G::Classe)
+        if (const Ref<IServicePartition> partitions = ServiceSiRecense<IServicePartition>(FListe)) {
+            const Ref<IResultat> resultat = partitions->DupliquerDeLaPromotion(ANumeroRessource, copie);
+            if (resultat && resultat->EstErreur())
+                resultat->CreerException()->Raise();
+        }
     RecolorerPartitionsDeClasse(copie);
     if (EstGenreAvecMatieres(source.Genre)) {
         const Ref<IServiceRessource> moiMeme(static_cast<IServiceRessource*>(this));

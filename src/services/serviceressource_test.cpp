@@ -10,6 +10,7 @@
 #include "model/links/disponibilites.h"
 #include "model/links/liensressources.h"
 #include "model/links/partitions.h"
+#include "model/links/testsupportservicepartition.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/people/authentifiants.h"
 #include "model/users/copiesutilisateurs.h"
@@ -170,6 +171,30 @@ TEST_F(ServiceRessource, Duplication) {
     // Teachers and rooms are not duplicated.
     const uint32_t prof = Creer(G::Professeur, QStringLiteral("Martin"));
     EXPECT_EQ(MessageDe([&] { FService->Dupliquer(prof, 0, copie); }), QStringLiteral("Contexte d'appel incorrect"));
+}
+
+// With the partition service on the list, a new promotion gets its first partition, unnamed, and
+// a duplicated promotion has its partitions duplicated by that service.
+TEST_F(ServiceRessource, PromotionsReachThePartitionService) {
+    const Ref<test::TServicePartitionEssai> partitions =
+        CreerService<test::TServicePartitionEssai>(&FBase.FProxies, &Xi());
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    EXPECT_EQ(partitions->FAppels, QStringList{QStringLiteral("Creer")});
+    const auto dansClasse = [&](uint32_t AClasse) {
+        QStringList noms;
+        for (const uint32_t p : Xi().XiPartition->PartitionsDeClasse(AClasse))
+            noms << Xi().XiPartition->ArticleExistant(p).Nom;
+        return noms;
+    };
+    EXPECT_EQ(dansClasse(classe), QStringList{QString()});
+    // Other kinds get none.
+    Creer(G::Professeur, QStringLiteral("Martin"));
+    Creer(G::Salle, QStringLiteral("B12"));
+    EXPECT_EQ(partitions->FAppels.size(), 1);
+    uint32_t copie = 0;
+    FService->Dupliquer(classe, 0, copie);
+    EXPECT_EQ(partitions->FAppels,
+              (QStringList{QStringLiteral("Creer"), QStringLiteral("Creer"), QStringLiteral("DupliquerDeLaPromotion")}));
 }
 
 TEST_F(ServiceRessource, PartitionsGivenPairwise) {

@@ -11,7 +11,7 @@
 #include "model/initialisation.h"
 #include "model/links/liensressources.h"
 #include "model/links/partitions.h"
-#include "model/links/servicepartition.h"
+#include "model/links/testsupportservicepartition.h"
 #include "model/resources/ressources.h"
 #include "model/subjects/matieres.h"
 #include "proxies/serviceinvocable.h"
@@ -30,58 +30,7 @@ namespace zv {
 namespace partition_test {
 
 using G = TypeGenreRessource;
-
-// A partition service of the tests: creations add the partition, renamings refuse the partitions
-// of FRefusees with an error, every call is noted.
-class TServicePartitionEssai : public TImplemente<TServiceInvocable, IServicePartition> {
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    TServicePartitionEssai(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABase) : TImplemente(AListe), FBase(ABase) {}
-
-    void Creer(const QString& ANom, uint32_t ANumeroClasse, uint32_t& ANumeroCree) override {
-        FAppels << u"Creer"_s;
-        if (ANom == u"refusé"_s)
-            throw Exception(u"Contexte d'appel incorrect"_s);
-        ANumeroCree = FBase->XiPartition->Ajouter({0, ANom, ANumeroClasse, 0});
-    }
-    Ref<IResultat> CreerPourTableauClasse(const QString&, std::span<const uint32_t> ATableauClasse,
-                                          TypeOptionOperationTableau AOption) override {
-        FAppels << u"CreerPourTableauClasse %1"_s.arg(ATableauClasse.size());
-        FOption = AOption;
-        return {};
-    }
-    Ref<IResultat> DupliquerDeLaPromotion(uint32_t, uint32_t) override {
-        FAppels << u"DupliquerDeLaPromotion"_s;
-        return {};
-    }
-    void ModifierNom(uint32_t, const QString&) override { FAppels << u"ModifierNom"_s; }
-    Ref<IResultat> ModifierNomTableau(std::span<const uint32_t> ATableauPartitions, const QString&,
-                                      TypeOptionOperationTableau AOption) override {
-        FAppels << u"ModifierNomTableau %1"_s.arg(ATableauPartitions.size());
-        FOption = AOption;
-        for (uint32_t partition : ATableauPartitions)
-            if (FRefusees.contains(partition))
-                return ::zv::Creer<TErreur>(u"Une partition de ce nom existe déjà"_s);
-        return {};
-    }
-    void Supprimer(uint32_t, bool) override { FAppels << u"Supprimer"_s; }
-    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauPartitions, bool ASurSuppressionPromotion,
-                                    TypeOptionOperationTableau AOption) override {
-        FAppels << u"SupprimerTableau %1 %2"_s.arg(ATableauPartitions.size()).arg(ASurSuppressionPromotion);
-        FOption = AOption;
-        return {};
-    }
-
-    QStringList FAppels;
-    TypeOptionOperationTableau FOption = OOT_AnnulerSiErreur;
-    QList<uint32_t> FRefusees;
-
-protected:
-    void RecenserProxies() override { RecenserProxyGenerique(InfoServiceInvocable<IServicePartition>().get(), 4); }
-
-private:
-    TBaseXiZV* FBase;
-};
+using test::TServicePartitionEssai;
 
 // The user's extraction as the preferences would keep it.
 class TExtractionEssai : public TExtractionUtilisateur {
