@@ -9,6 +9,8 @@
 #include "model/courses/cours.h"
 #include "model/courses/protectionscours.h"
 #include "model/curricula/interfacescursus.h"
+#include "model/families/familles.h"
+#include "model/families/servicesfamilles.h"
 #include "model/links/disponibilites.h"
 #include "model/links/liensressources.h"
 #include "model/links/partitions.h"
@@ -173,9 +175,11 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const QString&
         CreerCompteConnexion(numero, AGenre, ANom);
     if (EstTDOuOption(AGenre)) {
         AjouterRessourceAPartition(numero, ANumeroPartition);
-        if (!APourDuplication)
+        if (!APourDuplication) {
+            DonnerSousFamillesDeClasse(classe, numero);
             if (const Ref<IServiceRessourceCursus> cursus = ServiceSiRecense<IServiceRessourceCursus>(FListe))
                 cursus->AffecterLesCursusDeLaRessource(classe, numero, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        }
         Ref<IResultat> resultat;
         CopierDisponibilitesRessource(classe, numero, resultat);
     }
@@ -305,6 +309,17 @@ Ref<IResultat> TServiceRessource::AjouterPartitionsAuTableau(std::span<const uin
                            [&](uint32_t ARessource) { AjouterRessourceAPartition(ARessource, ATableauPartition[i++]); });
 }
 
+void TServiceRessource::DonnerSousFamillesDeClasse(uint32_t ASource, uint32_t ACible) {
+    const Ref<IServiceFamille> familles = ServiceSiRecense<IServiceFamille>(FListe);
+    if (!familles)
+        return;
+    for (const uint32_t sousFamille :
+         FBaseXiZV->XiRelationFamille->SousFamillesDeElementParGenre(ASource, TypeGenreFamilles::GF_Classes)) {
+        uint32_t relation = 0;
+        familles->AjouterSousFamilleAElement(sousFamille, TypeGenreFamilles::GF_Classes, ACible, relation);
+    }
+}
+
 void TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPartition, uint32_t& ANumeroCree) {
     TBaseXiZV& b = *FBaseXiZV;
     const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(*b.XiRessource);
@@ -342,6 +357,7 @@ void TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPar
     ressource.Couleur = source.Couleur;
     ressource.LibelleLong = source.LibelleLong;
     b.XiRessource->ModifierArticle(copie, ressource);
+    DonnerSousFamillesDeClasse(ANumeroRessource, copie);
     if (const Ref<IServiceRessourceCursus> cursus = ServiceSiRecense<IServiceRessourceCursus>(FListe))
         cursus->AffecterLesCursusDeLaRessource(ANumeroRessource, copie, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     if (source.Genre == G::Classe)

@@ -110,6 +110,9 @@ private:
     void VerifierRessourceUnique(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom,
                                  const QString& ACode, uint32_t APartition, uint32_t AExclue);
     void CreerCompteConnexion(uint32_t ARessource, TypeGenreRessource AGenre, const QString& ANom);
+    // ACible is filed, through the family service when the base has one, under every sub-family
+    // of the promotions' kind that ASource is filed under.
+    void DonnerSousFamillesDeClasse(uint32_t ASource, uint32_t ACible);
     void AjouterIndisposParDefaut(uint32_t ARessource, TypeGenreRessource AGenre);
     // The link row of the pair in either order, after checking that both exist and the rights
     // of a link change; 0 when the pair is not linked.

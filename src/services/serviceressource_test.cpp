@@ -9,6 +9,8 @@
 #include "model/courses/protectionscours.h"
 #include "model/links/disponibilites.h"
 #include "model/links/liensressources.h"
+#include "model/families/familles.h"
+#include "model/families/servicesfamilles.h"
 #include "model/links/partitions.h"
 #include "model/links/testsupportservicepartition.h"
 #include "model/parameters/parametrestemps.h"
@@ -26,6 +28,41 @@ using test::MessageDe;
 using G = TypeGenreRessource;
 constexpr auto Continuer = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 constexpr auto Indispo = TypeGenreDisponibilite::GRDisponibilite;
+
+// A family service of the tests: notes each filing asked, writes nothing.
+class TServiceFamilleEssai : public TImplemente<TServiceInvocable, IServiceFamille> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    using TImplemente::TImplemente;
+    void AjouterSousFamilleAElement(uint32_t ANumeroSousFamille, TypeGenreFamilles AGenreFamille, uint32_t ANumeroArticle,
+                                    uint32_t& ANumeroCree) override {
+        FClassements << QStringLiteral("%1 %2 %3").arg(ANumeroSousFamille).arg(int(AGenreFamille)).arg(ANumeroArticle);
+        ANumeroCree = 0;
+    }
+    void Creer(const TypeGenresFamilles&, const QString&, uint32_t&) override {}
+    Ref<IResultat> AffecterSousFamillesElements(TypeGenreFamilles, uint32_t, std::span<const uint32_t>, std::span<const uint32_t>,
+                                                std::span<const uint32_t>, TypeOptionOperationTableau) override { return {}; }
+    void DupliquerPourLElementDuGenre(uint32_t, TypeGenreFamilles, uint32_t) override {}
+    void ModifierNom(uint32_t, const QString&) override {}
+    void ModifierPublication(uint32_t, bool) override {}
+    void ModifierProprietaire(uint32_t, uint32_t) override {}
+    Ref<IResultat> ModifierProprietaireTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) override { return {}; }
+    void AjouterGenre(uint32_t, TypeGenreFamilles) override {}
+    Ref<IResultat> ModifierGenres(uint32_t, const TypeGenresFamilles&, const TypeGenresFamilles&, TypeOptionOperationTableau) override { return {}; }
+    Ref<IResultat> ModifierGenresTableau(std::span<const uint32_t>, const TypeGenresFamilles&, const TypeGenresFamilles&,
+                                         TypeOptionOperationTableau) override { return {}; }
+    void Supprimer(uint32_t) override {}
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { return {}; }
+    Ref<IResultat> SupprimerTableauRelationsFamille(std::span<const uint32_t>, TypeOptionOperationTableau) override { return {}; }
+    void EnleverSousFamilleAElement(uint32_t, TypeGenreFamilles, uint32_t) override {}
+    Ref<IResultat> EnleverSousFamillesAElementDuGenre(TypeGenreFamilles, uint32_t, TypeOptionOperationTableau) override { return {}; }
+    void EnleverGenre(uint32_t, TypeGenreFamilles) override {}
+
+    QStringList FClassements;
+
+protected:
+    void RecenserProxies() override { RecenserProxyGenerique(InfoServiceInvocable<IServiceFamille>().get(), 4); }
+};
 
 class ServiceRessource : public ::testing::Test {
 protected:
@@ -195,6 +232,34 @@ TEST_F(ServiceRessource, PromotionsReachThePartitionService) {
     FService->Dupliquer(classe, 0, copie);
     EXPECT_EQ(partitions->FAppels,
               (QStringList{QStringLiteral("Creer"), QStringLiteral("Creer"), QStringLiteral("DupliquerDeLaPromotion")}));
+}
+
+// With the family service on the list, a new TD group is filed under its promotion's sub-families
+// of the promotions' kind, and so is a duplicated promotion under its source's; a duplication's
+// own TD groups are not.
+TEST_F(ServiceRessource, SubFamiliesOfThePromotionReachTheFamilyService) {
+    const Ref<TServiceFamilleEssai> familles = CreerService<TServiceFamilleEssai>(&FBase.FProxies);
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"));
+    TypeFamille famille;
+    Xi().XiFamille->InitialiserArticle(famille);
+    famille.Nom = QStringLiteral("Cycles");
+    famille.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Classes, TypeGenreFamilles::GF_Professeurs};
+    const uint32_t f = Xi().XiFamille->Ajouter(famille);
+    TypeSousFamille licence;
+    licence.NumeroFamille = f;
+    licence.Nom = QStringLiteral("Licence");
+    const uint32_t sf = Xi().XiSousFamille->Ajouter(licence);
+    Xi().XiRelationFamille->Ajouter(TypeRelationFamille{0, classe, TypeGenreFamilles::GF_Classes, f, sf});
+    const QString classes = QString::number(int(TypeGenreFamilles::GF_Classes));
+
+    const uint32_t td = Creer(G::TD, QStringLiteral("G1"), Partition(classe, QStringLiteral("P1")));
+    EXPECT_EQ(familles->FClassements, QStringList{QStringLiteral("%1 %2 %3").arg(sf).arg(classes).arg(td)});
+    Creer(G::TD, QStringLiteral("G2"), Partition(classe, QStringLiteral("P2")), false, {}, 0, true);
+    EXPECT_EQ(familles->FClassements.size(), 1);
+    uint32_t copie = 0;
+    FService->Dupliquer(classe, 0, copie);
+    EXPECT_EQ(familles->FClassements.size(), 2);
+    EXPECT_EQ(familles->FClassements.last(), QStringLiteral("%1 %2 %3").arg(sf).arg(classes).arg(copie));
 }
 
 TEST_F(ServiceRessource, PartitionsGivenPairwise) {
