@@ -10,6 +10,8 @@
 #include "model/courses/protectionscours.h"
 #include "model/curricula/interfacescursus.h"
 #include "model/families/familles.h"
+#include "model/grading/historiquenotation.h"
+#include "model/grading/interfaceshistorique.h"
 #include "model/families/servicesfamilles.h"
 #include "model/links/disponibilites.h"
 #include "model/links/liensressources.h"
@@ -208,6 +210,8 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const QString&
         }
         RecolorerPartitionsDeClasse(classe);
     }
+    if (AGenre == G::Classe)
+        ReprendreHistoriqueDeClasse(numero);
     transaction->Valider();
 }
 
@@ -307,6 +311,33 @@ Ref<IResultat> TServiceRessource::AjouterPartitionsAuTableau(std::span<const uin
     size_t i = 0;
     return ExecuterTableau(Tableau(ATableauRessources), AOption, TypeOperationTableau::Modification, *FBaseXiZV->XiRessource,
                            [&](uint32_t ARessource) { AjouterRessourceAPartition(ARessource, ATableauPartition[i++]); });
+}
+
+void TServiceRessource::ReprendreHistoriqueDeClasse(uint32_t AClasse) {
+    const Ref<IServiceRelationHistoriqueRessourceEleve> eleves =
+        ServiceSiRecense<IServiceRelationHistoriqueRessourceEleve>(FListe);
+    const Ref<IServiceRelationHistoriqueRessourcePeriodeNotation> periodes =
+        ServiceSiRecense<IServiceRelationHistoriqueRessourcePeriodeNotation>(FListe);
+    const Ref<IServiceModuleNotationHistorique> modules = ServiceSiRecense<IServiceModuleNotationHistorique>(FListe);
+    const Ref<IServiceRessourceHistorique> historiques = ServiceSiRecense<IServiceRessourceHistorique>(FListe);
+    if (!eleves || !periodes || !modules || !historiques)
+        return;
+    TBaseXiZV& b = *FBaseXiZV;
+    const TypeRessource& classe = b.XiRessource->ArticleExistant(AClasse);
+    constexpr auto Historique = TypeGenreTableHistorique::TH_PromoHistorique;
+    constexpr auto Promo = TypeGenreTableHistorique::TH_Promo;
+    for (const uint32_t ancienne : b.XiRessourceHistorique->RessourcesHistoriquesDeGenre(G::Classe)) {
+        const TypeRessourceHistorique& h = b.XiRessourceHistorique->ArticleExistant(ancienne);
+        if (h.Code != classe.Code || h.Nom != classe.Nom || h.Prenom != classe.Prenom)
+            continue;
+        for (const uint32_t r : b.XiRelationHistoriqueRessourceEleve->RelationsDeRessource(ancienne, Historique))
+            eleves->ModifierRessource(r, AClasse, Promo);
+        for (const uint32_t r : b.XiRelationHistoriqueRessourcePeriodeNotation->RelationsDeRessource(ancienne, Historique))
+            periodes->ModifierRessource(r, AClasse, Promo);
+        for (const uint32_t m : b.XiModuleNotationHistorique->ModulesDeRessource(ancienne, Historique))
+            modules->ModifierRessource(m, AClasse, Promo);
+        historiques->Supprimer(ancienne);
+    }
 }
 
 void TServiceRessource::DonnerSousFamillesDeClasse(uint32_t ASource, uint32_t ACible) {

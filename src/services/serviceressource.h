@@ -113,6 +113,9 @@ private:
     // ACible is filed, through the family service when the base has one, under every sub-family
     // of the promotions' kind that ASource is filed under.
     void DonnerSousFamillesDeClasse(uint32_t ASource, uint32_t ACible);
+    // The new promotion takes over the history of the historical promotions of its identity,
+    // through the history services when the base has them all (none is moved otherwise).
+    void ReprendreHistoriqueDeClasse(uint32_t AClasse);
     void AjouterIndisposParDefaut(uint32_t ARessource, TypeGenreRessource AGenre);
     // The link row of the pair in either order, after checking that both exist and the rights
     // of a link change; 0 when the pair is not linked.

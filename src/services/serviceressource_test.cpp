@@ -11,6 +11,8 @@
 #include "model/links/liensressources.h"
 #include "model/families/familles.h"
 #include "model/families/servicesfamilles.h"
+#include "model/grading/historiquenotation.h"
+#include "model/grading/interfaceshistorique.h"
 #include "model/links/partitions.h"
 #include "model/links/testsupportservicepartition.h"
 #include "model/parameters/parametrestemps.h"
@@ -62,6 +64,70 @@ public:
 
 protected:
     void RecenserProxies() override { RecenserProxyGenerique(InfoServiceInvocable<IServiceFamille>().get(), 4); }
+};
+
+// The history services of the tests: each notes, in one journal, the rows moved and the
+// historical resources deleted.
+class TServiceRelationElevesEssai : public TImplemente<TServiceInvocable, IServiceRelationHistoriqueRessourceEleve> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceRelationElevesEssai(TListeProxiesServicesInvocables* AListe, QStringList* AJournal) : TImplemente(AListe), FJournal(AJournal) {}
+    void Creer(int32_t, uint32_t, TypeGenreTableHistorique, uint32_t, TypeGenreTableHistorique, uint32_t&) override {}
+    void ModifierRessource(uint32_t ARelation, uint32_t ARessource, TypeGenreTableHistorique AGenre) override {
+        *FJournal << QStringLiteral("eleve %1 -> %2 %3").arg(ARelation).arg(ARessource).arg(int(AGenre));
+    }
+    Ref<IResultat> Supprimer(std::span<const uint32_t>, TypeOptionOperationTableau) override { return {}; }
+    QStringList* FJournal;
+
+protected:
+    void RecenserProxies() override {
+        RecenserProxyGenerique(InfoServiceInvocable<IServiceRelationHistoriqueRessourceEleve>().get(), 4);
+    }
+};
+
+class TServiceRelationPeriodesEssai : public TImplemente<TServiceInvocable, IServiceRelationHistoriqueRessourcePeriodeNotation> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceRelationPeriodesEssai(TListeProxiesServicesInvocables* AListe, QStringList* AJournal) : TImplemente(AListe), FJournal(AJournal) {}
+    void Creer(uint32_t, TypeGenreTableHistorique, uint32_t, uint16_t, TypeArrondiNote, uint32_t&) override {}
+    void ModifierRessource(uint32_t ARelation, uint32_t ARessource, TypeGenreTableHistorique AGenre) override {
+        *FJournal << QStringLiteral("periode %1 -> %2 %3").arg(ARelation).arg(ARessource).arg(int(AGenre));
+    }
+    Ref<IResultat> Supprimer(std::span<const uint32_t>, TypeOptionOperationTableau) override { return {}; }
+    QStringList* FJournal;
+
+protected:
+    void RecenserProxies() override {
+        RecenserProxyGenerique(InfoServiceInvocable<IServiceRelationHistoriqueRessourcePeriodeNotation>().get(), 4);
+    }
+};
+
+class TServiceModulesHistoriquesEssai : public TImplemente<TServiceInvocable, IServiceModuleNotationHistorique> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceModulesHistoriquesEssai(TListeProxiesServicesInvocables* AListe, QStringList* AJournal) : TImplemente(AListe), FJournal(AJournal) {}
+    void Creer(int32_t, const QString&, uint32_t, TypeGenreTableHistorique, uint16_t, uint32_t, int32_t, uint16_t, uint32_t&) override {}
+    void ModifierRessource(uint32_t AModule, uint32_t ARessource, TypeGenreTableHistorique AGenre) override {
+        *FJournal << QStringLiteral("module %1 -> %2 %3").arg(AModule).arg(ARessource).arg(int(AGenre));
+    }
+    Ref<IResultat> Supprimer(std::span<const uint32_t>, TypeOptionOperationTableau) override { return {}; }
+    bool SupprimerAnneeDeRessource(int32_t, uint32_t, TypeGenreTableHistorique) override { return false; }
+    QStringList* FJournal;
+
+protected:
+    void RecenserProxies() override { RecenserProxyGenerique(InfoServiceInvocable<IServiceModuleNotationHistorique>().get(), 4); }
+};
+
+class TServiceRessourcesHistoriquesEssai : public TImplemente<TServiceInvocable, IServiceRessourceHistorique> {
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceRessourcesHistoriquesEssai(TListeProxiesServicesInvocables* AListe, QStringList* AJournal) : TImplemente(AListe), FJournal(AJournal) {}
+    void Creer(TypeGenreRessource, const QString&, const QString&, const QString&, bool, bool, uint16_t, uint32_t&) override {}
+    void Supprimer(uint32_t ARessource) override { *FJournal << QStringLiteral("supprimer %1").arg(ARessource); }
+    QStringList* FJournal;
+
+protected:
+    void RecenserProxies() override { RecenserProxyGenerique(InfoServiceInvocable<IServiceRessourceHistorique>().get(), 4); }
 };
 
 class ServiceRessource : public ::testing::Test {
@@ -260,6 +326,55 @@ TEST_F(ServiceRessource, SubFamiliesOfThePromotionReachTheFamilyService) {
     FService->Dupliquer(classe, 0, copie);
     EXPECT_EQ(familles->FClassements.size(), 2);
     EXPECT_EQ(familles->FClassements.last(), QStringLiteral("%1 %2 %3").arg(sf).arg(classes).arg(copie));
+}
+
+// A new promotion of the identity (code, name, first name) of a historical promotion takes its
+// student relations, grading-period relations and grading modules over, then the historical
+// promotion goes; another identity's rows stay; with one history service missing nothing moves.
+TEST_F(ServiceRessource, APromotionTakesItsHistoryBack) {
+    const auto historique = [&](const QString& ANom, const QString& APrenom) {
+        TypeRessourceHistorique h;
+        h.Genre = G::Classe;
+        h.Nom = ANom;
+        h.Prenom = APrenom;
+        return Xi().XiRessourceHistorique->Ajouter(h);
+    };
+    const uint32_t ancienne = historique(QStringLiteral("L1"), QStringLiteral("Info"));
+    const uint32_t autre = historique(QStringLiteral("L1"), QStringLiteral("Maths"));
+    constexpr auto Historique = TypeGenreTableHistorique::TH_PromoHistorique;
+    TypeRelationHistoriqueRessourceEleve eleve;
+    eleve.Annee = 2024;
+    eleve.GenreRessourceHistorique = Historique;
+    eleve.NumeroRessource = ancienne;
+    eleve.GenreEleveHistorique = TypeGenreTableHistorique::TH_EleveHistorique;
+    TypeEleveHistorique ancienEleve;
+    ancienEleve.Nom = QStringLiteral("Morel");
+    eleve.NumeroEleve = Xi().XiEleveHistorique->Ajouter(ancienEleve);
+    const uint32_t relationEleve = Xi().XiRelationHistoriqueRessourceEleve->Ajouter(eleve);
+    eleve.NumeroRessource = autre;
+    Xi().XiRelationHistoriqueRessourceEleve->Ajouter(eleve);
+    TypeModuleNotationHistorique module;
+    module.Annee = 2024;
+    module.Libelle = QStringLiteral("UE1");
+    module.GenreRessourceHistorique = Historique;
+    module.NumeroRessource = ancienne;
+    const uint32_t moduleAncien = Xi().XiModuleNotationHistorique->Ajouter(module);
+
+    QStringList journal;
+    const Ref<TServiceRelationElevesEssai> eleves = CreerService<TServiceRelationElevesEssai>(&FBase.FProxies, &journal);
+    const Ref<TServiceRelationPeriodesEssai> periodes = CreerService<TServiceRelationPeriodesEssai>(&FBase.FProxies, &journal);
+    const Ref<TServiceModulesHistoriquesEssai> modules = CreerService<TServiceModulesHistoriquesEssai>(&FBase.FProxies, &journal);
+    // Without the historical-resource service, nothing moves.
+    Creer(G::Classe, QStringLiteral("L1"), 0, false, QStringLiteral("Maths"));
+    EXPECT_TRUE(journal.isEmpty());
+
+    const Ref<TServiceRessourcesHistoriquesEssai> historiques =
+        CreerService<TServiceRessourcesHistoriquesEssai>(&FBase.FProxies, &journal);
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("L1"), 0, false, QStringLiteral("Info"));
+    const QString promo = QString::number(int(TypeGenreTableHistorique::TH_Promo));
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("eleve %1 -> %2 %3").arg(relationEleve).arg(classe).arg(promo),
+                                    QStringLiteral("module %1 -> %2 %3").arg(moduleAncien).arg(classe).arg(promo),
+                                    QStringLiteral("supprimer %1").arg(ancienne)}));
 }
 
 TEST_F(ServiceRessource, PartitionsGivenPairwise) {
