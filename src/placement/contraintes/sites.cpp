@@ -3,6 +3,7 @@
 #include "foundation/errors/exception.h"
 #include "model/base/basexizv.h"
 #include "model/parameters/parametresplacement.h"
+#include "model/parameters/parametrestemps.h"
 #include "placement/contextes/contexteeval.h"
 #include "placement/diagnostic/diagnosticplace.h"
 #include "queries/resources/requetessalles.h"
@@ -125,6 +126,113 @@ void TContrainteSiteTrajet::CalculerDiagnostic(const TypeCoordGrille& ACoord, TD
     });
 }
 
+// ---- Long journeys
+
+std::unique_ptr<TContrainteSite> TContrainteSiteTrajetLong::Create(TContexteEval& AContexte,
+                                                                   const TypeListeCardinalDomaine& ASites,
+                                                                   TRessourceEvaluee* ARessource) {
+    return std::unique_ptr<TContrainteSite>(new TContrainteSiteTrajetLong(AContexte, false, &ASites, ARessource));
+}
+
+void TContrainteSiteTrajetLong::ContribuerCousinageFixe(TCousinage& ACousinage) {
+    TBaseXiZV& base = BaseSites(*FContexte);
+    const TRequetesSites& requetes = *base.RequetesSites;
+    const TJoursOuvres& ouvres = base.ParametresTemps->JoursOuvres();
+    const TypeGrille& grille = FContexte->GrilleEval();
+    const int32_t J = ACousinage.CoordCousin.Jour;
+    const int32_t c = ACousinage.CoordCousin.Horaire;
+    // Days of the week from Monday = 0; a reach beyond a year is a year.
+    constexpr int32_t cPorteeMax = 7 * 53;
+    const int32_t jourSemaine = Ord(ouvres.IJourDansLaGrilleEnIJourZV(J)) - 1;
+    const auto ouvre = [&](int32_t AJour) {
+        return ouvres.EstUnJourOuvre(JourZV(((AJour % 7) + 7) % 7 + 1));
+    };
+    // A bound on a day off moves towards the cousin's day; then (week offset, grid day).
+    const auto borne = [&](int32_t AJour) {
+        const int32_t pas = AJour < jourSemaine ? 1 : -1;
+        while (AJour != jourSemaine && !ouvre(AJour))
+            AJour += pas;
+        const int32_t decalage = AJour >= 0 ? AJour / 7 : -((6 - AJour) / 7);
+        const int32_t jour = AJour - 7 * decalage;
+        return std::pair{decalage, ouvres.IJourZVEnIJourDansLaGrille(JourZV(jour + 1), TypeJourZV::ZV_Lundi)};
+    };
+    for (const TypeCardinalDomaine& cousin : FSitesDuCousin.Items())
+        for (const TypeCardinalDomaine& cours : FSitesConcernes.Items()) {
+            if (cousin.Numero == cours.Numero)
+                continue;
+            const TypeDelaiTrajet A = requetes.DureeTrajet(cousin.Numero, cours.Numero);
+            const TypeDelaiTrajet B = requetes.DureeTrajet(cours.Numero, cousin.Numero);
+            int32_t R = B.Genre == TypeGenreDelaiTrajet::EnJours ? std::min(B.Valeur, cPorteeMax) : 0;
+            if (B.Genre == TypeGenreDelaiTrajet::EnSemaines)
+                R = std::max(R, J + 7 * B.Valeur - 6);
+            int32_t F = A.Genre == TypeGenreDelaiTrajet::EnJours ? std::min(A.Valeur, cPorteeMax) : 0;
+            if (A.Genre == TypeGenreDelaiTrajet::EnSemaines)
+                F = std::max(F, 7 * A.Valeur - 1 - J);
+            if (R <= 0 && F <= 0)
+                continue;
+            const auto [decalageDebut, jourDebut] = R > 0 ? borne(jourSemaine - (R - 1)) : std::pair{0, J};
+            const auto [decalageFin, jourFin] = F > 0 ? borne(jourSemaine + (F - 1)) : std::pair{0, J};
+            const int32_t horaireDebut = R > 0 ? grille.FCoordDebut.Horaire : c;
+            const int32_t horaireFin = F > 0 ? grille.FCoordFin.Horaire : c - 1;
+            const int32_t premier = grille.FCoordDebut.Horaire, dernier = grille.FCoordFin.Horaire;
+            for (uint32_t i = 1; i <= 52; ++i) {
+                if (!cousin.Domaine.Contient(i))
+                    continue;
+                const int32_t wb = int32_t(i) + decalageDebut, wf = int32_t(i) + decalageFin;
+                const auto dansCours = [&](int32_t W) { return W >= 1 && W <= 52 && cours.Domaine.Contient(uint32_t(W)); };
+                if (wb == wf) {
+                    if (dansCours(wb))
+                        AjouterInterdiction(wb, jourDebut, jourFin, horaireDebut, horaireFin, ACousinage, int32_t(i));
+                    continue;
+                }
+                if (dansCours(wb))
+                    AjouterInterdiction(wb, jourDebut, 6, horaireDebut, dernier, ACousinage, int32_t(i));
+                for (int32_t w = wb + 1; w < wf; ++w)
+                    if (dansCours(w))
+                        AjouterInterdiction(w, 0, 6, premier, dernier, ACousinage, int32_t(i));
+                if (dansCours(wf))
+                    AjouterInterdiction(wf, 0, jourFin, premier, horaireFin, ACousinage, int32_t(i));
+            }
+        }
+}
+
+void TContrainteSiteTrajetLong::AjouterInterdiction(int32_t ASemaine, int32_t AJourDebut, int32_t AJourFin,
+                                                    int32_t AHoraireDebut, int32_t AHoraireFin, TCousinage& ACousinage,
+                                                    int32_t ASemaineCousin) {
+    const auto& contexte = static_cast<const TContexteEvalCours&>(*FContexte);
+    const auto* evaluee = static_cast<const TRessourceEvalueeZV*>(FRessource);
+    const auto* cousine = dynamic_cast<const TRessourceZV*>(ACousinage.RessourceCousine);
+    TypeInterdiction interdiction{ASemaine, AJourDebut, AJourFin, AHoraireDebut, AHoraireFin, &ACousinage, {}};
+    for (int32_t jour = std::max(AJourDebut, 0); jour <= std::min(AJourFin, 255); ++jour) {
+        const bool memeJourMemeRessource =
+            cousine && cousine->FNumero == evaluee->FNumero && jour == ACousinage.CoordCousin.Jour && ASemaine == ASemaineCousin;
+        const bool liees = cousine && contexte.MasterZV().SontLiees(evaluee->FNumero, jour, ASemaine, cousine->FNumero,
+                                                                     ACousinage.CoordCousin.Jour, ASemaineCousin);
+        if (!memeJourMemeRessource && !liees)
+            interdiction.JoursExclus.set(size_t(jour));
+    }
+    FInterdictions.push_back(interdiction);
+}
+
+void TContrainteSiteTrajetLong::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiag) {
+    // One finding per cousin over all its weeks.
+    std::vector<std::pair<TCousinage*, TypeDomaine>> parCousin;
+    for (const TypeInterdiction& I : FInterdictions) {
+        if (I.Semaine < 1 || I.Semaine > 52 || !ADiag.DomaineDiag().Contient(uint32_t(I.Semaine)) ||
+            ACoord.Jour < 0 || ACoord.Jour > 255 || I.JoursExclus.test(size_t(ACoord.Jour)))
+            continue;
+        if (TypeCoordGrille::Comparer(ACoord, {I.JourDebut, I.HoraireDebut}) < 0 ||
+            TypeCoordGrille::Comparer(ACoord, {I.JourFin, I.HoraireFin}) > 0)
+            continue;
+        auto it = std::find_if(parCousin.begin(), parCousin.end(), [&](const auto& P) { return P.first == I.Cousinage; });
+        if (it == parCousin.end())
+            it = parCousin.insert(parCousin.end(), {I.Cousinage, TypeDomaine()});
+        it->second.AjouterSemaine(uint32_t(I.Semaine));
+    }
+    for (const auto& [cousinage, domaine] : parCousin)
+        ADiag.AjouterCousinageSurDomaine(TypeSymptome::_DSitesDureeTrajet, *cousinage, domaine);
+}
+
 // ---- Site change across a pause
 
 std::unique_ptr<TContrainteSite> TContrainteSitePauses::Create(TContexteEval& AContexte,
@@ -235,6 +343,11 @@ void TMetaContrainteSite::_GenererContraintes(TContexteEval& AContexte, TypeFabr
 
 void TMetaContrainteSiteTrajet::GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const {
     _GenererContraintes(AContexte, &TContrainteSiteTrajet::Create, AListe);
+}
+
+void TMetaContrainteSiteTrajetLong::GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const {
+    if (BaseSites(AContexte).RequetesSites->AvecTrajetsLongs())
+        _GenererContraintes(AContexte, &TContrainteSiteTrajetLong::Create, AListe);
 }
 
 void TMetaContrainteSitePauses::GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const {

@@ -10,6 +10,7 @@
 #include "placement/grilles/parplace.h"
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,41 @@ protected:
     using TContrainteSite::TContrainteSite;
 };
 
+// A span of cells refused in one week because of a cousin at a far-away site.
+struct TypeInterdiction {
+    int32_t Semaine = 0;
+    int32_t JourDebut = 0, JourFin = 0;
+    int32_t HoraireDebut = 0; // on JourDebut
+    int32_t HoraireFin = 0;   // on JourFin
+    TCousinage* Cousinage = nullptr;
+    std::bitset<256> JoursExclus;
+};
+
+// No course within the days or weeks a journey from or to a cousin's site takes.
+class TContrainteSiteTrajetLong : public TContrainteSite {
+public:
+    static std::unique_ptr<TContrainteSite> Create(TContexteEval& AContexte, const TypeListeCardinalDomaine& ASites,
+                                                   TRessourceEvaluee* ARessource);
+    void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiag) override;
+    TypeDependancesCousinages DependancesGerees() const override {
+        using D = TypeDependanceCousinage;
+        return {D::cFixe, D::cSynchrone, D::cHorsDomaine, D::cHorsDomaineSelf};
+    }
+    void ContribuerCousinageFixe(TCousinage& ACousinage) override;
+    void ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool) override { ContribuerCousinageFixe(ACousinage); }
+
+    int32_t NbInterdictions() const noexcept { return int32_t(FInterdictions.size()); }
+
+protected:
+    using TContrainteSite::TContrainteSite;
+
+private:
+    void AjouterInterdiction(int32_t ASemaine, int32_t AJourDebut, int32_t AJourFin, int32_t AHoraireDebut,
+                             int32_t AHoraireFin, TCousinage& ACousinage, int32_t ASemaineCousin);
+
+    std::vector<TypeInterdiction> FInterdictions;
+};
+
 // Per week the course's site: the site, -1 for several, 0 for none.
 using TypeSiteParSemaine = std::array<int64_t, 52>;
 
@@ -99,6 +135,12 @@ protected:
 };
 
 class TMetaContrainteSiteTrajet : public TMetaContrainteSite {
+public:
+    void GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const override;
+};
+
+// Only when some journey counts days or weeks.
+class TMetaContrainteSiteTrajetLong : public TMetaContrainteSite {
 public:
     void GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const override;
 };
