@@ -329,15 +329,102 @@ void TContrainteSitePauses::CalculerDiagnostic(const TypeCoordGrille& ACoord, TD
     ADiag.Ajouter(element);
 }
 
+// ---- Changes a day
+
+std::unique_ptr<TContrainteSite> TContrainteSiteNbChangements::Create(TContexteEval& AContexte,
+                                                                      const TypeListeCardinalDomaine& ASites,
+                                                                      TRessourceEvaluee* ARessource) {
+    return std::unique_ptr<TContrainteSite>(new TContrainteSiteNbChangements(AContexte, true, &ASites, ARessource));
+}
+
+TContrainteSiteNbChangements::~TContrainteSiteNbChangements() = default;
+
+TypeIntegerParSemaine* TContrainteSiteNbChangements::Ligne(const TypeCoordGrille& APlace, int32_t AHoraire) {
+    int32_t rang;
+    if (AHoraire < 0 || AHoraire >= FNbHoraires || !FContexte->GrilleEval()._Lineariser(APlace, rang))
+        return nullptr;
+    return &FOccupation[size_t(rang) * size_t(FNbHoraires) + size_t(AHoraire)];
+}
+
+void TContrainteSiteNbChangements::Initialiser() {
+    const TypeSiteParSemaine sites = TContrainteSitePauses::SiteParSemaine(FSitesConcernes);
+    FDomaineAvecSite = TypeDomaine();
+    for (const TypeCardinalDomaine& site : FSitesConcernes.Items())
+        FDomaineAvecSite.AjouterDomaine(site.Domaine);
+    FNbHoraires = FContexte->GrilleMaster().FNbHoraires;
+    const TypeGrille& grille = FContexte->GrilleEval();
+    FOccupation.assign(size_t(grille.NbCases()) * size_t(std::max(FNbHoraires, 0)), TypeIntegerParSemaine());
+    TypeParcoursGrille parcours(grille);
+    while (parcours.MoveNext()) {
+        const TypeCoordGrille& place = parcours.Courante();
+        if (TypeIntegerParSemaine* ligne = Ligne(place, place.Horaire))
+            for (uint32_t w = 1; w <= 52; ++w)
+                if (FDomaineAvecSite.Contient(w))
+                    (*ligne)[w] = int32_t(sites[w - 1]);
+    }
+    const TParametresSite& parametres = *BaseSites(*FContexte).ParametresSite;
+    const TypeGenreRessource genre = static_cast<const TRessourceEvalueeZV*>(FRessource)->FContenu.Genre;
+    FSeuil = parametres.GetMaxChangements(genre == TypeGenreRessource::Professeur ? grsProfesseur : grsEleve);
+}
+
+void TContrainteSiteNbChangements::ContribuerCousinageFixe(TCousinage& ACousinage) {
+    const int32_t n = FContexte->DureeEvaluee();
+    const int32_t d = ACousinage.CoordCousin.Jour;
+    const int32_t c = ACousinage.CoordCousin.Horaire;
+    const int32_t k = ACousinage.DureeCousin;
+    const TypeGrille touchee = FContexte->GrilleMaster().PlageTouchee(ACousinage.CoordCousin, k, n);
+    for (int32_t h = 0; h <= FNbHoraires - n; ++h) {
+        const TypeCoordGrille place{d, h};
+        if (touchee.Contient(place) || !FContexte->GrilleEval().Contient(place))
+            continue;
+        for (const TypeCardinalDomaine& site : FSitesDuCousin.Items())
+            for (int32_t s = c; s < c + k; ++s)
+                if (TypeIntegerParSemaine* ligne = Ligne(place, s))
+                    for (uint32_t w = 1; w <= 52; ++w) {
+                        if (!site.Domaine.Contient(w))
+                            continue;
+                        int32_t& v = (*ligne)[w];
+                        v = v == 0 || v == int32_t(site.Numero) ? int32_t(site.Numero) : -1;
+                    }
+    }
+}
+
+void TContrainteSiteNbChangements::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiag) {
+    TypeDomaine refuses;
+    const TypeDomaine semaines = FContexte->DomaineEvalue() * FDomaineAvecSite;
+    for (uint32_t w = 1; w <= 52; ++w) {
+        if (!semaines.Contient(w))
+            continue;
+        int32_t changements = 0, dernier = 0;
+        for (int32_t h = 0; h < FNbHoraires && changements <= FSeuil; ++h) {
+            const TypeIntegerParSemaine* ligne = Ligne(ACoord, h);
+            const int32_t site = ligne ? (*ligne)[w] : 0;
+            if (site == 0)
+                continue;
+            if (dernier != 0 && (site != dernier || site == -1))
+                ++changements;
+            dernier = site;
+        }
+        if (changements > FSeuil)
+            refuses.AjouterSemaine(w);
+    }
+    if (refuses.EstVide())
+        return;
+    TypeElementDiagnostic element;
+    element.InitPourRessource(TypeSymptome::_DSitesNbTransitions, FRessource, refuses);
+    ADiag.Ajouter(element);
+}
+
 // ---- Generators
 
 void TMetaContrainteSite::_GenererContraintes(TContexteEval& AContexte, TypeFabriqueContrainteSite AFabrique,
-                                              TypeListeContraintes& AListe) {
+                                              TypeListeContraintes& AListe, bool AProfesseurs, bool AEleves) {
     const TypeListeCardinalDomaine sites = TContrainteSite::GetSitesConcernesCoursEvalue(AContexte);
     if (sites.Count() == 0)
         return;
     for (TRessourceEvalueeZV* ressource : static_cast<TContexteEvalCours&>(AContexte).RessourcesEvalueesZV())
-        if (ressource->GetCategorie() == 0 && EstGenreSite(ressource->FContenu.Genre))
+        if (const TypeGenreRessource genre = ressource->FContenu.Genre; ressource->GetCategorie() == 0 &&
+            EstGenreSite(genre) && (genre == TypeGenreRessource::Professeur ? AProfesseurs : AEleves))
             AjouterContrainte(AFabrique(AContexte, sites, ressource), AListe);
 }
 
@@ -348,6 +435,15 @@ void TMetaContrainteSiteTrajet::GenererContraintes(TContexteEval& AContexte, Typ
 void TMetaContrainteSiteTrajetLong::GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const {
     if (BaseSites(AContexte).RequetesSites->AvecTrajetsLongs())
         _GenererContraintes(AContexte, &TContrainteSiteTrajetLong::Create, AListe);
+}
+
+void TMetaContrainteSiteNbChangements::GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const {
+    const TParametresSite& parametres = *BaseSites(AContexte).ParametresSite;
+    const int32_t H = AContexte.GrilleMaster().FNbHoraires;
+    const bool professeurs = parametres.GetMaxChangements(grsProfesseur) < H;
+    const bool eleves = parametres.GetMaxChangements(grsEleve) < H;
+    if (professeurs || eleves)
+        _GenererContraintes(AContexte, &TContrainteSiteNbChangements::Create, AListe, professeurs, eleves);
 }
 
 void TMetaContrainteSitePauses::GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const {

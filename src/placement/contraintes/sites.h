@@ -126,12 +126,36 @@ private:
     std::vector<int32_t> FPauses;
 };
 
+// At most a number of site changes a day: per start cell, the site held at each slot of the day.
+class TContrainteSiteNbChangements : public TContrainteSite {
+public:
+    static std::unique_ptr<TContrainteSite> Create(TContexteEval& AContexte, const TypeListeCardinalDomaine& ASites,
+                                                   TRessourceEvaluee* ARessource);
+    ~TContrainteSiteNbChangements() override;
+
+    void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiag) override;
+    void Initialiser() override;
+    void ContribuerCousinageFixe(TCousinage& ACousinage) override;
+
+protected:
+    using TContrainteSite::TContrainteSite;
+
+private:
+    // The row of the start cell and the slot; none outside the evaluation grid.
+    TypeIntegerParSemaine* Ligne(const TypeCoordGrille& APlace, int32_t AHoraire);
+
+    std::vector<TypeIntegerParSemaine> FOccupation; // (start cell, slot of the day): site, 0 none, -1 several
+    int32_t FNbHoraires = 0;
+    TypeDomaine FDomaineAvecSite;
+    int32_t FSeuil = 0;
+};
+
 class TMetaContrainteSite : public TMetaContrainte {
 protected:
     // One constraint per evaluated resource of the kinds (rooms groups aside), when the course has
     // sites.
     static void _GenererContraintes(TContexteEval& AContexte, TypeFabriqueContrainteSite AFabrique,
-                                    TypeListeContraintes& AListe);
+                                    TypeListeContraintes& AListe, bool AProfesseurs = true, bool AEleves = true);
 };
 
 class TMetaContrainteSiteTrajet : public TMetaContrainteSite {
@@ -141,6 +165,12 @@ public:
 
 // Only when some journey counts days or weeks.
 class TMetaContrainteSiteTrajetLong : public TMetaContrainteSite {
+public:
+    void GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const override;
+};
+
+// Teachers, and groups of students, when their maximum is below the slots of a day.
+class TMetaContrainteSiteNbChangements : public TMetaContrainteSite {
 public:
     void GenererContraintes(TContexteEval& AContexte, TypeListeContraintes& AListe) const override;
 };

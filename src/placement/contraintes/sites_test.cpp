@@ -143,6 +143,41 @@ TEST(SitePauses, Table) {
     Jouer({&FabriqueMetaContrainte<TMetaContrainteSitePauses>}, cas);
 }
 
+TEST(SiteNbChangements, Table) {
+    // The teacher at A on Monday at slots 2 and 10 (one slot each); the course at B; at most
+    // Max changes a day for teachers.
+    struct Cas {
+        const char* Nom;
+        int32_t Max;
+        int32_t NbContraintes;
+        std::vector<std::pair<int32_t, const char*>> Attendus; // day x 20 + slot
+    };
+    const char* const N = "_DSitesNbTransitions 1-10 r%p";
+    const std::vector<Cas> cas = {
+        {"1 changement: entre les deux refusé, après accepté", 1, 1, {{6, N}, {14, ""}, {0, ""}, {24, ""}}},
+        {"2 changements: accepté", 2, 1, {{6, ""}}},
+        {"0: tout changement refusé, le mardi libre", 0, 1, {{14, N}, {24, ""}}},
+        {"autant que de créneaux: pas de contrainte", 1000, 0, {{6, ""}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBase base;
+        base.Xi().ParametresSite->SetMaxChangements(grsProfesseur, c.Max);
+        base.Xi().ParametresSite->SetMaxChangements(grsEleve, 1000);
+        for (int32_t place : {2, 10})
+            base.Site(base.Cours(place, Semaines(1, 10), {base.Prof}, 1), base.A);
+        const uint32_t cours = base.Cours(-1, Semaines(1, 10), {base.Prof}, 2);
+        base.Site(cours, base.B);
+        test::TEvaluateurCoursEssai evaluateur(base.Xi(), {&FabriqueMetaContrainte<TMetaContrainteSiteNbChangements>});
+        auto evaluation = evaluateur.EvaluerCours(cours, Semaines(1, 10));
+        EXPECT_EQ(evaluation->NbContraintesAppliquees(), c.NbContraintes);
+        for (const auto& [place, attendu] : c.Attendus)
+            EXPECT_EQ(test::DiagnosticA(*evaluation, place / 20, place % 20).toStdString(),
+                      QString::fromUtf8(attendu).replace(QStringLiteral("%p"), QString::number(base.Prof)).toStdString())
+                << place;
+    }
+}
+
 TEST(ContrainteSite, LaBaseEstAbstraite) {
     TBase base;
     const uint32_t cours = base.Cours(-1, Semaines(1, 10), {base.Prof});
