@@ -1,6 +1,6 @@
 #pragma once
 // The value of a start place for the shape of a resource's day: filling a hole between courses is
-// good, leaving one, opening a new day or cutting a free run into pieces is bad. TEvalRess keeps,
+// good, leaving one, opening a new day or cutting a free run into smaller runs is bad. TEvalRess keeps,
 // per place of the week and per week, where the counted courses lie around the place and how many
 // free slots surround it; TContrainteValeurPlace feeds it with the resource's unavailabilities and
 // fixed cousins and adds its scores to the value of the cells. A higher score is better.
