@@ -60,6 +60,13 @@ public:
     using Exception::Exception;
 };
 
+// A class meant to be derived was asked to do what only its derived classes do.
+class EAbstractError : public Exception {
+    ZV_EXCEPTION(EAbstractError, Exception)
+public:
+    using Exception::Exception;
+};
+
 // A container refused an operation ("Doublons non autorisés", an unbalanced stack...).
 class EListError : public Exception {
     ZV_EXCEPTION(EListError, Exception)

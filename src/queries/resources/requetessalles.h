@@ -141,7 +141,17 @@ public:
     bool SitesDuCoursParSemaine(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecHorsPotentiel,
                                 TypeListeCardinalDomaine& ASites) const;
 
+    // The same list, as the placement engine asks for it; empty when the course has no site.
+    void SitesDeCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecHorsPotentiel,
+                                TypeListeCardinalDomaine& ASites) const {
+        SitesDuCoursParSemaine(ACours, ADomaine, AAvecHorsPotentiel, ASites);
+    }
+
     // ---- Travel between sites
+    // Some journey counts days or weeks.
+    bool AvecTrajetsLongs() const { return ExisteDelaiTrajetLong(); }
+    // The journey from ASiteA to ASiteB.
+    TypeDelaiTrajet DureeTrajet(uint32_t ASiteA, uint32_t ASiteB) const { return DelaiTrajetEntreSites(ASiteA, ASiteB); }
     // 0 for a missing record.
     int32_t DureeTrajetDuTrajet(uint32_t ATrajet) const;
     QString NomSiteADuTrajet(uint32_t ATrajet) const;
