@@ -7,6 +7,7 @@
 #include "services/exceptionsservices.h"
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
+#include "services/serviceabsenceeleve.h"
 #include "services/servicefichierexterneserveur.h"
 #include "services/serviceressource.h"
 
@@ -20,6 +21,8 @@ void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi
         RecenserServiceFichierExterneServeur(&AListe, ABaseXi.XiFichierExterne, &ABaseXi);
     if (ABaseXi.XiRessource)
         RecenserServiceRessource(&AListe, &ABaseXi);
+    if (ABaseXi.XiAbsenceEleve)
+        RecenserServiceAbsenceEleve(&AListe, &ABaseXi);
 }
 
 } // namespace initialisationservices
