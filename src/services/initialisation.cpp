@@ -8,6 +8,7 @@
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
 #include "services/serviceabsenceeleve.h"
+#include "services/serviceeleve.h"
 #include "services/servicefichierexterneserveur.h"
 #include "services/serviceressource.h"
 
@@ -23,6 +24,8 @@ void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi
         RecenserServiceRessource(&AListe, &ABaseXi);
     if (ABaseXi.XiAbsenceEleve)
         RecenserServiceAbsenceEleve(&AListe, &ABaseXi);
+    if (ABaseXi.XiEleve && ABaseXi.XiAuthentifiant)
+        RecenserServiceEleve(&AListe, &ABaseXi);
 }
 
 } // namespace initialisationservices
