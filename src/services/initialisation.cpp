@@ -8,6 +8,7 @@
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
 #include "services/serviceabsenceeleve.h"
+#include "services/serviceappel.h"
 #include "services/serviceeleve.h"
 #include "services/servicefichierexterneserveur.h"
 #include "services/serviceressource.h"
@@ -26,6 +27,10 @@ void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi
         RecenserServiceAbsenceEleve(&AListe, &ABaseXi);
     if (ABaseXi.XiEleve && ABaseXi.XiAuthentifiant)
         RecenserServiceEleve(&AListe, &ABaseXi);
+    if (ABaseXi.XiAppel)
+        RecenserServiceAppel(&AListe, &ABaseXi);
+    if (ABaseXi.XiAppreciation)
+        RecenserServiceAppreciation(&AListe, &ABaseXi);
 }
 
 } // namespace initialisationservices
