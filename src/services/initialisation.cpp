@@ -10,6 +10,7 @@
 #include "services/serviceabsenceeleve.h"
 #include "services/serviceappel.h"
 #include "services/serviceeleve.h"
+#include "services/servicefamille.h"
 #include "services/servicefichierexterneserveur.h"
 #include "services/serviceressource.h"
 
@@ -31,6 +32,8 @@ void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi
         RecenserServiceAppel(&AListe, &ABaseXi);
     if (ABaseXi.XiAppreciation)
         RecenserServiceAppreciation(&AListe, &ABaseXi);
+    if (ABaseXi.XiFamille && ABaseXi.XiRelationFamille)
+        RecenserServiceFamille(&AListe, &ABaseXi);
 }
 
 } // namespace initialisationservices
