@@ -19,6 +19,7 @@
 #include "model/families/servicessousfamille.h"
 #include "model/people/serviceseleve.h"
 #include "model/absences/interfacesannulations.h"
+#include "model/absences/interfacessuivieleves.h"
 #include "model/absences/servicesabsences.h"
 #include "model/calendars/interfacesjoursferies.h"
 #include "model/courses/servicesmodelecours.h"
@@ -72,6 +73,7 @@ void InitialiserModele() {
     DeclarerServicesHistorique();
     DeclarerServicesSignatures();
     DeclarerServicesMotifs();
+    DeclarerServicesSuiviEleves();
     DeclarerServiceModeleCours();
     DeclarerServiceSite();
     DeclarerServicesProgrammes();

@@ -186,6 +186,7 @@ bool DroitModifierSalles() { return DroitUtilisateurCourant(29); }
 bool DroitCreerCalendriers() { return DroitUtilisateurCourant(48); }
 bool DroitModifierCalendriers() { return DroitUtilisateurCourant(49); }
 bool DroitSupprimerCalendriers() { return DroitUtilisateurCourant(50); }
+bool DroitGererAbsences() { return DroitUtilisateurCourant(51); }
 bool DroitCreerParents() { return DroitUtilisateurCourant(59); }
 bool DroitSupprimerParents() { return DroitUtilisateurCourant(60); }
 bool DroitModifierParents() { return DroitUtilisateurCourant(61); }

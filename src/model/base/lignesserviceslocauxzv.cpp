@@ -4,6 +4,7 @@
 #include "model/base/proxiesserviceslocauxzv.h"
 
 #include "model/absences/interfacesannulations.h"
+#include "model/absences/interfacessuivieleves.h"
 #include "model/absences/servicesabsences.h"
 #include "model/backups/servicesauvegarde.h"
 #include "model/bookings/interfacesreservations.h"
@@ -75,12 +76,12 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {15, "IServiceEntete", GuidLigne("{2B3E4AD7-6716-4BB4-910B-E07320A3D785}")},
     {16, "IServiceSignature", IServiceSignature::IID},
     {17, "IServiceSourceImportAuto", {}},
-    {18, "IServiceAbsenceEleve", GuidLigne("{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}")},
+    {18, "IServiceAbsenceEleve", IServiceAbsenceEleve::IID},
     {19, "IServiceActiviteEntreprise", GuidLigne("{95603289-C993-44F7-ABFC-9D696B61BADB}")},
     {20, "IServiceAdministreUtilisateur", GuidLigne("{D63E0EBC-3B26-4041-AE0C-B083254C80B9}")},
     {21, "IServiceAnnulationCours", IServiceAnnulationCours::IID},
-    {22, "IServiceAppel", GuidLigne("{D6BCE6A2-716C-4943-A2BA-90752AF622E5}")},
-    {23, "IServiceAppreciation", GuidLigne("{CBADC74F-0F79-4412-9F79-6A916C894812}")},
+    {22, "IServiceAppel", IServiceAppel::IID},
+    {23, "IServiceAppreciation", IServiceAppreciation::IID},
     {24, "IServiceAssurance", GuidLigne("{0D25AF6C-ACD5-479D-ADDB-0F603140336D}")},
     {25, "IServiceAuthentifiant", IServiceAuthentifiant::IID},
     {26, "IServiceAutorisationProfesseur", IServiceAutorisationProfesseur::IID},

@@ -18,6 +18,7 @@
 #include "model/families/servicessousfamille.h"
 #include "model/people/serviceseleve.h"
 #include "model/absences/interfacesannulations.h"
+#include "model/absences/interfacessuivieleves.h"
 #include "model/absences/servicesabsences.h"
 #include "model/calendars/interfacesjoursferies.h"
 #include "model/courses/servicesmodelecours.h"
@@ -114,6 +115,9 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceSite>(), "IServiceSite", 10, "Creer", "Supprimer"},
         {InfoServiceInvocable<IServiceMotifAnnulation>(), "IServiceMotifAnnulation", 11, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceMotifAbsence>(), "IServiceMotifAbsence", 15, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAbsenceEleve>(), "IServiceAbsenceEleve", 24, "AjouterPeriode", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAppel>(), "IServiceAppel", 4, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAppreciation>(), "IServiceAppreciation", 4, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceIncompatibiliteMatieres>(), "IServiceIncompatibiliteMatieres", 5, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceJourFerie>(), "IServiceJourFerie", 4, "Ajouter", "SupprimerHorsDates"},
         {InfoServiceInvocable<IServiceLibelleSequence>(), "IServiceLibelleSequence", 10, "ModifierLibelle", "ModifierTableauVisibleImpressionPlanning"},
