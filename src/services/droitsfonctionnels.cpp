@@ -190,7 +190,6 @@ bool DroitGererAbsences() { return DroitUtilisateurCourant(51); }
 bool DroitCreerParents() { return DroitUtilisateurCourant(59); }
 bool DroitSupprimerParents() { return DroitUtilisateurCourant(60); }
 bool DroitModifierParents() { return DroitUtilisateurCourant(61); }
-bool DroitGererAbsences() { return DroitUtilisateurCourant(51); }
 bool DroitModifierPeriodes() { return DroitUtilisateurCourant(65); }
 bool DroitSaisirAppreciations() { return DroitUtilisateurCourant(73); }
 

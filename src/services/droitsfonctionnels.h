@@ -57,11 +57,10 @@ bool DroitModifierSalles();       // 29 "Modifier des salles"
 bool DroitCreerCalendriers();     // 48
 bool DroitModifierCalendriers();  // 49
 bool DroitSupprimerCalendriers(); // 50
-bool DroitGererAbsences();       // 51 absences and roll calls
+bool DroitGererAbsences();        // 51 absences and roll calls
 bool DroitCreerParents();         // 59 "Créer des parents"
 bool DroitSupprimerParents();     // 60 "Supprimer des parents"
 bool DroitModifierParents();      // 61 "Modifier des parents"
-bool DroitGererAbsences();        // 51 absences and roll calls
 bool DroitModifierPeriodes();     // 65 periods and grading calendars
 bool DroitSaisirAppreciations();  // 73 appraisals, general observations and decisions
 
