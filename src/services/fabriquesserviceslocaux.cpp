@@ -3,10 +3,13 @@
 #include "services/servicemodificationtraduction.h"
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceslibelles.h"
+#include "services/servicessms.h"
 
 namespace zv {
 
 void RecenserFabriquesServicesLocauxZV() {
+    RecenserFabriqueServiceLocalZV(13, &FabriqueServiceZV<TServiceSMSEnvoye>);
+    RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);
     RecenserFabriqueServiceLocalZV(63, &FabriqueServiceZV<TServiceLibelleSequence>);
     RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
