@@ -1,5 +1,6 @@
 #include "services/fabriquesserviceslocaux.h"
 
+#include "services/servicelettreenvoyee.h"
 #include "services/servicemodificationtraduction.h"
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceslibelles.h"
@@ -8,6 +9,7 @@
 namespace zv {
 
 void RecenserFabriquesServicesLocauxZV() {
+    RecenserFabriqueServiceLocalZV(9, &FabriqueServiceZV<TServiceLettreEnvoyee>);
     RecenserFabriqueServiceLocalZV(13, &FabriqueServiceZV<TServiceSMSEnvoye>);
     RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);
