@@ -4,14 +4,21 @@
 #include "services/serviceappel.h"
 #include "services/serviceeleve.h"
 #include "services/servicefamille.h"
+#include "services/servicelettreenvoyee.h"
 #include "services/servicemodificationtraduction.h"
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceressource.h"
+#include "services/servicesignature.h"
 #include "services/serviceslibelles.h"
+#include "services/servicessms.h"
 
 namespace zv {
 
 void RecenserFabriquesServicesLocauxZV() {
+    RecenserFabriqueServiceLocalZV(9, &FabriqueServiceZV<TServiceLettreEnvoyee>);
+    RecenserFabriqueServiceLocalZV(13, &FabriqueServiceZV<TServiceSMSEnvoye>);
+    RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
+    RecenserFabriqueServiceLocalZV(16, &FabriqueServiceZV<TServiceSignature>);
     RecenserFabriqueServiceLocalZV(18, &FabriqueServiceZV<TServiceAbsenceEleve>);
     RecenserFabriqueServiceLocalZV(22, &FabriqueServiceZV<TServiceAppel>);
     RecenserFabriqueServiceLocalZV(23, &FabriqueServiceZV<TServiceAppreciation>);

@@ -1,5 +1,6 @@
 #include "services/servicebase.h"
 
+#include "foundation/errors/resultat.h"
 #include "model/base/basexizv.h"
 #include "queries/courses/derniereoperationcours.h"
 #include "records/database/basexi.h"
@@ -98,7 +99,7 @@ void TServiceBase::VerifierContexte(bool AArgumentsPresents) {
 Ref<IResultat> TServiceBase::ExecuterTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
                                              TypeOperationTableau AGenre, TXiClientServeur_& ATable,
                                              const std::function<void(uint32_t)>& AOperation,
-                                             TypeJournalTableau AJournal) {
+                                             TypeJournalTableau AJournal, TypeCaptureTableau ACapture) {
     Ref<IResultat> resultat;
     std::unique_ptr<TTransactionPortee> transaction;
     if (AOption == OOT_AnnulerSiErreur)
@@ -116,6 +117,8 @@ Ref<IResultat> TServiceBase::ExecuterTableau(const TCardinalDynArray& ANumeros, 
         try {
             AOperation(numero);
         } catch (const Exception& e) {
+            if (ACapture == TypeCaptureTableau::ResultatsSeulement && !dynamic_cast<const EResultat*>(&e))
+                throw;
             if (journal)
                 JournaliserTexteOperationCours(FBaseXi, TexteEchecSuppression(), true, numero);
             tableau->AjouterException(e, numero, continuer);

@@ -63,6 +63,10 @@ class TXiClientServeur_;
 // Which partial array result an array method builds.
 enum class TypeOperationTableau : uint8_t { Creation, Modification, Suppression };
 
+// Which exceptions an array method records per element: every Exception, or only result
+// exceptions (EResultat), any other leaving the loop at once whatever the option.
+enum class TypeCaptureTableau : uint8_t { Toutes, ResultatsSeulement };
+
 // What an array method writes to the course-operation journal around each element.
 enum class TypeJournalTableau : uint8_t { Aucun, SuppressionCours };
 
@@ -114,11 +118,14 @@ protected:
     // the array result's exception; the other options keep each element's outcome. The answer:
     // the array result when AOption is OOT_ContinuerSiErreurRetourSucces or an element did not
     // succeed, otherwise none. A non-Exception goes up at once. Written for another process, a
-    // failed element that names no record is written as 0.
+    // failed element that names no record is written as 0. With ACapture ResultatsSeulement only
+    // an EResultat is recorded; any other exception leaves the loop (the array's transaction, if
+    // any, rolled back).
     Ref<IResultat> ExecuterTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
                                    TypeOperationTableau AGenre, TXiClientServeur_& ATable,
                                    const std::function<void(uint32_t)>& AOperation,
-                                   TypeJournalTableau AJournal = TypeJournalTableau::Aucun);
+                                   TypeJournalTableau AJournal = TypeJournalTableau::Aucun,
+                                   TypeCaptureTableau ACapture = TypeCaptureTableau::Toutes);
 
     TGestionnaireInvocateursMultiplesCS* FInvocateurs; // not owned
     TBaseXiZV* FBaseZV; // the same database when it is an application base; not owned
