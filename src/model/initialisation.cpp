@@ -14,6 +14,7 @@
 #include "model/internships/interfacesstages.h"
 #include "model/links/servicepartition.h"
 #include "model/resources/servicesressource.h"
+#include "model/resources/interfacesressources.h"
 #include "model/calendars/servicescalendriers.h"
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
@@ -60,6 +61,7 @@ void InitialiserModele() {
     DeclarerServicesMessages();
     DeclarerServicePartition();
     DeclarerServiceRessource();
+    DeclarerServicesRessourcesSpecifiques();
     DeclarerServicesModelesMessages();
     DeclarerServiceSousFamille();
     DeclarerServiceFamille();

@@ -37,6 +37,7 @@
 #include "model/publication/servicespublication.h"
 #include "model/references/interfacesetablissements.h"
 #include "model/references/servicesreference.h"
+#include "model/resources/interfacesressources.h"
 #include "model/resources/interfacessites.h"
 #include "model/resources/servicesressource.h"
 #include "model/staffing/interfacespersonnel.h"
@@ -89,7 +90,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {29, "IServiceCalendrierNotation", IServiceCalendrierNotation::IID},
     {30, "IServiceCalendrierNotationHistorique", IServiceCalendrierNotationHistorique::IID},
     {31, "IServiceCivilite", IServiceCivilite::IID},
-    {32, "IServiceClasse", GuidLigne("{00FD83B8-2466-4365-9788-9B0026804D9A}")},
+    {32, "IServiceClasse", IServiceClasse::IID},
     {33, "IServiceCopieGroupeUtilisateur", IServiceCopieGroupeUtilisateur::IID},
     {34, "IServiceCopieUtilisateur", IServiceCopieUtilisateur::IID},
     {35, "IServiceCours", IServiceCours::IID},
@@ -114,7 +115,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {54, "IServiceFormatImpression", IServiceFormatImpression::IID},
     {55, "IServiceGenreEtablissement", IServiceGenreEtablissement::IID},
     {56, "IServiceGenreNotation", IServiceGenreNotation::IID},
-    {57, "IServiceGroupe", GuidLigne("{49E4D733-8DBF-4F74-802A-9A08FB2734DD}")},
+    {57, "IServiceGroupe", IServiceGroupe::IID},
     {58, "IServiceImportSQL", GuidLigne("{162AAFCD-46D6-475D-A353-4176F6A99B11}")},
     {59, "IServiceImportTexte", GuidLigne("{FB07E402-E758-4580-A732-F03A05388BB3}")},
     {60, "IServiceIncompatibiliteMatieres", IServiceIncompatibiliteMatieres::IID},
@@ -140,7 +141,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {80, "IServiceMoyenneHistorique", IServiceMoyenneHistorique::IID},
     {81, "IServiceMutuelle", {}},
     {82, "IServiceNoteDEleve", IServiceNoteDEleve::IID},
-    {83, "IServiceOption", {}},
+    {83, "IServiceOption", IServiceOption::IID},
     {84, "IServiceOral", {}},
     {85, "IServicePanneauLumineux", IServicePanneauLumineux::IID},
     {86, "IServicePartition", IServicePartition::IID},
@@ -151,7 +152,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {91, "IServicePersonnel", IServicePersonnel::IID},
     {92, "IServicePhoto", IServicePhoto::IID},
     {93, "IServicePonderation", IServicePonderation::IID},
-    {94, "IServiceProfesseur", {}},
+    {94, "IServiceProfesseur", IServiceProfesseur::IID},
     {95, "IServiceProfession", {}},
     {96, "IServiceProgramme", IServiceProgramme::IID},
     {97, "IServiceProgrammeContenu", IServiceProgrammeContenu::IID},
@@ -168,7 +169,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {108, "IServiceRessource", IServiceRessource::IID},
     {109, "IServiceRessourceCursus", IServiceRessourceCursus::IID},
     {110, "IServiceRessourceHistorique", IServiceRessourceHistorique::IID},
-    {111, "IServiceSalle", {}},
+    {111, "IServiceSalle", IServiceSalle::IID},
     {112, "IServiceServiceNotation", {}},
     {113, "IServiceServiceNotationHistorique", IServiceServiceNotationHistorique::IID},
     {114, "IServiceSite", IServiceSite::IID},
@@ -176,7 +177,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {116, "IServiceSousFamille", IServiceSousFamille::IID},
     {117, "IServiceStage", IServiceStage::IID},
     {118, "IServiceStatutProfesseur", IServiceStatutProfesseur::IID},
-    {119, "IServiceTD", {}},
+    {119, "IServiceTD", IServiceTD::IID},
     {120, "IServiceTypologieCours", IServiceTypologieCours::IID},
     {121, "IServiceURL", {}},
     {122, "IServiceFichierParametreUtilisateur", {}},
