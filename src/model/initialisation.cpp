@@ -14,7 +14,12 @@
 #include "model/internships/interfacesstages.h"
 #include "model/links/servicepartition.h"
 #include "model/resources/servicesressource.h"
+#include "model/internships/servicesstages.h"
+#include "model/people/servicesauthentifiant.h"
+#include "model/references/servicesreference.h"
 #include "model/resources/interfacesressources.h"
+#include "model/subjects/servicestypologiecours.h"
+#include "model/users/servicesautorisationprofesseur.h"
 #include "model/calendars/servicescalendriers.h"
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
@@ -62,6 +67,11 @@ void InitialiserModele() {
     DeclarerServicePartition();
     DeclarerServiceRessource();
     DeclarerServicesRessourcesSpecifiques();
+    DeclarerServicesReference();
+    DeclarerServiceTypologieCours();
+    DeclarerServiceAvantageEnNature();
+    DeclarerServiceAutorisationProfesseur();
+    DeclarerServiceAuthentifiant();
     DeclarerServicesModelesMessages();
     DeclarerServiceSousFamille();
     DeclarerServiceFamille();

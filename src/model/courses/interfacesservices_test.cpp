@@ -12,7 +12,12 @@
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
+#include "model/internships/servicesstages.h"
+#include "model/people/servicesauthentifiant.h"
+#include "model/references/servicesreference.h"
 #include "model/resources/interfacesressources.h"
+#include "model/subjects/servicestypologiecours.h"
+#include "model/users/servicesautorisationprofesseur.h"
 #include "model/resources/servicesressource.h"
 #include "model/calendars/servicescalendriers.h"
 #include "model/families/servicesfamilles.h"
@@ -39,7 +44,11 @@
 #include "model/statuses/servicesstatutprofesseur.h"
 #include "model/subjects/netponderation.h"
 
+#include "foundation/errors/exception.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zv {
 namespace interfacesservices_test {
@@ -76,6 +85,12 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceSMSEnvoyeCP>(), "IServiceSMSEnvoyeCP", 6, "ModifierSMSType", "SupprimerTous"},
         {InfoServiceInvocable<IServiceSMSTypeCP>(), "IServiceSMSTypeCP", 6, "ModifierLibelle", "Supprimer"},
         {InfoServiceInvocable<IServiceRessource>(), "IServiceRessource", 66, "CreerRessource", "RepartirTDDePartitionDansRegroupement"},
+        {InfoServiceInvocable<IServiceCivilite>(), "IServiceCivilite", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceGenreEtablissement>(), "IServiceGenreEtablissement", 4, "CreerSurModele", "Supprimer"},
+        {InfoServiceInvocable<IServiceTypologieCours>(), "IServiceTypologieCours", 5, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAvantageEnNature>(), "IServiceAvantageEnNature", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAutorisationProfesseur>(), "IServiceAutorisationProfesseur", 5, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAuthentifiant>(), "IServiceAuthentifiant", 9, "Creer", "SupprimerTableau"},
         // The interfaces extending the resource service: its 66 operations, then their own.
         {InfoServiceInvocable<IServiceProfesseur>(), "IServiceProfesseur", 66 + 59, "CreerRessource", "SupprimerAffectationsCoutPromo"},
         {InfoServiceInvocable<IServiceSalle>(), "IServiceSalle", 66 + 10, "CreerRessource", "ModifierCoutHoraireTableau"},
@@ -214,6 +229,30 @@ TEST(InterfacesServices, ExtendedResourceInterfacesOwnOperationsFollowSlot68) {
     TRelaisServiceGroupe groupe(&executeur);
     groupe.TransfererComposante(1, 2, 3);
     EXPECT_EQ(executeur.FNumeros, (QList<int32_t>{13, 69, 76, 68, 127, 78, 70, 72}));
+}
+
+QString MessageDe(const std::function<void()>& AAction) {
+    try {
+        AAction();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(rien levé)");
+}
+
+TEST(InterfacesServices, LeastReferenceServicesKeepThePublishedIdentifiersAndRefuseTheRest) {
+    EXPECT_EQ(GUIDToString(IServiceCivilite::IID), QStringLiteral("{2ED23631-3E7F-4261-ACFE-FDB56C96266A}"));
+    EXPECT_EQ(GUIDToString(IServiceGenreEtablissement::IID), QStringLiteral("{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}"));
+    EXPECT_EQ(GUIDToString(IServiceAvantageEnNature::IID), QStringLiteral("{6266D89B-6729-4731-94D3-FD8F417BCA8B}"));
+    EXPECT_EQ(GUIDToString(IServiceAutorisationProfesseur::IID), QStringLiteral("{7B1F46D9-EC2E-4567-90E0-6CDF79EE14B2}"));
+    EXPECT_EQ(GUIDToString(IServiceAuthentifiant::IID), QStringLiteral("{1159119B-235C-44B1-9089-8697D7037947}"));
+    // An operation the least service does not carry raises, naming itself, and touches no table.
+    EXPECT_EQ(MessageDe([] { CreerServiceCivilite(nullptr)->Supprimer(1); }),
+              QStringLiteral("Opération non assurée : IServiceCivilite.Supprimer"));
+    EXPECT_EQ(MessageDe([] { CreerServiceAuthentifiant(nullptr)->ModifierLogin(1, TypeLoginChiffre()); }),
+              QStringLiteral("Opération non assurée : IServiceAuthentifiant.ModifierLogin"));
+    EXPECT_EQ(MessageDe([] { CreerServiceTypologieCours(nullptr)->ModifierCouleur(1, 0); }),
+              QStringLiteral("Opération non assurée : IServiceTypologieCours.ModifierCouleur"));
 }
 
 TEST(InterfacesServices, DiagnosticParametersClearedAcceptOnlyOverridableSymptoms) {
