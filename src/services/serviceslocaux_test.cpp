@@ -9,6 +9,7 @@
 #include "model/documents/fichierexterneservice.h"
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/parameters/parametreslibelles.h"
+#include "model/resources/servicesressource.h"
 #include "model/users/gestionbaseutilisateurs.h"
 #include "preferences/base/testsupportbase.h"
 #include "proxies/proxyservicelocal.h"
@@ -140,7 +141,8 @@ TEST_F(ServicesLocaux, UneBaseOuverteConstruitChaqueLigneRemplieDansLOrdre) {
     for (const TypeLigneServiceLocalZV& ligne : LignesServicesLocauxZV()) {
         if (ligne.Guid.EstNul())
             continue;
-        if (FabriqueServiceLocalZV(ligne.Ordre))
+        // The layer's local step registers the resource service itself, without a factory.
+        if (FabriqueServiceLocalZV(ligne.Ordre) || ligne.Guid == IServiceRessource::IID)
             EXPECT_TRUE(liste.ObjetService(ligne.Guid)) << ligne.Interface;
         else
             EXPECT_EQ(test::MessageDe([&] { liste.GetProxy(ligne.Guid); }),
