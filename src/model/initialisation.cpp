@@ -15,7 +15,9 @@
 #include "model/links/servicepartition.h"
 #include "model/resources/servicesressource.h"
 #include "model/internships/servicesstages.h"
+#include "model/parameters/interfacesdemipension.h"
 #include "model/people/servicesauthentifiant.h"
+#include "model/references/interfacesreferences.h"
 #include "model/references/servicesreference.h"
 #include "model/resources/interfacesressources.h"
 #include "model/subjects/servicestypologiecours.h"
@@ -68,6 +70,8 @@ void InitialiserModele() {
     DeclarerServiceRessource();
     DeclarerServicesRessourcesSpecifiques();
     DeclarerServicesReference();
+    DeclarerServicesListesReference();
+    DeclarerServiceDemiPension();
     DeclarerServiceTypologieCours();
     DeclarerServiceAvantageEnNature();
     DeclarerServiceAutorisationProfesseur();

@@ -29,6 +29,7 @@
 #include "model/messages/interfacessignatures.h"
 #include "model/messages/servicesmessages.h"
 #include "model/panels/interfacespanneaux.h"
+#include "model/parameters/interfacesdemipension.h"
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/people/interfacesphotos.h"
 #include "model/people/interfacesresponsables.h"
@@ -36,6 +37,7 @@
 #include "model/people/serviceseleve.h"
 #include "model/publication/servicespublication.h"
 #include "model/references/interfacesetablissements.h"
+#include "model/references/interfacesreferences.h"
 #include "model/references/servicesreference.h"
 #include "model/resources/interfacesressources.h"
 #include "model/resources/interfacessites.h"
@@ -77,12 +79,12 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {16, "IServiceSignature", IServiceSignature::IID},
     {17, "IServiceSourceImportAuto", {}},
     {18, "IServiceAbsenceEleve", GuidLigne("{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}")},
-    {19, "IServiceActiviteEntreprise", GuidLigne("{95603289-C993-44F7-ABFC-9D696B61BADB}")},
+    {19, "IServiceActiviteEntreprise", IServiceActiviteEntreprise::IID},
     {20, "IServiceAdministreUtilisateur", GuidLigne("{D63E0EBC-3B26-4041-AE0C-B083254C80B9}")},
     {21, "IServiceAnnulationCours", IServiceAnnulationCours::IID},
     {22, "IServiceAppel", GuidLigne("{D6BCE6A2-716C-4943-A2BA-90752AF622E5}")},
     {23, "IServiceAppreciation", GuidLigne("{CBADC74F-0F79-4412-9F79-6A916C894812}")},
-    {24, "IServiceAssurance", GuidLigne("{0D25AF6C-ACD5-479D-ADDB-0F603140336D}")},
+    {24, "IServiceAssurance", IServiceAssurance::IID},
     {25, "IServiceAuthentifiant", IServiceAuthentifiant::IID},
     {26, "IServiceAutorisationProfesseur", IServiceAutorisationProfesseur::IID},
     {27, "IServiceAvantageEnNature", IServiceAvantageEnNature::IID},
@@ -98,7 +100,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {37, "IServiceCursus", IServiceCursus::IID},
     {38, "IServiceDecision", IServiceDecision::IID},
     {39, "IServiceDemandeReservation", IServiceDemandeReservation::IID},
-    {40, "IServiceDemiPension", GuidLigne("{C2F123DC-D14F-4CBB-8F8C-38690E1C7882}")},
+    {40, "IServiceDemiPension", IServiceDemiPension::IID},
     {41, "IServiceDevoir", IServiceDevoir::IID},
     {42, "IServiceDocumentDeStage", GuidLigne("{EAD4C607-D7FA-4D07-AF57-FDC9D6CCCEC3}")},
     {43, "IServiceDocumentJoint", IServiceDocumentJoint::IID},
@@ -122,14 +124,14 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {61, "IServiceJourFerie", IServiceJourFerie::IID},
     {62, "IServiceLibelleHeure", IServiceLibelleHeure::IID},
     {63, "IServiceLibelleSequence", IServiceLibelleSequence::IID},
-    {64, "IServiceLienParente", GuidLigne("{47AA8B82-B110-4DCE-BA9C-756445397080}")},
-    {65, "IServiceLieu", GuidLigne("{0563B111-8A78-4063-97FD-7126BEBDF7D4}")},
+    {64, "IServiceLienParente", IServiceLienParente::IID},
+    {65, "IServiceLieu", IServiceLieu::IID},
     {66, "IServiceMaitreDeStage", IServiceMaitreDeStage::IID},
     {67, "IServiceMaquetteBulletin", IServiceMaquetteBulletin::IID},
     {68, "IServiceMaquetteReleve", IServiceMaquetteReleve::IID},
     {69, "IServiceMatiere", IServiceMatiere::IID},
     {70, "IServiceMatiereCursus", IServiceMatiereCursus::IID},
-    {71, "IServiceModaliteAdmission", {}},
+    {71, "IServiceModaliteAdmission", IServiceModaliteAdmission::IID},
     {72, "IServiceModeleCours", IServiceModeleCours::IID},
     {73, "IServiceModificationTraduction", IServiceModificationTraduction::IID},
     {74, "IServiceModule", IServiceModule::IID},
@@ -137,15 +139,15 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {76, "IServiceModuleNotationHistorique", IServiceModuleNotationHistorique::IID},
     {77, "IServiceMotifAbsence", IServiceMotifAbsence::IID},
     {78, "IServiceMotifAnnulation", IServiceMotifAnnulation::IID},
-    {79, "IServiceMotifCotisation", {}},
+    {79, "IServiceMotifCotisation", IServiceMotifCotisation::IID},
     {80, "IServiceMoyenneHistorique", IServiceMoyenneHistorique::IID},
-    {81, "IServiceMutuelle", {}},
+    {81, "IServiceMutuelle", IServiceMutuelle::IID},
     {82, "IServiceNoteDEleve", IServiceNoteDEleve::IID},
     {83, "IServiceOption", IServiceOption::IID},
     {84, "IServiceOral", {}},
     {85, "IServicePanneauLumineux", IServicePanneauLumineux::IID},
     {86, "IServicePartition", IServicePartition::IID},
-    {87, "IServicePays", {}},
+    {87, "IServicePays", IServicePays::IID},
     {88, "IServicePeriode", IServicePeriode::IID},
     {89, "IServicePeriodeNotation", IServicePeriodeNotation::IID},
     {90, "IServicePeriodeNotationHistorique", IServicePeriodeNotationHistorique::IID},
@@ -153,10 +155,10 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {92, "IServicePhoto", IServicePhoto::IID},
     {93, "IServicePonderation", IServicePonderation::IID},
     {94, "IServiceProfesseur", IServiceProfesseur::IID},
-    {95, "IServiceProfession", {}},
+    {95, "IServiceProfession", IServiceProfession::IID},
     {96, "IServiceProgramme", IServiceProgramme::IID},
     {97, "IServiceProgrammeContenu", IServiceProgrammeContenu::IID},
-    {98, "IServiceProvince", {}},
+    {98, "IServiceProvince", IServiceProvince::IID},
     {99, "IServicePublicationSurInternet", IServicePublicationSurInternet::IID},
     {100, "IServiceRegroupementCours", IServiceRegroupementCours::IID},
     {101, "IServiceRelationEleveResponsable", IServiceRelationEleveResponsable::IID},
@@ -173,7 +175,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {112, "IServiceServiceNotation", {}},
     {113, "IServiceServiceNotationHistorique", IServiceServiceNotationHistorique::IID},
     {114, "IServiceSite", IServiceSite::IID},
-    {115, "IServiceSituation", {}},
+    {115, "IServiceSituation", IServiceSituation::IID},
     {116, "IServiceSousFamille", IServiceSousFamille::IID},
     {117, "IServiceStage", IServiceStage::IID},
     {118, "IServiceStatutProfesseur", IServiceStatutProfesseur::IID},

@@ -13,7 +13,9 @@
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
 #include "model/internships/servicesstages.h"
+#include "model/parameters/interfacesdemipension.h"
 #include "model/people/servicesauthentifiant.h"
+#include "model/references/interfacesreferences.h"
 #include "model/references/servicesreference.h"
 #include "model/resources/interfacesressources.h"
 #include "model/subjects/servicestypologiecours.h"
@@ -91,6 +93,18 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceAvantageEnNature>(), "IServiceAvantageEnNature", 4, "Creer", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceAutorisationProfesseur>(), "IServiceAutorisationProfesseur", 5, "CreerSurModele", "SupprimerTableau"},
         {InfoServiceInvocable<IServiceAuthentifiant>(), "IServiceAuthentifiant", 9, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAssurance>(), "IServiceAssurance", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceActiviteEntreprise>(), "IServiceActiviteEntreprise", 3, "Ajouter", "Supprimer"},
+        {InfoServiceInvocable<IServiceLieu>(), "IServiceLieu", 5, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceLienParente>(), "IServiceLienParente", 6, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceModaliteAdmission>(), "IServiceModaliteAdmission", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceMotifCotisation>(), "IServiceMotifCotisation", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceMutuelle>(), "IServiceMutuelle", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceProfession>(), "IServiceProfession", 5, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceSituation>(), "IServiceSituation", 5, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServicePays>(), "IServicePays", 5, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceProvince>(), "IServiceProvince", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceDemiPension>(), "IServiceDemiPension", 11, "ModifierActivation", "ModifierPausePlace"},
         // The interfaces extending the resource service: its 66 operations, then their own.
         {InfoServiceInvocable<IServiceProfesseur>(), "IServiceProfesseur", 66 + 59, "CreerRessource", "SupprimerAffectationsCoutPromo"},
         {InfoServiceInvocable<IServiceSalle>(), "IServiceSalle", 66 + 10, "CreerRessource", "ModifierCoutHoraireTableau"},
