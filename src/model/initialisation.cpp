@@ -14,6 +14,14 @@
 #include "model/internships/interfacesstages.h"
 #include "model/links/servicepartition.h"
 #include "model/resources/servicesressource.h"
+#include "model/internships/servicesstages.h"
+#include "model/parameters/interfacesdemipension.h"
+#include "model/people/servicesauthentifiant.h"
+#include "model/references/interfacesreferences.h"
+#include "model/references/servicesreference.h"
+#include "model/resources/interfacesressources.h"
+#include "model/subjects/servicestypologiecours.h"
+#include "model/users/servicesautorisationprofesseur.h"
 #include "model/calendars/servicescalendriers.h"
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
@@ -61,6 +69,14 @@ void InitialiserModele() {
     DeclarerServicesMessages();
     DeclarerServicePartition();
     DeclarerServiceRessource();
+    DeclarerServicesRessourcesSpecifiques();
+    DeclarerServicesReference();
+    DeclarerServicesListesReference();
+    DeclarerServiceDemiPension();
+    DeclarerServiceTypologieCours();
+    DeclarerServiceAvantageEnNature();
+    DeclarerServiceAutorisationProfesseur();
+    DeclarerServiceAuthentifiant();
     DeclarerServicesModelesMessages();
     DeclarerServiceSousFamille();
     DeclarerServiceFamille();

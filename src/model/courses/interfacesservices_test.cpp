@@ -12,6 +12,14 @@
 #include "model/parameters/interfaceslibellesheures.h"
 #include "model/messages/interfacesmessages.h"
 #include "model/internships/interfacesstages.h"
+#include "model/internships/servicesstages.h"
+#include "model/parameters/interfacesdemipension.h"
+#include "model/people/servicesauthentifiant.h"
+#include "model/references/interfacesreferences.h"
+#include "model/references/servicesreference.h"
+#include "model/resources/interfacesressources.h"
+#include "model/subjects/servicestypologiecours.h"
+#include "model/users/servicesautorisationprofesseur.h"
 #include "model/resources/servicesressource.h"
 #include "model/calendars/servicescalendriers.h"
 #include "model/families/servicesfamilles.h"
@@ -39,7 +47,11 @@
 #include "model/statuses/servicesstatutprofesseur.h"
 #include "model/subjects/netponderation.h"
 
+#include "foundation/errors/exception.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zv {
 namespace interfacesservices_test {
@@ -76,6 +88,31 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceSMSEnvoyeCP>(), "IServiceSMSEnvoyeCP", 6, "ModifierSMSType", "SupprimerTous"},
         {InfoServiceInvocable<IServiceSMSTypeCP>(), "IServiceSMSTypeCP", 6, "ModifierLibelle", "Supprimer"},
         {InfoServiceInvocable<IServiceRessource>(), "IServiceRessource", 66, "CreerRessource", "RepartirTDDePartitionDansRegroupement"},
+        {InfoServiceInvocable<IServiceCivilite>(), "IServiceCivilite", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceGenreEtablissement>(), "IServiceGenreEtablissement", 4, "CreerSurModele", "Supprimer"},
+        {InfoServiceInvocable<IServiceTypologieCours>(), "IServiceTypologieCours", 5, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAvantageEnNature>(), "IServiceAvantageEnNature", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAutorisationProfesseur>(), "IServiceAutorisationProfesseur", 5, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAuthentifiant>(), "IServiceAuthentifiant", 9, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceAssurance>(), "IServiceAssurance", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceActiviteEntreprise>(), "IServiceActiviteEntreprise", 3, "Ajouter", "Supprimer"},
+        {InfoServiceInvocable<IServiceLieu>(), "IServiceLieu", 5, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceLienParente>(), "IServiceLienParente", 6, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceModaliteAdmission>(), "IServiceModaliteAdmission", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceMotifCotisation>(), "IServiceMotifCotisation", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceMutuelle>(), "IServiceMutuelle", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceProfession>(), "IServiceProfession", 5, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceSituation>(), "IServiceSituation", 5, "CreerSurModele", "SupprimerTableau"},
+        {InfoServiceInvocable<IServicePays>(), "IServicePays", 5, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceProvince>(), "IServiceProvince", 3, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceDemiPension>(), "IServiceDemiPension", 11, "ModifierActivation", "ModifierPausePlace"},
+        // The interfaces extending the resource service: its 66 operations, then their own.
+        {InfoServiceInvocable<IServiceProfesseur>(), "IServiceProfesseur", 66 + 59, "CreerRessource", "SupprimerAffectationsCoutPromo"},
+        {InfoServiceInvocable<IServiceSalle>(), "IServiceSalle", 66 + 10, "CreerRessource", "ModifierCoutHoraireTableau"},
+        {InfoServiceInvocable<IServiceTD>(), "IServiceTD", 66 + 2, "CreerRessource", "CreerPourTableauPartition"},
+        {InfoServiceInvocable<IServiceOption>(), "IServiceOption", 66 + 2, "CreerRessource", "CreerPourTableauPartition"},
+        {InfoServiceInvocable<IServiceGroupe>(), "IServiceGroupe", 66 + 4, "CreerRessource", "TransfererComposante"},
+        {InfoServiceInvocable<IServiceClasse>(), "IServiceClasse", 66 + 8, "CreerRessource", "RepartirLesEtudiantsDansLesPartitions"},
         {InfoServiceInvocable<IServiceLettreEnvoyee>(), "IServiceLettreEnvoyee", 12, "ModifierLettreType", "GererSuppressionCibleOuDestinataire"},
         {InfoServiceInvocable<IServiceSMSEnvoye>(), "IServiceSMSEnvoye", 8, "ModifierSMSType", "GererSuppressionCibleOuDestinataire"},
         {InfoServiceInvocable<IServiceLettreType>(), "IServiceLettreType", 17, "ModifierNomFichier", "ModifierCategorie"},
@@ -161,6 +198,79 @@ TEST(InterfacesServices, ResourceServiceOperationsInSlotOrder) {
     EXPECT_EQ(info->GetInfoMethodeDIndice(42)->FNom, QStringLiteral("Supprimer"));
     EXPECT_EQ(info->GetInfoMethodeDIndice(58)->FNom, QStringLiteral("ModifierIdentifiantConnexion"));
     EXPECT_EQ(info->GetInfoMethodeDIndice(65)->FNom, QStringLiteral("GenererAutomatiquementMotDePasseTableau"));
+}
+
+// Notes the slot of every call a relay hands over.
+class TExecuteurNoteur : public IExecuteurAppel {
+public:
+    int32_t Executer(int32_t ANumero, TypeCadreAppel) override {
+        FNumeros.append(ANumero);
+        return 0;
+    }
+    QList<int32_t> FNumeros;
+};
+
+TEST(InterfacesServices, ExtendedResourceInterfacesOwnOperationsFollowSlot68) {
+    // The published identifiers, and each interface's own first operation in slot 69.
+    EXPECT_EQ(GUIDToString(IServiceClasse::IID), QStringLiteral("{00FD83B8-2466-4365-9788-9B0026804D9A}"));
+    EXPECT_EQ(GUIDToString(IServiceGroupe::IID), QStringLiteral("{49E4D733-8DBF-4F74-802A-9A08FB2734DD}"));
+    const std::pair<Ref<IInfoServiceInvocable>, const char*> propres[] = {
+        {InfoServiceInvocable<IServiceProfesseur>(), "Creer"}, {InfoServiceInvocable<IServiceSalle>(), "Creer"},
+        {InfoServiceInvocable<IServiceTD>(), "Creer"},         {InfoServiceInvocable<IServiceOption>(), "Creer"},
+        {InfoServiceInvocable<IServiceGroupe>(), "Creer"},     {InfoServiceInvocable<IServiceClasse>(), "Creer"},
+    };
+    for (const auto& [info, premiere] : propres) {
+        EXPECT_EQ(info->GetInfoMethodeDIndice(68)->FNom, QStringLiteral("RepartirTDDePartitionDansRegroupement"));
+        EXPECT_EQ(info->GetInfoMethodeDIndice(69)->FNom, QLatin1String(premiere));
+    }
+    const Ref<IInfoServiceInvocable> prof = InfoServiceInvocable<IServiceProfesseur>();
+    EXPECT_EQ(prof->GetInfoMethodeDIndice(68 + 14)->FNom, QStringLiteral("ModifierAdresse1"));
+    EXPECT_EQ(prof->GetInfoMethodeDIndice(68 + 31)->FNom, QStringLiteral("ModifierModeCalculHS"));
+    EXPECT_EQ(prof->GetInfoMethodeDIndice(68 + 48)->FNom, QStringLiteral("ModifierReceptionSMS"));
+
+    // The relays hand inherited and own operations over in the slots of the description.
+    TExecuteurNoteur executeur;
+    uint32_t cree = 0;
+    TCardinalDynArray crees;
+    TypeEnsembleErreursRepartitionEtudiantsDansTD erreurs;
+    TRelaisServiceClasse classe(&executeur);
+    classe.ModifierNom(1, QStringLiteral("A"));
+    classe.Creer(QStringLiteral("C"), QStringLiteral("N"), 0, 0, cree);
+    classe.RepartirLesEtudiantsDansLesPartitions({}, true, erreurs);
+    TRelaisServiceProfesseur professeur(&executeur);
+    professeur.RepartirTDDePartitionDansRegroupement({}, 0, crees);
+    professeur.SupprimerAffectationsCoutPromo(1);
+    TRelaisServiceSalle salle(&executeur);
+    salle.ModifierCoutHoraireTableau({}, 0, TypeOptionOperationTableau{});
+    TRelaisServiceTD td(&executeur);
+    td.CreerPourTableauPartition(QString(), QString(), 0, {}, true, 0, TypeOptionOperationTableau{}, crees);
+    TRelaisServiceGroupe groupe(&executeur);
+    groupe.TransfererComposante(1, 2, 3);
+    EXPECT_EQ(executeur.FNumeros, (QList<int32_t>{13, 69, 76, 68, 127, 78, 70, 72}));
+}
+
+QString MessageDe(const std::function<void()>& AAction) {
+    try {
+        AAction();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(rien levé)");
+}
+
+TEST(InterfacesServices, LeastReferenceServicesKeepThePublishedIdentifiersAndRefuseTheRest) {
+    EXPECT_EQ(GUIDToString(IServiceCivilite::IID), QStringLiteral("{2ED23631-3E7F-4261-ACFE-FDB56C96266A}"));
+    EXPECT_EQ(GUIDToString(IServiceGenreEtablissement::IID), QStringLiteral("{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}"));
+    EXPECT_EQ(GUIDToString(IServiceAvantageEnNature::IID), QStringLiteral("{6266D89B-6729-4731-94D3-FD8F417BCA8B}"));
+    EXPECT_EQ(GUIDToString(IServiceAutorisationProfesseur::IID), QStringLiteral("{7B1F46D9-EC2E-4567-90E0-6CDF79EE14B2}"));
+    EXPECT_EQ(GUIDToString(IServiceAuthentifiant::IID), QStringLiteral("{1159119B-235C-44B1-9089-8697D7037947}"));
+    // An operation the least service does not carry raises, naming itself, and touches no table.
+    EXPECT_EQ(MessageDe([] { CreerServiceCivilite(nullptr)->Supprimer(1); }),
+              QStringLiteral("Opération non assurée : IServiceCivilite.Supprimer"));
+    EXPECT_EQ(MessageDe([] { CreerServiceAuthentifiant(nullptr)->ModifierLogin(1, TypeLoginChiffre()); }),
+              QStringLiteral("Opération non assurée : IServiceAuthentifiant.ModifierLogin"));
+    EXPECT_EQ(MessageDe([] { CreerServiceTypologieCours(nullptr)->ModifierCouleur(1, 0); }),
+              QStringLiteral("Opération non assurée : IServiceTypologieCours.ModifierCouleur"));
 }
 
 TEST(InterfacesServices, DiagnosticParametersClearedAcceptOnlyOverridableSymptoms) {

@@ -492,7 +492,8 @@ public:
             if (FXi->AvantageDeLibelle(libelle) != 0)
                 continue;
             try {
-                CreerServiceAvantageEnNature(FXi)->Creer(libelle);
+                uint32_t numero = 0;
+                CreerServiceAvantageEnNature(FXi)->Creer(libelle, numero);
             } catch (const Exception&) {
             }
         }

@@ -1,6 +1,7 @@
 #include "model/internships/servicesstages.h"
 
 #include "model/internships/stages.h"
+#include "model/base/servicesminimaux.h"
 #include "records/transactions/transactionportee.h"
 
 namespace zv {
@@ -13,15 +14,18 @@ public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceAvantageEnNatureMinimal(TXiAvantageEnNature* AXi) : TImplemente(true), FXi(AXi) {}
 
-    uint32_t Creer(const QString& ALibelle) override {
+    void Creer(const QString& ALibelle, uint32_t& ANumeroCree) override {
         TypeAvantageEnNature avantage;
         FXi->InitialiserArticle(avantage);
         avantage.Libelle = ALibelle;
         TTransactionPortee transaction(*FXi);
         const uint32_t numero = FXi->Ajouter(avantage);
         transaction.Valider();
-        return numero;
+        ANumeroCree = numero;
     }
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceAvantageEnNature", "ModifierLibelle"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceAvantageEnNature", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceAvantageEnNature", "SupprimerTableau"); }
 
 private:
     TXiAvantageEnNature* FXi;
@@ -32,5 +36,7 @@ private:
 Ref<IServiceAvantageEnNature> CreerServiceAvantageEnNature(TXiAvantageEnNature* AXi) {
     return Creer<servicesstages::TServiceAvantageEnNatureMinimal>(AXi);
 }
+
+void DeclarerServiceAvantageEnNature() { DeclarerServiceInvocable<IServiceAvantageEnNature, TRelaisServiceAvantageEnNature>(); }
 
 } // namespace zv

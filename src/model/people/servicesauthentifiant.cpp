@@ -1,6 +1,7 @@
 #include "model/people/servicesauthentifiant.h"
 
 #include "foundation/crypto/singletoncryptographiems.h"
+#include "model/base/servicesminimaux.h"
 #include "records/transactions/transactionportee.h"
 
 #include <cstring>
@@ -41,6 +42,13 @@ public:
         FXi->ModifierArticle(ANumero, authentifiant);
         transaction.Valider();
     }
+    void Modifier(uint32_t, uint32_t, TypeGenreConnexion, TypeGenreAuthentifiant, const TypeLoginChiffre&, const TypeMotDePasseChiffre&, bool) override { OperationNonAssuree("IServiceAuthentifiant", "Modifier"); }
+    void ModifierLogin(uint32_t, const TypeLoginChiffre&) override { OperationNonAssuree("IServiceAuthentifiant", "ModifierLogin"); }
+    void ModifierMotDePasse(uint32_t, const TypeMotDePasseChiffre&, bool) override { OperationNonAssuree("IServiceAuthentifiant", "ModifierMotDePasse"); }
+    void ModifierDateModifMDP(uint32_t, TDateTime) override { OperationNonAssuree("IServiceAuthentifiant", "ModifierDateModifMDP"); }
+    void FaireSurChangement(uint32_t, uint32_t) override { OperationNonAssuree("IServiceAuthentifiant", "FaireSurChangement"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceAuthentifiant", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceAuthentifiant", "SupprimerTableau"); }
 
 private:
     TXiAuthentifiant_Base* FXi;
@@ -51,5 +59,7 @@ private:
 Ref<IServiceAuthentifiant> CreerServiceAuthentifiant(TXiAuthentifiant_Base* AXi) {
     return Creer<servicesauthentifiant::TServiceAuthentifiantMinimal>(AXi);
 }
+
+void DeclarerServiceAuthentifiant() { DeclarerServiceInvocable<IServiceAuthentifiant, TRelaisServiceAuthentifiant>(); }
 
 } // namespace zv

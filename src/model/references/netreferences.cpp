@@ -193,7 +193,8 @@ public:
             if (FXi->CiviliteDeNom(QString::fromUtf8(nom)) != 0)
                 continue;
             try {
-                service->Creer(QString::fromUtf8(nom));
+                uint32_t numero = 0;
+                service->Creer(QString::fromUtf8(nom), numero);
             } catch (const Exception&) {
             }
         }
@@ -216,7 +217,8 @@ public:
             if (FXi->GenreDeLibelle(QString::fromUtf8(libelle)) != 0)
                 continue;
             try {
-                service->Creer(QString::fromUtf8(libelle));
+                uint32_t numero = 0;
+                service->Creer(QString::fromUtf8(libelle), numero);
             } catch (const Exception&) {
             }
         }

@@ -1,5 +1,6 @@
 #include "model/references/servicesreference.h"
 
+#include "model/base/servicesminimaux.h"
 #include "model/references/etablissements.h"
 #include "model/references/listesreference.h"
 #include "records/transactions/transactionportee.h"
@@ -22,11 +23,16 @@ class TServiceCiviliteMinimal : public TImplemente<TObjetInterfacable, IServiceC
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceCiviliteMinimal(TXiCivilite* AXi) : TImplemente(true), FXi(AXi) {}
-    uint32_t Creer(const QString& ANom) override {
+    void Creer(const QString& ANom, uint32_t& ANumeroCree) override {
         TypeCivilite civilite;
         FXi->InitialiserArticle(civilite);
         civilite.Nom = ANom;
-        return CreerArticle(*FXi, civilite);
+        ANumeroCree = CreerArticle(*FXi, civilite);
+    }
+    void ModifierNom(uint32_t, const QString&) override { OperationNonAssuree("IServiceCivilite", "ModifierNom"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceCivilite", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override {
+        OperationNonAssuree("IServiceCivilite", "SupprimerTableau");
     }
 
 private:
@@ -38,12 +44,19 @@ class TServiceGenreEtablissementMinimal : public TImplemente<TObjetInterfacable,
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceGenreEtablissementMinimal(TXiGenreEtablissement* AXi) : TImplemente(true), FXi(AXi) {}
-    uint32_t Creer(const QString& ALibelle) override {
+    void CreerSurModele(const TypeGenreEtablissement&, uint32_t&) override {
+        OperationNonAssuree("IServiceGenreEtablissement", "CreerSurModele");
+    }
+    void Creer(const QString& ALibelle, uint32_t& ANumeroCree) override {
         TypeGenreEtablissement genre;
         FXi->InitialiserArticle(genre);
         genre.Libelle = ALibelle;
-        return CreerArticle(*FXi, genre);
+        ANumeroCree = CreerArticle(*FXi, genre);
     }
+    void ModifierLibelle(uint32_t, const QString&) override {
+        OperationNonAssuree("IServiceGenreEtablissement", "ModifierLibelle");
+    }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceGenreEtablissement", "Supprimer"); }
 
 private:
     TXiGenreEtablissement* FXi;
@@ -57,6 +70,11 @@ Ref<IServiceCivilite> CreerServiceCivilite(TXiCivilite* AXi) {
 
 Ref<IServiceGenreEtablissement> CreerServiceGenreEtablissement(TXiGenreEtablissement* AXi) {
     return Creer<servicesreference::TServiceGenreEtablissementMinimal>(AXi);
+}
+
+void DeclarerServicesReference() {
+    DeclarerServiceInvocable<IServiceCivilite, TRelaisServiceCivilite>();
+    DeclarerServiceInvocable<IServiceGenreEtablissement, TRelaisServiceGenreEtablissement>();
 }
 
 } // namespace zv

@@ -127,7 +127,7 @@ private:
         uint32_t numero = FXi->TypologieDeNom(ANom);
         if (numero == 0 && !ASansCreation) {
             try {
-                numero = CreerServiceTypologieCours(FXi)->Creer(ANom);
+                CreerServiceTypologieCours(FXi)->Creer(ANom, numero);
             } catch (const Exception&) {
             }
         }

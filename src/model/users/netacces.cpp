@@ -72,7 +72,8 @@ public:
                 modele.OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil1;
                 service->ModifierSurModele(existant, modele);
             } else {
-                service->CreerSurModele(profil);
+                uint32_t numero = 0;
+                service->CreerSurModele(profil, numero);
             }
         } catch (const Exception&) {
         }

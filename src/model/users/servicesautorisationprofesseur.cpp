@@ -1,6 +1,7 @@
 #include "model/users/servicesautorisationprofesseur.h"
 
 #include "foundation/errors/exception.h"
+#include "model/base/servicesminimaux.h"
 #include "records/transactions/transactionportee.h"
 
 namespace zv {
@@ -13,13 +14,13 @@ public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     explicit TServiceAutorisationProfesseurMinimal(TXiAutorisationProfesseur* AXi) : TImplemente(true), FXi(AXi) {}
 
-    uint32_t CreerSurModele(const TypeAutorisationProfesseur& AModele) override {
+    void CreerSurModele(const TypeAutorisationProfesseur& AModele, uint32_t& ANumeroCree) override {
         TTransactionPortee transaction(*FXi);
         const uint32_t numero = FXi->Ajouter(AModele);
         if (numero == 0)
             throw Exception(QStringLiteral("Création du profil refusée"));
         transaction.Valider();
-        return numero;
+        ANumeroCree = numero;
     }
     void ModifierSurModele(uint32_t ANumero, const TypeAutorisationProfesseur& AModele) override {
         TTransactionPortee transaction(*FXi);
@@ -27,6 +28,9 @@ public:
             throw Exception(QStringLiteral("Modification du profil refusée"));
         transaction.Valider();
     }
+    void ModifierLibelle(uint32_t, const QString&) override { OperationNonAssuree("IServiceAutorisationProfesseur", "ModifierLibelle"); }
+    void Supprimer(uint32_t) override { OperationNonAssuree("IServiceAutorisationProfesseur", "Supprimer"); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t>, TypeOptionOperationTableau) override { OperationNonAssuree("IServiceAutorisationProfesseur", "SupprimerTableau"); }
 
 private:
     TXiAutorisationProfesseur* FXi;
@@ -36,6 +40,10 @@ private:
 
 Ref<IServiceAutorisationProfesseur> CreerServiceAutorisationProfesseur(TXiAutorisationProfesseur* AXi) {
     return Creer<servicesautorisationprofesseur::TServiceAutorisationProfesseurMinimal>(AXi);
+}
+
+void DeclarerServiceAutorisationProfesseur() {
+    DeclarerServiceInvocable<IServiceAutorisationProfesseur, TRelaisServiceAutorisationProfesseur>();
 }
 
 } // namespace zv
