@@ -384,13 +384,13 @@ private:
     // The elements being distinct, the first one not below X is X when X is present; the search
     // halves the window without a branch on the comparison.
     bool Chercher(const T& X, int32_t& AOuInserer, int32_t ABas, int32_t AHaut) const {
-        const T* d = FItems.constData();
-        const T* premier = d + ABas;
         int32_t longueur = AHaut - ABas + 1;
         if (longueur <= 0) {
             AOuInserer = ABas;
             return false;
         }
+        const T* d = FItems.constData();
+        const T* premier = d + ABas;
         while (longueur > 1) {
             const int32_t moitie = longueur / 2;
             premier = Ordre::Comparer(premier[moitie - 1], X) < 0 ? premier + moitie : premier;
