@@ -2,10 +2,12 @@
 
 #include "foundation/core/metainfo.h"
 #include "model/backups/ordrerechercherinfosarchive.h"
+#include "model/courses/interfaceslistescours.h"
 #include "model/courses/servicecours.h"
 #include "model/curricula/interfacescursus.h"
 #include "model/subjects/interfacesmatieres.h"
 #include "model/grading/interfacesnotation.h"
+#include "model/orals/interfacesoraux.h"
 #include "model/people/interfacesresponsables.h"
 #include "model/bookings/interfacesreservations.h"
 #include "model/parameters/interfaceslibellesheures.h"
@@ -102,6 +104,8 @@ void InitialiserModele() {
     DeclarerServicePublicationSurInternet();
     DeclarerServiceStatutProfesseur();
     DeclarerServicePonderation();
+    DeclarerServicesListesCours();
+    DeclarerServiceOral();
     DeclarerMetaInfoClasse(TOrdreRechercherInfosArchive::Classe());
 }
 

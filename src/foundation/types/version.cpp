@@ -66,6 +66,16 @@ void TypeVersion::Deserialiser(IFormatterTypesSimples* AFormateur) {
     }
 }
 
+int32_t TSerializerVersion::SerialiserVersion(TypeModeSerialisation AMode, void* AContenu,
+                                              IFormatterTypesSimples* AFormateur) {
+    auto* version = static_cast<TypeVersion*>(AContenu);
+    if (AMode == TypeModeSerialisation::mSerialise)
+        version->Serialiser(AFormateur);
+    else
+        version->Deserialiser(AFormateur);
+    return 0;
+}
+
 TNoeudXml TypeVersion::SerialiserDansXml(TNoeudXml ANoeud) const {
     if (const TNoeudXml ancien = ANoeud.SelectionnerNoeud(QStringLiteral("TypeVersion")))
         ANoeud.SupprimerEnfant(ancien);

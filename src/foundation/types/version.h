@@ -2,6 +2,8 @@
 // TypeVersion: a version number of any number of byte components, the most significant first,
 // compared component by component (1.2 < 1.2.0 < 1.10). The empty version has no component.
 
+#include "foundation/types/serialiseurs.h"
+
 #include <QtCore/QString>
 
 #include <compare>
@@ -48,5 +50,15 @@ struct TypeVersion {
     // is not an integer raises EConvertError.
     void DeserialiserDepuisXml(const TNoeudXml& ANoeud);
 };
+
+// The serialiser the type declares (a version crossing to another process): Serialiser and
+// Deserialiser above.
+class TSerializerVersion : public TSerializerDecl {
+public:
+    static int32_t SerialiserVersion(TypeModeSerialisation AMode, void* AContenu, IFormatterTypesSimples* AFormateur);
+    static constexpr TSerialiseur_ GetSerialiseur() { return &SerialiserVersion; }
+};
+
+ZV_ARTICLE(TypeVersion, DefaultSerializer<TSerializerVersion>())
 
 } // namespace zv

@@ -10,6 +10,7 @@
 #include "model/bookings/interfacesreservations.h"
 #include "model/calendars/interfacesjoursferies.h"
 #include "model/calendars/servicescalendriers.h"
+#include "model/courses/interfaceslistescours.h"
 #include "model/courses/servicecours.h"
 #include "model/courses/servicesmodelecours.h"
 #include "model/curricula/interfacescursus.h"
@@ -29,6 +30,7 @@
 #include "model/messages/interfacesmessages.h"
 #include "model/messages/interfacessignatures.h"
 #include "model/messages/servicesmessages.h"
+#include "model/orals/interfacesoraux.h"
 #include "model/panels/interfacespanneaux.h"
 #include "model/parameters/interfacesdemipension.h"
 #include "model/parameters/interfaceslibellesheures.h"
@@ -81,7 +83,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {17, "IServiceSourceImportAuto", {}},
     {18, "IServiceAbsenceEleve", IServiceAbsenceEleve::IID},
     {19, "IServiceActiviteEntreprise", IServiceActiviteEntreprise::IID},
-    {20, "IServiceAdministreUtilisateur", GuidLigne("{D63E0EBC-3B26-4041-AE0C-B083254C80B9}")},
+    {20, "IServiceAdministreUtilisateur", IServiceAdministreUtilisateur::IID},
     {21, "IServiceAnnulationCours", IServiceAnnulationCours::IID},
     {22, "IServiceAppel", IServiceAppel::IID},
     {23, "IServiceAppreciation", IServiceAppreciation::IID},
@@ -97,13 +99,13 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {33, "IServiceCopieGroupeUtilisateur", IServiceCopieGroupeUtilisateur::IID},
     {34, "IServiceCopieUtilisateur", IServiceCopieUtilisateur::IID},
     {35, "IServiceCours", IServiceCours::IID},
-    {36, "IServiceCoutHoraire", {}},
+    {36, "IServiceCoutHoraire", IServiceCoutHoraire::IID},
     {37, "IServiceCursus", IServiceCursus::IID},
     {38, "IServiceDecision", IServiceDecision::IID},
     {39, "IServiceDemandeReservation", IServiceDemandeReservation::IID},
     {40, "IServiceDemiPension", IServiceDemiPension::IID},
     {41, "IServiceDevoir", IServiceDevoir::IID},
-    {42, "IServiceDocumentDeStage", GuidLigne("{EAD4C607-D7FA-4D07-AF57-FDC9D6CCCEC3}")},
+    {42, "IServiceDocumentDeStage", IServiceDocumentDeStage::IID},
     {43, "IServiceDocumentJoint", IServiceDocumentJoint::IID},
     {44, "IServiceEleve", IServiceEleve::IID},
     {45, "IServiceEleveHistorique", IServiceEleveHistorique::IID},
@@ -114,7 +116,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {50, "IServiceExportSQL", GuidLigne("{9CE22F21-C392-48E1-ACE9-6334B077BCEF}")},
     {51, "IServiceExportTexte", GuidLigne("{1E3738AC-6AA3-4B22-A99B-C93F9666DB55}")},
     {52, "IServiceFamille", IServiceFamille::IID},
-    {53, "IServiceFonctionDansEntreprise", GuidLigne("{2D28B893-1F44-4D9E-9A5F-F0B51AFE2C0E}")},
+    {53, "IServiceFonctionDansEntreprise", IServiceFonctionDansEntreprise::IID},
     {54, "IServiceFormatImpression", IServiceFormatImpression::IID},
     {55, "IServiceGenreEtablissement", IServiceGenreEtablissement::IID},
     {56, "IServiceGenreNotation", IServiceGenreNotation::IID},
@@ -145,7 +147,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {81, "IServiceMutuelle", IServiceMutuelle::IID},
     {82, "IServiceNoteDEleve", IServiceNoteDEleve::IID},
     {83, "IServiceOption", IServiceOption::IID},
-    {84, "IServiceOral", {}},
+    {84, "IServiceOral", IServiceOral::IID},
     {85, "IServicePanneauLumineux", IServicePanneauLumineux::IID},
     {86, "IServicePartition", IServicePartition::IID},
     {87, "IServicePays", IServicePays::IID},
@@ -173,7 +175,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {109, "IServiceRessourceCursus", IServiceRessourceCursus::IID},
     {110, "IServiceRessourceHistorique", IServiceRessourceHistorique::IID},
     {111, "IServiceSalle", IServiceSalle::IID},
-    {112, "IServiceServiceNotation", {}},
+    {112, "IServiceServiceNotation", IServiceServiceNotation::IID},
     {113, "IServiceServiceNotationHistorique", IServiceServiceNotationHistorique::IID},
     {114, "IServiceSite", IServiceSite::IID},
     {115, "IServiceSituation", IServiceSituation::IID},
@@ -182,7 +184,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {118, "IServiceStatutProfesseur", IServiceStatutProfesseur::IID},
     {119, "IServiceTD", IServiceTD::IID},
     {120, "IServiceTypologieCours", IServiceTypologieCours::IID},
-    {121, "IServiceURL", {}},
+    {121, "IServiceURL", IServiceURL::IID},
     {122, "IServiceFichierParametreUtilisateur", {}},
 }};
 

@@ -2,7 +2,11 @@
 // count and its first and last operations, in slot order.
 
 #include "foundation/invocation/serviceinvocable.h"
+#include "model/courses/interfaceslistescours.h"
 #include "model/courses/servicecours.h"
+#include "model/orals/interfacesoraux.h"
+#include "records/formatters/binaryformatter.h"
+#include "foundation/serialisation/flux.h"
 #include "model/initialisation.h"
 #include "model/curricula/interfacescursus.h"
 #include "model/subjects/interfacesmatieres.h"
@@ -169,6 +173,14 @@ TEST(InterfacesServices, CallDescriptionsFollowTheSlotOrder) {
         {InfoServiceInvocable<IServiceCopieUtilisateur>(), "IServiceCopieUtilisateur", 5, "Creer", "TransfererLesDonneesProprietairesA"},
         {InfoServiceInvocable<IServiceMatiereCursus>(), "IServiceMatiereCursus", 18, "CreerLibelle", "EnleverTableauApportsCursus"},
         {InfoServiceInvocable<IServiceModuleNotation>(), "IServiceModuleNotation", 11, "Creer", "Supprimer"},
+        {InfoServiceInvocable<IServiceAdministreUtilisateur>(), "IServiceAdministreUtilisateur", 4, "SynchroniserGeneral", "SynchroniserPersonnel"},
+        {InfoServiceInvocable<IServiceCoutHoraire>(), "IServiceCoutHoraire", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceURL>(), "IServiceURL", 3, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceDocumentDeStage>(), "IServiceDocumentDeStage", 4, "Creer", "SupprimerTableau"},
+        {InfoServiceInvocable<IServiceDocumentDeStageServeur>(), "IServiceDocumentDeStageServeur", 1, "RecupererDocumentDeStageClient", "RecupererDocumentDeStageClient"},
+        {InfoServiceInvocable<IServiceFonctionDansEntreprise>(), "IServiceFonctionDansEntreprise", 3, "Ajouter", "Supprimer"},
+        {InfoServiceInvocable<IServiceOral>(), "IServiceOral", 7, "CreerAvecCoursExistant", "SupprimerRelationOralEleve"},
+        {InfoServiceInvocable<IServiceServiceNotation>(), "IServiceServiceNotation", 31, "Creer", "Supprimer"},
     };
     for (const TInterfaceAttendue& a : attendues) {
         SCOPED_TRACE(a.FNom);
@@ -271,6 +283,49 @@ TEST(InterfacesServices, LeastReferenceServicesKeepThePublishedIdentifiersAndRef
               QStringLiteral("Opération non assurée : IServiceAuthentifiant.ModifierLogin"));
     EXPECT_EQ(MessageDe([] { CreerServiceTypologieCours(nullptr)->ModifierCouleur(1, 0); }),
               QStringLiteral("Opération non assurée : IServiceTypologieCours.ModifierCouleur"));
+}
+
+TEST(InterfacesServices, GradingServiceAndOralOperationsInSlotOrderWithTheirPublishedIdentifiers) {
+    EXPECT_EQ(GUIDToString(IServiceAdministreUtilisateur::IID), QStringLiteral("{D63E0EBC-3B26-4041-AE0C-B083254C80B9}"));
+    EXPECT_EQ(GUIDToString(IServiceDocumentDeStage::IID), QStringLiteral("{EAD4C607-D7FA-4D07-AF57-FDC9D6CCCEC3}"));
+    EXPECT_EQ(GUIDToString(IServiceDocumentDeStageServeur::IID), QStringLiteral("{6158A47C-EF3C-488A-B370-076C7FCFC113}"));
+    EXPECT_EQ(GUIDToString(IServiceFonctionDansEntreprise::IID), QStringLiteral("{2D28B893-1F44-4D9E-9A5F-F0B51AFE2C0E}"));
+    // Slot n is operation n - 2 of the table of the grading service.
+    const Ref<IInfoServiceInvocable> notation = InfoServiceInvocable<IServiceServiceNotation>();
+    EXPECT_EQ(notation->GetInfoMethodeDIndice(4)->FNom, QStringLiteral("GenerationAutomatique"));
+    EXPECT_EQ(notation->GetInfoMethodeDIndice(13)->FNom, QStringLiteral("AjouterRessources"));
+    EXPECT_EQ(notation->GetInfoMethodeDIndice(17)->FNom, QStringLiteral("ModifierPeriodesActives"));
+    EXPECT_EQ(notation->GetInfoMethodeDIndice(26)->FNom, QStringLiteral("ModifierBonusMalusDEleve"));
+    EXPECT_EQ(notation->GetInfoMethodeDIndice(29)->FNom, QStringLiteral("AjouterGenresDeNotation"));
+
+    TExecuteurNoteur executeur;
+    uint32_t cree = 0;
+    TCardinalDynArray crees;
+    TRelaisServiceServiceNotation relaisNotation(&executeur);
+    relaisNotation.Fusionner({}, cree);
+    relaisNotation.ModifierOptionsBulletin({}, {}, {}, OOT_ContinuerSiErreur);
+    TRelaisServiceOral relaisOral(&executeur);
+    relaisOral.CreerSansCoursExistant(0, 2, 3, {}, TypeDomaine{1}, false, false, false, 10, TypeRepartitionOral::ro_aleatoire, 0, cree);
+    relaisOral.ModifierLettresTypesTableau({}, 0, OOT_ContinuerSiErreur);
+    TRelaisServiceAdministreUtilisateur relaisAdministre(&executeur);
+    relaisAdministre.SynchroniserCopieUtilisateur(TypeVersion::Create({4, 0}));
+    EXPECT_EQ(executeur.FNumeros, (QList<int32_t>{5, 12, 4, 8, 5}));
+}
+
+TEST(InterfacesServices, AVersionCrossesThroughTheSerialiserItsTypeDeclares) {
+    // The read version of a synchronisation goes to the service as its count, then its components.
+    const TSerialiseur_ serialiseur = TInfosGlobalesSerialiseurs::GetInfo(TypeInfo<TypeVersion>(), int(sizeof(TypeVersion)));
+    ASSERT_EQ(serialiseur, &TSerializerVersion::SerialiserVersion);
+    TypeVersion ecrite = TypeVersion::Create({13, 2, 7});
+    TMemoryStream flux;
+    TBinaryFormatter ecriture(TEncoding::UTF8(), &flux, false);
+    serialiseur(TypeModeSerialisation::mSerialise, &ecrite, &ecriture);
+    EXPECT_EQ(flux.Octets(), QByteArray::fromHex("03000000" "0d000000" "02000000" "07000000"));
+    TMemoryStream relu(flux.Octets());
+    TBinaryFormatter lecture(TEncoding::UTF8(), &relu, false);
+    TypeVersion lue = TypeVersion::Create({1});
+    serialiseur(TypeModeSerialisation::mDeserialise, &lue, &lecture);
+    EXPECT_EQ(lue, ecrite);
 }
 
 TEST(InterfacesServices, DiagnosticParametersClearedAcceptOnlyOverridableSymptoms) {

@@ -6,6 +6,7 @@ void DeclarerServicesNotation() {
     DeclarerServiceInvocable<IServicePeriodeNotation, TRelaisServicePeriodeNotation>();
     DeclarerServiceInvocable<IServiceDevoir, TRelaisServiceDevoir>();
     DeclarerServiceInvocable<IServiceModuleNotation, TRelaisServiceModuleNotation>();
+    DeclarerServiceInvocable<IServiceServiceNotation, TRelaisServiceServiceNotation>();
 }
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
-// The grading-period and assignment services' interfaces, in slot order. Array operations take the option last and answer an array result;
-// the others raise the service's exception when they refuse.
+// The grading-period, assignment, grading-module and grading services' interfaces, in slot order.
+// Array operations take the option last and answer an array result; the others raise the
+// service's exception when they refuse.
 
 #include "foundation/arrays/dynarray.h"
 #include "foundation/crypto/loginchiffre.h"
@@ -14,6 +15,7 @@
 #include "model/bookings/demandesreservation.h"
 #include "model/courses/parametresdiagnostic.h"
 #include "model/messages/typesmessages.h"
+#include "model/grading/servicesnotation.h"
 #include "model/grading/xinotation.h"
 #include "model/people/responsables.h"
 #include "records/database/resultatoperationtableau.h"
@@ -213,6 +215,110 @@ public:
     Ref<IResultat> ModifierNombrePointECTS(std::span<const uint32_t> ANumerosModulesNotation, int32_t ANombrePointECTS, TypeOptionOperationTableau AOption) override { return Relayer<8>(ANumerosModulesNotation, ANombrePointECTS, AOption); }
     Ref<IResultat> ModifierMoyenneSeuilECTS(std::span<const uint32_t> ANumerosModulesNotation, uint16_t AMoyenneSeuilECTS, TypeOptionOperationTableau AOption) override { return Relayer<9>(ANumerosModulesNotation, AMoyenneSeuilECTS, AOption); }
     Ref<IResultat> Supprimer(std::span<const uint32_t> ATableauModulesNotation, TypeOptionOperationTableau AOption) override { return Relayer<10>(ATableauModulesNotation, AOption); }
+};
+
+class IServiceServiceNotation : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{C9C28450-7385-4634-874C-2BEED01D3B02}");
+    virtual void Creer(uint32_t ANumeroMatiere, uint32_t ANumeroServicePere, std::span<const uint32_t> ANumerosPublics, std::span<const uint32_t> ANumerosProfs, uint32_t& ANumeroCree) = 0;
+    virtual Ref<IResultat> GenerationAutomatique(std::span<const uint32_t> ANumerosCours, TypeOptionGenerationServicesNotation AOptionsGeneration, TypeOptionOperationTableau AOption) = 0;
+    virtual bool Fusionner(std::span<const uint32_t> ANumerosServicesNotation, uint32_t& ANumeroServiceFusionne) = 0;
+    virtual Ref<IResultat> ModifierMatiere(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierModule(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPromotion, uint32_t ANumeroModuleNotation, TypeOptionOperationTableau AOption) = 0;
+    virtual void ModifierOrdre(uint32_t ANumeroServiceNotation, uint32_t ANumeroPromotion, uint32_t AOrdre) = 0;
+    virtual Ref<IResultat> ModifierEstFacultatif(std::span<const uint32_t> ANumerosServicesNotation, bool AEstFacultatif, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierAvecParamParDefaut(std::span<const uint32_t> ANumerosServicesNotation, bool AAvecParamParDefaut, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierPere(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPere, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierOptionsBulletin(std::span<const uint32_t> ANumerosServicesNotation, const TypeOptionsAffichageServicesPourBulletin& AOptionsBulletin, const TypeOptionsAffichageServicesPourBulletin& AMasque, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> AjouterRessources(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosRessources, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> EnleverRessources(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosRessources, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> AjouterPeriodesNotation(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> EnleverPeriodesNotation(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierPeriodesActives(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, bool APeriodesActives, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierMoyenneEliminatoireECTS(std::span<const uint32_t> ANumerosServicesNotation, uint16_t AMoyenneEliminatoireECTS, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierMoyenneParSousMatiereDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, bool AMoyenneParSousMatiere, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierAvecBonusDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, bool AAvecBonus, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierCoefficientDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierArrondiEleveDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondiNote AArrondi, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierArrondiClasseDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondiNote AArrondi, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierCoefficientNoteHauteDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierCoefficientNoteBasseDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierBonusMalusDEleve(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint32_t ANumeroEleve, uint16_t ABonusMalus, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierNombrePointECTS(std::span<const uint32_t> ANumerosServicesNotation, int32_t ANombrePointECTS, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierMoyenneSeuilECTS(std::span<const uint32_t> ANumerosServicesNotation, uint16_t AMoyenneSeuilECTS, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> AjouterGenresDeNotation(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosGenresNotation, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> EnleverGenresDeNotation(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosGenresNotation, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierCoefficientDeGenreNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroGenreNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> ModifierGenreParDefautDeService(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroGenreNotation, TypeOptionOperationTableau AOption) = 0;
+    virtual Ref<IResultat> Supprimer(std::span<const uint32_t> ANumerosServicesNotation, TypeOptionOperationTableau AOption) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceServiceNotation,
+    ZV_METHODE(Creer, "ANumeroMatiere", "ANumeroServicePere", "ANumerosPublics", "ANumerosProfs", Sortant("ANumeroCree")),
+    ZV_METHODE(GenerationAutomatique, "ANumerosCours", "AOptionsGeneration", "AOption"),
+    ZV_METHODE(Fusionner, "ANumerosServicesNotation", Sortant("ANumeroServiceFusionne")),
+    ZV_METHODE(ModifierMatiere, "ANumerosServicesNotation", "ANumeroMatiere", "AOption"),
+    ZV_METHODE(ModifierModule, "ANumerosServicesNotation", "ANumeroPromotion", "ANumeroModuleNotation", "AOption"),
+    ZV_METHODE(ModifierOrdre, "ANumeroServiceNotation", "ANumeroPromotion", "AOrdre"),
+    ZV_METHODE(ModifierEstFacultatif, "ANumerosServicesNotation", "AEstFacultatif", "AOption"),
+    ZV_METHODE(ModifierAvecParamParDefaut, "ANumerosServicesNotation", "AAvecParamParDefaut", "AOption"),
+    ZV_METHODE(ModifierPere, "ANumerosServicesNotation", "ANumeroPere", "AOption"),
+    ZV_METHODE(ModifierOptionsBulletin, "ANumerosServicesNotation", "AOptionsBulletin", "AMasque", "AOption"),
+    ZV_METHODE(AjouterRessources, "ANumerosServicesNotation", "ANumerosRessources", "AOption"),
+    ZV_METHODE(EnleverRessources, "ANumerosServicesNotation", "ANumerosRessources", "AOption"),
+    ZV_METHODE(AjouterPeriodesNotation, "ANumerosServicesNotation", "ANumerosPeriodesNotation", "AOption"),
+    ZV_METHODE(EnleverPeriodesNotation, "ANumerosServicesNotation", "ANumerosPeriodesNotation", "AOption"),
+    ZV_METHODE(ModifierPeriodesActives, "ANumerosServicesNotation", "ANumerosPeriodesNotation", "APeriodesActives", "AOption"),
+    ZV_METHODE(ModifierMoyenneEliminatoireECTS, "ANumerosServicesNotation", "AMoyenneEliminatoireECTS", "AOption"),
+    ZV_METHODE(ModifierMoyenneParSousMatiereDePeriodeNotation, "ANumerosServicesNotation", "ANumeroPeriodeNotation", "AMoyenneParSousMatiere", "AOption"),
+    ZV_METHODE(ModifierAvecBonusDePeriodeNotation, "ANumerosServicesNotation", "ANumeroPeriodeNotation", "AAvecBonus", "AOption"),
+    ZV_METHODE(ModifierCoefficientDePeriodeNotation, "ANumerosServicesNotation", "ANumeroPeriodeNotation", "ACoefficient", "AOption"),
+    ZV_METHODE(ModifierArrondiEleveDePeriodeNotation, "ANumerosServicesNotation", "ANumeroPeriodeNotation", "AArrondi", "AOption"),
+    ZV_METHODE(ModifierArrondiClasseDePeriodeNotation, "ANumerosServicesNotation", "ANumeroPeriodeNotation", "AArrondi", "AOption"),
+    ZV_METHODE(ModifierCoefficientNoteHauteDePeriodeNotation, "ANumerosServicesNotation", "ANumeroPeriodeNotation", "ACoefficient", "AOption"),
+    ZV_METHODE(ModifierCoefficientNoteBasseDePeriodeNotation, "ANumerosServicesNotation", "ANumeroPeriodeNotation", "ACoefficient", "AOption"),
+    ZV_METHODE(ModifierBonusMalusDEleve, "ANumerosServicesNotation", "ANumeroPeriodeNotation", "ANumeroEleve", "ABonusMalus", "AOption"),
+    ZV_METHODE(ModifierNombrePointECTS, "ANumerosServicesNotation", "ANombrePointECTS", "AOption"),
+    ZV_METHODE(ModifierMoyenneSeuilECTS, "ANumerosServicesNotation", "AMoyenneSeuilECTS", "AOption"),
+    ZV_METHODE(AjouterGenresDeNotation, "ANumerosServicesNotation", "ANumerosGenresNotation", "AOption"),
+    ZV_METHODE(EnleverGenresDeNotation, "ANumerosServicesNotation", "ANumerosGenresNotation", "AOption"),
+    ZV_METHODE(ModifierCoefficientDeGenreNotation, "ANumerosServicesNotation", "ANumeroGenreNotation", "ACoefficient", "AOption"),
+    ZV_METHODE(ModifierGenreParDefautDeService, "ANumerosServicesNotation", "ANumeroGenreNotation", "AOption"),
+    ZV_METHODE(Supprimer, "ANumerosServicesNotation", "AOption"))
+
+class TRelaisServiceServiceNotation : public TRelaisServiceInvocable<IServiceServiceNotation> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void Creer(uint32_t ANumeroMatiere, uint32_t ANumeroServicePere, std::span<const uint32_t> ANumerosPublics, std::span<const uint32_t> ANumerosProfs, uint32_t& ANumeroCree) override { Relayer<0>(ANumeroMatiere, ANumeroServicePere, ANumerosPublics, ANumerosProfs, ANumeroCree); }
+    Ref<IResultat> GenerationAutomatique(std::span<const uint32_t> ANumerosCours, TypeOptionGenerationServicesNotation AOptionsGeneration, TypeOptionOperationTableau AOption) override { return Relayer<1>(ANumerosCours, AOptionsGeneration, AOption); }
+    bool Fusionner(std::span<const uint32_t> ANumerosServicesNotation, uint32_t& ANumeroServiceFusionne) override { return Relayer<2>(ANumerosServicesNotation, ANumeroServiceFusionne); }
+    Ref<IResultat> ModifierMatiere(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroMatiere, TypeOptionOperationTableau AOption) override { return Relayer<3>(ANumerosServicesNotation, ANumeroMatiere, AOption); }
+    Ref<IResultat> ModifierModule(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPromotion, uint32_t ANumeroModuleNotation, TypeOptionOperationTableau AOption) override { return Relayer<4>(ANumerosServicesNotation, ANumeroPromotion, ANumeroModuleNotation, AOption); }
+    void ModifierOrdre(uint32_t ANumeroServiceNotation, uint32_t ANumeroPromotion, uint32_t AOrdre) override { Relayer<5>(ANumeroServiceNotation, ANumeroPromotion, AOrdre); }
+    Ref<IResultat> ModifierEstFacultatif(std::span<const uint32_t> ANumerosServicesNotation, bool AEstFacultatif, TypeOptionOperationTableau AOption) override { return Relayer<6>(ANumerosServicesNotation, AEstFacultatif, AOption); }
+    Ref<IResultat> ModifierAvecParamParDefaut(std::span<const uint32_t> ANumerosServicesNotation, bool AAvecParamParDefaut, TypeOptionOperationTableau AOption) override { return Relayer<7>(ANumerosServicesNotation, AAvecParamParDefaut, AOption); }
+    Ref<IResultat> ModifierPere(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPere, TypeOptionOperationTableau AOption) override { return Relayer<8>(ANumerosServicesNotation, ANumeroPere, AOption); }
+    Ref<IResultat> ModifierOptionsBulletin(std::span<const uint32_t> ANumerosServicesNotation, const TypeOptionsAffichageServicesPourBulletin& AOptionsBulletin, const TypeOptionsAffichageServicesPourBulletin& AMasque, TypeOptionOperationTableau AOption) override { return Relayer<9>(ANumerosServicesNotation, AOptionsBulletin, AMasque, AOption); }
+    Ref<IResultat> AjouterRessources(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosRessources, TypeOptionOperationTableau AOption) override { return Relayer<10>(ANumerosServicesNotation, ANumerosRessources, AOption); }
+    Ref<IResultat> EnleverRessources(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosRessources, TypeOptionOperationTableau AOption) override { return Relayer<11>(ANumerosServicesNotation, ANumerosRessources, AOption); }
+    Ref<IResultat> AjouterPeriodesNotation(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, TypeOptionOperationTableau AOption) override { return Relayer<12>(ANumerosServicesNotation, ANumerosPeriodesNotation, AOption); }
+    Ref<IResultat> EnleverPeriodesNotation(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, TypeOptionOperationTableau AOption) override { return Relayer<13>(ANumerosServicesNotation, ANumerosPeriodesNotation, AOption); }
+    Ref<IResultat> ModifierPeriodesActives(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosPeriodesNotation, bool APeriodesActives, TypeOptionOperationTableau AOption) override { return Relayer<14>(ANumerosServicesNotation, ANumerosPeriodesNotation, APeriodesActives, AOption); }
+    Ref<IResultat> ModifierMoyenneEliminatoireECTS(std::span<const uint32_t> ANumerosServicesNotation, uint16_t AMoyenneEliminatoireECTS, TypeOptionOperationTableau AOption) override { return Relayer<15>(ANumerosServicesNotation, AMoyenneEliminatoireECTS, AOption); }
+    Ref<IResultat> ModifierMoyenneParSousMatiereDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, bool AMoyenneParSousMatiere, TypeOptionOperationTableau AOption) override { return Relayer<16>(ANumerosServicesNotation, ANumeroPeriodeNotation, AMoyenneParSousMatiere, AOption); }
+    Ref<IResultat> ModifierAvecBonusDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, bool AAvecBonus, TypeOptionOperationTableau AOption) override { return Relayer<17>(ANumerosServicesNotation, ANumeroPeriodeNotation, AAvecBonus, AOption); }
+    Ref<IResultat> ModifierCoefficientDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) override { return Relayer<18>(ANumerosServicesNotation, ANumeroPeriodeNotation, ACoefficient, AOption); }
+    Ref<IResultat> ModifierArrondiEleveDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondiNote AArrondi, TypeOptionOperationTableau AOption) override { return Relayer<19>(ANumerosServicesNotation, ANumeroPeriodeNotation, AArrondi, AOption); }
+    Ref<IResultat> ModifierArrondiClasseDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondiNote AArrondi, TypeOptionOperationTableau AOption) override { return Relayer<20>(ANumerosServicesNotation, ANumeroPeriodeNotation, AArrondi, AOption); }
+    Ref<IResultat> ModifierCoefficientNoteHauteDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) override { return Relayer<21>(ANumerosServicesNotation, ANumeroPeriodeNotation, ACoefficient, AOption); }
+    Ref<IResultat> ModifierCoefficientNoteBasseDePeriodeNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) override { return Relayer<22>(ANumerosServicesNotation, ANumeroPeriodeNotation, ACoefficient, AOption); }
+    Ref<IResultat> ModifierBonusMalusDEleve(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint32_t ANumeroEleve, uint16_t ABonusMalus, TypeOptionOperationTableau AOption) override { return Relayer<23>(ANumerosServicesNotation, ANumeroPeriodeNotation, ANumeroEleve, ABonusMalus, AOption); }
+    Ref<IResultat> ModifierNombrePointECTS(std::span<const uint32_t> ANumerosServicesNotation, int32_t ANombrePointECTS, TypeOptionOperationTableau AOption) override { return Relayer<24>(ANumerosServicesNotation, ANombrePointECTS, AOption); }
+    Ref<IResultat> ModifierMoyenneSeuilECTS(std::span<const uint32_t> ANumerosServicesNotation, uint16_t AMoyenneSeuilECTS, TypeOptionOperationTableau AOption) override { return Relayer<25>(ANumerosServicesNotation, AMoyenneSeuilECTS, AOption); }
+    Ref<IResultat> AjouterGenresDeNotation(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosGenresNotation, TypeOptionOperationTableau AOption) override { return Relayer<26>(ANumerosServicesNotation, ANumerosGenresNotation, AOption); }
+    Ref<IResultat> EnleverGenresDeNotation(std::span<const uint32_t> ANumerosServicesNotation, std::span<const uint32_t> ANumerosGenresNotation, TypeOptionOperationTableau AOption) override { return Relayer<27>(ANumerosServicesNotation, ANumerosGenresNotation, AOption); }
+    Ref<IResultat> ModifierCoefficientDeGenreNotation(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroGenreNotation, uint16_t ACoefficient, TypeOptionOperationTableau AOption) override { return Relayer<28>(ANumerosServicesNotation, ANumeroGenreNotation, ACoefficient, AOption); }
+    Ref<IResultat> ModifierGenreParDefautDeService(std::span<const uint32_t> ANumerosServicesNotation, uint32_t ANumeroGenreNotation, TypeOptionOperationTableau AOption) override { return Relayer<29>(ANumerosServicesNotation, ANumeroGenreNotation, AOption); }
+    Ref<IResultat> Supprimer(std::span<const uint32_t> ANumerosServicesNotation, TypeOptionOperationTableau AOption) override { return Relayer<30>(ANumerosServicesNotation, AOption); }
 };
 
 // Declares the interfaces above invocable with their relays (InitialiserModele calls it).

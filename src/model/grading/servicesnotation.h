@@ -43,6 +43,13 @@ ZV_ARTICLE(TypeOptionsAffichageServicesPourBulletin, ZV_CHAMP(AfficherSousServic
            ZV_CHAMP(AppreciationParSousService), ZV_CHAMP(AfficherProfService), ZV_CHAMP(AfficherProfsSousServices),
            ZV_CHAMP(AfficherMatieresSousServices))
 
+// How the automatic generation of grading services treats the TD and option groups of a course.
+enum class TypeOptionGenerationServicesNotation : uint8_t {
+    TOGSN_CreerServiceTD, TOGSN_CreerSousServiceTD, TOGSN_NePasCreerServiceTD
+};
+ZV_ENUMERATION_NOMS(TypeOptionGenerationServicesNotation, TOGSN_CreerServiceTD, TOGSN_CreerSousServiceTD,
+                    TOGSN_NePasCreerServiceTD)
+
 struct TypeServiceNotation {
     uint32_t Ident = 0;
     uint32_t NumeroMatiere = 0;

@@ -6,6 +6,9 @@ void DeclarerServicesStage() {
     DeclarerServiceInvocable<IServiceEntreprise, TRelaisServiceEntreprise>();
     DeclarerServiceInvocable<IServiceMaitreDeStage, TRelaisServiceMaitreDeStage>();
     DeclarerServiceInvocable<IServiceStage, TRelaisServiceStage>();
+    DeclarerServiceInvocable<IServiceFonctionDansEntreprise, TRelaisServiceFonctionDansEntreprise>();
+    DeclarerServiceInvocable<IServiceDocumentDeStageServeur, TRelaisServiceDocumentDeStageServeur>();
+    DeclarerServiceInvocable<IServiceDocumentDeStage, TRelaisServiceDocumentDeStage>();
 }
 
 } // namespace zv

@@ -1,10 +1,12 @@
 #pragma once
-// The internship, company and supervisor services' interfaces, in slot order. Array operations
+// The internship, company, supervisor, company-function and internship-document services'
+// interfaces (with the reading of a document for another process), in slot order. Array operations
 // take the option last and answer an array result; the others raise the service's exception when
 // they refuse.
 
 #include "foundation/arrays/dynarray.h"
 #include "foundation/invocation/serviceinvocable.h"
+#include "foundation/serialisation/fluxserialisable.h"
 #include "foundation/time/intervaldatetime.h"
 #include "model/parameters/parametresconfiguration.h"
 #include "records/database/resultatoperationtableau.h"
@@ -248,6 +250,63 @@ public:
     Ref<IResultat> ModifierDeviseTableau(std::span<const uint32_t> ANumerosStage, TypeDevise ADevise, TypeOptionOperationTableau AOption) override { return Relayer<20>(ANumerosStage, ADevise, AOption); }
     Ref<IResultat> ModifierAvantagesEnNature(uint32_t ANumeroStage, std::span<const uint32_t> AAvantagesAjoutes, std::span<const uint32_t> AAvantagesSupprimes) override { return Relayer<21>(ANumeroStage, AAvantagesAjoutes, AAvantagesSupprimes); }
     Ref<IResultat> ModifierAvantagesEnNatureTableau(std::span<const uint32_t> ANumerosStage, std::span<const uint32_t> AAvantagesAjoutes, std::span<const uint32_t> AAvantagesSupprimes, TypeOptionOperationTableau AOption) override { return Relayer<22>(ANumerosStage, AAvantagesAjoutes, AAvantagesSupprimes, AOption); }
+};
+
+class IServiceFonctionDansEntreprise : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{2D28B893-1F44-4D9E-9A5F-F0B51AFE2C0E}");
+    virtual void Ajouter(const QString& ANom, uint32_t& ANumeroCree) = 0;
+    virtual void Modifier(uint32_t ANumeroFonctionDansEntreprise, const QString& ANom) = 0;
+    virtual void Supprimer(uint32_t ANumeroFonctionDansEntreprise) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceFonctionDansEntreprise,
+    ZV_METHODE(Ajouter, "ANom", Sortant("ANumeroCree")),
+    ZV_METHODE(Modifier, "ANumeroFonctionDansEntreprise", "ANom"),
+    ZV_METHODE(Supprimer, "ANumeroFonctionDansEntreprise"))
+
+class TRelaisServiceFonctionDansEntreprise : public TRelaisServiceInvocable<IServiceFonctionDansEntreprise> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void Ajouter(const QString& ANom, uint32_t& ANumeroCree) override { Relayer<0>(ANom, ANumeroCree); }
+    void Modifier(uint32_t ANumeroFonctionDansEntreprise, const QString& ANom) override { Relayer<1>(ANumeroFonctionDansEntreprise, ANom); }
+    void Supprimer(uint32_t ANumeroFonctionDansEntreprise) override { Relayer<2>(ANumeroFonctionDansEntreprise); }
+};
+
+class IServiceDocumentDeStageServeur : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{6158A47C-EF3C-488A-B370-076C7FCFC113}");
+    virtual bool RecupererDocumentDeStageClient(uint32_t ANumeroDocumentDeStage, TFluxSerialisable* AStream) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceDocumentDeStageServeur,
+    ZV_METHODE(RecupererDocumentDeStageClient, "ANumeroDocumentDeStage", ParAdresse("AStream")))
+
+class TRelaisServiceDocumentDeStageServeur : public TRelaisServiceInvocable<IServiceDocumentDeStageServeur> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    bool RecupererDocumentDeStageClient(uint32_t ANumeroDocumentDeStage, TFluxSerialisable* AStream) override { return Relayer<0>(ANumeroDocumentDeStage, AStream); }
+};
+
+class IServiceDocumentDeStage : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{EAD4C607-D7FA-4D07-AF57-FDC9D6CCCEC3}");
+    virtual void Creer(uint32_t ANumeroStage, const QString& ANom, const QString& APathOriginalSurClient, TFluxSerialisable* AStream, uint32_t& ANumeroCree) = 0;
+    virtual void Modifier(uint32_t ANumeroDocumentDeStage, const QString& APathOriginalSurClient, TFluxSerialisable* AStream) = 0;
+    virtual void ModifierNom(uint32_t ANumeroDocumentDeStage, const QString& ANom) = 0;
+    virtual Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauDocumentsDeStage, TypeOptionOperationTableau AOption) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceDocumentDeStage,
+    ZV_METHODE(Creer, "ANumeroStage", "ANom", "APathOriginalSurClient", "AStream", Sortant("ANumeroCree")),
+    ZV_METHODE(Modifier, "ANumeroDocumentDeStage", "APathOriginalSurClient", "AStream"),
+    ZV_METHODE(ModifierNom, "ANumeroDocumentDeStage", "ANom"),
+    ZV_METHODE(SupprimerTableau, "ATableauDocumentsDeStage", "AOption"))
+
+class TRelaisServiceDocumentDeStage : public TRelaisServiceInvocable<IServiceDocumentDeStage> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void Creer(uint32_t ANumeroStage, const QString& ANom, const QString& APathOriginalSurClient, TFluxSerialisable* AStream, uint32_t& ANumeroCree) override { Relayer<0>(ANumeroStage, ANom, APathOriginalSurClient, AStream, ANumeroCree); }
+    void Modifier(uint32_t ANumeroDocumentDeStage, const QString& APathOriginalSurClient, TFluxSerialisable* AStream) override { Relayer<1>(ANumeroDocumentDeStage, APathOriginalSurClient, AStream); }
+    void ModifierNom(uint32_t ANumeroDocumentDeStage, const QString& ANom) override { Relayer<2>(ANumeroDocumentDeStage, ANom); }
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauDocumentsDeStage, TypeOptionOperationTableau AOption) override { return Relayer<3>(ATableauDocumentsDeStage, AOption); }
 };
 
 // Declares the interfaces above invocable with their relays (InitialiserModele calls it).

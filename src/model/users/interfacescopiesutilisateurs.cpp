@@ -5,6 +5,7 @@ namespace zv {
 void DeclarerServicesCopiesUtilisateurs() {
     DeclarerServiceInvocable<IServiceCopieUtilisateur, TRelaisServiceCopieUtilisateur>();
     DeclarerServiceInvocable<IServiceCopieGroupeUtilisateur, TRelaisServiceCopieGroupeUtilisateur>();
+    DeclarerServiceInvocable<IServiceAdministreUtilisateur, TRelaisServiceAdministreUtilisateur>();
 }
 
 } // namespace zv

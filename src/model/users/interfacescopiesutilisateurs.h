@@ -1,7 +1,9 @@
 #pragma once
-// The services' interfaces of the base's copies of the users and user groups, in slot order.
+// The services' interfaces of the base's copies of the users and user groups, and of their
+// synchronisation with the users base, in slot order.
 
 #include "foundation/invocation/serviceinvocable.h"
+#include "foundation/types/version.h"
 #include "records/database/resultatoperationtableau.h"
 
 #include <QtCore/QList>
@@ -59,6 +61,29 @@ public:
     void ModifierNom(uint32_t ANumeroCopieGroupeUtilisateur, const QString& ANom) override { Relayer<1>(ANumeroCopieGroupeUtilisateur, ANom); }
     Ref<IResultat> Supprimer(uint32_t ANumeroCopieGroupeUtilisateur) override { return Relayer<2>(ANumeroCopieGroupeUtilisateur); }
     Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauCopieGroupeUtilisateur, TypeOptionOperationTableau AOption) override { return Relayer<3>(ATableauCopieGroupeUtilisateur, AOption); }
+};
+
+class IServiceAdministreUtilisateur : public virtual IInterface {
+public:
+    static constexpr TGUID IID = Guid("{D63E0EBC-3B26-4041-AE0C-B083254C80B9}");
+    virtual void SynchroniserGeneral(const TypeVersion& AVersionLue) = 0;
+    virtual void SynchroniserCopieGroupeUtilisateur() = 0;
+    virtual void SynchroniserCopieUtilisateur(const TypeVersion& AVersionLue) = 0;
+    virtual void SynchroniserPersonnel(bool AAvecSuppression) = 0;
+};
+ZV_SERVICE_INVOCABLE(IServiceAdministreUtilisateur,
+    ZV_METHODE(SynchroniserGeneral, "AVersionLue"),
+    ZV_METHODE(SynchroniserCopieGroupeUtilisateur),
+    ZV_METHODE(SynchroniserCopieUtilisateur, "AVersionLue"),
+    ZV_METHODE(SynchroniserPersonnel, "AAvecSuppression"))
+
+class TRelaisServiceAdministreUtilisateur : public TRelaisServiceInvocable<IServiceAdministreUtilisateur> {
+public:
+    using TRelaisServiceInvocable::TRelaisServiceInvocable;
+    void SynchroniserGeneral(const TypeVersion& AVersionLue) override { Relayer<0>(AVersionLue); }
+    void SynchroniserCopieGroupeUtilisateur() override { Relayer<1>(); }
+    void SynchroniserCopieUtilisateur(const TypeVersion& AVersionLue) override { Relayer<2>(AVersionLue); }
+    void SynchroniserPersonnel(bool AAvecSuppression) override { Relayer<3>(AAvecSuppression); }
 };
 
 // Declares the interfaces invocable (model initialisation).

@@ -93,4 +93,71 @@ TypeColonneAffichageCursus ColonneTriListeCursus() {
 }
 
 } // namespace clientscursus
+Ref<IServiceCursus> ServiceCursusDeBase(const TBaseXiZV* ABase) {
+    return ServiceDeBase<IServiceCursus>(ABase);
+}
+
+Ref<IServiceModule> ServiceModuleDeBase(const TBaseXiZV* ABase) {
+    return ServiceDeBase<IServiceModule>(ABase);
+}
+
+namespace clientscursus {
+
+using I = IServiceCursus;
+
+bool Creer(const QString& ALibelle, const QString& ACode) {
+    try {
+        return RoutineCreationAvecCourant<I>(*BaseXiZVOuverte().XiCursus, [&](I& s, uint32_t& ANumeroCree) {
+            s.Creer(ALibelle, ACode, ANumeroCree);
+        });
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ModifierLibelle(uint32_t ACursus, const QString& ALibelle) {
+    return RoutineSimple<I>([&](I& s) { s.ModifierLibelle(ACursus, ALibelle); });
+}
+
+bool ModifierCode(uint32_t ACursus, const QString& ACode) {
+    return RoutineSimple<I>([&](I& s) { s.ModifierCode(ACursus, ACode); });
+}
+
+bool ModifierProprioTableau(const QList<uint32_t>& ACursus, uint32_t ACopieUtilisateur) {
+    return RoutineTableau<I>(ACursus, [&](I& s, TypeOptionOperationTableau AOption) {
+        return s.ModifierProprioTableau(SpanDe(ACursus), ACopieUtilisateur, AOption);
+    });
+}
+
+} // namespace clientscursus
+
+namespace clientsmodules {
+
+using I = IServiceModule;
+
+bool CreerAvecCode(const QString& ALibelle, const QString& ACode) {
+    try {
+        return RoutineCreationAvecCourant<I>(*BaseXiZVOuverte().XiModule, [&](I& s, uint32_t& ANumeroCree) {
+            s.CreerAvecCode(ALibelle, ACode, ANumeroCree);
+        });
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ModifierLibelle(uint32_t AModule, const QString& ALibelle) {
+    return RoutineSimple<I>([&](I& s) { s.ModifierLibelle(AModule, ALibelle); });
+}
+
+bool ModifierCode(uint32_t AModule, const QString& ACode) {
+    return RoutineSimple<I>([&](I& s) { s.ModifierCode(AModule, ACode); });
+}
+
+bool ModifierProprioTableau(const QList<uint32_t>& AModules, uint32_t ACopieUtilisateur) {
+    return RoutineTableau<I>(AModules, [&](I& s, TypeOptionOperationTableau AOption) {
+        return s.ModifierProprioTableau(SpanDe(AModules), ACopieUtilisateur, AOption);
+    });
+}
+
+} // namespace clientsmodules
 } // namespace zv

@@ -8,6 +8,13 @@
 
 namespace zv {
 
+TBaseXiZV& BaseXiZVOuverte() {
+    TBaseXiZV* base = BaseXiZVCourante();
+    if (!base)
+        throw Exception(QStringLiteral("Aucune base ouverte"));
+    return *base;
+}
+
 bool ResultatJuge(IResultat* AResultat) {
     return !AResultat || !AResultat->EstErreur();
 }

@@ -28,6 +28,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -42,6 +43,15 @@ Ref<I> ServiceDeBase(const TBaseXiZV* ABase) {
     if (!ABase || !ABase->Proxies())
         throw Exception(QStringLiteral("Aucune base ouverte"));
     return ABase->Proxies()->template GetService<I>();
+}
+
+// The open base (BaseXiZVCourante); raises when there is none.
+TBaseXiZV& BaseXiZVOuverte();
+
+// The elements of AListe as the open array an operation takes.
+template <class T>
+std::span<const T> SpanDe(const QList<T>& AListe) {
+    return {AListe.constData(), size_t(AListe.size())};
 }
 
 // True when there is no result or a result that is no error.

@@ -4,6 +4,7 @@
 
 #include "foundation/types/typeinfo.h"
 #include "model/bookings/demandesreservation.h"
+#include "model/grading/servicesnotation.h"
 #include "queries/links/genreaffichagevolumerestant.h"
 
 #include <QtCore/QString>
@@ -62,12 +63,6 @@ ZV_ENUMERATION_NOMS(TypeAffichageOccupation, AOccup_Volume, AOccup_Taux, AOccup_
 
 enum class TypeAffichageRealiseSemaineConcernee : uint8_t { SemainePrecedente, SemaineCourante, SemaineFiltre };
 ZV_ENUMERATION_NOMS(TypeAffichageRealiseSemaineConcernee, SemainePrecedente, SemaineCourante, SemaineFiltre)
-
-enum class TypeOptionGenerationServicesNotation : uint8_t {
-    TOGSN_CreerServiceTD, TOGSN_CreerSousServiceTD, TOGSN_NePasCreerServiceTD
-};
-ZV_ENUMERATION_NOMS(TypeOptionGenerationServicesNotation, TOGSN_CreerServiceTD, TOGSN_CreerSousServiceTD,
-                    TOGSN_NePasCreerServiceTD)
 
 // The archives of sent letters (0 to 5) and SMS (6 to 8).
 enum class TypeGenreArchivageCourriers : uint8_t {

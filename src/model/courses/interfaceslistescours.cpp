@@ -1,0 +1,10 @@
+#include "model/courses/interfaceslistescours.h"
+
+namespace zv {
+
+void DeclarerServicesListesCours() {
+    DeclarerServiceInvocable<IServiceCoutHoraire, TRelaisServiceCoutHoraire>();
+    DeclarerServiceInvocable<IServiceURL, TRelaisServiceURL>();
+}
+
+} // namespace zv
