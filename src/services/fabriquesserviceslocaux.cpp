@@ -9,12 +9,18 @@
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceressource.h"
 #include "services/servicesignature.h"
+#include "services/servicesparametres.h"
 #include "services/serviceslibelles.h"
 #include "services/servicessms.h"
 
 namespace zv {
 
 void RecenserFabriquesServicesLocauxZV() {
+    RecenserFabriqueServiceLocalZV(3, &FabriqueServiceZV<TServiceParametresStatutProfesseur>);
+    RecenserFabriqueServiceLocalZV(4, &FabriqueServiceZV<TServiceParametresConfiguration>);
+    RecenserFabriqueServiceLocalZV(6, &FabriqueServiceZV<TServiceParametresIndispoParDefaut>);
+    RecenserFabriqueServiceLocalZV(7, &FabriqueServiceZV<TServiceParametresPropriete>);
+    RecenserFabriqueServiceLocalZV(8, &FabriqueServiceZV<TServiceParametresNotation>);
     RecenserFabriqueServiceLocalZV(9, &FabriqueServiceZV<TServiceLettreEnvoyee>);
     RecenserFabriqueServiceLocalZV(13, &FabriqueServiceZV<TServiceSMSEnvoye>);
     RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
