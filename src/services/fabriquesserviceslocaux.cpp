@@ -10,6 +10,7 @@
 #include "services/serviceressource.h"
 #include "services/servicesignature.h"
 #include "services/servicesparametres.h"
+#include "services/servicesreferences.h"
 #include "services/serviceslibelles.h"
 #include "services/servicessms.h"
 
@@ -26,12 +27,18 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
     RecenserFabriqueServiceLocalZV(16, &FabriqueServiceZV<TServiceSignature>);
     RecenserFabriqueServiceLocalZV(18, &FabriqueServiceZV<TServiceAbsenceEleve>);
+    RecenserFabriqueServiceLocalZV(19, &FabriqueServiceZV<TServiceActiviteEntreprise>);
     RecenserFabriqueServiceLocalZV(22, &FabriqueServiceZV<TServiceAppel>);
     RecenserFabriqueServiceLocalZV(23, &FabriqueServiceZV<TServiceAppreciation>);
+    RecenserFabriqueServiceLocalZV(24, &FabriqueServiceZV<TServiceAssurance>);
+    RecenserFabriqueServiceLocalZV(27, &FabriqueServiceZV<TServiceAvantageEnNature>);
+    RecenserFabriqueServiceLocalZV(31, &FabriqueServiceZV<TServiceCivilite>);
     RecenserFabriqueServiceLocalZV(44, &FabriqueServiceZV<TServiceEleve>);
     RecenserFabriqueServiceLocalZV(52, &FabriqueServiceZV<TServiceFamille>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);
     RecenserFabriqueServiceLocalZV(63, &FabriqueServiceZV<TServiceLibelleSequence>);
+    RecenserFabriqueServiceLocalZV(64, &FabriqueServiceZV<TServiceLienParente>);
+    RecenserFabriqueServiceLocalZV(65, &FabriqueServiceZV<TServiceLieu>);
     RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
     RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);

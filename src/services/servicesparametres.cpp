@@ -23,14 +23,14 @@ namespace zv {
 namespace servicesparametres {
 
 // A grade divided by an integer, its hundredths rounded half up.
-TypeNote DiviserNote(TypeNote ANote, uint32_t ADiviseur) {
+TypeNote DiviserNoteParEntier(TypeNote ANote, uint32_t ADiviseur) {
     uint32_t entier = 0;
     uint32_t centiemes = 0;
     DecomposerNote(ANote, entier, centiemes);
     return ComposerNote(entier / ADiviseur, (centiemes + (entier % ADiviseur) * 100 + ADiviseur / 2) / ADiviseur);
 }
 
-bool CaractereATailler(QChar ACaractere) { return ACaractere.isSpace() || ACaractere.unicode() < 0x20 || ACaractere.category() == QChar::Other_Control; }
+bool CaractereATaillerIndicatif(QChar ACaractere) { return ACaractere.isSpace() || ACaractere.unicode() < 0x20 || ACaractere.category() == QChar::Other_Control; }
 
 } // namespace servicesparametres
 
@@ -122,9 +122,9 @@ void TServiceParametresConfiguration::ModifierIndicatifSMSDefaut(const QString& 
     const TOperationServiceBaseZV operation = DebuterOperation();
     qsizetype debut = 0;
     qsizetype fin = AIndicatifSMS.size();
-    while (debut < fin && CaractereATailler(AIndicatifSMS[debut]))
+    while (debut < fin && CaractereATaillerIndicatif(AIndicatifSMS[debut]))
         ++debut;
-    while (fin > debut && CaractereATailler(AIndicatifSMS[fin - 1]))
+    while (fin > debut && CaractereATaillerIndicatif(AIndicatifSMS[fin - 1]))
         --fin;
     QString indicatif = AIndicatifSMS.mid(debut, fin - debut);
     if (indicatif.startsWith(QLatin1Char('+')))
@@ -216,7 +216,7 @@ void TServiceParametresNotation::ModifierBaremeNotation(int32_t ABaremeNotation)
         if (!module || !EstNote(module->MoyenneSeuilECTS) || module->MoyenneSeuilECTS <= bareme)
             continue;
         TypeModuleNotation modifie = *module;
-        modifie.MoyenneSeuilECTS = DiviserNote(bareme, 2);
+        modifie.MoyenneSeuilECTS = DiviserNoteParEntier(bareme, 2);
         modules.ModifierArticle(numero, modifie);
     }
     transaction->Valider();
