@@ -9,6 +9,7 @@
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceressource.h"
 #include "services/servicesignature.h"
+#include "services/servicesetablissements.h"
 #include "services/servicesparametres.h"
 #include "services/servicesreferences.h"
 #include "services/serviceslibelles.h"
@@ -34,7 +35,10 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(27, &FabriqueServiceZV<TServiceAvantageEnNature>);
     RecenserFabriqueServiceLocalZV(31, &FabriqueServiceZV<TServiceCivilite>);
     RecenserFabriqueServiceLocalZV(44, &FabriqueServiceZV<TServiceEleve>);
+    RecenserFabriqueServiceLocalZV(47, &FabriqueServiceZV<TServiceEtablissement>);
     RecenserFabriqueServiceLocalZV(52, &FabriqueServiceZV<TServiceFamille>);
+    RecenserFabriqueServiceLocalZV(54, &FabriqueServiceZV<TServiceFormatImpression>);
+    RecenserFabriqueServiceLocalZV(55, &FabriqueServiceZV<TServiceGenreEtablissement>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);
     RecenserFabriqueServiceLocalZV(63, &FabriqueServiceZV<TServiceLibelleSequence>);
     RecenserFabriqueServiceLocalZV(64, &FabriqueServiceZV<TServiceLienParente>);
