@@ -12,6 +12,7 @@
 #include "model/parameters/parametresplacement.h"
 #include "preferences/base/testsupportbase.h"
 #include "services/testsupportservices.h"
+#include "records/database/publisherbasexi.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,27 @@ TEST_F(ServicesParametres, GestionParElevesEntraineLesStages) {
     // Turning the students back on leaves internships as they are.
     configuration->ModifierGestionParEleves(true);
     EXPECT_FALSE(parametres.GetGestionDesStages());
+}
+
+// A value set again changes nothing and tells nobody; a new one is published once.
+TEST_F(ServicesParametres, ValeurInchangeeNeModifieRien) {
+    struct TCompteur {
+        int FAppels = 0;
+        void Sur(TPublisher*, std::span<const QString>, void*) { ++FAppels; }
+        TypeCallbackNotification Callback() { return CallbackNotification<&TCompteur::Sur>(this); }
+    } compteur;
+    TPublisherBaseXi& publisher = *Xi().Publisher();
+    ASSERT_TRUE(publisher.GestionAbonnementParametreBase(TParametresConfiguration::Classe(), TypeOperation::cNotifApresModification,
+                                                         QStringLiteral("GESTEFFECTIF"), compteur.Callback(), true));
+    const Ref<IServiceParametresConfiguration> configuration = Service<IServiceParametresConfiguration>();
+    const bool effectif = Xi().ParametresConfiguration->GetGestionEffectif();
+    configuration->ModifierGestionEffectif(effectif);
+    EXPECT_EQ(compteur.FAppels, 0);
+    configuration->ModifierGestionEffectif(!effectif);
+    EXPECT_EQ(compteur.FAppels, 1);
+    EXPECT_EQ(Xi().ParametresConfiguration->GetGestionEffectif(), !effectif);
+    publisher.GestionAbonnementParametreBase(TParametresConfiguration::Classe(), TypeOperation::cNotifApresModification,
+                                             QStringLiteral("GESTEFFECTIF"), compteur.Callback(), false);
 }
 
 TEST_F(ServicesParametres, IndicatifSMSSansBlancsNiPlus) {
