@@ -51,6 +51,10 @@
 #include "model/subjects/netponderation.h"
 #include "model/documents/fichierexterne.h"
 #include "model/parameters/parametretype.h"
+#include "model/backups/servicesauvegarde.h"
+#include "model/documents/interfacesimportations.h"
+#include "model/parameters/interfacesechanges.h"
+#include "model/parameters/interfacesparametres.h"
 #include "stored/initialisation.h"
 
 namespace zv {
@@ -106,6 +110,10 @@ void InitialiserModele() {
     DeclarerServicePonderation();
     DeclarerServicesListesCours();
     DeclarerServiceOral();
+    DeclarerServicesSauvegarde();
+    DeclarerServicesParametres();
+    DeclarerServicesImportations();
+    DeclarerServicesEchanges();
     DeclarerMetaInfoClasse(TOrdreRechercherInfosArchive::Classe());
 }
 

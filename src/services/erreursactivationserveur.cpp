@@ -1,8 +1,41 @@
 #include "services/erreursactivationserveur.h"
 
 #include "foundation/core/metainfo.h"
+#include "foundation/process/messagesimple.h"
 
 namespace zv {
+
+void EErreurActivationDesactivationServeur::AfficherMessageDErreur(bool AEnService) const {
+    if (AEnService)
+        AfficherMessageSimpleAvecDelai(Message(), FTitre, 10000, 0, 0, 0, 0);
+    else
+        MessageSimpleInformationAvecTitre(Message(), FTitre);
+}
+
+bool EErreurActivationServeur::GererErreur(TypeContexteActivation&) const {
+    if (!FRecuperable)
+        AfficherMessageDErreur();
+    return false;
+}
+
+bool EErreurDesactivationServeur::GererErreur(TypeContexteDesactivation&) const {
+    if (!FRecuperable)
+        AfficherMessageDErreur();
+    return false;
+}
+
+bool EErreurMiseEnServiceEmplacementBaseInaproprie::GererErreur(TypeContexteActivation& AContexte) const {
+    AfficherMessageDErreur();
+    AContexte.VerifierEmplacementBase = false;
+    return true;
+}
+
+bool EErreurArretMiseEnServiceClientsConnectes::GererErreur(TypeContexteDesactivation& AContexte) const {
+    if (QuestionOuiNonSimple(Message(), FTitre) != 6)
+        return false;
+    AContexte.VerifierClients = false;
+    return true;
+}
 
 void EErreurActivationDesactivationServeur::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     EExceptionSerialisable::Serialiser(AFormateur, AFormat);

@@ -1,11 +1,26 @@
 #pragma once
 // The exceptions of putting a base into service on a data server and out of it. This edition
 // raises none of them itself but rebuilds a received one as its class (each is registered by
-// name), with its title and whether the operation may be tried again.
+// name), with its title and whether the operation may be tried again. GererErreur tells the
+// caller whether to try again (with the check that failed turned off in the context); messages go
+// through the simple messages, so that a run without screens shows nothing.
 
 #include "foundation/errors/exceptionserialisable.h"
 
 namespace zv {
+
+// What a putting into service checks; an error that may be passed turns its check off.
+struct TypeContexteActivation {
+    uint32_t Protocoles = 0; // a set of protocols, bit n for protocol n
+    bool VerifierEmplacementBase = true;
+    bool VerifierArchiveSauvegarde = true;
+};
+
+struct TypeContexteDesactivation {
+    uint32_t Protocoles = 0;
+    int32_t Motif = 0; // the reason of the disconnection of the clients
+    bool VerifierClients = true;
+};
 
 class EErreurActivationDesactivationServeur : public EExceptionSerialisable {
     ZV_EXCEPTION(EErreurActivationDesactivationServeur, EExceptionSerialisable)
@@ -18,6 +33,10 @@ public:
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
+    // The message with the title: an information message, or, when the program runs as a service
+    // (AEnService), a message that closes itself after 10 seconds.
+    void AfficherMessageDErreur(bool AEnService = false) const;
+
     QString FTitre;
     bool FRecuperable = false;
 };
@@ -26,12 +45,16 @@ class EErreurActivationServeur : public EErreurActivationDesactivationServeur {
     ZV_EXCEPTION(EErreurActivationServeur, EErreurActivationDesactivationServeur)
 public:
     using EErreurActivationDesactivationServeur::EErreurActivationDesactivationServeur;
+    // Shows the message of an error that may not be passed; answers whether to try again (here
+    // never).
+    virtual bool GererErreur(TypeContexteActivation& AContexte) const;
 };
 
 class EErreurDesactivationServeur : public EErreurActivationDesactivationServeur {
     ZV_EXCEPTION(EErreurDesactivationServeur, EErreurActivationDesactivationServeur)
 public:
     using EErreurActivationDesactivationServeur::EErreurActivationDesactivationServeur;
+    virtual bool GererErreur(TypeContexteDesactivation& AContexte) const;
 };
 
 class EErreurRecuperableActivationServeur : public EErreurActivationServeur {
@@ -75,6 +98,9 @@ class EErreurMiseEnServiceEmplacementBaseInaproprie : public EErreurRecuperableA
     ZV_EXCEPTION(EErreurMiseEnServiceEmplacementBaseInaproprie, EErreurRecuperableActivationServeur)
 public:
     using EErreurRecuperableActivationServeur::EErreurRecuperableActivationServeur;
+
+    // Shows the message and tries again without checking where the base lies.
+    bool GererErreur(TypeContexteActivation& AContexte) const override;
 
     // The inherited data, the base's name, then whether it is on a network drive.
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -173,6 +199,9 @@ class EErreurArretMiseEnServiceClientsConnectes : public EErreurRecuperableDesac
     ZV_EXCEPTION(EErreurArretMiseEnServiceClientsConnectes, EErreurRecuperableDesactivationServeur)
 public:
     using EErreurRecuperableDesactivationServeur::EErreurRecuperableDesactivationServeur;
+
+    // Asks whether to stop anyway: yes tries again without checking the clients.
+    bool GererErreur(TypeContexteDesactivation& AContexte) const override;
 
     // The inherited data, then the data server's name.
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

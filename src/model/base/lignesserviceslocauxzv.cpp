@@ -16,6 +16,7 @@
 #include "model/curricula/interfacescursus.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/curricula/interfacesprogrammes.h"
+#include "model/documents/interfacesimportations.h"
 #include "model/documents/interfacesmodificationtraduction.h"
 #include "model/documents/servicesdocuments.h"
 #include "model/families/servicesfamilles.h"
@@ -33,7 +34,9 @@
 #include "model/orals/interfacesoraux.h"
 #include "model/panels/interfacespanneaux.h"
 #include "model/parameters/interfacesdemipension.h"
+#include "model/parameters/interfacesechanges.h"
 #include "model/parameters/interfaceslibellesheures.h"
+#include "model/parameters/interfacesparametres.h"
 #include "model/people/interfacesphotos.h"
 #include "model/people/interfacesresponsables.h"
 #include "model/people/servicesauthentifiant.h"
@@ -64,23 +67,23 @@ namespace lignesserviceslocauxzv {
 constexpr TGUID GuidLigne(std::string_view ATexte) { return Guid(ATexte); }
 
 constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
-    {1, "IServiceArchivage", {}},
+    {1, "IServiceArchivage", IServiceArchivage::IID},
     {2, "IServiceSauvegarde", IServiceSauvegarde::IID},
-    {3, "IServiceParametresStatutProfesseur", {}},
-    {4, "IServiceParametresConfiguration", {}},
-    {5, "IServiceParametresTemps", {}},
-    {6, "IServiceParametresIndispoParDefaut", {}},
-    {7, "IServiceParametresPropriete", {}},
-    {8, "IServiceParametresNotation", {}},
+    {3, "IServiceParametresStatutProfesseur", IServiceParametresStatutProfesseur::IID},
+    {4, "IServiceParametresConfiguration", IServiceParametresConfiguration::IID},
+    {5, "IServiceParametresTemps", IServiceParametresTemps::IID},
+    {6, "IServiceParametresIndispoParDefaut", IServiceParametresIndispoParDefaut::IID},
+    {7, "IServiceParametresPropriete", IServiceParametresPropriete::IID},
+    {8, "IServiceParametresNotation", IServiceParametresNotation::IID},
     {9, "IServiceLettreEnvoyee", IServiceLettreEnvoyee::IID},
     {10, "IServiceLettreType", IServiceLettreType::IID},
     {11, "IServiceMailType", GuidLigne("{B39AD632-1A0F-48D9-BC6D-C7F1D9CF3F73}")},
-    {12, "IServiceRapportDImport", {}},
+    {12, "IServiceRapportDImport", IServiceRapportDImport::IID},
     {13, "IServiceSMSEnvoye", IServiceSMSEnvoye::IID},
     {14, "IServiceSMSType", IServiceSMSType::IID},
     {15, "IServiceEntete", GuidLigne("{2B3E4AD7-6716-4BB4-910B-E07320A3D785}")},
     {16, "IServiceSignature", IServiceSignature::IID},
-    {17, "IServiceSourceImportAuto", {}},
+    {17, "IServiceSourceImportAuto", IServiceSourceImportAuto::IID},
     {18, "IServiceAbsenceEleve", IServiceAbsenceEleve::IID},
     {19, "IServiceActiviteEntreprise", IServiceActiviteEntreprise::IID},
     {20, "IServiceAdministreUtilisateur", IServiceAdministreUtilisateur::IID},
@@ -111,18 +114,18 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {45, "IServiceEleveHistorique", IServiceEleveHistorique::IID},
     {46, "IServiceEntreprise", IServiceEntreprise::IID},
     {47, "IServiceEtablissement", IServiceEtablissement::IID},
-    {48, "IServiceExportICAL", GuidLigne("{D192EEDB-2C94-4860-9F46-CC857E828403}")},
-    {49, "IServiceExportTirosco", GuidLigne("{C288403C-04C1-49C8-A963-0392D409E6FC}")},
-    {50, "IServiceExportSQL", GuidLigne("{9CE22F21-C392-48E1-ACE9-6334B077BCEF}")},
-    {51, "IServiceExportTexte", GuidLigne("{1E3738AC-6AA3-4B22-A99B-C93F9666DB55}")},
+    {48, "IServiceExportICAL", IServiceExportICAL::IID},
+    {49, "IServiceExportTirosco", IServiceExportTirosco::IID},
+    {50, "IServiceExportSQL", IServiceExportSQL::IID},
+    {51, "IServiceExportTexte", IServiceExportTexte::IID},
     {52, "IServiceFamille", IServiceFamille::IID},
     {53, "IServiceFonctionDansEntreprise", IServiceFonctionDansEntreprise::IID},
     {54, "IServiceFormatImpression", IServiceFormatImpression::IID},
     {55, "IServiceGenreEtablissement", IServiceGenreEtablissement::IID},
     {56, "IServiceGenreNotation", IServiceGenreNotation::IID},
     {57, "IServiceGroupe", IServiceGroupe::IID},
-    {58, "IServiceImportSQL", GuidLigne("{162AAFCD-46D6-475D-A353-4176F6A99B11}")},
-    {59, "IServiceImportTexte", GuidLigne("{FB07E402-E758-4580-A732-F03A05388BB3}")},
+    {58, "IServiceImportSQL", IServiceImportSQL::IID},
+    {59, "IServiceImportTexte", IServiceImportTexte::IID},
     {60, "IServiceIncompatibiliteMatieres", IServiceIncompatibiliteMatieres::IID},
     {61, "IServiceJourFerie", IServiceJourFerie::IID},
     {62, "IServiceLibelleHeure", IServiceLibelleHeure::IID},
@@ -185,7 +188,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {119, "IServiceTD", IServiceTD::IID},
     {120, "IServiceTypologieCours", IServiceTypologieCours::IID},
     {121, "IServiceURL", IServiceURL::IID},
-    {122, "IServiceFichierParametreUtilisateur", {}},
+    {122, "IServiceFichierParametreUtilisateur", IServiceFichierParametreUtilisateur::IID},
 }};
 
 static_assert([] {

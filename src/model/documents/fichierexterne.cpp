@@ -64,7 +64,8 @@ void TConfigurationFichierExterneZV::Remplir() {
         uint32_t FGenre;
         const char* FSousRepertoire;
     } genres[] = {{g::DocJoint, "DocJoint"},   {g::LettreType, "LettreType"}, {g::LettreExp, "LettreExp"},
-                  {g::FormatImp, "FormatImp"}, {g::SansSousRepertoire, ""},   {g::DocStage, "DocStage"},
+                  {g::FormatImp, "FormatImp"}, {g::SansSousRepertoire, ""},   {g::RapportImport, "RapportImport"},
+                  {g::DocStage, "DocStage"},
                   {g::Photo, "PHOTO"}};
     for (const auto& genre : genres)
         Recenser({genre.FGenre, FRepertoireBase, QString::fromLatin1(genre.FSousRepertoire), {}});

@@ -37,6 +37,7 @@ constexpr uint32_t LettreType = 2;
 constexpr uint32_t LettreExp = 3;
 constexpr uint32_t FormatImp = 4;
 constexpr uint32_t SansSousRepertoire = 5;
+constexpr uint32_t RapportImport = 8;
 constexpr uint32_t DocStage = 9;
 constexpr uint32_t Photo = 10;
 constexpr uint32_t Originaux = 11;

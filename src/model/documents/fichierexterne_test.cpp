@@ -32,13 +32,14 @@ TEST(FichierExterne, ChaqueGenreASonDossier) {
         QString FDossier;
     } cas[] = {{g::DocJoint, racine + "/DocJoint"},   {g::LettreType, racine + "/LettreType"},
                {g::LettreExp, racine + "/LettreExp"}, {g::FormatImp, racine + "/FormatImp"},
-               {g::SansSousRepertoire, racine},       {g::DocStage, racine + "/DocStage"},
+               {g::SansSousRepertoire, racine},       {g::RapportImport, racine + "/RapportImport"},
+               {g::DocStage, racine + "/DocStage"},
                {g::Photo, racine + "/PHOTO"}};
     for (const auto& c : cas)
         EXPECT_EQ(QDir::cleanPath(base.Xi().RepertoireDuGenre(c.FGenre)), c.FDossier) << c.FGenre;
     EXPECT_EQ(base.Xi().SousRepertoireDuGenre(g::Originaux), QStringLiteral("Originaux"));
     EXPECT_EQ(QDir::cleanPath(base.Xi().RepertoireTransaction()), racine + "/_SysTransaction");
-    for (uint32_t inconnu : {0u, 6u, 7u, 8u, 12u}) {
+    for (uint32_t inconnu : {0u, 6u, 7u, 12u}) {
         EXPECT_TRUE(base.Xi().RepertoireDuGenre(inconnu).isEmpty()) << inconnu;
         EXPECT_TRUE(base.Xi().CheminCompletDuGenre(inconnu, QStringLiteral("a.txt")).isEmpty()) << inconnu;
     }
