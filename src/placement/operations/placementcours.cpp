@@ -4,6 +4,7 @@
 #include "foundation/errors/resultat.h"
 #include "model/base/basexizv.h"
 #include "model/courses/cours.h"
+#include "model/resources/ressources.h"
 #include "model/courses/relationscours.h"
 #include "model/parameters/parametrestemps.h"
 #include "placement/contextes/sessionmoteur.h"
@@ -14,7 +15,9 @@
 #include "preferences/user/parametresutilisateur.h"
 #include "queries/courses/relationparentecours.h"
 #include "queries/courses/requetescours.h"
+#include "queries/links/cacheliens.h"
 #include "queries/links/ressourcesconcernees.h"
+#include "queries/resources/requetesressources.h"
 
 #include <algorithm>
 #include <limits>
@@ -367,6 +370,75 @@ int32_t CalculerNonUrgence(TBaseXiZV& ABase, uint32_t ACours, const TypeDomaine&
     if (cours.NombreSemaines < 52)
         valeur += 10 * (52 - int64_t(cours.NombreSemaines));
     return SaturePose(valeur);
+}
+
+// ---- Impact of a change
+
+namespace {
+
+// The resource, its promotion (for a TD or option group) or its TD and option groups (for a
+// promotion), and those the link cache links to it over the year.
+TCardinalDynArray RessourcesLieesA(TBaseXiZV& ABase, uint32_t ARessource) {
+    TCardinalDynArray liees{ARessource};
+    auto ajouter = [&liees](uint32_t ARessourceLiee) {
+        if (ARessourceLiee != 0 && std::find(liees.begin(), liees.end(), ARessourceLiee) == liees.end())
+            liees.push_back(ARessourceLiee);
+    };
+    ajouter(ABase.RequetesRessources->ClasseMere(ARessource));
+    if (ABase.RequetesClasses)
+        for (uint32_t r : ABase.RequetesClasses->TDEtOptionsDeLaClasse(ARessource))
+            ajouter(r);
+    if (TCacheLiens* cache = CacheLiensDeBase(&ABase))
+        for (uint32_t r : cache->ListeRessourcesLieesDeRessourceNumero(ARessource, false, false))
+            ajouter(r);
+    return liees;
+}
+
+} // namespace
+
+void RessourcesModifieesParCours(TBaseXiZV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                 TypeMappingRessourcesDomaines& AMapping) {
+    for (uint32_t numero : ABase.XiRelationCours->RelationsDeCours(ACours)) {
+        const TypeRelationCours* relation = ABase.XiRelationCours->Donnees(numero);
+        if (!relation || relation->DomaineRelation.EstDisjoint(ADomaine) ||
+            ABase.XiRessource->GenreDeRessource(relation->NumeroRessource) == TypeGenreRessource::Groupe)
+            continue;
+        const TypeDomaine semaines = relation->DomaineRelation * ADomaine;
+        for (uint32_t r : RessourcesLieesA(ABase, relation->NumeroRessource))
+            AMapping[r].AjouterDomaine(semaines);
+    }
+}
+
+void CoursLiesAuxRessourcesModifiees(TBaseXiZV& ABase, const TypeMappingRessourcesDomaines& AMapping,
+                                     const TypeDomaine& ADomaine, bool AAvecNonPlaces, TypeEnsembleCardinal& ACours) {
+    const int32_t aucunePlace = GrilleDeBase(ABase).NbPlaces;
+    for (const auto& [ressource, semaines] : AMapping) {
+        const TypeDomaine domaine = semaines * ADomaine;
+        for (uint32_t numero : ABase.XiRelationCours->RelationsDeRessourceSurDomaine(ressource, domaine)) {
+            const TypeRelationCours* relation = ABase.XiRelationCours->Donnees(numero);
+            const TypeCours* cours = relation ? ABase.XiCours->Donnees(relation->NumeroCours) : nullptr;
+            if (!cours || relation->DomaineRelation.EstDisjoint(domaine) ||
+                cours->ParenteCours == TypeParenteCours::CoursPere || (!AAvecNonPlaces && cours->Place == aucunePlace))
+                continue;
+            ACours.Add(relation->NumeroCours);
+        }
+    }
+}
+
+void CoursEnConcurrence(TBaseXiZV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TypeEnsembleCardinal& ACoursOut) {
+    for (uint32_t numero : ABase.XiRelationCours->RelationsDeCours(ACours)) {
+        const TypeRelationCours* relation = ABase.XiRelationCours->Donnees(numero);
+        if (!relation || ABase.XiRessource->GenreDeRessource(relation->NumeroRessource) == TypeGenreRessource::Groupe)
+            continue;
+        for (uint32_t r : RessourcesLieesA(ABase, relation->NumeroRessource))
+            for (uint32_t autre : ABase.XiRelationCours->RelationsDeRessourceSurDomaine(r, ADomaine)) {
+                const TypeRelationCours* rel = ABase.XiRelationCours->Donnees(autre);
+                if (!rel || rel->NumeroCours == ACours || rel->DomaineRelation.EstDisjoint(ADomaine) ||
+                    ABase.XiCours->EstCoursPere(rel->NumeroCours))
+                    continue;
+                ACoursOut.Add(rel->NumeroCours);
+            }
+    }
 }
 
 // ---- Posing

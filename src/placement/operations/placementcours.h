@@ -20,6 +20,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 namespace zv {
@@ -118,6 +119,22 @@ void DomaineTraitementCours(TBaseXiZV& ABase, uint32_t ACours, const TypeDomaine
 int32_t CalculerNonUrgence(TBaseXiZV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
                            const TypePonderationsCalculateur& APonderations, bool AProtegerFils,
                            bool APlacementSurJourFerie);
+
+// ---- Impact of a change
+
+// Resource -> weeks.
+using TypeMappingRessourcesDomaines = std::map<uint32_t, TypeDomaine>;
+// Every resource linked to a resource of the course (groups aside) whose relation meets ADomaine,
+// itself included, mapped to the union of those relations' weeks within ADomaine.
+void RessourcesModifieesParCours(TBaseXiZV& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                 TypeMappingRessourcesDomaines& AMapping);
+// The courses (parents aside) of the mapped resources' relations meeting their weeks within
+// ADomaine; only placed ones unless AAvecNonPlaces.
+void CoursLiesAuxRessourcesModifiees(TBaseXiZV& ABase, const TypeMappingRessourcesDomaines& AMapping,
+                                     const TypeDomaine& ADomaine, bool AAvecNonPlaces, TypeEnsembleCardinal& ACours);
+// The other courses (parents aside) using over ADomaine a resource linked to one of the course's
+// resources (groups aside).
+void CoursEnConcurrence(TBaseXiZV& ABase, uint32_t ACours, const TypeDomaine& ADomaine, TypeEnsembleCardinal& ACoursOut);
 
 // ---- Posing
 

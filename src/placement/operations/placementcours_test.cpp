@@ -270,6 +270,32 @@ TEST_F(PlacementCoursEssai, NonUrgence) {
               0);
 }
 
+TEST_F(PlacementCoursEssai, CoursTouchesParUnChangement) {
+    const uint32_t cours = base.Cours(-1, Semaines(1, 4), {base.T1, base.Prof});
+    const uint32_t promotion = base.Cours(2, Semaines(2, 3), {base.Promotion});
+    const uint32_t autreTD = base.Cours(2, Semaines(1, 4), {base.T2});
+    const uint32_t langue = base.Cours(-1, Semaines(1, 4), {base.L1});
+    const uint32_t plusTard = base.Cours(8, Semaines(5, 6), {base.Prof});
+    TypeMappingRessourcesDomaines mapping;
+    RessourcesModifieesParCours(b, cours, Semaines(2, 9), mapping);
+    EXPECT_EQ(test::TexteDomaine(mapping[base.T1]), "2-4");
+    EXPECT_EQ(test::TexteDomaine(mapping[base.Prof]), "2-4");
+    EXPECT_EQ(test::TexteDomaine(mapping[base.Promotion]), "2-4"); // the student links them
+    EXPECT_EQ(mapping.count(base.T2), 0u);
+
+    TypeEnsembleCardinal places, tous;
+    CoursLiesAuxRessourcesModifiees(b, mapping, TypeDomaine::Complet(), false, places);
+    CoursLiesAuxRessourcesModifiees(b, mapping, TypeDomaine::Complet(), true, tous);
+    EXPECT_TRUE(places.Contains(promotion));
+    EXPECT_FALSE(places.Contains(cours) || places.Contains(langue) || places.Contains(plusTard) || places.Contains(autreTD));
+    EXPECT_TRUE(tous.Contains(cours) && tous.Contains(langue));
+
+    TypeEnsembleCardinal concurrents;
+    CoursEnConcurrence(b, cours, TypeDomaine::Complet(), concurrents);
+    EXPECT_TRUE(concurrents.Contains(promotion) && concurrents.Contains(langue) && concurrents.Contains(plusTard));
+    EXPECT_FALSE(concurrents.Contains(cours) || concurrents.Contains(autreTD));
+}
+
 struct TraceEssai {
     static inline QStringList Lignes;
     static void Capter(QtMsgType, const QMessageLogContext& AContexte, const QString& ATexte) {
