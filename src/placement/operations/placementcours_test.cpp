@@ -270,6 +270,38 @@ TEST_F(PlacementCoursEssai, NonUrgence) {
               0);
 }
 
+TEST_F(PlacementCoursEssai, EvaluationAvecTableDesPlaces) {
+    const int32_t horaires = b.ParametresTemps->GetPlacesParJour();
+    // The teacher is busy at the first two slots of every day in weeks 1-4.
+    for (int32_t jour = 0; jour < aucunePlace / horaires; ++jour)
+        base.Cours(jour * horaires, Semaines(1, 4), {base.Prof}, 1);
+    const uint32_t cours = base.Cours(-1, Semaines(1, 4), {base.Prof});
+    TypeEvaluationCours resultat;
+    TDiagnostics diagnostics(b, aucunePlace);
+    TValPlaces table(aucunePlace);
+    EvaluerCoursSansDomaineForce(b, cours, Semaines(1, 4), resultat, TParametresUtilisateurCalculateur::PonderationsParDefaut(),
+                                 {}, false, false, true, true, &diagnostics, &table);
+    EXPECT_EQ(resultat.NumeroCours, cours);
+    EXPECT_TRUE(resultat.MeilleurePlacePossible);
+    EXPECT_TRUE(resultat.PlacePossibleToutesSemaines);
+    EXPECT_TRUE(resultat.CoursAReplacer);
+    EXPECT_EQ(resultat.MeilleurePlace % horaires, 1); // the first free start of a day
+    EXPECT_EQ(test::TexteDomaine(resultat.MeilleurDomaine), "1-4");
+    // The first slot meets the busy one; the last slot of a day cannot start a two-slot course.
+    EXPECT_EQ(diagnostics.DiagnosticsCumulRessourcesParDomaine(0, Semaines(1, 4)), TypeDiagnostics{TypeDiagnostic::DOccupe});
+    EXPECT_EQ(test::TexteDomaine(table.DomaineImpossible(0)), "1-4");
+    EXPECT_FALSE(table.Place(0).PlacePossible);
+    EXPECT_TRUE(table.Place(1).PlacePossible);
+    EXPECT_EQ(diagnostics.DiagnosticsCoursParDomaine(horaires - 1, Semaines(1, 4)),
+              TypeDiagnostics{TypeDiagnostic::DHorsGrille});
+    EXPECT_EQ(test::TexteDomaine(resultat.GetMeilleurDomaine(1, horaires)), "1-4");
+    // Nothing evaluated: no place.
+    EvaluerCoursSansDomaineForce(b, cours, Semaines(9, 9), resultat, TParametresUtilisateurCalculateur::PonderationsParDefaut(),
+                                 {}, false, false, false, true, nullptr, nullptr);
+    EXPECT_EQ(resultat.MeilleurePlace, aucunePlace);
+    EXPECT_FALSE(resultat.MeilleurePlacePossible);
+}
+
 TEST_F(PlacementCoursEssai, CoursTouchesParUnChangement) {
     const uint32_t cours = base.Cours(-1, Semaines(1, 4), {base.T1, base.Prof});
     const uint32_t promotion = base.Cours(2, Semaines(2, 3), {base.Promotion});
