@@ -105,8 +105,10 @@ public:
     // The number of weeks a mobile course takes at one place.
     int32_t NbSemainesMobilesRetenues() const;
 
-    // The best cell and its weeks (see the class comment of the file). The per-cell outputs are
-    // optional (none, or an empty grid, when not wanted).
+    // The best cell of the evaluated grid and its weeks, by these keys in order: no forced week,
+    // more weeks, higher value, a place of APlacesPrioritaires (then the course's own cell), nearer
+    // the half-day split, earlier. True when that cell is clean and has a week. The per-cell
+    // outputs are optional (none, or an empty grid, when not wanted).
     bool MeilleurePlaceCours(const TypeDomaine& ADomaine, int32_t ANombreSeances, bool AAvecDomaineResidu,
                              const std::vector<int32_t>& APlacesPrioritaires, TypeCoordGrille& AMeilleureCoord,
                              TypeDomaine& AMeilleurDomaine, TypeDomaineParPlace* ADomaineParCoord = nullptr,

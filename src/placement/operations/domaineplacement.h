@@ -95,7 +95,7 @@ private:
 };
 
 // The lines TracerMultiligne writes: the text cut at each carriage return, a line feed that
-// begins a piece dropped (a piece made of a line feed alone giving an empty line).
+// begins a segment dropped (a segment made of a line feed alone giving an empty line).
 QStringList LignesMultiligne(const QString& ATexte);
 // Writes the text to the engine's trace, one call per line.
 void TracerMultiligne(const QString& ATexte);
