@@ -103,6 +103,10 @@ uint32_t CoursPereDuCoursCourant(TBaseXiZV& ABase) {
     return ABase.XiRelationParenteCours->CoursPere(cours);
 }
 
+void AccederCoursPereCourant(TBaseXiZV& ABase) {
+    (void)AccederAuCoursPere(ABase);
+}
+
 bool PourChaqueCoursFilsDuCoursCourant(TBaseXiZV& ABase, const TypeRappelParcours& ARappel, void* ADonnees,
                                        bool AAvecPere) {
     const uint32_t pere = rpc::CoursCourant(ABase);

@@ -29,6 +29,8 @@ bool AccederAuCoursPere(TBaseXiZV& ABase);
 bool AccederAuPremierCoursFils(TBaseXiZV& ABase);
 // The current course when it is not a child; else its parent, 0 when no record names it.
 uint32_t CoursPereDuCoursCourant(TBaseXiZV& ABase);
+// A child's parent becomes the current course; any other current course stays.
+void AccederCoursPereCourant(TBaseXiZV& ABase);
 
 // The current course first with AAvecPere, then each of its children (a missing one, or one no
 // longer recorded as its child, passed over).

@@ -75,6 +75,9 @@ TEST_F(RelationParenteCoursEssai, ListeEtPere) {
     EXPECT_EQ(Courant(), pere);
     EXPECT_TRUE(AccederAuPremierCoursFils(b));
     EXPECT_EQ(Courant(), fils1);
+    AccederCoursPereCourant(b);
+    EXPECT_EQ(Courant(), pere);
+    RendreCourant(fils1);
     // Its parent record gone, a child has no parent.
     ASSERT_TRUE(b.XiRelationParenteCours->Supprimer(r1));
     EXPECT_EQ(CoursPereDuCoursCourant(b), 0u);
@@ -82,6 +85,8 @@ TEST_F(RelationParenteCoursEssai, ListeEtPere) {
     EXPECT_EQ(Courant(), fils1);
     RendreCourant(simple);
     EXPECT_EQ(CoursPereDuCoursCourant(b), simple);
+    AccederCoursPereCourant(b);
+    EXPECT_EQ(Courant(), simple);
     EXPECT_FALSE(AccederAuCoursPere(b));
     EXPECT_FALSE(AccederAuPremierCoursFils(b));
 }
