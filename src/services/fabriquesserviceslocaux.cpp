@@ -1,7 +1,9 @@
 #include "services/fabriquesserviceslocaux.h"
 
 #include "services/serviceabsenceeleve.h"
+#include "services/serviceannulationcours.h"
 #include "services/serviceappel.h"
+#include "services/servicecalendrier.h"
 #include "services/serviceeleve.h"
 #include "services/servicefamille.h"
 #include "services/servicelettreenvoyee.h"
@@ -20,8 +22,12 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
     RecenserFabriqueServiceLocalZV(16, &FabriqueServiceZV<TServiceSignature>);
     RecenserFabriqueServiceLocalZV(18, &FabriqueServiceZV<TServiceAbsenceEleve>);
+    RecenserFabriqueServiceLocalZV(21, &FabriqueServiceZV<TServiceAnnulationCours>);
     RecenserFabriqueServiceLocalZV(22, &FabriqueServiceZV<TServiceAppel>);
     RecenserFabriqueServiceLocalZV(23, &FabriqueServiceZV<TServiceAppreciation>);
+    RecenserFabriqueServiceLocalZV(28, &FabriqueServiceZV<TServiceCalendrier>);
+    RecenserFabriqueServiceLocalZV(29, &FabriqueServiceZV<TServiceCalendrierNotation>);
+    RecenserFabriqueServiceLocalZV(30, &FabriqueServiceZV<TServiceCalendrierNotationHistorique>);
     RecenserFabriqueServiceLocalZV(44, &FabriqueServiceZV<TServiceEleve>);
     RecenserFabriqueServiceLocalZV(52, &FabriqueServiceZV<TServiceFamille>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);
