@@ -3,6 +3,7 @@
 #include "services/serviceabsenceeleve.h"
 #include "services/serviceannulationcours.h"
 #include "services/serviceappel.h"
+#include "services/serviceauthentifiant.h"
 #include "services/servicecalendrier.h"
 #include "services/serviceeleve.h"
 #include "services/servicefamille.h"
@@ -25,6 +26,8 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(21, &FabriqueServiceZV<TServiceAnnulationCours>);
     RecenserFabriqueServiceLocalZV(22, &FabriqueServiceZV<TServiceAppel>);
     RecenserFabriqueServiceLocalZV(23, &FabriqueServiceZV<TServiceAppreciation>);
+    RecenserFabriqueServiceLocalZV(25, &FabriqueServiceZV<TServiceAuthentifiant>);
+    RecenserFabriqueServiceLocalZV(26, &FabriqueServiceZV<TServiceAutorisationProfesseur>);
     RecenserFabriqueServiceLocalZV(28, &FabriqueServiceZV<TServiceCalendrier>);
     RecenserFabriqueServiceLocalZV(29, &FabriqueServiceZV<TServiceCalendrierNotation>);
     RecenserFabriqueServiceLocalZV(30, &FabriqueServiceZV<TServiceCalendrierNotationHistorique>);

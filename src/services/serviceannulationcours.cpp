@@ -12,7 +12,6 @@
 
 namespace zv {
 
-using namespace outilsservices;
 
 void TServiceAnnulationCours::ModifierMotif(uint32_t ANumeroAnnulationCours, uint32_t ANumeroMotif) {
     const TOperationServiceBaseZV operation = DebuterOperation();
@@ -42,7 +41,7 @@ void TServiceAnnulationCours::SupprimerLienCours(uint32_t ANumeroAnnulationCours
 Ref<IResultat> TServiceAnnulationCours::ModifierMotifTableau(std::span<const uint32_t> ATableauAnnulations, uint32_t ANumeroMotif,
                                                              TypeOptionOperationTableau AOption) {
     const TOperationServiceBaseZV operation = DebuterOperation();
-    ExecuterTableau(Tableau(ATableauAnnulations), AOption, TypeOperationTableau::Modification, *FBaseXiZV->XiAnnulationCours,
+    ExecuterTableau(outilsservices::Tableau(ATableauAnnulations), AOption, TypeOperationTableau::Modification, *FBaseXiZV->XiAnnulationCours,
                     [&](uint32_t N) { ModifierMotif(N, ANumeroMotif); });
     return {};
 }
@@ -59,10 +58,10 @@ void TServiceAnnulationCours::Supprimer(uint32_t ANumeroAnnulationCours, const T
     const TypeCopieUtilisateur auteur = b.XiCopieUtilisateur->ArticleExistant(annulation.Modifiant.Numero);
     const TypeCopieUtilisateur courant = b.XiCopieUtilisateur->ArticleExistant(b.XiCopieUtilisateur->NumeroCopieUtilisateurCourant());
     if (!EnPorteeInterne() && !UtilisateurCourantAdministrateurServeur() && auteur.NoCopieGroupe != courant.NoCopieGroupe)
-        Refuser<TResultatBaseDroitsInsuffisants>();
+        outilsservices::Refuser<TResultatBaseDroitsInsuffisants>();
     const TypeDomaine retirees = (ADomaine - b.ParametresTemps->GetDomaineVerrouillage()) * annulation.DomaineAnnulation;
     if (retirees.EstVide())
-        Refuser<TResultatBaseSuppressionElementImpossible>();
+        outilsservices::Refuser<TResultatBaseSuppressionElementImpossible>();
     const TCardinalDynArray lignes = relations.RelationsDeAnnulation(ANumeroAnnulationCours);
     if (retirees == annulation.DomaineAnnulation) {
         for (const uint32_t r : lignes)
@@ -84,14 +83,14 @@ void TServiceAnnulationCours::Supprimer(uint32_t ANumeroAnnulationCours, const T
 Ref<IResultat> TServiceAnnulationCours::SupprimerTableau(std::span<const uint32_t> ATableauAnnulations, const TypeDomaine& ADomaine,
                                                          TypeOptionOperationTableau AOption) {
     const TOperationServiceBaseZV operation = DebuterOperation();
-    return ExecuterTableau(Tableau(ATableauAnnulations), AOption, TypeOperationTableau::Suppression, *FBaseXiZV->XiAnnulationCours,
+    return ExecuterTableau(outilsservices::Tableau(ATableauAnnulations), AOption, TypeOperationTableau::Suppression, *FBaseXiZV->XiAnnulationCours,
                            [&](uint32_t N) { Supprimer(N, ADomaine); });
 }
 
 void TServiceAnnulationCours::RecenserProxies() {
     TBaseXiZV& b = *FBaseXiZV;
     const Ref<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceAnnulationCours>();
-    DeclarerNumeros(info.get(), [&](const QString&, const QString& P) -> TXiClientServeur_* {
+    outilsservices::DeclarerNumeros(info.get(), [&](const QString&, const QString& P) -> TXiClientServeur_* {
         if (P == u"ANumeroAnnulationCours" || P == u"ATableauAnnulations")
             return b.XiAnnulationCours;
         return P == u"ANumeroMotif" ? b.XiMotifAnnulation : nullptr;

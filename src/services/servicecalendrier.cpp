@@ -65,8 +65,6 @@ QString NomDeCopie(const QString& ASource, FExiste AExiste) {
 
 } // namespace servicecalendrier
 
-using namespace servicecalendrier;
-using namespace outilsservices;
 
 // ---- Calendars of weeks
 
@@ -76,7 +74,7 @@ void TServiceCalendrier::CreerCalendrier(const QString& ALibelle, uint32_t ANume
     VerifierDroit(DroitCreerCalendriers());
     VerifierContexte(!ALibelle.isEmpty());
     if (AEstParDefaut && calendriers.NbArticles() > 0 && calendriers.CalendrierParDefaut() != 0)
-        Refuser<TResultatBaseModificationElementImpossible>();
+        outilsservices::Refuser<TResultatBaseModificationElementImpossible>();
     const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(calendriers);
     TypeCalendrier calendrier;
     if (ANumeroModele != 0)
@@ -127,11 +125,11 @@ Ref<IResultat> TServiceCalendrier::DupliquerTableau(std::span<const uint32_t> AT
         for (const uint32_t source : ATableauCalendrier) {
             const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(calendriers);
             const QString libelle = calendriers.ArticleExistant(source).Libelle;
-            const QString nom = NomDeCopie(libelle, [&](const QString& N) { return calendriers.CalendrierDeLibelle(N) != 0; });
+            const QString nom = servicecalendrier::NomDeCopie(libelle, [&](const QString& N) { return calendriers.CalendrierDeLibelle(N) != 0; });
             uint32_t copie = 0;
             CreerCalendrier(nom, 0, false, copie);
             const TCardinalDynArray parDefaut = tablePeriodes.PeriodesDeCalendrier(copie);
-            periodes->SupprimerTableau(Etendue(parDefaut), Continuer);
+            periodes->SupprimerTableau(outilsservices::Etendue(parDefaut), servicecalendrier::Continuer);
             TCardinalDynArray aCopier = tablePeriodes.PeriodesDeCalendrier(source);
             std::sort(aCopier.begin(), aCopier.end());
             for (const uint32_t p : aCopier) {
@@ -212,7 +210,7 @@ Ref<IResultat> TServiceCalendrier::ModifierProprietaire(uint32_t ANumeroCalendri
 Ref<IResultat> TServiceCalendrier::ModifierProprietaireTableau(std::span<const uint32_t> ATableauCalendriers,
                                                                uint32_t ANumeroProprietaire, TypeOptionOperationTableau AOption) {
     const TOperationServiceBaseZV operation = DebuterOperation();
-    return ExecuterTableau(Tableau(ATableauCalendriers), AOption, TypeOperationTableau::Modification, *FBaseXiZV->XiCalendrier,
+    return ExecuterTableau(outilsservices::Tableau(ATableauCalendriers), AOption, TypeOperationTableau::Modification, *FBaseXiZV->XiCalendrier,
                            [&](uint32_t N) { ModifierProprietaire(N, ANumeroProprietaire); });
 }
 
@@ -225,13 +223,13 @@ void TServiceCalendrier::SupprimerUnCalendrier(uint32_t ANumeroCalendrier) {
     const TXiRessource& ressources = *FBaseXiZV->XiRessource;
     for (const uint32_t r : TypeParcoursNumerosXi(&ressources)) {
         const TypeRessource& ressource = ressources.ArticleExistant(r);
-        if ((ressource.Genre == G::Classe || ressource.Genre == G::TD || ressource.Genre == G::Option) &&
+        if ((ressource.Genre == servicecalendrier::G::Classe || ressource.Genre == servicecalendrier::G::TD || ressource.Genre == servicecalendrier::G::Option) &&
             ressource.NumeroCalendrier == ANumeroCalendrier)
-            Refuser<TResultatBaseElementAffecteAAutreElement>();
+            outilsservices::Refuser<TResultatBaseElementAffecteAAutreElement>();
     }
     VerifierSuppressionAutorisee(calendriers, ANumeroCalendrier);
     const TCardinalDynArray periodes = FBaseXiZV->XiPeriode->PeriodesDeCalendrier(ANumeroCalendrier);
-    FListe->GetService<IServicePeriode>()->SupprimerTableau(Etendue(periodes), Continuer);
+    FListe->GetService<IServicePeriode>()->SupprimerTableau(outilsservices::Etendue(periodes), servicecalendrier::Continuer);
     calendriers.Supprimer(ANumeroCalendrier);
     transaction->Valider();
 }
@@ -245,14 +243,14 @@ void TServiceCalendrier::Supprimer(uint32_t ANumeroCalendrier) {
 Ref<IResultat> TServiceCalendrier::SupprimerTableau(std::span<const uint32_t> ATableauCalendriers, TypeOptionOperationTableau AOption) {
     const TOperationServiceBaseZV operation = DebuterOperation();
     VerifierDroit(DroitSupprimerCalendriers());
-    return ExecuterTableau(Tableau(ATableauCalendriers), AOption, TypeOperationTableau::Suppression, *FBaseXiZV->XiCalendrier,
+    return ExecuterTableau(outilsservices::Tableau(ATableauCalendriers), AOption, TypeOperationTableau::Suppression, *FBaseXiZV->XiCalendrier,
                            [&](uint32_t N) { SupprimerUnCalendrier(N); });
 }
 
 void TServiceCalendrier::RecenserProxies() {
     TBaseXiZV& b = *FBaseXiZV;
     const Ref<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceCalendrier>();
-    DeclarerNumeros(info.get(), [&](const QString&, const QString& P) -> TXiClientServeur_* {
+    outilsservices::DeclarerNumeros(info.get(), [&](const QString&, const QString& P) -> TXiClientServeur_* {
         if (P == u"ANumeroProprietaire")
             return b.XiCopieUtilisateur;
         if (P == u"ANumeroModele" || P == u"ANumeroCree" || P == u"ANumeroCalendrier" || P.startsWith(u"ATableauCalendrier"))
@@ -280,7 +278,7 @@ uint32_t TServiceCalendrierNotation::CreerPeriode(const QString& ALibelle, uint3
     periodes->Creer(ALibelle, ACalendrier, ADebut, AFin, numero);
     if (AAvecCouleur) {
         const uint32_t un[] = {numero};
-        periodes->ModifierCouleur(un, ACouleur, Continuer);
+        periodes->ModifierCouleur(un, ACouleur, servicecalendrier::Continuer);
     }
     return numero;
 }
@@ -344,10 +342,10 @@ Ref<IResultat> TServiceCalendrierNotation::DupliquerTableau(std::span<const uint
         const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(calendriers);
         const QString libelle = calendriers.ArticleExistant(source).Libelle;
         const uint32_t copie =
-            AjouterCalendrier(NomDeCopie(libelle, [&](const QString& N) { return calendriers.CalendrierDeLibelle(N) != 0; }));
+            AjouterCalendrier(servicecalendrier::NomDeCopie(libelle, [&](const QString& N) { return calendriers.CalendrierDeLibelle(N) != 0; }));
         for (const uint32_t p : periodes.PeriodesDeCalendrierNotation(source)) {
             const TypePeriodeNotation periode = periodes.ArticleExistant(p);
-            const QString nom = NomDeCopie(periode.Libelle, [&](const QString& N) { return periodes.PeriodeDeLibelle(N) != 0; });
+            const QString nom = servicecalendrier::NomDeCopie(periode.Libelle, [&](const QString& N) { return periodes.PeriodeDeLibelle(N) != 0; });
             CreerPeriode(nom, copie, periode.DateDebut, periode.DateFin, int32_t(periode.Couleur));
         }
         transaction->Valider();
@@ -373,7 +371,7 @@ Ref<IResultat> TServiceCalendrierNotation::ModifierProprioCalendriers(std::span<
     const TOperationServiceBaseZV operation = DebuterOperation();
     TXiCalendrierNotation& calendriers = *FBaseXiZV->XiCalendrierNotation;
     TXiPeriodeNotation& periodes = *FBaseXiZV->XiPeriodeNotation;
-    return ExecuterTableau(Tableau(ATableauCalendriersNotation), AOption, TypeOperationTableau::Creation, calendriers, [&](uint32_t N) {
+    return ExecuterTableau(outilsservices::Tableau(ATableauCalendriersNotation), AOption, TypeOperationTableau::Creation, calendriers, [&](uint32_t N) {
         VerifierDroit(DroitModifierPeriodes());
         VerifierModificationAutorisee(calendriers, N);
         TCustomXi::VerifierArticleExiste(FBaseXiZV->XiCopieUtilisateur, ANumeroCopieUtilisateur, true);
@@ -394,15 +392,15 @@ Ref<IResultat> TServiceCalendrierNotation::Supprimer(std::span<const uint32_t> A
                                                      TypeOptionOperationTableau AOption) {
     const TOperationServiceBaseZV operation = DebuterOperation();
     TXiCalendrierNotation& calendriers = *FBaseXiZV->XiCalendrierNotation;
-    return ExecuterTableau(Tableau(ATableauCalendriersNotation), AOption, TypeOperationTableau::Suppression, calendriers, [&](uint32_t N) {
+    return ExecuterTableau(outilsservices::Tableau(ATableauCalendriersNotation), AOption, TypeOperationTableau::Suppression, calendriers, [&](uint32_t N) {
         VerifierSuppressionAutorisee(calendriers, N);
         const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(calendriers);
         VerifierDroit(DroitModifierPeriodes());
         if (!FBaseXiZV->XiRelationRessourcePeriodeNotation->RelationsDeCalendrier(N).empty())
-            Refuser<TResultatBaseSuppressionElementImpossible>();
+            outilsservices::Refuser<TResultatBaseSuppressionElementImpossible>();
         const TCardinalDynArray periodes = FBaseXiZV->XiPeriodeNotation->PeriodesDeCalendrierNotation(N);
         if (!periodes.empty())
-            FListe->GetService<IServicePeriodeNotation>()->Supprimer(Etendue(periodes), Annuler);
+            FListe->GetService<IServicePeriodeNotation>()->Supprimer(outilsservices::Etendue(periodes), servicecalendrier::Annuler);
         if (calendriers.Existe(N))
             calendriers.Supprimer(N);
         transaction->Valider();
@@ -412,7 +410,7 @@ Ref<IResultat> TServiceCalendrierNotation::Supprimer(std::span<const uint32_t> A
 void TServiceCalendrierNotation::RecenserProxies() {
     TBaseXiZV& b = *FBaseXiZV;
     const Ref<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceCalendrierNotation>();
-    DeclarerNumeros(info.get(), [&](const QString&, const QString& P) -> TXiClientServeur_* {
+    outilsservices::DeclarerNumeros(info.get(), [&](const QString&, const QString& P) -> TXiClientServeur_* {
         if (P == u"ANumeroCopieUtilisateur")
             return b.XiCopieUtilisateur;
         if (P == u"ANumeroCree" || P == u"ANumeroCalendrierNotation" || P.startsWith(u"ATableauCalendriersNotation"))
@@ -438,14 +436,14 @@ Ref<IResultat> TServiceCalendrierNotationHistorique::Supprimer(std::span<const u
                                                                TypeOptionOperationTableau AOption) {
     const TOperationServiceBaseZV operation = DebuterOperation();
     TXiCalendrierNotationHistorique& calendriers = *FBaseXiZV->XiCalendrierNotationHistorique;
-    return ExecuterTableau(Tableau(ANumerosCalendriersNotationHistoriques), AOption, TypeOperationTableau::Suppression, calendriers,
+    return ExecuterTableau(outilsservices::Tableau(ANumerosCalendriersNotationHistoriques), AOption, TypeOperationTableau::Suppression, calendriers,
                            [&](uint32_t N) {
                                calendriers.ArticleExistant(N);
                                const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(calendriers);
                                const TCardinalDynArray periodes = FBaseXiZV->XiPeriodeNotationHistorique->PeriodesDeCalendrier(N);
                                if (!periodes.empty())
                                    FListe->GetService<IServicePeriodeNotationHistorique>()->Supprimer(
-                                       Etendue(periodes), Annuler);
+                                       outilsservices::Etendue(periodes), servicecalendrier::Annuler);
                                transaction->Valider();
                            });
 }
@@ -453,7 +451,7 @@ Ref<IResultat> TServiceCalendrierNotationHistorique::Supprimer(std::span<const u
 void TServiceCalendrierNotationHistorique::RecenserProxies() {
     TBaseXiZV& b = *FBaseXiZV;
     const Ref<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceCalendrierNotationHistorique>();
-    DeclarerNumeros(info.get(), [&](const QString&, const QString& P) -> TXiClientServeur_* {
+    outilsservices::DeclarerNumeros(info.get(), [&](const QString&, const QString& P) -> TXiClientServeur_* {
         return P == u"ANumeroCree" || P == u"ANumerosCalendriersNotationHistoriques" ? b.XiCalendrierNotationHistorique : nullptr;
     });
     RecenserProxyGenerique(info.get(), CTypesDeClientServiceZV);
