@@ -5,6 +5,7 @@
 #include "services/serviceappel.h"
 #include "services/serviceauthentifiant.h"
 #include "services/servicecalendrier.h"
+#include "services/servicecopiesutilisateurs.h"
 #include "services/serviceeleve.h"
 #include "services/servicefamille.h"
 #include "services/servicelettreenvoyee.h"
@@ -31,6 +32,8 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(28, &FabriqueServiceZV<TServiceCalendrier>);
     RecenserFabriqueServiceLocalZV(29, &FabriqueServiceZV<TServiceCalendrierNotation>);
     RecenserFabriqueServiceLocalZV(30, &FabriqueServiceZV<TServiceCalendrierNotationHistorique>);
+    RecenserFabriqueServiceLocalZV(33, &FabriqueServiceZV<TServiceCopieGroupeUtilisateur>);
+    RecenserFabriqueServiceLocalZV(34, &FabriqueServiceZV<TServiceCopieUtilisateur>);
     RecenserFabriqueServiceLocalZV(44, &FabriqueServiceZV<TServiceEleve>);
     RecenserFabriqueServiceLocalZV(52, &FabriqueServiceZV<TServiceFamille>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);

@@ -1,0 +1,56 @@
+#pragma once
+// The base's own copies of the users and user groups of the users base, which every owner,
+// creator and recipient of the base names. Creating, renaming and deleting a copy and handing
+// over what a user copy owns are reserved to administrators of the data server.
+//
+// A copy still in use is not deleted: a user copy owning data or named as a course's creator or
+// last modifier or in a booking request, a group copy with members or addressed by a booking
+// request. A user copy named only in access protections goes with them and with its staff record.
+// The services of the other records are asked through the base's proxy list when the base has
+// them; otherwise the records are changed directly, in the same transaction.
+
+#include "model/users/interfacescopiesutilisateurs.h"
+#include "services/servicebase.h"
+
+namespace zv {
+
+class TServiceCopieUtilisateur : public TImplemente<TServiceZV, IServiceCopieUtilisateur> {
+    ZV_CLASSE(TServiceCopieUtilisateur, TServiceZV)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceCopieUtilisateur(TListeProxiesServicesInvocables* AProxies, TNetBase* ANetBase, TBaseXiZV* ABaseXiZV)
+        : TImplemente(AProxies, ANetBase, ABaseXiZV) {}
+
+    void Creer(uint32_t AOriginal, const QString& ANom, uint32_t& ANumeroCree) override;
+    void ModifierIdentite(uint32_t ANumeroCopieUtilisateur, const QString& ANom, const QString& APrenom) override;
+    Ref<IResultat> Supprimer(uint32_t ANumeroCopieUtilisateur) override;
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauCopieUtilisateur, TypeOptionOperationTableau AOption) override;
+    // Subjects, resources, courses, students, calendars, curricula, families, course models and
+    // modules, kind after kind; a kind that fails does not stop the others, and when the copy
+    // still owns data afterwards TResultatBaseModificationImpossible is raised.
+    void TransfererLesDonneesProprietairesA(uint32_t ANumeroCopieUtilisateur, uint32_t ANumeroRemplacant) override;
+
+protected:
+    void RecenserProxies() override;
+
+private:
+    void SupprimerCopie(uint32_t ANumeroCopieUtilisateur);
+};
+
+class TServiceCopieGroupeUtilisateur : public TImplemente<TServiceZV, IServiceCopieGroupeUtilisateur> {
+    ZV_CLASSE(TServiceCopieGroupeUtilisateur, TServiceZV)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceCopieGroupeUtilisateur(TListeProxiesServicesInvocables* AProxies, TNetBase* ANetBase, TBaseXiZV* ABaseXiZV)
+        : TImplemente(AProxies, ANetBase, ABaseXiZV) {}
+
+    void Creer(uint32_t AOriginal, const QString& ANom, uint32_t& ANumeroCree) override;
+    void ModifierNom(uint32_t ANumeroCopieGroupeUtilisateur, const QString& ANom) override;
+    Ref<IResultat> Supprimer(uint32_t ANumeroCopieGroupeUtilisateur) override;
+    Ref<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauCopieGroupeUtilisateur, TypeOptionOperationTableau AOption) override;
+
+protected:
+    void RecenserProxies() override;
+};
+
+} // namespace zv

@@ -1,0 +1,135 @@
+// User and group copies: deletion refused while a copy is in use, a copy named only in protections
+// deleted with them and its staff record, the hand-over of owned data kind by kind, and the
+// administrator of the data server required throughout.
+
+#include "services/servicecopiesutilisateurs.h"
+
+#include "foundation/core/testsupport.h"
+#include "model/calendars/calendriers.h"
+#include "model/courses/protectionscours.h"
+#include "model/people/personnel.h"
+#include "model/users/copiesutilisateurs.h"
+#include "services/servicecalendrier.h"
+#include "services/testsupportperiodes.h"
+#include "services/testsupportservices.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace servicecopiesutilisateurs_test {
+namespace {
+
+using test::MessageDe;
+constexpr auto Continuer = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
+
+// A calendar service that refuses every change of owner.
+class TServiceCalendrierRefus : public TServiceCalendrier {
+public:
+    using TServiceCalendrier::TServiceCalendrier;
+    Ref<IResultat> ModifierProprietaireTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) override {
+        throw Exception(QStringLiteral("refusé"));
+    }
+};
+
+class ServiceCopieUtilisateur : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FUtilisateurs.FConnecte->ConnecterSuperUtilisateur();
+        CreerService<TServiceCopieUtilisateur>(&FBase.FProxies, nullptr, &Xi());
+        CreerService<TServiceCopieGroupeUtilisateur>(&FBase.FProxies, nullptr, &Xi());
+        FCopies = FBase.FProxies.GetService<IServiceCopieUtilisateur>();
+        FGroupes = FBase.FProxies.GetService<IServiceCopieGroupeUtilisateur>();
+    }
+    TBaseXiZV& Xi() { return FBase.Xi(); }
+    uint32_t Copie(const QString& ANom, uint32_t AGroupe = 0) {
+        return Xi().XiCopieUtilisateur->Ajouter(TypeCopieUtilisateur{0, 0, ANom, QString(), AGroupe});
+    }
+    uint32_t Calendrier(uint32_t AProprietaire) {
+        TypeCalendrier calendrier;
+        calendrier.Libelle = QStringLiteral("C%1").arg(AProprietaire);
+        calendrier.Proprietaire = AProprietaire;
+        return Xi().XiCalendrier->Ajouter(calendrier);
+    }
+
+    test::TUtilisateursEssai FUtilisateurs;
+    test::TBaseServicesEssai FBase;
+    Ref<IServiceCopieUtilisateur> FCopies;
+    Ref<IServiceCopieGroupeUtilisateur> FGroupes;
+};
+
+TEST_F(ServiceCopieUtilisateur, ACopyInUseStaysAndOneNamedInProtectionsGoesWithThem) {
+    const uint32_t createur = Copie(QStringLiteral("Créateur"));
+    FBase.AjouterCours([&](TypeCours& C) { C.Createur = {TypeGenreModifiant::dmUtilisateur, createur}; });
+    EXPECT_EQ(MessageDe([&] { FCopies->Supprimer(createur); }), TResultatBaseAnnulationElementAffecteAAutreElement().GetMessage());
+    EXPECT_TRUE(Xi().XiCopieUtilisateur->Existe(createur));
+
+    const uint32_t protege = Copie(QStringLiteral("Protégé"));
+    const TypeAdministre administre{TypeGenreAdministre::User, protege};
+    const uint32_t cours = FBase.AjouterCours([](TypeCours&) {});
+    Xi().XiProtectionCours->Ajouter(TypeProtectionCours{0, cours, administre});
+    const uint32_t salle = FBase.AjouterRessource(TypeGenreRessource::Salle, QStringLiteral("B12"));
+    Xi().XiProtectionRessource->Ajouter(TypeProtectionRessource{0, TypeGenreRessource::Salle, salle, administre});
+    TypePersonnel personnel;
+    Xi().XiPersonnel->InitialiserArticle(personnel);
+    personnel.Genre = TypeGenrePersonnel::GP_CopieUtilisateur;
+    personnel.NoTableExterne = protege;
+    Xi().XiPersonnel->Ajouter(personnel);
+
+    EXPECT_FALSE(FCopies->SupprimerTableau(std::vector<uint32_t>{protege}, Continuer));
+    EXPECT_FALSE(Xi().XiCopieUtilisateur->Existe(protege));
+    EXPECT_EQ(Xi().XiProtectionCours->NbArticles(), 0);
+    EXPECT_EQ(Xi().XiProtectionRessource->NbArticles(), 0);
+    EXPECT_EQ(Xi().XiPersonnel->NbArticles(), 0);
+}
+
+TEST_F(ServiceCopieUtilisateur, HandingOverMovesEveryKindAndReportsOneThatFailed) {
+    const uint32_t ancien = Copie(QStringLiteral("Ancien"));
+    const uint32_t nouveau = Copie(QStringLiteral("Nouveau"));
+    const uint32_t calendrier = Calendrier(ancien);
+    const uint32_t cours = FBase.AjouterCours([&](TypeCours& C) { C.Proprietaire = ancien; });
+    FCopies->TransfererLesDonneesProprietairesA(ancien, nouveau);
+    EXPECT_EQ(Xi().XiCalendrier->ArticleExistant(calendrier).Proprietaire, nouveau);
+    EXPECT_EQ(Xi().XiCours->ArticleExistant(cours).Proprietaire, nouveau);
+
+    // Through the calendar service once the base has it; a refusal there does not stop the courses.
+    CreerService<test::TServicePeriodeEssai>(&FBase.FProxies, &Xi());
+    CreerService<TServiceCalendrier>(&FBase.FProxies, nullptr, &Xi());
+    FCopies->TransfererLesDonneesProprietairesA(nouveau, ancien);
+    EXPECT_EQ(Xi().XiCalendrier->ArticleExistant(calendrier).Proprietaire, ancien);
+    CreerService<TServiceCalendrierRefus>(&FBase.FProxies, nullptr, &Xi());
+    EXPECT_EQ(MessageDe([&] { FCopies->TransfererLesDonneesProprietairesA(ancien, nouveau); }), QStringLiteral("Modification impossible"));
+    EXPECT_EQ(Xi().XiCalendrier->ArticleExistant(calendrier).Proprietaire, ancien);
+    EXPECT_EQ(Xi().XiCours->ArticleExistant(cours).Proprietaire, nouveau);
+}
+
+TEST_F(ServiceCopieUtilisateur, OnlyAnAdministratorOfTheDataServerChangesCopies) {
+    const uint32_t groupe = Xi().XiCopieGroupeUtilisateur->Ajouter(TypeCopieGroupeUtilisateur{0, 0, QStringLiteral("Planning")});
+    const uint32_t membre = Copie(QStringLiteral("Membre"), groupe);
+    const uint32_t autre = Copie(QStringLiteral("Autre"));
+    const uint32_t calendrier = Calendrier(membre);
+    FUtilisateurs.Connecter(FUtilisateurs.AjouterGroupe(QStringLiteral("Modif"), TypeGenreAutorisation::GA_Modif, {48, 49, 50}));
+    const QString refus = QStringLiteral("Droits insuffisants");
+    uint32_t cree = 0;
+    EXPECT_EQ(MessageDe([&] { FCopies->Creer(0, QStringLiteral("X"), cree); }), refus);
+    EXPECT_EQ(MessageDe([&] { FCopies->ModifierIdentite(membre, QStringLiteral("X"), QString()); }), refus);
+    EXPECT_EQ(MessageDe([&] { FCopies->Supprimer(autre); }), refus);
+    EXPECT_EQ(MessageDe([&] { FCopies->TransfererLesDonneesProprietairesA(membre, autre); }), refus);
+    EXPECT_EQ(MessageDe([&] { FGroupes->ModifierNom(groupe, QStringLiteral("X")); }), refus);
+    EXPECT_EQ(Xi().XiCalendrier->ArticleExistant(calendrier).Proprietaire, membre);
+    EXPECT_EQ(Xi().XiCopieUtilisateur->ArticleExistant(membre).Nom, QStringLiteral("Membre"));
+    EXPECT_TRUE(Xi().XiCopieUtilisateur->Existe(autre));
+
+    // A group with a member stays; once empty it goes.
+    FUtilisateurs.FConnecte->ConnecterSuperUtilisateur();
+    EXPECT_EQ(MessageDe([&] { FGroupes->Supprimer(groupe); }), TResultatBaseAnnulationElementAffecteAAutreElement().GetMessage());
+    FCopies->ModifierIdentite(membre, QStringLiteral("Membre"), QStringLiteral("Ex"));
+    TypeCopieUtilisateur copie = Xi().XiCopieUtilisateur->ArticleExistant(membre);
+    copie.NoCopieGroupe = 0;
+    Xi().XiCopieUtilisateur->ModifierArticle(membre, copie);
+    FGroupes->Supprimer(groupe);
+    EXPECT_FALSE(Xi().XiCopieGroupeUtilisateur->Existe(groupe));
+}
+
+} // namespace
+} // namespace servicecopiesutilisateurs_test
+} // namespace zv
