@@ -20,7 +20,9 @@
 #include "model/staffing/interfacespersonnel.h"
 #include "model/subjects/interfacesmatieres.h"
 #include "model/subjects/matieres.h"
+#include "model/users/baseutilisateurs.h"
 #include "model/users/copiesutilisateurs.h"
+#include "model/users/gestionbaseutilisateurs.h"
 #include "proxies/proxyserviceinvocable.h"
 #include "queries/administration/requetesadministre.h"
 #include "records/database/listeproxiesservicesinvocables.h"
@@ -257,6 +259,165 @@ void TServiceCopieGroupeUtilisateur::RecenserProxies() {
                    : nullptr;
     });
     RecenserProxyGenerique(info.get(), CTypesDeClientServiceZV);
+}
+
+// ---- Synchronisation with the users base
+
+void TServiceAdministreUtilisateur::SynchroniserGeneral(const TypeVersion& AVersionLue) {
+    SynchroniserCopieGroupeUtilisateur();
+    SynchroniserCopieUtilisateur(AVersionLue);
+    SynchroniserPersonnel(true);
+}
+
+void TServiceAdministreUtilisateur::SynchroniserCopieGroupeUtilisateur() {
+    const TXiGroupeUtilisateurs* groupes = TableGroupesUtilisateursCourante();
+    if (!groupes)
+        return;
+    const TPorteeInterneBaseZV portee(*FBaseXiZV);
+    TXiCopieGroupeUtilisateur& copies = *FBaseXiZV->XiCopieGroupeUtilisateur;
+    QSet<uint32_t> marquees;
+    for (const uint32_t g : TypeParcoursNumerosXi(groupes)) {
+        const TypeGroupeUtilisateurs& groupe = groupes->ArticleExistant(g);
+        uint32_t copie = copies.NumeroCopieDeGroupe(g);
+        if (copie != 0) {
+            TypeCopieGroupeUtilisateur article = copies.ArticleExistant(copie);
+            if (article.Nom != groupe.Nom) {
+                article.Nom = groupe.Nom;
+                copies.ModifierArticle(copie, article);
+            }
+        } else if ((copie = copies.CopieGroupeParNom(groupe.Nom)) != 0) {
+            TypeCopieGroupeUtilisateur article = copies.ArticleExistant(copie);
+            if (article.NoOriginal != g) {
+                article.NoOriginal = g;
+                copies.ModifierArticle(copie, article);
+            }
+        } else {
+            TypeCopieGroupeUtilisateur article;
+            copies.InitialiserArticle(article);
+            article.NoOriginal = g;
+            article.Nom = groupe.Nom;
+            copie = copies.Ajouter(article);
+        }
+        marquees.insert(copie);
+    }
+    for (const uint32_t c : TypeParcoursNumerosXi(&copies)) {
+        TypeCopieGroupeUtilisateur article = copies.ArticleExistant(c);
+        if (!marquees.contains(c) && article.NoOriginal != 0 && !groupes->Existe(article.NoOriginal)) {
+            article.NoOriginal = 0;
+            copies.ModifierArticle(c, article);
+        }
+    }
+}
+
+void TServiceAdministreUtilisateur::SynchroniserCopieUtilisateur(const TypeVersion& AVersionLue) {
+    const TXiUtilisateur* utilisateurs = TableUtilisateursCourante();
+    if (!utilisateurs)
+        return;
+    const TPorteeInterneBaseZV portee(*FBaseXiZV);
+    TBaseXiZV& b = *FBaseXiZV;
+    TXiCopieUtilisateur& copies = *b.XiCopieUtilisateur;
+    const TXiCopieGroupeUtilisateur& groupes = *b.XiCopieGroupeUtilisateur;
+    const bool ancienne = AVersionLue < TypeVersion::Create({8});
+    QSet<uint32_t> marquees;
+    for (const uint32_t u : TypeParcoursNumerosXi(utilisateurs)) {
+        const TypeUtilisateur& utilisateur = utilisateurs->ArticleExistant(u);
+        const uint32_t groupe = b.RequetesAdministreUtilisateur->GroupeDeLUtilisateur(u);
+        const uint32_t copieGroupe = groupe != 0 ? groupes.NumeroCopieDeGroupe(groupe) : 0;
+        uint32_t copie = copies.NumeroCopieDeUtilisateur(u);
+        if (copie != 0) {
+            marquees.insert(copie);
+            TypeCopieUtilisateur article = copies.ArticleExistant(copie);
+            if (article.Nom != utilisateur.Nom || article.Prenom != utilisateur.Prenom || article.NoCopieGroupe != copieGroupe) {
+                article.Nom = utilisateur.Nom;
+                article.Prenom = utilisateur.Prenom;
+                article.NoCopieGroupe = copieGroupe;
+                copies.ModifierArticle(copie, article);
+            }
+            continue;
+        }
+        if (utilisateur.Nom.isEmpty())
+            continue;
+        if (ancienne) {
+            const QString login = utilisateur.LoginUtilisateur.FValeurChiffree.empty() ? QString()
+                                                                                      : utilisateur.LoginUtilisateur.GetLoginEnClair();
+            copie = login.isEmpty() ? 0 : copies.CopieParNomPrenom(login, QString());
+        } else {
+            copie = copies.CopieParNomPrenom(utilisateur.Nom, utilisateur.Prenom);
+        }
+        if (copie != 0) {
+            TypeCopieUtilisateur article = copies.ArticleExistant(copie);
+            if (article.Nom != utilisateur.Nom || article.Prenom != utilisateur.Prenom || article.NoOriginal != u ||
+                article.NoCopieGroupe != copieGroupe) {
+                article.Nom = utilisateur.Nom;
+                article.Prenom = utilisateur.Prenom;
+                article.NoOriginal = u;
+                article.NoCopieGroupe = copieGroupe;
+                copies.ModifierArticle(copie, article);
+            }
+        } else {
+            TypeCopieUtilisateur article;
+            copies.InitialiserArticle(article);
+            article.NoOriginal = u;
+            article.Nom = utilisateur.Nom;
+            article.Prenom = utilisateur.Prenom;
+            article.NoCopieGroupe = copieGroupe;
+            copie = copies.Ajouter(article);
+        }
+        marquees.insert(copie);
+    }
+    for (const uint32_t c : TypeParcoursNumerosXi(&copies)) {
+        if (marquees.contains(c))
+            continue;
+        TypeCopieUtilisateur article = copies.ArticleExistant(c);
+        if (article.NoOriginal != 0 && !utilisateurs->Existe(article.NoOriginal)) {
+            article.NoOriginal = 0;
+            copies.ModifierArticle(c, article);
+        }
+        if (article.NoCopieGroupe != 0 && !groupes.Existe(article.NoCopieGroupe)) {
+            article.NoCopieGroupe = 0;
+            copies.ModifierArticle(c, article);
+        }
+    }
+}
+
+void TServiceAdministreUtilisateur::SynchroniserPersonnel(bool AAvecSuppression) {
+    const TXiUtilisateur* utilisateurs = TableUtilisateursCourante();
+    if (!utilisateurs)
+        return;
+    const TPorteeInterneBaseZV portee(*FBaseXiZV);
+    TBaseXiZV& b = *FBaseXiZV;
+    const TXiCopieUtilisateur& copies = *b.XiCopieUtilisateur;
+    TXiPersonnel& personnels = *b.XiPersonnel;
+    // Whether the copy's user is in the users base, is not the reserved one and has a group here.
+    const auto aUnGroupe = [&](const TypeCopieUtilisateur& ACopie) {
+        return utilisateurs->Existe(ACopie.NoOriginal) && ACopie.NoOriginal != utilisateurs->NumeroInvite &&
+               b.RequetesAdministreUtilisateur->GroupeDeLUtilisateur(ACopie.NoOriginal) != 0;
+    };
+    for (const uint32_t c : TypeParcoursNumerosXi(&copies)) {
+        const TypeCopieUtilisateur& copie = copies.ArticleExistant(c);
+        if (copie.Nom.isEmpty() || !aUnGroupe(copie) ||
+            personnels.PersonnelDeTableExterne(TypeGenrePersonnel::GP_CopieUtilisateur, c) != 0)
+            continue;
+        TypePersonnel personnel;
+        personnels.InitialiserArticle(personnel);
+        personnel.Genre = TypeGenrePersonnel::GP_CopieUtilisateur;
+        personnel.EspacePNet = TypeEspacePointNet::EPN_Secretariat;
+        personnel.NoTableExterne = c;
+        personnels.Ajouter(personnel);
+    }
+    if (!AAvecSuppression)
+        return;
+    const Ref<IServicePersonnel> service = servicecopiesutilisateurs::ServiceSiRecense<IServicePersonnel>(FListe);
+    for (const uint32_t p : TypeParcoursNumerosXi(&personnels)) {
+        const TypePersonnel& personnel = personnels.ArticleExistant(p);
+        if (personnel.Genre != TypeGenrePersonnel::GP_CopieUtilisateur || !copies.Existe(personnel.NoTableExterne) ||
+            aUnGroupe(copies.ArticleExistant(personnel.NoTableExterne)))
+            continue;
+        if (service)
+            service->Supprimer(p);
+        else
+            personnels.Supprimer(p);
+    }
 }
 
 } // namespace zv

@@ -9,6 +9,7 @@
 // The services of the other records are asked through the base's proxy list when the base has
 // them; otherwise the records are changed directly, in the same transaction.
 
+#include "foundation/types/version.h"
 #include "model/users/interfacescopiesutilisateurs.h"
 #include "services/servicebase.h"
 
@@ -51,6 +52,32 @@ public:
 
 protected:
     void RecenserProxies() override;
+};
+
+// Brings the copies of the users base's groups and users, and the staff records of the users, in
+// line with the users base of the process. A copy is never deleted: one whose original is gone
+// keeps its records and loses its link (NoOriginal 0). The synchronisations run in the base's
+// internal scope, write the tables directly and stop at the first exception, keeping what they
+// changed. Without a users base they change nothing.
+class TServiceAdministreUtilisateur : public TServiceZV {
+    ZV_CLASSE(TServiceAdministreUtilisateur, TServiceZV)
+public:
+    static constexpr auto Liberation = TypeLiberation::AZero;
+    TServiceAdministreUtilisateur(TListeProxiesServicesInvocables* AProxies, TNetBase* ANetBase, TBaseXiZV* ABaseXiZV)
+        : TServiceZV(AProxies, ANetBase, ABaseXiZV) {}
+
+    // The groups, then the users (AVersionLue: the version of the base as it was read), then the
+    // staff records with deletion.
+    void SynchroniserGeneral(const TypeVersion& AVersionLue);
+    void SynchroniserCopieGroupeUtilisateur();
+    // Below version 8 a copy named after a user's login (and without first name) is that user's.
+    void SynchroniserCopieUtilisateur(const TypeVersion& AVersionLue);
+    // A staff record for each copy of a user with a group for this base; with AAvecSuppression,
+    // the staff record of a copy whose user is gone or has no group any more is deleted.
+    void SynchroniserPersonnel(bool AAvecSuppression);
+
+protected:
+    void RecenserProxies() override {}
 };
 
 } // namespace zv

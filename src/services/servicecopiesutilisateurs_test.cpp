@@ -8,6 +8,7 @@
 #include "model/calendars/calendriers.h"
 #include "model/courses/protectionscours.h"
 #include "model/people/personnel.h"
+#include "model/users/baseutilisateurs.h"
 #include "model/users/copiesutilisateurs.h"
 #include "services/servicecalendrier.h"
 #include "services/testsupportperiodes.h"
@@ -128,6 +129,117 @@ TEST_F(ServiceCopieUtilisateur, OnlyAnAdministratorOfTheDataServerChangesCopies)
     Xi().XiCopieUtilisateur->ModifierArticle(membre, copie);
     FGroupes->Supprimer(groupe);
     EXPECT_FALSE(Xi().XiCopieGroupeUtilisateur->Existe(groupe));
+}
+
+class SynchronisationCopies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FService = CreerService<TServiceAdministreUtilisateur>(&FBase.FProxies, nullptr, &Xi());
+        FPlanning = Groupe(QStringLiteral("Planning"));
+        FScolarite = Groupe(QStringLiteral("Scolarité"));
+        FMartin = Utilisateur(QStringLiteral("Martin"), QStringLiteral("Anne"), QStringLiteral("amartin"), FPlanning);
+        FSansNom = Utilisateur(QString(), QString(), QStringLiteral("anonyme"), FScolarite);
+        FDurand = Utilisateur(QStringLiteral("Durand"), QString(), QStringLiteral("durand"), 0);
+    }
+    TBaseXiZV& Xi() { return FBase.Xi(); }
+    TBaseXiUTI& Uti() { return FUtilisateurs.Xi(); }
+    uint32_t Groupe(const QString& ANom) {
+        TypeGroupeUtilisateurs groupe;
+        Uti().XiGroupeUtilisateurs->InitialiserArticle(groupe);
+        groupe.Nom = ANom;
+        return Uti().XiGroupeUtilisateurs->Ajouter(groupe);
+    }
+    uint32_t Utilisateur(const QString& ANom, const QString& APrenom, const QString& ALogin, uint32_t AGroupe) {
+        TypeUtilisateur utilisateur;
+        Uti().XiUtilisateur->InitialiserArticle(utilisateur);
+        utilisateur.Nom = ANom;
+        utilisateur.Prenom = APrenom;
+        utilisateur.LoginUtilisateur.SetLoginEnClair(ALogin);
+        const uint32_t numero = Uti().XiUtilisateur->Ajouter(utilisateur);
+        if (AGroupe != 0)
+            Uti().XiAffectationUtilisateur->Ajouter(
+                TypeAffectationUtilisateur{0, Uti().XiServeurDonnees->ServeurCourant, AGroupe, numero, true});
+        return numero;
+    }
+    const TypeCopieUtilisateur* CopieDe(uint32_t AUtilisateur) {
+        return Xi().XiCopieUtilisateur->Donnees(Xi().XiCopieUtilisateur->NumeroCopieDeUtilisateur(AUtilisateur));
+    }
+    uint32_t CopieGroupe(uint32_t AGroupe) { return Xi().XiCopieGroupeUtilisateur->NumeroCopieDeGroupe(AGroupe); }
+    uint32_t Personnel(uint32_t ACopie) {
+        return Xi().XiPersonnel->PersonnelDeTableExterne(TypeGenrePersonnel::GP_CopieUtilisateur, ACopie);
+    }
+
+    test::TUtilisateursEssai FUtilisateurs;
+    test::TBaseServicesEssai FBase;
+    Ref<TServiceAdministreUtilisateur> FService;
+    uint32_t FPlanning = 0, FScolarite = 0, FMartin = 0, FSansNom = 0, FDurand = 0;
+};
+
+TEST_F(SynchronisationCopies, CopiesFollowTheUsersBaseAndASecondRunChangesNothing) {
+    const TypeVersion version = TypeVersion::Create({11, 0, 0});
+    FService->SynchroniserGeneral(version);
+    ASSERT_TRUE(CopieDe(FMartin));
+    EXPECT_EQ(CopieDe(FMartin)->Prenom, QStringLiteral("Anne"));
+    EXPECT_EQ(CopieDe(FMartin)->NoCopieGroupe, CopieGroupe(FPlanning));
+    EXPECT_NE(CopieGroupe(FPlanning), 0u);
+    EXPECT_EQ(Xi().XiCopieGroupeUtilisateur->ArticleExistant(CopieGroupe(FScolarite)).Nom, QStringLiteral("Scolarité"));
+    EXPECT_EQ(CopieDe(FSansNom), nullptr); // no name, no copy
+    ASSERT_TRUE(CopieDe(FDurand));
+    EXPECT_EQ(CopieDe(FDurand)->NoCopieGroupe, 0u); // no group: no group copy, no staff record
+    const uint32_t martin = Xi().XiCopieUtilisateur->NumeroCopieDeUtilisateur(FMartin);
+    const uint32_t durand = Xi().XiCopieUtilisateur->NumeroCopieDeUtilisateur(FDurand);
+    EXPECT_NE(Personnel(martin), 0u);
+    EXPECT_EQ(Personnel(durand), 0u);
+    EXPECT_EQ(Xi().XiPersonnel->ArticleExistant(Personnel(martin)).EspacePNet, TypeEspacePointNet::EPN_Secretariat);
+
+    const auto etat = [&] {
+        return std::make_tuple(Xi().XiCopieUtilisateur->NbArticles(), Xi().XiCopieUtilisateur->Generation(),
+                               Xi().XiCopieGroupeUtilisateur->NbArticles(), Xi().XiCopieGroupeUtilisateur->Generation(),
+                               Xi().XiPersonnel->NbArticles(), Xi().XiPersonnel->Generation());
+    };
+    const auto avant = etat();
+    FService->SynchroniserGeneral(version);
+    EXPECT_EQ(etat(), avant);
+
+    // A renamed group keeps its copy; a deleted one leaves its copy unlinked.
+    const uint32_t copiePlanning = CopieGroupe(FPlanning), copieScolarite = CopieGroupe(FScolarite);
+    TypeGroupeUtilisateurs planning = Uti().XiGroupeUtilisateurs->ArticleExistant(FPlanning);
+    planning.Nom = QStringLiteral("Planification");
+    Uti().XiGroupeUtilisateurs->ModifierArticle(FPlanning, planning);
+    for (const uint32_t a : TypeParcoursNumerosXi(Uti().XiAffectationUtilisateur))
+        if (Uti().XiAffectationUtilisateur->ArticleExistant(a).NumeroGroupeUtilisateurs == FScolarite)
+            Uti().XiAffectationUtilisateur->Supprimer(a);
+    Uti().XiGroupeUtilisateurs->Supprimer(FScolarite);
+    FService->SynchroniserCopieGroupeUtilisateur();
+    EXPECT_EQ(CopieGroupe(FPlanning), copiePlanning);
+    EXPECT_EQ(Xi().XiCopieGroupeUtilisateur->ArticleExistant(copiePlanning).Nom, QStringLiteral("Planification"));
+    EXPECT_EQ(Xi().XiCopieGroupeUtilisateur->ArticleExistant(copieScolarite).NoOriginal, 0u);
+
+    // Martin loses his group: his staff record goes.
+    for (const uint32_t a : TypeParcoursNumerosXi(Uti().XiAffectationUtilisateur))
+        if (Uti().XiAffectationUtilisateur->ArticleExistant(a).NumeroUtilisateur == FMartin)
+            Uti().XiAffectationUtilisateur->Supprimer(a);
+    FService->SynchroniserCopieUtilisateur(version);
+    EXPECT_EQ(CopieDe(FMartin)->NoCopieGroupe, 0u);
+    FService->SynchroniserPersonnel(false);
+    EXPECT_NE(Personnel(martin), 0u);
+    FService->SynchroniserPersonnel(true);
+    EXPECT_EQ(Personnel(martin), 0u);
+}
+
+TEST_F(SynchronisationCopies, InAnOldBaseACopyNamedAfterALoginIsThatUsers) {
+    const uint32_t copie = Xi().XiCopieUtilisateur->Ajouter(TypeCopieUtilisateur{0, 0, QStringLiteral("amartin"), QString(), 0});
+    FService->SynchroniserCopieUtilisateur(TypeVersion::Create({7, 0, 0}));
+    const TypeCopieUtilisateur& article = Xi().XiCopieUtilisateur->ArticleExistant(copie);
+    EXPECT_EQ(article.NoOriginal, FMartin);
+    EXPECT_EQ(article.Nom, QStringLiteral("Martin"));
+    EXPECT_EQ(article.Prenom, QStringLiteral("Anne"));
+
+    // From version 8 on, names decide, not logins.
+    const uint32_t autre = Xi().XiCopieUtilisateur->Ajouter(TypeCopieUtilisateur{0, 0, QStringLiteral("durand"), QString(), 0});
+    FService->SynchroniserCopieUtilisateur(TypeVersion::Create({8, 0, 0}));
+    EXPECT_EQ(Xi().XiCopieUtilisateur->ArticleExistant(autre).NoOriginal, 0u);
+    EXPECT_NE(Xi().XiCopieUtilisateur->NumeroCopieDeUtilisateur(FDurand), autre);
 }
 
 } // namespace
