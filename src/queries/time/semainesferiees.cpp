@@ -57,7 +57,7 @@ void SemainesAvecJoursFeries(const TBaseXiZV& ABase, int32_t AJour, const TypeDo
     }
 }
 
-bool ParcourirCoursSurJoursFeries(TBaseXiZV& ABase, const TypeRappelCoursFerie& ARappel, void* ADonnees,
+bool ParcourirCoursSurJoursFeriesSelon(TBaseXiZV& ABase, const TypeRappelCoursFerie& ARappel, void* ADonnees,
                                   const std::function<bool(uint32_t ACours)>& AFiltre, const TypeDomaine& ADomaine) {
     if (!ABase.XiJourFerie)
         return false;

@@ -35,7 +35,7 @@ using TypeRappelCoursFerie = std::function<bool(TBaseXiZV& ABase, void* ADonnees
 // ADomaine, lie on a holiday day with a resource other than a room present that week; each course
 // once. The course table's current record is put back afterwards. The callback's last answer,
 // false when no course was found or the base has no holiday table.
-bool ParcourirCoursSurJoursFeries(TBaseXiZV& ABase, const TypeRappelCoursFerie& ARappel, void* ADonnees,
+bool ParcourirCoursSurJoursFeriesSelon(TBaseXiZV& ABase, const TypeRappelCoursFerie& ARappel, void* ADonnees,
                                   const std::function<bool(uint32_t ACours)>& AFiltre, const TypeDomaine& ADomaine);
 
 } // namespace zv

@@ -83,7 +83,7 @@ TEST_F(SemainesFeriees, EachCourseOnAHolidayIsVisitedOnceAndRoomsAloneDoNotCount
     FBase.Relier(pere, prof, TypeDomaine({3}), 3);
 
     QList<uint32_t> vus;
-    const bool reponse = ParcourirCoursSurJoursFeries(
+    const bool reponse = ParcourirCoursSurJoursFeriesSelon(
         Xi(),
         [&](TBaseXiZV& B, void*) {
             vus << B.XiCours->GestionCourant()->NumeroArticleCourant();
@@ -94,9 +94,9 @@ TEST_F(SemainesFeriees, EachCourseOnAHolidayIsVisitedOnceAndRoomsAloneDoNotCount
     EXPECT_EQ(vus, QList<uint32_t>{avecProf});
     // Filtered out, nothing is visited; a true answer stops the walk.
     vus.clear();
-    ParcourirCoursSurJoursFeries(Xi(), [&](TBaseXiZV&, void*) { return true; }, nullptr,
+    ParcourirCoursSurJoursFeriesSelon(Xi(), [&](TBaseXiZV&, void*) { return true; }, nullptr,
                                  [](uint32_t) { return false; }, TypeDomaine({3}));
-    EXPECT_TRUE(ParcourirCoursSurJoursFeries(Xi(), [&](TBaseXiZV&, void*) { return true; }, nullptr, {}, TypeDomaine({3})));
+    EXPECT_TRUE(ParcourirCoursSurJoursFeriesSelon(Xi(), [&](TBaseXiZV&, void*) { return true; }, nullptr, {}, TypeDomaine({3})));
 }
 
 } // namespace
