@@ -9,6 +9,7 @@
 #include "model/people/personnel.h"
 #include "model/people/responsables.h"
 #include "model/users/autorisationprofesseur.h"
+#include "services/serviceeleve.h"
 #include "services/testsupportservices.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,31 @@ TEST_F(ServiceAuthentifiant, TheDefaultProfileStaysAndTakesTheTeachersOfADeleted
     FProfils->Supprimer(vacataires);
     EXPECT_FALSE(Xi().XiAutorisationProfesseur->Existe(vacataires));
     EXPECT_EQ(Xi().XiRessource->ArticleExistant(prof).NumeroAutorisation, defaut);
+}
+
+TEST_F(ServiceAuthentifiant, TheStudentServiceChangesAccountsThroughIt) {
+    CreerService<TServiceEleve>(&FBase.FProxies, nullptr, &Xi());
+    const Ref<IServiceEleve> eleves = FBase.FProxies.GetService<IServiceEleve>();
+    uint32_t eleve = 0;
+    eleves->Creer(QStringLiteral("Martin"), QStringLiteral("Anne"), TDateTime(), false, eleve);
+    const uint32_t compte = Xi().XiAuthentifiant->AuthentifiantDeIndividu(eleve, TypeGenreAuthentifiant::GAut_Net, GC::GConnex_Eleve);
+    ASSERT_NE(compte, 0u);
+    EXPECT_EQ(Xi().XiAuthentifiant->ArticleExistant(compte).MD5MotDePasse, TypeEmpreinteMD5{});
+
+    Empreinte(compte);
+    TypeAuthentifiant stocke = Xi().XiAuthentifiant->ArticleExistant(compte);
+    stocke.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Utilisateur;
+    Xi().XiAuthentifiant->ModifierArticle(compte, stocke);
+    eleves->ModifierMotDePasse(eleve, MotDePasseChiffreDepuisTexte(QStringLiteral("nouveau-mot-1")), true);
+    stocke = Xi().XiAuthentifiant->ArticleExistant(compte);
+    EXPECT_EQ(TexteDepuisMotDePasseChiffre(stocke.MotDePasse), QStringLiteral("nouveau-mot-1"));
+    EXPECT_EQ(stocke.MD5MotDePasse, TypeEmpreinteMD5{});
+    EXPECT_EQ(stocke.GenreModifMDP, TypeModificationMotDePasse::TMMDP_Initialisation);
+    EXPECT_TRUE(stocke.MasquerMDP);
+    EXPECT_GT(stocke.DateModifMDP.Valeur, 0.0);
+
+    eleves->ModifierIdentifiantConnexion(eleve, Login(QStringLiteral("anne.martin")));
+    EXPECT_EQ(Xi().XiAuthentifiant->ArticleExistant(compte).Login.GetLoginEnClair(), QStringLiteral("anne.martin"));
 }
 
 } // namespace
