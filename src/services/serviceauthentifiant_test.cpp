@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace zv {
 namespace serviceauthentifiant_test {
 namespace {
@@ -69,7 +71,7 @@ protected:
     // A fingerprint as a former change may have left it.
     void Empreinte(uint32_t ACompte) {
         TypeAuthentifiant compte = Xi().XiAuthentifiant->ArticleExistant(ACompte);
-        compte.MD5MotDePasse = Guid("{11111111-2222-3333-4444-555555555555}");
+        std::memset(&compte.MD5MotDePasse, 0xAB, sizeof compte.MD5MotDePasse);
         Xi().XiAuthentifiant->ModifierArticle(ACompte, compte);
     }
     uint32_t Profil(const QString& ALibelle, TypeOrigineCreationAutorisationProfesseur AOrigine) {

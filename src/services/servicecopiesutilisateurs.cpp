@@ -1,6 +1,8 @@
 #include "services/servicecopiesutilisateurs.h"
 
 #include "model/base/basexizv.h"
+#include "model/base/proxiesserviceslocauxzv.h"
+#include "storage/basefile/netbase.h"
 #include "model/calendars/calendriers.h"
 #include "model/calendars/servicescalendriers.h"
 #include "model/courses/cours.h"
@@ -29,6 +31,8 @@
 #include "records/transactions/transactionportee.h"
 #include "services/outilsservices.h"
 #include "services/resultatsbasezv.h"
+
+#include <QtCore/QDebug>
 
 namespace zv {
 
@@ -317,7 +321,8 @@ void TServiceAdministreUtilisateur::SynchroniserCopieUtilisateur(const TypeVersi
     TBaseXiZV& b = *FBaseXiZV;
     TXiCopieUtilisateur& copies = *b.XiCopieUtilisateur;
     const TXiCopieGroupeUtilisateur& groupes = *b.XiCopieGroupeUtilisateur;
-    const bool ancienne = AVersionLue < TypeVersion::Create({8});
+    // A version not known is no old file.
+    const bool ancienne = !AVersionLue.Numeros.empty() && AVersionLue < TypeVersion::Create({8});
     QSet<uint32_t> marquees;
     for (const uint32_t u : TypeParcoursNumerosXi(utilisateurs)) {
         const TypeUtilisateur& utilisateur = utilisateurs->ArticleExistant(u);
@@ -418,6 +423,25 @@ void TServiceAdministreUtilisateur::SynchroniserPersonnel(bool AAvecSuppression)
         else
             personnels.Supprimer(p);
     }
+}
+
+void EtapeSynchronisationUtilisateurs(TProxiesServicesLocauxZV& AProxies, TBaseXiZV& ABase) {
+    TNetBase* base = AProxies.NetBase();
+    if (!base)
+        return;
+    TListeProxiesServicesInvocables* liste = &AProxies;
+    TBaseXiZV* xi = &ABase;
+    // The subscription goes with the base.
+    base->Abonner([liste, xi](TNetBase* ABase, TypeEvenementNetBase AEvenement) {
+        if (AEvenement != TypeEvenementNetBase::evt_FinLectureDonnees)
+            return;
+        try {
+            const Ref<TServiceAdministreUtilisateur> service = CreerService<TServiceAdministreUtilisateur>(liste, ABase, xi);
+            service->SynchroniserGeneral(ABase->VersionFichier());
+        } catch (const Exception& e) {
+            qWarning().noquote() << QStringLiteral("Synchronisation avec la base des utilisateurs :") << e.Message();
+        }
+    });
 }
 
 } // namespace zv

@@ -80,4 +80,11 @@ protected:
     void RecenserProxies() override {}
 };
 
+class TProxiesServicesLocauxZV;
+
+// The step of a base's local services that has the base's copies follow the users base each time
+// the base has been read (or made new), with the version of what was read; a failure is journaled
+// and leaves the base as read.
+void EtapeSynchronisationUtilisateurs(TProxiesServicesLocauxZV& AProxies, TBaseXiZV& ABase);
+
 } // namespace zv

@@ -10,6 +10,8 @@
 #include "model/people/personnel.h"
 #include "model/users/baseutilisateurs.h"
 #include "model/users/copiesutilisateurs.h"
+#include "model/base/testsupportbasezv.h"
+#include "preferences/base/testsupportbase.h"
 #include "services/servicecalendrier.h"
 #include "services/testsupportperiodes.h"
 #include "services/testsupportservices.h"
@@ -240,6 +242,34 @@ TEST_F(SynchronisationCopies, InAnOldBaseACopyNamedAfterALoginIsThatUsers) {
     FService->SynchroniserCopieUtilisateur(TypeVersion::Create({8, 0, 0}));
     EXPECT_EQ(Xi().XiCopieUtilisateur->ArticleExistant(autre).NoOriginal, 0u);
     EXPECT_NE(Xi().XiCopieUtilisateur->NumeroCopieDeUtilisateur(FDurand), autre);
+}
+
+TEST(SynchronisationApresLecture, ABaseReadFromAFileFollowsTheUsersBase) {
+    const test::TVersionProgrammeBase version;
+    test::TUtilisateursEssai utilisateurs;
+    InitialiserServices();
+    TBaseXiUTI& uti = utilisateurs.Xi();
+    const auto ajouter = [&](const QString& ANom) {
+        TypeUtilisateur utilisateur;
+        uti.XiUtilisateur->InitialiserArticle(utilisateur);
+        utilisateur.Nom = ANom;
+        utilisateur.LoginUtilisateur.SetLoginEnClair(ANom.toLower());
+        return uti.XiUtilisateur->Ajouter(utilisateur);
+    };
+    const uint32_t martin = ajouter(QStringLiteral("Martin"));
+    test::TBaseUtilisateurEssai source;
+    EXPECT_NE(source.FBaseXi->XiCopieUtilisateur->NumeroCopieDeUtilisateur(martin), 0u); // a new base too
+    const QString fichier = source.FBase->NomFichier();
+    source.FBase->Creer(fichier);
+    source.FBase->FermerBase();
+
+    const uint32_t durand = ajouter(QStringLiteral("Durand"));
+    test::TBaseUtilisateurEssai relue;
+    relue.FBase->LireBaseDepuisFichiers(fichier);
+    const TXiCopieUtilisateur& copies = *relue.FBaseXi->XiCopieUtilisateur;
+    EXPECT_NE(copies.NumeroCopieDeUtilisateur(martin), 0u);
+    ASSERT_NE(copies.NumeroCopieDeUtilisateur(durand), 0u);
+    EXPECT_EQ(copies.ArticleExistant(copies.NumeroCopieDeUtilisateur(durand)).Nom, QStringLiteral("Durand"));
 }
 
 } // namespace
