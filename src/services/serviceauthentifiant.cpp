@@ -145,7 +145,7 @@ void TServiceAuthentifiant::RecenserProxies() {
     TBaseXiZV& b = *FBaseXiZV;
     const Ref<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceAuthentifiant>();
     outilsservices::DeclarerNumeros(info.get(), [&](const QString&, const QString& P) -> TXiClientServeur_* {
-        return P == u"ANumeroCree" || P.startsWith(u"ANumero") && P.endsWith(u"Authentifiant") || P == u"ATableauAuthentifiant"
+        return P == u"ANumeroCree" || (P.startsWith(u"ANumero") && P.endsWith(u"Authentifiant")) || P == u"ATableauAuthentifiant"
                    ? b.XiAuthentifiant
                    : nullptr;
     });
