@@ -1,7 +1,11 @@
 #include "services/fabriquesserviceslocaux.h"
 
 #include "services/serviceabsenceeleve.h"
+#include "services/serviceannulationcours.h"
 #include "services/serviceappel.h"
+#include "services/serviceauthentifiant.h"
+#include "services/servicecalendrier.h"
+#include "services/servicecopiesutilisateurs.h"
 #include "services/serviceeleve.h"
 #include "services/servicefamille.h"
 #include "services/servicelettreenvoyee.h"
@@ -35,11 +39,19 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(17, &FabriqueServiceZV<TServiceSourceImportAuto>);
     RecenserFabriqueServiceLocalZV(18, &FabriqueServiceZV<TServiceAbsenceEleve>);
     RecenserFabriqueServiceLocalZV(19, &FabriqueServiceZV<TServiceActiviteEntreprise>);
+    RecenserFabriqueServiceLocalZV(21, &FabriqueServiceZV<TServiceAnnulationCours>);
     RecenserFabriqueServiceLocalZV(22, &FabriqueServiceZV<TServiceAppel>);
     RecenserFabriqueServiceLocalZV(23, &FabriqueServiceZV<TServiceAppreciation>);
     RecenserFabriqueServiceLocalZV(24, &FabriqueServiceZV<TServiceAssurance>);
+    RecenserFabriqueServiceLocalZV(25, &FabriqueServiceZV<TServiceAuthentifiant>);
+    RecenserFabriqueServiceLocalZV(26, &FabriqueServiceZV<TServiceAutorisationProfesseur>);
     RecenserFabriqueServiceLocalZV(27, &FabriqueServiceZV<TServiceAvantageEnNature>);
+    RecenserFabriqueServiceLocalZV(28, &FabriqueServiceZV<TServiceCalendrier>);
+    RecenserFabriqueServiceLocalZV(29, &FabriqueServiceZV<TServiceCalendrierNotation>);
+    RecenserFabriqueServiceLocalZV(30, &FabriqueServiceZV<TServiceCalendrierNotationHistorique>);
     RecenserFabriqueServiceLocalZV(31, &FabriqueServiceZV<TServiceCivilite>);
+    RecenserFabriqueServiceLocalZV(33, &FabriqueServiceZV<TServiceCopieGroupeUtilisateur>);
+    RecenserFabriqueServiceLocalZV(34, &FabriqueServiceZV<TServiceCopieUtilisateur>);
     RecenserFabriqueServiceLocalZV(44, &FabriqueServiceZV<TServiceEleve>);
     RecenserFabriqueServiceLocalZV(47, &FabriqueServiceZV<TServiceEtablissement>);
     RecenserFabriqueServiceLocalZV(48, &FabriqueServiceZV<TServiceExportICAL>);

@@ -8,6 +8,7 @@
 #include "services/exceptionsservices.h"
 #include "services/fabriquesserviceslocaux.h"
 #include "services/resultatsbasezv.h"
+#include "services/servicecopiesutilisateurs.h"
 #include "services/serialisateursarticle.h"
 #include "services/servicefichierexterneserveur.h"
 
@@ -75,6 +76,7 @@ void InitialiserServices() {
     DeclarerMetaInfoClasse(TSerialisateurArticle::Classe());
     DeclarerServiceInvocable<IServiceFichierExterneServeur, TRelaisServiceFichierExterneServeur>();
     RecenserEtapeServicesLocauxZV(&initialisationservices::RecenserServicesLocaux);
+    RecenserEtapeServicesLocauxZV(&EtapeSynchronisationUtilisateurs);
     RecenserFabriquesServicesLocauxZV();
 }
 

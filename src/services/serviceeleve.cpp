@@ -66,12 +66,16 @@ uint32_t TServiceEleve::Authentifiant(uint32_t AEleve, TypeGenreAuthentifiant AG
     return FBaseXiZV->XiAuthentifiant->AuthentifiantDeIndividu(AEleve, AGenre, TypeGenreConnexion::GConnex_Eleve);
 }
 
+Ref<IServiceAuthentifiant> TServiceEleve::ServiceAuthentifiant() const {
+    if (FListe && FListe->ProxyRecense(IServiceAuthentifiant::IID))
+        return FListe->GetService<IServiceAuthentifiant>();
+    return {};
+}
+
 void TServiceEleve::CreerAuthentifiant(uint32_t AEleve, TypeGenreAuthentifiant AGenre, const TypeLoginChiffre& ALogin,
                                        const TypeMotDePasseChiffre& AMotDePasse) {
     // The accounts' service of the base when it is registered, else the model's own change.
-    Ref<IServiceAuthentifiant> service;
-    if (FListe && FListe->ProxyRecense(IServiceAuthentifiant::IID))
-        service = FListe->GetService<IServiceAuthentifiant>();
+    Ref<IServiceAuthentifiant> service = ServiceAuthentifiant();
     if (!service)
         service = CreerServiceAuthentifiant(FBaseXiZV->XiAuthentifiant);
     uint32_t compte = 0;
@@ -80,16 +84,28 @@ void TServiceEleve::CreerAuthentifiant(uint32_t AEleve, TypeGenreAuthentifiant A
 
 void TServiceEleve::ChangerMotDePasse(uint32_t AAuthentifiant, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP) {
     TXiAuthentifiant& comptes = *FBaseXiZV->XiAuthentifiant;
-    TypeAuthentifiant compte = comptes.ArticleExistant(AAuthentifiant);
-    compte.MotDePasse = AMotDePasse;
-    std::array<uint8_t, 16> empreinte{};
-    MD5Texte(TexteDepuisMotDePasseChiffre(AMotDePasse), empreinte);
-    std::memcpy(&compte.MD5MotDePasse, empreinte.data(), empreinte.size());
-    compte.MasquerMDP = AMasquerMDP;
-    compte.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Initialisation;
-    compte.DateModifMDP = Now();
     const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(comptes);
-    comptes.ModifierArticle(AAuthentifiant, compte);
+    if (const Ref<IServiceAuthentifiant> service = ServiceAuthentifiant()) {
+        // The password and its date through the accounts' service (which clears the fingerprint);
+        // the kind of change, which no operation of it sets, here.
+        service->ModifierMotDePasse(AAuthentifiant, AMotDePasse, AMasquerMDP);
+        service->ModifierDateModifMDP(AAuthentifiant, Now());
+        TypeAuthentifiant compte = comptes.ArticleExistant(AAuthentifiant);
+        if (compte.GenreModifMDP != TypeModificationMotDePasse::TMMDP_Initialisation) {
+            compte.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Initialisation;
+            comptes.ModifierArticle(AAuthentifiant, compte);
+        }
+    } else {
+        TypeAuthentifiant compte = comptes.ArticleExistant(AAuthentifiant);
+        compte.MotDePasse = AMotDePasse;
+        std::array<uint8_t, 16> empreinte{};
+        MD5Texte(TexteDepuisMotDePasseChiffre(AMotDePasse), empreinte);
+        std::memcpy(&compte.MD5MotDePasse, empreinte.data(), empreinte.size());
+        compte.MasquerMDP = AMasquerMDP;
+        compte.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Initialisation;
+        compte.DateModifMDP = Now();
+        comptes.ModifierArticle(AAuthentifiant, compte);
+    }
     transaction->Valider();
 }
 
@@ -284,6 +300,10 @@ void TServiceEleve::ModifierIdentifiantConnexion(uint32_t ANumeroEleve, const Ty
     const uint32_t titulaire = comptes.IndividuDeLogin(clair, TypeGenreConnexion::GConnex_Eleve);
     if (titulaire != 0 && titulaire != ANumeroEleve)
         serviceeleve::RefuserEleve<TResultatBaseLoginDejaUtilise>();
+    if (const Ref<IServiceAuthentifiant> service = ServiceAuthentifiant()) {
+        service->ModifierLogin(numero, login);
+        return;
+    }
     TypeAuthentifiant compte = comptes.ArticleExistant(numero);
     compte.Login = login;
     const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(comptes);
@@ -340,6 +360,10 @@ void TServiceEleve::ModifierIdentifiantCAS(uint32_t ANumeroEleve, const TypeLogi
         CreerAuthentifiant(ANumeroEleve, TypeGenreAuthentifiant::GAut_CAS, login, TypeMotDePasseChiffre());
         transaction->Valider();
     } else if (compte != 0) {
+        if (const Ref<IServiceAuthentifiant> service = ServiceAuthentifiant()) {
+            service->Supprimer(compte);
+            return;
+        }
         const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(*FBaseXiZV->XiAuthentifiant);
         FBaseXiZV->XiAuthentifiant->Supprimer(compte);
         transaction->Valider();

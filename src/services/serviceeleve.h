@@ -15,6 +15,8 @@
 
 namespace zv {
 
+class IServiceAuthentifiant;
+
 struct TypeEleve;
 
 class TServiceEleve : public TImplemente<TServiceZV, IServiceEleve> {
@@ -116,6 +118,8 @@ private:
     void CreerAuthentifiant(uint32_t AEleve, TypeGenreAuthentifiant AGenre, const TypeLoginChiffre& ALogin,
                             const TypeMotDePasseChiffre& AMotDePasse);
     void ChangerMotDePasse(uint32_t AAuthentifiant, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP);
+    // The accounts' service of the base, none when the base did not register it.
+    Ref<IServiceAuthentifiant> ServiceAuthentifiant() const;
 };
 
 // Puts the student service on the proxy list of the base.
