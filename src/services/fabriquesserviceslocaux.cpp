@@ -39,6 +39,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(17, &FabriqueServiceZV<TServiceSourceImportAuto>);
     RecenserFabriqueServiceLocalZV(18, &FabriqueServiceZV<TServiceAbsenceEleve>);
     RecenserFabriqueServiceLocalZV(19, &FabriqueServiceZV<TServiceActiviteEntreprise>);
+    RecenserFabriqueServiceLocalZV(20, &FabriqueServiceZV<TServiceAdministreUtilisateur>);
     RecenserFabriqueServiceLocalZV(21, &FabriqueServiceZV<TServiceAnnulationCours>);
     RecenserFabriqueServiceLocalZV(22, &FabriqueServiceZV<TServiceAppel>);
     RecenserFabriqueServiceLocalZV(23, &FabriqueServiceZV<TServiceAppreciation>);

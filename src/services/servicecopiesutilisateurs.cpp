@@ -267,13 +267,21 @@ void TServiceCopieGroupeUtilisateur::RecenserProxies() {
 
 // ---- Synchronisation with the users base
 
+void TServiceAdministreUtilisateur::RecenserProxies() {
+    RecenserProxyGenerique(InfoServiceInvocable<IServiceAdministreUtilisateur>().get(), CTypesDeClientServiceZV);
+}
+
 void TServiceAdministreUtilisateur::SynchroniserGeneral(const TypeVersion& AVersionLue) {
+    const TOperationServiceBaseZV operation = DebuterOperation();
+    VerifierAdministrateurServeur();
     SynchroniserCopieGroupeUtilisateur();
     SynchroniserCopieUtilisateur(AVersionLue);
     SynchroniserPersonnel(true);
 }
 
 void TServiceAdministreUtilisateur::SynchroniserCopieGroupeUtilisateur() {
+    const TOperationServiceBaseZV operation = DebuterOperation();
+    VerifierAdministrateurServeur();
     const TXiGroupeUtilisateurs* groupes = TableGroupesUtilisateursCourante();
     if (!groupes)
         return;
@@ -314,6 +322,8 @@ void TServiceAdministreUtilisateur::SynchroniserCopieGroupeUtilisateur() {
 }
 
 void TServiceAdministreUtilisateur::SynchroniserCopieUtilisateur(const TypeVersion& AVersionLue) {
+    const TOperationServiceBaseZV operation = DebuterOperation();
+    VerifierAdministrateurServeur();
     const TXiUtilisateur* utilisateurs = TableUtilisateursCourante();
     if (!utilisateurs)
         return;
@@ -386,6 +396,8 @@ void TServiceAdministreUtilisateur::SynchroniserCopieUtilisateur(const TypeVersi
 }
 
 void TServiceAdministreUtilisateur::SynchroniserPersonnel(bool AAvecSuppression) {
+    const TOperationServiceBaseZV operation = DebuterOperation();
+    VerifierAdministrateurServeur();
     const TXiUtilisateur* utilisateurs = TableUtilisateursCourante();
     if (!utilisateurs)
         return;
@@ -436,6 +448,8 @@ void EtapeSynchronisationUtilisateurs(TProxiesServicesLocauxZV& AProxies, TBaseX
         if (AEvenement != TypeEvenementNetBase::evt_FinLectureDonnees)
             return;
         try {
+            // The program's own repair, not a user's.
+            const TPorteeInterneBaseZV portee(*xi);
             const Ref<TServiceAdministreUtilisateur> service = CreerService<TServiceAdministreUtilisateur>(liste, ABase, xi);
             service->SynchroniserGeneral(ABase->VersionFichier());
         } catch (const Exception& e) {

@@ -59,25 +59,27 @@ protected:
 // keeps its records and loses its link (NoOriginal 0). The synchronisations run in the base's
 // internal scope, write the tables directly and stop at the first exception, keeping what they
 // changed. Without a users base they change nothing.
-class TServiceAdministreUtilisateur : public TServiceZV {
+class TServiceAdministreUtilisateur : public TImplemente<TServiceZV, IServiceAdministreUtilisateur> {
     ZV_CLASSE(TServiceAdministreUtilisateur, TServiceZV)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     TServiceAdministreUtilisateur(TListeProxiesServicesInvocables* AProxies, TNetBase* ANetBase, TBaseXiZV* ABaseXiZV)
-        : TServiceZV(AProxies, ANetBase, ABaseXiZV) {}
+        : TImplemente(AProxies, ANetBase, ABaseXiZV) {}
 
+    // Called from outside the base's internal scope, each synchronisation needs an administrator
+    // of the data server.
     // The groups, then the users (AVersionLue: the version of the base as it was read), then the
     // staff records with deletion.
-    void SynchroniserGeneral(const TypeVersion& AVersionLue);
-    void SynchroniserCopieGroupeUtilisateur();
+    void SynchroniserGeneral(const TypeVersion& AVersionLue) override;
+    void SynchroniserCopieGroupeUtilisateur() override;
     // Below version 8 a copy named after a user's login (and without first name) is that user's.
-    void SynchroniserCopieUtilisateur(const TypeVersion& AVersionLue);
+    void SynchroniserCopieUtilisateur(const TypeVersion& AVersionLue) override;
     // A staff record for each copy of a user with a group for this base; with AAvecSuppression,
     // the staff record of a copy whose user is gone or has no group any more is deleted.
-    void SynchroniserPersonnel(bool AAvecSuppression);
+    void SynchroniserPersonnel(bool AAvecSuppression) override;
 
 protected:
-    void RecenserProxies() override {}
+    void RecenserProxies() override;
 };
 
 class TProxiesServicesLocauxZV;

@@ -137,6 +137,7 @@ class SynchronisationCopies : public ::testing::Test {
 protected:
     void SetUp() override {
         FService = CreerService<TServiceAdministreUtilisateur>(&FBase.FProxies, nullptr, &Xi());
+        FUtilisateurs.FConnecte->ConnecterSuperUtilisateur();
         FPlanning = Groupe(QStringLiteral("Planning"));
         FScolarite = Groupe(QStringLiteral("Scolarité"));
         FMartin = Utilisateur(QStringLiteral("Martin"), QStringLiteral("Anne"), QStringLiteral("amartin"), FPlanning);
@@ -227,6 +228,22 @@ TEST_F(SynchronisationCopies, CopiesFollowTheUsersBaseAndASecondRunChangesNothin
     EXPECT_NE(Personnel(martin), 0u);
     FService->SynchroniserPersonnel(true);
     EXPECT_EQ(Personnel(martin), 0u);
+}
+
+TEST_F(SynchronisationCopies, FromOutsideOnlyAnAdministratorOfTheDataServerSynchronises) {
+    FUtilisateurs.Connecter(FUtilisateurs.AjouterGroupe(QStringLiteral("Modif"), TypeGenreAutorisation::GA_Modif, {48, 49, 50}));
+    const QString refus = QStringLiteral("Droits insuffisants");
+    EXPECT_EQ(MessageDe([&] { FService->SynchroniserGeneral(TypeVersion::Create({11, 0, 0})); }), refus);
+    EXPECT_EQ(MessageDe([&] { FService->SynchroniserPersonnel(true); }), refus);
+    EXPECT_EQ(Xi().XiCopieGroupeUtilisateur->NbArticles(), 0u);
+    EXPECT_EQ(CopieDe(FMartin), nullptr);
+
+    // The program's own synchronisation (after a read) runs in the base's internal scope.
+    {
+        const TPorteeInterneBaseZV portee(Xi());
+        FService->SynchroniserGeneral(TypeVersion::Create({11, 0, 0}));
+    }
+    EXPECT_TRUE(CopieDe(FMartin));
 }
 
 TEST_F(SynchronisationCopies, InAnOldBaseACopyNamedAfterALoginIsThatUsers) {
