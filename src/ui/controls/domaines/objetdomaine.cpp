@@ -35,7 +35,7 @@ const char* const RSOD_VideDomaine = "Vide";
 
 namespace {
 
-QString T(const char* ATexte) { return QString::fromUtf8(ATexte); }
+QString TexteObjetDomaine(const char* ATexte) { return QString::fromUtf8(ATexte); }
 
 TypeDomaine Semaines(int ADebut, int AFin) {
     TypeDomaine d;
@@ -340,14 +340,14 @@ void TMVSkinObjetDomaine::AjouterPeriodeNommee(const QString& ALibelle, const Ty
 QString TMVSkinObjetDomaine::Resume(const TMVSkinCustomDomaine* AEditeur) const {
     const TypeDomaine& d = AEditeur->Domaine();
     if (d.EstVide())
-        return T(RSOD_VideDomaine);
+        return TexteObjetDomaine(RSOD_VideDomaine);
     QStringList libelles;
     for (size_t i = 0; i < FPeriodes.size(); ++i)
         if (FPeriodes[i] == d)
             libelles << FLibellesPeriodes[int(i)];
     if (!libelles.isEmpty())
         return libelles.join(QStringLiteral(", "));
-    return Semaines(1, 52) <= d ? T(RSOD_Plein) : QString();
+    return Semaines(1, 52) <= d ? TexteObjetDomaine(RSOD_Plein) : QString();
 }
 
 // Menus.
@@ -378,10 +378,10 @@ void TMVSkinObjetDomaine::ConstruireMenu(TMVSkinCustomDomaine* e) {
         }
         for (intptr_t i = 0; i < P; ++i)
             if (!FPeriodes[size_t(i)].EstVide())
-                ajouter(racine, T(RSOD_Affecter) + QLatin1Char(' ') + FLibellesPeriodes[int(i)], BasePeriodes + i);
+                ajouter(racine, TexteObjetDomaine(RSOD_Affecter) + QLatin1Char(' ') + FLibellesPeriodes[int(i)], BasePeriodes + i);
         racine.Add(TMVMenuItem::CreerSeparateur());
-        TMVMenuItem* ajout = racine.Add(std::make_unique<TMVMenuItem>(T(RSOD_AjouterLaPeriode)));
-        TMVMenuItem* retrait = racine.Add(std::make_unique<TMVMenuItem>(T(RSOD_EnleverLaPeriode)));
+        TMVMenuItem* ajout = racine.Add(std::make_unique<TMVMenuItem>(TexteObjetDomaine(RSOD_AjouterLaPeriode)));
+        TMVMenuItem* retrait = racine.Add(std::make_unique<TMVMenuItem>(TexteObjetDomaine(RSOD_EnleverLaPeriode)));
         for (intptr_t i = 0; i < P; ++i) {
             if (FPeriodes[size_t(i)].EstVide())
                 continue;
@@ -391,13 +391,13 @@ void TMVSkinObjetDomaine::ConstruireMenu(TMVSkinCustomDomaine* e) {
         racine.Add(TMVMenuItem::CreerSeparateur());
     }
     if (FAvecSaisieParDate)
-        ajouter(racine, T(RSOD_SaisieParDate), -1);
-    ajouter(racine, T(RSOD_Remplir), 1);
+        ajouter(racine, TexteObjetDomaine(RSOD_SaisieParDate), -1);
+    ajouter(racine, TexteObjetDomaine(RSOD_Remplir), 1);
     if (edition)
-        ajouter(racine, T(RSOD_Vider), 2);
-    ajouter(racine, T(RSOD_UneSemaineSur2), 3);
-    ajouter(racine, T(RSOD_UneSemaineSur3), 4);
-    ajouter(racine, T(RSOD_UneSemaineSur4), 5);
+        ajouter(racine, TexteObjetDomaine(RSOD_Vider), 2);
+    ajouter(racine, TexteObjetDomaine(RSOD_UneSemaineSur2), 3);
+    ajouter(racine, TexteObjetDomaine(RSOD_UneSemaineSur3), 4);
+    ajouter(racine, TexteObjetDomaine(RSOD_UneSemaineSur4), 5);
 }
 
 void TMVSkinObjetDomaine::ExecuterCommande(intptr_t ATag) {
