@@ -37,6 +37,7 @@ TEST(PanelEMail, BoutonMenuEtEnvoi) {
     EXPECT_EQ(p.Mail(), QStringLiteral("prof@ecole.fr"));
     EXPECT_TRUE(p.Bouton()->isVisible());
     EXPECT_EQ(p.LabelAdresse()->x(), 24);
+    EXPECT_TRUE(p.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("panel-email.png"))));
     p.Envoyer();
     ASSERT_EQ(liens.size(), 1);
     EXPECT_EQ(liens[0].toString(QUrl::FullyEncoded), QStringLiteral("mailto:prof@ecole.fr?subject=%20&body="));

@@ -6,6 +6,7 @@
 #include "ui/controls/skinjauges.h"
 #include "ui/skins/testsupportskins.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -125,6 +126,7 @@ TEST_F(Memos, BarresMenuEtRemplacementSansEvenement) {
     EXPECT_EQ(changements, 0);
     EXPECT_TRUE(FMemo.OnChange);
     EXPECT_TRUE(FMemo.BarreVerticale()->isEnabled());
+    EXPECT_TRUE(FMemo.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("memo.png"))));
     RemplacerTexteMemo(&FMemo, QStringLiteral("un"));
     EXPECT_EQ(FMemo.Lines(), QStringList({QStringLiteral("un")}));
     EXPECT_EQ(changements, 0);
