@@ -2,6 +2,9 @@
 
 #include "ui/controls/flatboutonimage.h"
 #include "ui/controls/skinbouton.h"
+#include "ui/skins/graphiques.h"
+
+#include <QtGui/QPainter>
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -50,8 +53,21 @@ TMVSkinTransfert::TMVSkinTransfert(QWidget* AParent) : TMVSkinPanel(AParent) {
     FAucun->OnClick = TNotifyEvent{this, [](void* o, QObject*) { static_cast<TMVSkinTransfert*>(o)->ToutVersOrigine(); }};
     FHaut = new TMVFlatBoutonImage(FColonneDestination);
     FBas = new TMVFlatBoutonImage(FColonneDestination);
-    FHaut->AffecterBitmapRessource(QStringLiteral("FlecheVersLeHautPourListe"));
-    FBas->AffecterBitmapRessource(QStringLiteral("FlecheVersLeBasPourListe"));
+    // One picture for the six states of the flat button's strip.
+    const auto bande = [](const QString& ANom) {
+        const QImage image(QStringLiteral(":/zv/images/%1.png").arg(ANom));
+        QImage strip(image.width() * 6, image.height(), QImage::Format_ARGB32);
+        strip.fill(Qt::transparent);
+        QPainter p(&strip);
+        for (int i = 0; i < 6; ++i)
+            p.drawImage(i * image.width(), 0, image);
+        p.end();
+        auto b = std::make_unique<TBitmap>();
+        b->SetImage(strip);
+        return b;
+    };
+    FHaut->AffecterImage(bande(QStringLiteral("FlecheVersLeHautPourListe")).get());
+    FBas->AffecterImage(bande(QStringLiteral("FlecheVersLeBasPourListe")).get());
     FHaut->SetOnClick(TNotifyEvent{this, [](void* o, QObject*) { static_cast<TMVSkinTransfert*>(o)->Monter(); }});
     FBas->SetOnClick(TNotifyEvent{this, [](void* o, QObject*) { static_cast<TMVSkinTransfert*>(o)->Descendre(); }});
     resize(314, 174);
