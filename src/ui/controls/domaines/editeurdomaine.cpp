@@ -21,6 +21,9 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +102,9 @@ TMVSkinCustomPanelDomaine::TMVSkinCustomPanelDomaine(TMVSkinCustomDomaine* ACont
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(7);
     setFont(f);
+    // The application activated or deactivated closes the information window.
+    if (qApp)
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { FermerInfo(); });
 }
 
 int TMVSkinCustomPanelDomaine::LargeurCellule() const {
@@ -350,6 +356,8 @@ void TMVSkinCustomPanelDomaine::mousePressEvent(QMouseEvent* AEvent) {
         if (c.SurSelectionSemaine)
             c.SurSelectionSemaine(&c, k);
     }
+    if (AEvent->button() == Qt::RightButton)
+        FermerInfo();
     if (AEvent->button() != Qt::LeftButton || (AEvent->buttons() & Qt::RightButton))
         return;
     if (mode == M::meDomainePlusAlt && (AEvent->modifiers() & Qt::AltModifier))
@@ -371,10 +379,54 @@ void TMVSkinCustomPanelDomaine::mousePressEvent(QMouseEvent* AEvent) {
     FEtatPrecedent = S;
 }
 
+void TMVSkinCustomPanelDomaine::FermerInfo() {
+    if (FTimerInfo)
+        FTimerInfo->stop();
+    delete FInfo;
+    FInfo = nullptr;
+}
+
+void TMVSkinCustomPanelDomaine::OuvrirInfo(int ASemaine) {
+    FermerInfo();
+    TMVSkinCustomDomaine& c = *FControle;
+    if (!c.CellHint() || !c.SurAccederInfoFantome || !QApplication::activeWindow())
+        return;
+    auto* info = new QLabel(c.SurAccederInfoFantome(&c, ASemaine), this,
+                            Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    info->setAttribute(Qt::WA_ShowWithoutActivating);
+    info->setFont(c.FontLibelle());
+    info->setFrameShape(QFrame::Box);
+    info->adjustSize();
+    info->resize(info->width() + 6, 30);
+    const QRect r = RectangleSemaine(ASemaine);
+    const QPoint coin = c.ModeEdition() == TypeModeEditionCustomDomaine::mePeriode ? r.bottomRight() : r.topLeft();
+    info->move(mapToGlobal(coin));
+    FInfo = info;
+    if (!FTimerInfo) {
+        FTimerInfo = new QTimer(this);
+        FTimerInfo->setSingleShot(true);
+        FTimerInfo->setInterval(400);
+        QObject::connect(FTimerInfo, &QTimer::timeout, this, [this] {
+            if (FInfo)
+                FInfo->show();
+        });
+    }
+    FTimerInfo->start();
+}
+
+void TMVSkinCustomPanelDomaine::leaveEvent(QEvent* AEvent) {
+    QFrame::leaveEvent(AEvent);
+    FSemaineSurvolee = -1;
+    FermerInfo();
+}
+
 void TMVSkinCustomPanelDomaine::mouseMoveEvent(QMouseEvent* AEvent) {
     const int x = AEvent->position().toPoint().x();
     const int k = SemaineEnX(x);
-    FSemaineSurvolee = k;
+    if (k != FSemaineSurvolee) {
+        FSemaineSurvolee = k;
+        OuvrirInfo(k);
+    }
     if (!FEnSelection || !(AEvent->buttons() & Qt::LeftButton))
         return;
     const int kk = SemaineLimitee(x);
@@ -390,6 +442,7 @@ void TMVSkinCustomPanelDomaine::mouseReleaseEvent(QMouseEvent* AEvent) {
     if (c.ModeEdition() == TypeModeEditionCustomDomaine::mePeriode && c.SurSelectionPeriode)
         c.SurSelectionPeriode(&c, SemaineEnX(AEvent->position().toPoint().x()));
     FSemaineSurvolee = -1;
+    FermerInfo();
     if (FEnSelection) {
         const int k = SemaineLimitee(AEvent->position().toPoint().x());
         Etendre(k, FEtatSelection);
@@ -953,6 +1006,8 @@ void TMVSkinCustomDomaine::SetEnabledWithHintLibelle(bool AValeur) {
                                                        FNumeros, FPanneauInfo, FPanneauBoutonDroit})
         w->setEnabled(AValeur);
     FPanneauLibelle->setEnabled(true);
+    if (!AValeur)
+        FCellules->FermerInfo();
     ToutRepeindre();
 }
 
@@ -963,8 +1018,11 @@ void TMVSkinCustomDomaine::SetEnabled(bool AValeur) {
 
 void TMVSkinCustomDomaine::changeEvent(QEvent* AEvent) {
     TControleSkinne<QFrame>::changeEvent(AEvent);
-    if (AEvent->type() == QEvent::EnabledChange)
+    if (AEvent->type() == QEvent::EnabledChange) {
+        if (!isEnabled())
+            FCellules->FermerInfo();
         ToutRepeindre();
+    }
 }
 
 #define ZV_SETTER_ARRANGE(Nom, Type)                                                                                \

@@ -25,6 +25,7 @@
 #include <vector>
 
 class QPainter;
+class QTimer;
 
 namespace zv {
 
@@ -79,9 +80,13 @@ public:
     int SemaineEnX(int X) const;
     QRect RectangleSemaine(int ASemaine) const;
     bool EnCoursDeSelection() const noexcept { return FEnSelection; }
+    // The information window of the hovered week (none when closed), shown 400 ms after it opens.
+    QWidget* FenetreInfo() const noexcept { return FInfo; }
+    void FermerInfo();
 
 protected:
     void paintEvent(QPaintEvent* AEvent) override;
+    void leaveEvent(QEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
     void mouseMoveEvent(QMouseEvent* AEvent) override;
     void mouseReleaseEvent(QMouseEvent* AEvent) override;
@@ -93,6 +98,7 @@ private:
     void Etendre(int ASemaine, Qt::KeyboardModifiers AEtat);
     // The week under the pointer, kept in the pressed cell when dragging is off or Shift held.
     int SemaineLimitee(int X) const;
+    void OuvrirInfo(int ASemaine);
 
     TMVSkinCustomDomaine* FControle;
     int FSemaineSurvolee = -1;
@@ -103,6 +109,8 @@ private:
     Qt::KeyboardModifiers FEtatSelection;
     bool FEnSelection = false;
     bool FConfineeAncre = false;
+    QWidget* FInfo = nullptr;
+    QTimer* FTimerInfo = nullptr;
 };
 
 // The month band under the cells; in meMois the place where whole months are chosen.

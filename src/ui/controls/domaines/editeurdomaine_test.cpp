@@ -9,6 +9,8 @@
 #include <QtCore/QDir>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtTest/QTest>
 
 namespace zv {
 namespace editeurdomaine_test {
@@ -309,6 +311,35 @@ TEST(EditeurDomaine, SelectionDesMois) {
     EXPECT_TRUE(c.Domaine().Contient(1));
     EXPECT_TRUE(c.Domaine().Contient(4));
     EXPECT_FALSE(c.Domaine().Contient(10));
+}
+
+TEST(EditeurDomaine, FenetreDInformation) {
+    QWidget fenetre;
+    fenetre.resize(540, 60);
+    TMVSkinCustomDomaine c(&fenetre);
+    Preparer(c);
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    struct TInfo {
+        QString Sur(QObject*, int k) { return QStringLiteral("Semaine %1").arg(k); }
+    } info;
+    c.SurAccederInfoFantome = Lier<&TInfo::Sur>(&info);
+    // Without CellHint nothing opens.
+    Souris(c.Cellules(), QEvent::MouseMove, 45, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(c.Cellules()->FenetreInfo(), nullptr);
+    c.SetCellHint(true);
+    Souris(c.Cellules(), QEvent::MouseMove, 55, Qt::NoButton, Qt::NoButton);
+    QWidget* w = c.Cellules()->FenetreInfo();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(static_cast<QLabel*>(w)->text(), QStringLiteral("Semaine 6"));
+    EXPECT_EQ(w->height(), 30);
+    EXPECT_FALSE(w->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 2000);
+    EXPECT_EQ(w->pos(), c.Cellules()->mapToGlobal(c.Cellules()->RectangleSemaine(6).topLeft()));
+    QEvent sortie(QEvent::Leave);
+    QApplication::sendEvent(c.Cellules(), &sortie);
+    EXPECT_EQ(c.Cellules()->FenetreInfo(), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
