@@ -44,6 +44,19 @@ void TQrXStringList::SetColWidths(int32_t ACol, int32_t AWidth) {
     update();
 }
 
+void TQrXStringList::SetColName(int32_t ACol, const QString& ANom) {
+    if (FColNames.size() <= ACol)
+        FColNames.resize(ACol + 1);
+    FColNames[ACol] = ANom;
+}
+
+void TQrXStringList::SetColVisible(int32_t ACol, bool AVisible) {
+    FColCachees.removeAll(ACol);
+    if (!AVisible)
+        FColCachees.append(ACol);
+    update();
+}
+
 void TQrXStringList::SetRowHeights(int32_t ARow, int32_t AHeight) {
     FRowHeights[ARow] = AHeight;
     update();

@@ -5,6 +5,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QRect>
+#include <QtCore/QString>
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
@@ -31,6 +32,12 @@ public:
     int32_t GetRowHeights(int32_t ARow) const { return FRowHeights.at(ARow); }
     void SetRowHeights(int32_t ARow, int32_t AHeight);
     int32_t GridLineWidth() const noexcept { return 1; }
+    // Columns by name (the column widening table finds them so), and whether each is shown.
+    void SetColName(int32_t ACol, const QString& ANom);
+    // -1 when no column has that name.
+    int32_t ColonneParNom(const QString& ANom) const { return int32_t(FColNames.indexOf(ANom)); }
+    bool ColVisible(int32_t ACol) const { return !FColCachees.contains(ACol); }
+    void SetColVisible(int32_t ACol, bool AVisible);
     // The first visible data row; the rows between the fixed ones and it are scrolled out.
     int32_t TopRow() const noexcept { return FTopRow; }
     // Nothing when ARow already is the first visible data row.
@@ -46,6 +53,8 @@ public:
 
 private:
     QList<int32_t> FColWidths;
+    QList<QString> FColNames;
+    QList<int32_t> FColCachees;
     QList<int32_t> FRowHeights;
     int32_t FFixedRows = 1;
     int32_t FTopRow = 1;

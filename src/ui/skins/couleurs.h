@@ -28,6 +28,7 @@ constexpr TColor clWindow = 0xFF000005;
 constexpr TColor clWindowText = 0xFF000008;
 constexpr TColor clHighlight = 0xFF00000D;
 constexpr TColor clHighlightText = 0xFF00000E;
+constexpr TColor clBtnHighlight = 0xFF000014;
 
 // One pixel of a 32-bit bitmap as laid out in memory; read as a little-endian word, $RRRRGGBB
 // with Reserved on top.
