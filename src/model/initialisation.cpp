@@ -37,6 +37,7 @@
 #include "model/users/interfacescopiesutilisateurs.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/messages/interfacessignatures.h"
+#include "model/documents/interfacesentetes.h"
 #include "model/grading/interfaceshistorique.h"
 #include "model/grading/interfacesnotes.h"
 #include "model/panels/interfacespanneaux.h"
@@ -88,6 +89,7 @@ void InitialiserModele() {
     DeclarerServicesNotes();
     DeclarerServicesHistorique();
     DeclarerServicesSignatures();
+    DeclarerServicesEntetes();
     DeclarerServicesMotifs();
     DeclarerServicesSuiviEleves();
     DeclarerServiceModeleCours();

@@ -3,6 +3,7 @@
 #include "services/serviceabsenceeleve.h"
 #include "services/serviceappel.h"
 #include "services/serviceeleve.h"
+#include "services/serviceentete.h"
 #include "services/servicefamille.h"
 #include "services/servicelettreenvoyee.h"
 #include "services/servicemodificationtraduction.h"
@@ -18,6 +19,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(9, &FabriqueServiceZV<TServiceLettreEnvoyee>);
     RecenserFabriqueServiceLocalZV(13, &FabriqueServiceZV<TServiceSMSEnvoye>);
     RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
+    RecenserFabriqueServiceLocalZV(15, &FabriqueServiceZV<TServiceEntete>);
     RecenserFabriqueServiceLocalZV(16, &FabriqueServiceZV<TServiceSignature>);
     RecenserFabriqueServiceLocalZV(18, &FabriqueServiceZV<TServiceAbsenceEleve>);
     RecenserFabriqueServiceLocalZV(22, &FabriqueServiceZV<TServiceAppel>);

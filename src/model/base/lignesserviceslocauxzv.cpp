@@ -1,6 +1,5 @@
 // The rows of the composition root of a base's local services, apart from the list so that the
-// interfaces it names are read in a file of their own (two least letterhead interfaces share a
-// name until their services are one).
+// interfaces it names are read in a file of their own.
 #include "model/base/proxiesserviceslocauxzv.h"
 
 #include "model/absences/interfacesannulations.h"
@@ -15,6 +14,7 @@
 #include "model/curricula/interfacescursus.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/curricula/interfacesprogrammes.h"
+#include "model/documents/interfacesentetes.h"
 #include "model/documents/interfacesmodificationtraduction.h"
 #include "model/documents/servicesdocuments.h"
 #include "model/families/servicesfamilles.h"
@@ -76,7 +76,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {12, "IServiceRapportDImport", {}},
     {13, "IServiceSMSEnvoye", IServiceSMSEnvoye::IID},
     {14, "IServiceSMSType", IServiceSMSType::IID},
-    {15, "IServiceEntete", GuidLigne("{2B3E4AD7-6716-4BB4-910B-E07320A3D785}")},
+    {15, "IServiceEntete", IServiceEntete::IID},
     {16, "IServiceSignature", IServiceSignature::IID},
     {17, "IServiceSourceImportAuto", {}},
     {18, "IServiceAbsenceEleve", IServiceAbsenceEleve::IID},
