@@ -38,6 +38,7 @@
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/messages/interfacessignatures.h"
 #include "model/documents/interfacesentetes.h"
+#include "model/messages/interfacesmodelesmail.h"
 #include "model/grading/interfaceshistorique.h"
 #include "model/grading/interfacesnotes.h"
 #include "model/panels/interfacespanneaux.h"
@@ -90,6 +91,7 @@ void InitialiserModele() {
     DeclarerServicesHistorique();
     DeclarerServicesSignatures();
     DeclarerServicesEntetes();
+    DeclarerServicesModelesMail();
     DeclarerServicesMotifs();
     DeclarerServicesSuiviEleves();
     DeclarerServiceModeleCours();

@@ -6,6 +6,7 @@
 #include "services/serviceentete.h"
 #include "services/servicefamille.h"
 #include "services/servicelettreenvoyee.h"
+#include "services/servicemailtype.h"
 #include "services/servicemodificationtraduction.h"
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceressource.h"
@@ -17,6 +18,7 @@ namespace zv {
 
 void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(9, &FabriqueServiceZV<TServiceLettreEnvoyee>);
+    RecenserFabriqueServiceLocalZV(11, &FabriqueServiceZV<TServiceMailType>);
     RecenserFabriqueServiceLocalZV(13, &FabriqueServiceZV<TServiceSMSEnvoye>);
     RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
     RecenserFabriqueServiceLocalZV(15, &FabriqueServiceZV<TServiceEntete>);

@@ -27,6 +27,7 @@
 #include "model/internships/servicesstages.h"
 #include "model/links/servicepartition.h"
 #include "model/messages/interfacesmessages.h"
+#include "model/messages/interfacesmodelesmail.h"
 #include "model/messages/interfacessignatures.h"
 #include "model/messages/servicesmessages.h"
 #include "model/panels/interfacespanneaux.h"
@@ -72,7 +73,7 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {8, "IServiceParametresNotation", {}},
     {9, "IServiceLettreEnvoyee", IServiceLettreEnvoyee::IID},
     {10, "IServiceLettreType", IServiceLettreType::IID},
-    {11, "IServiceMailType", GuidLigne("{B39AD632-1A0F-48D9-BC6D-C7F1D9CF3F73}")},
+    {11, "IServiceMailType", IServiceMailType::IID},
     {12, "IServiceRapportDImport", {}},
     {13, "IServiceSMSEnvoye", IServiceSMSEnvoye::IID},
     {14, "IServiceSMSType", IServiceSMSType::IID},
