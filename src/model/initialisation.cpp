@@ -38,6 +38,7 @@
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/messages/interfacessignatures.h"
 #include "model/documents/interfacesentetes.h"
+#include "model/documents/interfacesmaquettes.h"
 #include "model/messages/interfacesmodelesmail.h"
 #include "model/grading/interfaceshistorique.h"
 #include "model/grading/interfacesnotes.h"
@@ -91,6 +92,7 @@ void InitialiserModele() {
     DeclarerServicesHistorique();
     DeclarerServicesSignatures();
     DeclarerServicesEntetes();
+    DeclarerServicesMaquettes();
     DeclarerServicesModelesMail();
     DeclarerServicesMotifs();
     DeclarerServicesSuiviEleves();

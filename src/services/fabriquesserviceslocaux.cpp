@@ -7,6 +7,7 @@
 #include "services/servicefamille.h"
 #include "services/servicelettreenvoyee.h"
 #include "services/servicemailtype.h"
+#include "services/servicemaquettes.h"
 #include "services/servicemodificationtraduction.h"
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceressource.h"
@@ -30,6 +31,8 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(52, &FabriqueServiceZV<TServiceFamille>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);
     RecenserFabriqueServiceLocalZV(63, &FabriqueServiceZV<TServiceLibelleSequence>);
+    RecenserFabriqueServiceLocalZV(67, &FabriqueServiceZV<TServiceMaquetteBulletin>);
+    RecenserFabriqueServiceLocalZV(68, &FabriqueServiceZV<TServiceMaquetteReleve>);
     RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
     RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);

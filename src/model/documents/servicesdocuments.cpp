@@ -40,14 +40,14 @@ private:
 };
 
 class TServiceMaquetteBulletinMinimal
-    : public TServiceMaquetteMinimal<TXiMaquetteBulletin, TypeMaquetteBulletin, IServiceMaquetteBulletin> {
+    : public TServiceMaquetteMinimal<TXiMaquetteBulletin, TypeMaquetteBulletin, IServiceMaquette> {
     ZV_CLASSE(TServiceMaquetteBulletinMinimal, TObjetInterfacable)
 public:
     using TServiceMaquetteMinimal::TServiceMaquetteMinimal;
 };
 
 class TServiceMaquetteReleveMinimal
-    : public TServiceMaquetteMinimal<TXiMaquetteReleve, TypeMaquetteReleve, IServiceMaquetteReleve> {
+    : public TServiceMaquetteMinimal<TXiMaquetteReleve, TypeMaquetteReleve, IServiceMaquette> {
     ZV_CLASSE(TServiceMaquetteReleveMinimal, TObjetInterfacable)
 public:
     using TServiceMaquetteMinimal::TServiceMaquetteMinimal;
@@ -55,11 +55,11 @@ public:
 
 } // namespace servicesdocuments
 
-Ref<IServiceMaquetteBulletin> CreerServiceMaquetteBulletin(TXiMaquetteBulletin* AXi) {
+Ref<IServiceMaquette> CreerServiceMaquetteBulletin(TXiMaquetteBulletin* AXi) {
     return Creer<servicesdocuments::TServiceMaquetteBulletinMinimal>(AXi);
 }
 
-Ref<IServiceMaquetteReleve> CreerServiceMaquetteReleve(TXiMaquetteReleve* AXi) {
+Ref<IServiceMaquette> CreerServiceMaquetteReleve(TXiMaquetteReleve* AXi) {
     return Creer<servicesdocuments::TServiceMaquetteReleveMinimal>(AXi);
 }
 

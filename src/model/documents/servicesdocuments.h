@@ -12,7 +12,8 @@ namespace zv {
 class TXiMaquetteBulletin;
 class TXiMaquetteReleve;
 
-// The same for both layout tables.
+// The least of the layout services, the same for both layout tables: what the initial layout of a
+// base needs (the service layer's report-card and transcript services answer the full interfaces).
 class IServiceMaquette : public virtual IInterface {
 public:
     static constexpr TGUID IID = Guid("{BCF0147D-DA7B-4945-AC84-C8BD82BE533E}");
@@ -22,17 +23,7 @@ public:
     virtual void ModifierEstParDefaut(uint32_t ANumero) = 0;
 };
 
-class IServiceMaquetteBulletin : public virtual IServiceMaquette {
-public:
-    static constexpr TGUID IID = Guid("{E255D413-C982-4721-96A2-18EF839BAC09}");
-};
-
-class IServiceMaquetteReleve : public virtual IServiceMaquette {
-public:
-    static constexpr TGUID IID = Guid("{39E2F2C1-6FDE-403E-9E29-14C2883B0075}");
-};
-
-Ref<IServiceMaquetteBulletin> CreerServiceMaquetteBulletin(TXiMaquetteBulletin* AXi);
-Ref<IServiceMaquetteReleve> CreerServiceMaquetteReleve(TXiMaquetteReleve* AXi);
+Ref<IServiceMaquette> CreerServiceMaquetteBulletin(TXiMaquetteBulletin* AXi);
+Ref<IServiceMaquette> CreerServiceMaquetteReleve(TXiMaquetteReleve* AXi);
 
 } // namespace zv
