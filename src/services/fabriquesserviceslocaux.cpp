@@ -6,6 +6,7 @@
 #include "services/serviceentete.h"
 #include "services/servicefamille.h"
 #include "services/servicelettreenvoyee.h"
+#include "services/servicelettretype.h"
 #include "services/servicemailtype.h"
 #include "services/servicemaquettes.h"
 #include "services/servicemodificationtraduction.h"
@@ -19,6 +20,7 @@ namespace zv {
 
 void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(9, &FabriqueServiceZV<TServiceLettreEnvoyee>);
+    RecenserFabriqueServiceLocalZV(10, &FabriqueServiceZV<TServiceLettreType>);
     RecenserFabriqueServiceLocalZV(11, &FabriqueServiceZV<TServiceMailType>);
     RecenserFabriqueServiceLocalZV(13, &FabriqueServiceZV<TServiceSMSEnvoye>);
     RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
