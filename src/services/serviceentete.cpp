@@ -36,7 +36,7 @@ void TServiceEnteteCP::DeclarerNumeros(IInfoServiceInvocable* AInfo) const {
           "ModifierAutorisationTexte", "ModifierPolice", "ModifierHeight", "ModifierStyle", "ModifierCouleur",
           "ModifierAlignementTexte", "ModifierLogo", "SupprimerLogo", "_Supprimer", "ModifierSurModele"})
         DeclarerParametreNumeroArticle(AInfo, QString::fromLatin1(methode), QStringLiteral("ANumeroEntete"), FXiEntete);
-    DeclarerParametreNumeroArticle(AInfo, QStringLiteral("_SupprimerTableau"), QStringLiteral("ATableauEntetes"), FXiEntete);
+    DeclarerParametreNumeroArticle(AInfo, QStringLiteral("_SupprimerTableau"), QStringLiteral("ATableauEntetes.Elements"), FXiEntete);
     DeclarerParametreArticle(AInfo, QStringLiteral("CreerSurModele"), QStringLiteral("AEntete"), FXiEntete);
     DeclarerParametreArticle(AInfo, QStringLiteral("ModifierSurModele"), QStringLiteral("AEntete"), FXiEntete);
 }
@@ -205,7 +205,7 @@ void TServiceEntete::RecenserProxies() {
     const Ref<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceEntete>();
     DeclarerNumeros(info.get());
     DeclarerParametreNumeroArticle(info.get(), QStringLiteral("Supprimer"), QStringLiteral("ANumeroEntete"), FXiEntete);
-    DeclarerParametreNumeroArticle(info.get(), QStringLiteral("SupprimerTableau"), QStringLiteral("ATableauEntetes"),
+    DeclarerParametreNumeroArticle(info.get(), QStringLiteral("SupprimerTableau"), QStringLiteral("ATableauEntetes.Elements"),
                                    FXiEntete);
     RecenserProxyGenerique(info.get(), CTypesDeClientServiceZV);
 }

@@ -63,7 +63,7 @@ void TServiceLettreTypeCP::DeclarerNumeros(IInfoServiceInvocable* AInfo) const {
         DeclarerParametreNumeroArticle(AInfo, QString::fromLatin1(methode), QStringLiteral("ANumeroLettreType"),
                                        FXiLettreType);
     for (const char* methode : {"ModifierProposeeParDefautTableau", "SupprimerTableau"})
-        DeclarerParametreNumeroArticle(AInfo, QString::fromLatin1(methode), QStringLiteral("ATableauLettresTypes"),
+        DeclarerParametreNumeroArticle(AInfo, QString::fromLatin1(methode), QStringLiteral("ATableauLettresTypes.Elements"),
                                        FXiLettreType);
     if (TXiEntete* entetes = FXiLettreType->XiEntetes())
         DeclarerParametreNumeroArticle(AInfo, QStringLiteral("ModifierEntete"), QStringLiteral("ANumeroEntete"), entetes);

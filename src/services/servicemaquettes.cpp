@@ -61,7 +61,7 @@ void TServiceMaquette_<TXi, T, I>::DeclarerNumeros(IInfoServiceInvocable* AInfo,
     DeclarerParametreNumeroArticle(AInfo, QStringLiteral("ModifierLibelle"), AParametreMaquette, FXi);
     DeclarerParametreNumeroArticle(AInfo, QStringLiteral("ModifierEstParDefaut"), AParametreMaquette, FXi);
     for (const QString& methode : ATableaux)
-        DeclarerParametreNumeroArticle(AInfo, methode, QStringLiteral("ATableauMaquettes"), FXi);
+        DeclarerParametreNumeroArticle(AInfo, methode, QStringLiteral("ATableauMaquettes.Elements"), FXi);
     if (FXi->XiEntete())
         DeclarerParametreNumeroArticle(AInfo, QStringLiteral("ModifierNumeroEnteteTableau"), QStringLiteral("ANumeroEntete"),
                                        FXi->XiEntete());

@@ -39,14 +39,14 @@ void DeclarerNumeros(IInfoServiceInvocable* AInfo, std::initializer_list<std::pa
 void DeclarerNumerosSMSType(IInfoServiceInvocable* AInfo, TXiSMSType* ATable) {
     DeclarerNumeros(AInfo, {{"ModifierLibelle", "ANumeroSMSType"}, {"ModifierOrigineCreation", "ANumeroSMSType"},
                             {"ModifierTexte", "ANumeroSMSType"}, {"ModifierProposeParDefaut", "ANumeroSMSType"},
-                            {"ModifierProposeParDefautTableau", "ATableauSMSTypes"}, {"Supprimer", "ANumeroSMSType"}},
+                            {"ModifierProposeParDefautTableau", "ATableauSMSTypes.Elements"}, {"Supprimer", "ANumeroSMSType"}},
                     ATable);
 }
 
 void DeclarerNumerosSMSEnvoye(IInfoServiceInvocable* AInfo, TXiSMSType* ATypes, TXiSMSEnvoye* ATable) {
-    DeclarerNumeros(AInfo, {{"ModifierSMSType", "ANumeroSMSEnvoye"}, {"ModifierSMSTypeTableau", "ATableauSMSEnvoyes"},
+    DeclarerNumeros(AInfo, {{"ModifierSMSType", "ANumeroSMSEnvoye"}, {"ModifierSMSTypeTableau", "ATableauSMSEnvoyes.Elements"},
                             {"ModifierEtat", "ANumeroSMSEnvoye"}, {"Supprimer", "ANumeroSMSEnvoye"},
-                            {"SupprimerTableau", "ATableauSMSEnvoyes"}},
+                            {"SupprimerTableau", "ATableauSMSEnvoyes.Elements"}},
                     ATable);
     DeclarerNumeros(AInfo, {{"ModifierSMSType", "ANumeroSMSType"}, {"ModifierSMSTypeTableau", "ANumeroSMSType"}}, ATypes);
 }
