@@ -39,6 +39,9 @@
 #include "model/users/interfacescopiesutilisateurs.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/messages/interfacessignatures.h"
+#include "model/documents/interfacesentetes.h"
+#include "model/documents/interfacesmaquettes.h"
+#include "model/messages/interfacesmodelesmail.h"
 #include "model/grading/interfaceshistorique.h"
 #include "model/grading/interfacesnotes.h"
 #include "model/panels/interfacespanneaux.h"
@@ -94,6 +97,9 @@ void InitialiserModele() {
     DeclarerServicesNotes();
     DeclarerServicesHistorique();
     DeclarerServicesSignatures();
+    DeclarerServicesEntetes();
+    DeclarerServicesMaquettes();
+    DeclarerServicesModelesMail();
     DeclarerServicesMotifs();
     DeclarerServicesSuiviEleves();
     DeclarerServiceModeleCours();

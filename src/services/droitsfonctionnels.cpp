@@ -191,6 +191,7 @@ bool DroitCreerParents() { return DroitUtilisateurCourant(59); }
 bool DroitSupprimerParents() { return DroitUtilisateurCourant(60); }
 bool DroitModifierParents() { return DroitUtilisateurCourant(61); }
 bool DroitModifierPeriodes() { return DroitUtilisateurCourant(65); }
+bool DroitModifierMaquettes() { return DroitUtilisateurCourant(72); }
 bool DroitSaisirAppreciations() { return DroitUtilisateurCourant(73); }
 
 } // namespace zv

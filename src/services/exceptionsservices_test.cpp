@@ -189,6 +189,7 @@ TEST_F(ExceptionsServices, LesResultatsRecensesReviennentAvecLeurClasseEtLeurMes
         Creer<TResultatBaseIdentifiantCASDejaAffecte>(true),
         Creer<TResultatBasePasAccesAuCours>(true),
         Creer<TResultatBaseAffectationCalendrierParDefaut>(true),
+        Creer<TResultatBaseAffectationMaquetteParDefaut>(true),
     };
     for (const Ref<IResultat>& resultat : resultats) {
         const auto* objet = dynamic_cast<TObject*>(resultat.get());

@@ -7,18 +7,22 @@
 #include "services/servicecalendrier.h"
 #include "services/servicecopiesutilisateurs.h"
 #include "services/serviceeleve.h"
+#include "services/serviceentete.h"
 #include "services/servicefamille.h"
 #include "services/servicelettreenvoyee.h"
-#include "services/servicescommuns.h"
-#include "services/servicesechanges.h"
+#include "services/servicelettretype.h"
+#include "services/servicemailtype.h"
+#include "services/servicemaquettes.h"
 #include "services/servicemodificationtraduction.h"
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceressource.h"
-#include "services/servicesignature.h"
+#include "services/servicescommuns.h"
+#include "services/servicesechanges.h"
 #include "services/servicesetablissements.h"
+#include "services/servicesignature.h"
+#include "services/serviceslibelles.h"
 #include "services/servicesparametres.h"
 #include "services/servicesreferences.h"
-#include "services/serviceslibelles.h"
 #include "services/servicessms.h"
 
 namespace zv {
@@ -32,9 +36,12 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(7, &FabriqueServiceZV<TServiceParametresPropriete>);
     RecenserFabriqueServiceLocalZV(8, &FabriqueServiceZV<TServiceParametresNotation>);
     RecenserFabriqueServiceLocalZV(9, &FabriqueServiceZV<TServiceLettreEnvoyee>);
+    RecenserFabriqueServiceLocalZV(10, &FabriqueServiceZV<TServiceLettreType>);
+    RecenserFabriqueServiceLocalZV(11, &FabriqueServiceZV<TServiceMailType>);
     RecenserFabriqueServiceLocalZV(12, &FabriqueServiceZV<TServiceRapportDImport>);
     RecenserFabriqueServiceLocalZV(13, &FabriqueServiceZV<TServiceSMSEnvoye>);
     RecenserFabriqueServiceLocalZV(14, &FabriqueServiceZV<TServiceSMSType>);
+    RecenserFabriqueServiceLocalZV(15, &FabriqueServiceZV<TServiceEntete>);
     RecenserFabriqueServiceLocalZV(16, &FabriqueServiceZV<TServiceSignature>);
     RecenserFabriqueServiceLocalZV(17, &FabriqueServiceZV<TServiceSourceImportAuto>);
     RecenserFabriqueServiceLocalZV(18, &FabriqueServiceZV<TServiceAbsenceEleve>);
@@ -68,6 +75,8 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(63, &FabriqueServiceZV<TServiceLibelleSequence>);
     RecenserFabriqueServiceLocalZV(64, &FabriqueServiceZV<TServiceLienParente>);
     RecenserFabriqueServiceLocalZV(65, &FabriqueServiceZV<TServiceLieu>);
+    RecenserFabriqueServiceLocalZV(67, &FabriqueServiceZV<TServiceMaquetteBulletin>);
+    RecenserFabriqueServiceLocalZV(68, &FabriqueServiceZV<TServiceMaquetteReleve>);
     RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
     RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);

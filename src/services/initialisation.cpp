@@ -58,6 +58,7 @@ void InitialiserServices() {
     DeclarerMetaInfoClasse(TResultatBaseSMSimpossibleEtudiantSansNoTelephone::Classe());
     DeclarerMetaInfoClasse(TResultatBaseReceptionEmailimpossibleSansEmail::Classe());
     DeclarerMetaInfoClasse(TResultatBaseAffectationSiteParDefaut::Classe());
+    DeclarerMetaInfoClasse(TResultatBaseAffectationMaquetteParDefaut::Classe());
     DeclarerMetaInfoClasse(TResultatBaseNommerRegroupementImpossibleCauseDomaine::Classe());
     DeclarerMetaInfoClasse(TResultatBaseNommerRegroupementImpossiblePasPublics::Classe());
     DeclarerMetaInfoClasse(TResultatBaseNommerRegroupementImpossibleCausePasCree::Classe());

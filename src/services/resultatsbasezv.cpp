@@ -114,6 +114,10 @@ QString TResultatBaseReceptionEmailimpossibleSansEmail::GetMessage() {
     return QStringLiteral("Il est impossible d'autoriser une personne sans e-mail à recevoir des e-mails.");
 }
 
+QString TResultatBaseAffectationMaquetteParDefaut::GetMessage() {
+    return QStringLiteral("Pour modifier la maquette par défaut, vous devez désigner la nouvelle.");
+}
+
 QString TResultatBaseAffectationSiteParDefaut::GetMessage() {
     return QStringLiteral("Pour modifier le site par défaut, vous devez désigner le nouveau.");
 }

@@ -222,6 +222,14 @@ public:
     QString GetMessage() override;
 };
 
+// Both layout services' refusal to take the default flag off a layout directly.
+class TResultatBaseAffectationMaquetteParDefaut : public TResultatBase {
+    ZV_CLASSE(TResultatBaseAffectationMaquetteParDefaut, TResultatBase)
+public:
+    explicit TResultatBaseAffectationMaquetteParDefaut(bool ALibererAZero = false) : TResultatBase(ALibererAZero) {}
+    QString GetMessage() override;
+};
+
 class TResultatBaseNommerRegroupementImpossibleCauseDomaine : public TResultatBase {
     ZV_CLASSE(TResultatBaseNommerRegroupementImpossibleCauseDomaine, TResultatBase)
 public:

@@ -43,7 +43,7 @@ void TServiceLettreEnvoyeeCP::DeclarerNumeros(IInfoServiceInvocable* AInfo) cons
         DeclarerParametreNumeroArticle(AInfo, QString::fromLatin1(methode), QStringLiteral("ANumeroLettreEnvoyee"),
                                        FXiLettreEnvoyee);
     for (const char* methode : {"ModifierLettreTypeTableau", "ModifierMediaTableau", "SupprimerTableau"})
-        DeclarerParametreNumeroArticle(AInfo, QString::fromLatin1(methode), QStringLiteral("ATableauLettresEnvoyees"),
+        DeclarerParametreNumeroArticle(AInfo, QString::fromLatin1(methode), QStringLiteral("ATableauLettresEnvoyees.Elements"),
                                        FXiLettreEnvoyee);
     if (TXiLettreType* types = FXiLettreEnvoyee->XiLettresTypes())
         for (const char* methode : {"ModifierLettreType", "ModifierLettreTypeTableau"})

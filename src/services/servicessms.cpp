@@ -5,6 +5,8 @@
 #include "foundation/text/format.h"
 #include "foundation/text/formatsettings.h"
 #include "foundation/time/datetime.h"
+#include "model/absences/absences.h"
+#include "model/absences/interfacessuivieleves.h"
 #include "model/base/basexizv.h"
 #include "model/messages/messagesenvoyes.h"
 #include "model/messages/modelesmessages.h"
@@ -37,14 +39,14 @@ void DeclarerNumeros(IInfoServiceInvocable* AInfo, std::initializer_list<std::pa
 void DeclarerNumerosSMSType(IInfoServiceInvocable* AInfo, TXiSMSType* ATable) {
     DeclarerNumeros(AInfo, {{"ModifierLibelle", "ANumeroSMSType"}, {"ModifierOrigineCreation", "ANumeroSMSType"},
                             {"ModifierTexte", "ANumeroSMSType"}, {"ModifierProposeParDefaut", "ANumeroSMSType"},
-                            {"ModifierProposeParDefautTableau", "ATableauSMSTypes"}, {"Supprimer", "ANumeroSMSType"}},
+                            {"ModifierProposeParDefautTableau", "ATableauSMSTypes.Elements"}, {"Supprimer", "ANumeroSMSType"}},
                     ATable);
 }
 
 void DeclarerNumerosSMSEnvoye(IInfoServiceInvocable* AInfo, TXiSMSType* ATypes, TXiSMSEnvoye* ATable) {
-    DeclarerNumeros(AInfo, {{"ModifierSMSType", "ANumeroSMSEnvoye"}, {"ModifierSMSTypeTableau", "ATableauSMSEnvoyes"},
+    DeclarerNumeros(AInfo, {{"ModifierSMSType", "ANumeroSMSEnvoye"}, {"ModifierSMSTypeTableau", "ATableauSMSEnvoyes.Elements"},
                             {"ModifierEtat", "ANumeroSMSEnvoye"}, {"Supprimer", "ANumeroSMSEnvoye"},
-                            {"SupprimerTableau", "ATableauSMSEnvoyes"}},
+                            {"SupprimerTableau", "ATableauSMSEnvoyes.Elements"}},
                     ATable);
     DeclarerNumeros(AInfo, {{"ModifierSMSType", "ANumeroSMSType"}, {"ModifierSMSTypeTableau", "ANumeroSMSType"}}, ATypes);
 }
@@ -191,14 +193,25 @@ Ref<IResultat> TServiceSMSType::ModifierCategorie(uint32_t ANumeroSMSType, TypeC
 }
 
 void TServiceSMSType::AvantSuppression(uint32_t ANumeroSMSType) {
-    if (!FBaseZV || !FBaseZV->XiSMSEnvoye)
+    if (!FBaseZV)
         return;
-    const TCardinalDynArray envoyes = FBaseZV->XiSMSEnvoye->SMSEnvoyesDeSMSType(ANumeroSMSType);
-    if (envoyes.isEmpty())
+    const auto span = [](const TCardinalDynArray& A) { return std::span<const uint32_t>(A.data(), size_t(A.size())); };
+    if (FBaseZV->XiSMSEnvoye) {
+        const TCardinalDynArray envoyes = FBaseZV->XiSMSEnvoye->SMSEnvoyesDeSMSType(ANumeroSMSType);
+        if (!envoyes.isEmpty())
+            FListe->GetService<IServiceSMSEnvoye>()->ModifierSMSTypeTableau(span(envoyes), 0, OOT_ContinuerSiErreur);
+    }
+    // The absences naming the template for the student, then for the guardian, through their
+    // service when the base has one; their results are not kept.
+    if (!FBaseZV->XiAbsenceEleve || !FListe->ProxyRecense(IServiceAbsenceEleve::IID))
         return;
-    const Ref<IServiceSMSEnvoyeCP> service = FListe->GetService<IServiceSMSEnvoye>();
-    service->ModifierSMSTypeTableau(std::span<const uint32_t>(envoyes.data(), size_t(envoyes.size())), 0,
-                                    OOT_ContinuerSiErreur);
+    const Ref<IServiceAbsenceEleve> absences = FListe->GetService<IServiceAbsenceEleve>();
+    const TCardinalDynArray eleves = FBaseZV->XiAbsenceEleve->AbsencesDeSMSTypeEleve(ANumeroSMSType);
+    if (!eleves.isEmpty())
+        absences->ModifierSMSTypeEleveTableau(span(eleves), 0, OOT_ContinuerSiErreur);
+    const TCardinalDynArray responsables = FBaseZV->XiAbsenceEleve->AbsencesDeSMSTypeResponsable(ANumeroSMSType);
+    if (!responsables.isEmpty())
+        absences->ModifierSMSTypeResponsableTableau(span(responsables), 0, OOT_ContinuerSiErreur);
 }
 
 // --- Sent SMS, shared level ---

@@ -3,6 +3,9 @@
 
 #include "services/servicessms.h"
 
+#include "model/absences/absences.h"
+#include "services/serviceabsenceeleve.h"
+
 #include "foundation/core/testsupport.h"
 #include "foundation/time/datetime.h"
 #include "model/messages/messagesenvoyes.h"
@@ -186,6 +189,42 @@ TEST_F(ServicesSMS, SuppressionDUnModeleUtilise) {
         EXPECT_EQ(TableEnvoyes().ArticleExistant(n).LibelleSMSType, QStringLiteral("Convocation"));
     }
     EXPECT_EQ(Refus([&] { Types()->Supprimer(type); }), QStringLiteral("Article inexistant"));
+}
+
+// The absences naming the template for the student or the guardian lose it through the absence
+// service, whose right decides: without it the deletion is refused and nothing changes.
+TEST_F(ServicesSMS, SuppressionDUnModeleNommeParDesAbsences) {
+    RecenserServiceAbsenceEleve(&FBase.FProxies, &FBase.Xi());
+    const uint32_t type = CreerType(QStringLiteral("Absence"));
+    const uint32_t autre = CreerType(QStringLiteral("Retard"));
+    const uint32_t eleve = FBase.AjouterEleve(QStringLiteral("Martin"));
+    const auto absence = [&](int32_t APlace, uint32_t AEleve, uint32_t AResponsable) {
+        TypeAbsenceEleve a;
+        a.SemaineDebut = a.SemaineFin = 10;
+        a.PlaceDebut = a.PlaceFin = APlace;
+        a.NumeroEleve = eleve;
+        a.NumeroSMSTypeEleve = AEleve;
+        a.NumeroSMSTypeResponsable = AResponsable;
+        return FBase.Xi().XiAbsenceEleve->Ajouter(a);
+    };
+    const uint32_t a = absence(1, type, 0);
+    const uint32_t b = absence(3, autre, type);
+    const uint32_t c = absence(5, type, type);
+    TXiAbsenceEleve& absences = *FBase.Xi().XiAbsenceEleve;
+
+    EXPECT_FALSE(Refus([&] { Types()->Supprimer(type); }).isEmpty());
+    EXPECT_TRUE(TableTypes().Existe(type));
+    EXPECT_EQ(absences.ArticleExistant(a).NumeroSMSTypeEleve, type);
+    EXPECT_EQ(absences.ArticleExistant(c).NumeroSMSTypeResponsable, type);
+
+    FUtilisateurs.FConnecte->ConnecterSuperUtilisateur();
+    EXPECT_EQ(Types()->Supprimer(type), nullptr);
+    EXPECT_FALSE(TableTypes().Existe(type));
+    EXPECT_EQ(absences.ArticleExistant(a).NumeroSMSTypeEleve, 0u);
+    EXPECT_EQ(absences.ArticleExistant(b).NumeroSMSTypeEleve, autre);
+    EXPECT_EQ(absences.ArticleExistant(b).NumeroSMSTypeResponsable, 0u);
+    EXPECT_EQ(absences.ArticleExistant(c).NumeroSMSTypeEleve, 0u);
+    EXPECT_EQ(absences.ArticleExistant(c).NumeroSMSTypeResponsable, 0u);
 }
 
 } // namespace servicessms_test

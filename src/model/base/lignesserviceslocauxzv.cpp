@@ -1,6 +1,5 @@
 // The rows of the composition root of a base's local services, apart from the list so that the
-// interfaces it names are read in a file of their own (two least letterhead interfaces share a
-// name until their services are one).
+// interfaces it names are read in a file of their own.
 #include "model/base/proxiesserviceslocauxzv.h"
 
 #include "model/absences/interfacesannulations.h"
@@ -16,9 +15,10 @@
 #include "model/curricula/interfacescursus.h"
 #include "model/curricula/interfacesdocumentsjoints.h"
 #include "model/curricula/interfacesprogrammes.h"
+#include "model/documents/interfacesentetes.h"
 #include "model/documents/interfacesimportations.h"
+#include "model/documents/interfacesmaquettes.h"
 #include "model/documents/interfacesmodificationtraduction.h"
-#include "model/documents/servicesdocuments.h"
 #include "model/families/servicesfamilles.h"
 #include "model/families/servicessousfamille.h"
 #include "model/grading/creationsnotation.h"
@@ -29,6 +29,7 @@
 #include "model/internships/servicesstages.h"
 #include "model/links/servicepartition.h"
 #include "model/messages/interfacesmessages.h"
+#include "model/messages/interfacesmodelesmail.h"
 #include "model/messages/interfacessignatures.h"
 #include "model/messages/servicesmessages.h"
 #include "model/orals/interfacesoraux.h"
@@ -62,10 +63,6 @@ namespace zv {
 
 namespace lignesserviceslocauxzv {
 
-// The GUID of an interface not declared yet, as its owner publishes it; the row switches to the
-// interface's IID once the interface is declared.
-constexpr TGUID GuidLigne(std::string_view ATexte) { return Guid(ATexte); }
-
 constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {1, "IServiceArchivage", IServiceArchivage::IID},
     {2, "IServiceSauvegarde", IServiceSauvegarde::IID},
@@ -77,11 +74,11 @@ constexpr std::array<TypeLigneServiceLocalZV, CNombreServicesLocauxZV> CLignes{{
     {8, "IServiceParametresNotation", IServiceParametresNotation::IID},
     {9, "IServiceLettreEnvoyee", IServiceLettreEnvoyee::IID},
     {10, "IServiceLettreType", IServiceLettreType::IID},
-    {11, "IServiceMailType", GuidLigne("{B39AD632-1A0F-48D9-BC6D-C7F1D9CF3F73}")},
+    {11, "IServiceMailType", IServiceMailType::IID},
     {12, "IServiceRapportDImport", IServiceRapportDImport::IID},
     {13, "IServiceSMSEnvoye", IServiceSMSEnvoye::IID},
     {14, "IServiceSMSType", IServiceSMSType::IID},
-    {15, "IServiceEntete", GuidLigne("{2B3E4AD7-6716-4BB4-910B-E07320A3D785}")},
+    {15, "IServiceEntete", IServiceEntete::IID},
     {16, "IServiceSignature", IServiceSignature::IID},
     {17, "IServiceSourceImportAuto", IServiceSourceImportAuto::IID},
     {18, "IServiceAbsenceEleve", IServiceAbsenceEleve::IID},

@@ -2,10 +2,8 @@
 
 #include "foundation/text/format.h"
 #include "model/base/basexizv.h"
-#include "model/documents/entetes.h"
 #include "model/documents/fichierexterne.h"
 #include "model/documents/fichierexterneservice.h"
-#include "model/documents/fichierserviceentete.h"
 #include "model/users/gestionbaseutilisateurs.h"
 
 #include <QtCore/QList>
@@ -47,8 +45,6 @@ TProxiesServicesLocauxZV::TProxiesServicesLocauxZV(TBaseXiZV* ABaseXi, TNetBase*
     : FBaseXi(ABaseXi), FNetBase(ANetBase) {
     if (!ABaseXi)
         return;
-    if (ABaseXi->XiEntete)
-        RecenserServiceEnteteCP(this, ABaseXi->XiEntete, ABaseXi);
     for (const TypeLigneServiceLocalZV& ligne : LignesServicesLocauxZV()) {
         const TypeFabriqueServiceLocalZV fabrique = FabriqueServiceLocalZV(ligne.Ordre);
         if (!fabrique)

@@ -65,8 +65,8 @@ TypeFabriqueServiceLocalZV FabriqueServiceLocalZV(int32_t AOrdre);
 class TProxiesServicesLocauxZV : public TListeProxiesServicesInvocables {
     ZV_CLASSE(TProxiesServicesLocauxZV, TListeProxiesServicesInvocables)
 public:
-    // ABaseXi and ANetBase: the bases of the services (not owned; they outlive the list). The
-    // letterheads' least service first, then every row with a factory, in order.
+    // ABaseXi and ANetBase: the bases of the services (not owned; they outlive the list). Every
+    // row with a factory, in order.
     TProxiesServicesLocauxZV(TBaseXiZV* ABaseXi, TNetBase* ANetBase);
 
     TBaseXiZV* BaseXi() const noexcept { return FBaseXi; }

@@ -2,7 +2,7 @@
 
 #include "model/base/basexizv.h"
 #include "model/documents/entetes.h"
-#include "model/documents/fichierserviceentete.h"
+#include "model/documents/interfacesentetes.h"
 #include "model/initialisation.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +10,25 @@
 namespace zv {
 namespace proxiesserviceslocauxzv_test {
 
-// The services the tables' neighbours call answer on the base's local list, over its tables.
-TEST(ProxiesServicesLocauxZV, LesServicesDesVoisinsDesTablesRepondentSurLesTablesDeLaBase) {
+// Without the service layer's rows the list holds no letterhead service: the letterheads the
+// base makes and converts itself go to the table, the identifier of a changed one kept.
+TEST(ProxiesServicesLocauxZV, SansServiceDEnTeteLaBaseEcritSesEnTetesDansLaTable) {
     InitialiserModele();
     const auto base = CreerBaseXi<TBaseXiZV>(0, Ref<IGestionUtilisateurConnecte>());
     TProxiesServicesLocauxZV proxies(base.get(), nullptr);
-    const Ref<IServiceEnteteCP> entetes = proxies.GetService<IServiceEnteteCP>();
-    ASSERT_TRUE(entetes);
+    base->SetProxies(&proxies);
+    EXPECT_FALSE(ServiceEnteteRecense(base.get()));
     TypeEnteteCP entete;
     entete.Libelle = QStringLiteral("Principal");
-    uint32_t numero = 0;
-    entetes->CreerSurModele(entete, numero);
-    EXPECT_TRUE(base->XiEntete->Existe(numero));
-    EXPECT_EQ(base->XiEntete->Donnees(numero)->Libelle, QStringLiteral("Principal"));
+    const uint32_t numero = CreerEnteteSurModele(base->XiEntete, base.get(), entete);
+    ASSERT_TRUE(base->XiEntete->Existe(numero));
+    const uint32_t ident = base->XiEntete->Donnees(numero)->Ident;
+    entete.Libelle = QStringLiteral("Autre");
+    entete.Ident = ident + 100;
+    ModifierEnteteSurModele(base->XiEntete, base.get(), numero, entete);
+    EXPECT_EQ(base->XiEntete->Donnees(numero)->Libelle, QStringLiteral("Autre"));
+    EXPECT_EQ(base->XiEntete->Donnees(numero)->Ident, ident);
+    base->SetProxies(nullptr);
 }
 
 } // namespace proxiesserviceslocauxzv_test

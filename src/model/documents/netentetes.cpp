@@ -1,7 +1,7 @@
 #include "model/documents/netentetes.h"
 
 #include "model/documents/logobitmap.h"
-#include "model/documents/servicesdocuments.h"
+#include "model/documents/interfacesentetes.h"
 #include "model/documents/sqldocuments.h"
 #include "records/database/basexi.h"
 #include "records/tables/gestionnairearticlesinitiaux.h"
@@ -111,7 +111,7 @@ class TGestionnaireArticlesInitiauxEntete : public TGestionnaireArticlesInitiaux
     ZV_CLASSE(TGestionnaireArticlesInitiauxEntete, TGestionnaireArticlesInitiaux)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
-    explicit TGestionnaireArticlesInitiauxEntete(TXiEntete* AXi) : FXi(AXi) {}
+    TGestionnaireArticlesInitiauxEntete(TXiEntete* AXi, TBaseXi* ABaseXi) : FXi(AXi), FBaseXi(ABaseXi) {}
     void CreerArticlesObligatoires(bool ALectureSeule) override {
         uint32_t numero = FXi->ChercherEntetePrincipal();
         if (numero == 0 && !ALectureSeule) {
@@ -120,7 +120,7 @@ public:
                 FXi->InitialiserArticle(entete);
                 entete.OrigineCreation = TypeOrigineCreationEntete::OCE_Pre_Principal;
                 entete.Libelle = TXiEntete::LibellePrincipal();
-                numero = CreerServiceEntete(FXi)->CreerSurModele(entete);
+                numero = CreerEnteteSurModele(FXi, FBaseXi, entete);
             } catch (const Exception&) {
                 // Reading goes on without a principal letterhead.
                 numero = 0;
@@ -131,19 +131,19 @@ public:
 
 private:
     TXiEntete* FXi;
+    TBaseXi* FBaseXi;
 };
 
 Ref<IGestionnaireArticlesInitiaux> CreerGestionnaireEntete(TBaseXi* ABaseXi) {
     return Creer<TGestionnaireArticlesInitiauxEntete>(
-        static_cast<TXiEntete*>(ABaseXi->GetTableFromType(&TXiEntete::Classe())));
+        static_cast<TXiEntete*>(ABaseXi->GetTableFromType(&TXiEntete::Classe())), ABaseXi);
 }
 
 class TConvertisseurEnteteAvant11 : public TImplemente<TObjetInterfacable, IConvertisseurPostLecture> {
     ZV_CLASSE(TConvertisseurEnteteAvant11, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
-    TConvertisseurEnteteAvant11(TXiEntete* AXi, Ref<IServiceEnteteCP> AService)
-        : TImplemente(true), FXi(AXi), FService(std::move(AService)) {}
+    TConvertisseurEnteteAvant11(TXiEntete* AXi, TBaseXi* ABaseXi) : TImplemente(true), FXi(AXi), FBaseXi(ABaseXi) {}
 
     Ref<IErreur> ExecuterPostLecture() override {
         TCardinalDynArray numeros;
@@ -156,7 +156,7 @@ public:
             if (!BitmapVersJpeg(lue->Logo, entete.Logo))
                 continue;
             try {
-                FService->ModifierSurModele(numero, entete);
+                ModifierEnteteSurModele(FXi, FBaseXi, numero, entete);
             } catch (const Exception&) {
             }
         }
@@ -165,7 +165,7 @@ public:
 
 private:
     TXiEntete* FXi;
-    Ref<IServiceEnteteCP> FService;
+    TBaseXi* FBaseXi;
 };
 
 } // namespace netentetes
@@ -176,17 +176,17 @@ const TDeclarationNetXi& DeclarationNetEntete() {
     return declaration;
 }
 
-Ref<IConvertisseurPostLecture> CreerConvertisseurEnteteAvant11(TXiEntete* AXi, Ref<IServiceEnteteCP> AService) {
-    return Creer<netentetes::TConvertisseurEnteteAvant11>(AXi, std::move(AService));
+Ref<IConvertisseurPostLecture> CreerConvertisseurEnteteAvant11(TXiEntete* AXi, TBaseXi* ABaseXi) {
+    return Creer<netentetes::TConvertisseurEnteteAvant11>(AXi, ABaseXi);
 }
 
 TNetXi* InstancierNetEntete(TNetBase* ABase) {
     TNetXi* table = InstancierNetXiZV(ABase, DeclarationNetEntete());
     TDictionnaireConvertisseurs* convertisseurs = ABase->Convertisseurs();
     if (convertisseurs && TypeVersion::Create(ABase->VersionFichier(), 3) < TypeVersion::Create({11, 0, 0})) {
-        auto* xi = static_cast<TXiEntete*>(BaseXiDe(ABase)->GetTableFromType(&TXiEntete::Classe()));
-        const Ref<IConvertisseurPostLecture> convertisseur =
-            CreerConvertisseurEnteteAvant11(xi, CreerServiceEntete(xi));
+        TBaseXi* baseXi = BaseXiDe(ABase);
+        auto* xi = static_cast<TXiEntete*>(baseXi->GetTableFromType(&TXiEntete::Classe()));
+        const Ref<IConvertisseurPostLecture> convertisseur = CreerConvertisseurEnteteAvant11(xi, baseXi);
         convertisseurs->AjouterConvertisseur(QStringLiteral("ConversionEnteteAvant11_0_0"), convertisseur.get());
     }
     return table;

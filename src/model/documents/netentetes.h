@@ -9,7 +9,7 @@
 namespace zv {
 
 class IConvertisseurPostLecture;
-class IServiceEnteteCP;
+class TBaseXi;
 
 struct TypeNetEnteteCP {
     uint32_t Ident = 0;
@@ -61,7 +61,8 @@ const TDeclarationNetXi& DeclarationNetEntete();
 TNetXi* InstancierNetEntete(TNetBase* ABase);
 
 // After the read: each letterhead whose logo is not empty gets it as a JPEG of quality 90, written
-// back through AService. A logo that is no bitmap is left as it is.
-Ref<IConvertisseurPostLecture> CreerConvertisseurEnteteAvant11(TXiEntete* AXi, Ref<IServiceEnteteCP> AService);
+// back through the letterhead service of ABaseXi's proxies (the table itself on a base without it).
+// A logo that is no bitmap is left as it is.
+Ref<IConvertisseurPostLecture> CreerConvertisseurEnteteAvant11(TXiEntete* AXi, TBaseXi* ABaseXi);
 
 } // namespace zv

@@ -149,7 +149,7 @@ private:
 };
 
 class TGestionnaireArticlesInitiauxMaquetteBulletin
-    : public TGestionnaireArticlesInitiauxMaquette<TXiMaquetteBulletin, IServiceMaquetteBulletin> {
+    : public TGestionnaireArticlesInitiauxMaquette<TXiMaquetteBulletin, IServiceMaquette> {
     ZV_CLASSE(TGestionnaireArticlesInitiauxMaquetteBulletin, TGestionnaireArticlesInitiaux)
 public:
     explicit TGestionnaireArticlesInitiauxMaquetteBulletin(TXiMaquetteBulletin* AXi)
@@ -157,7 +157,7 @@ public:
 };
 
 class TGestionnaireArticlesInitiauxMaquetteReleve
-    : public TGestionnaireArticlesInitiauxMaquette<TXiMaquetteReleve, IServiceMaquetteReleve> {
+    : public TGestionnaireArticlesInitiauxMaquette<TXiMaquetteReleve, IServiceMaquette> {
     ZV_CLASSE(TGestionnaireArticlesInitiauxMaquetteReleve, TGestionnaireArticlesInitiaux)
 public:
     explicit TGestionnaireArticlesInitiauxMaquetteReleve(TXiMaquetteReleve* AXi)

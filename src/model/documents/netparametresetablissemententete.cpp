@@ -2,7 +2,8 @@
 
 #include "foundation/serialisation/flux.h"
 #include "model/documents/logobitmap.h"
-#include "model/documents/servicesdocuments.h"
+#include "model/documents/interfacesentetes.h"
+#include "stored/tables/declarationnetxi.h"
 #include "records/formatters/binaryformatter.h"
 #include "storage/errors/exceptionsnet.h"
 #include "storage/sessions/netbasetrans.h"
@@ -23,9 +24,8 @@ void Verifier(int32_t AResultat) {
 
 } // namespace netparametresetablissemententete
 
-TConvertisseurParametreEnteteAvant10::TConvertisseurParametreEnteteAvant10(TXiEntete* AXi,
-                                                                           Ref<IServiceEnteteCP> AService)
-    : TImplemente(true), FXi(AXi), FService(std::move(AService)) {}
+TConvertisseurParametreEnteteAvant10::TConvertisseurParametreEnteteAvant10(TXiEntete* AXi, TBaseXi* ABaseXi)
+    : TImplemente(true), FXi(AXi), FBaseXi(ABaseXi) {}
 
 void TConvertisseurParametreEnteteAvant10::ConserverEntete(const TypeNetEnteteCP& AEntete) {
     FEntete = AEntete;
@@ -45,7 +45,7 @@ Ref<IErreur> TConvertisseurParametreEnteteAvant10::ExecuterPostLecture() {
     CopierEntete(FEntete, entete);
     entete.Libelle = libelle;
     entete.OrigineCreation = origine;
-    FService->ModifierSurModele(numero, entete);
+    ModifierEnteteSurModele(FXi, FBaseXi, numero, entete);
     return nullptr;
 }
 
@@ -103,7 +103,7 @@ std::unique_ptr<TNetParametresEtablissementEntete> CreerNetParametresEtablisseme
     Ref<TConvertisseurParametreEnteteAvant10> convertisseur;
     TDictionnaireConvertisseurs* convertisseurs = ABase ? ABase->Convertisseurs() : nullptr;
     if (convertisseurs && AXi && TypeVersion::Create(ABase->VersionFichier(), 3) < TypeVersion::Create({10, 0, 0})) {
-        convertisseur = Creer<TConvertisseurParametreEnteteAvant10>(AXi, CreerServiceEntete(AXi));
+        convertisseur = Creer<TConvertisseurParametreEnteteAvant10>(AXi, BaseXiDe(ABase));
         convertisseurs->AjouterConvertisseur(QStringLiteral("ConvertionParametreEnteteAvant10_0_0"),
                                              static_cast<IConvertisseurPostLecture*>(convertisseur.get()));
     }

@@ -8,15 +8,17 @@
 
 namespace zv {
 
+class TBaseXi;
 class TXiEntete;
-class IServiceEnteteCP;
 
 // Keeps the header read and, after the whole read, gives it to the principal letterhead.
 class TConvertisseurParametreEnteteAvant10 : public TImplemente<TObjetInterfacable, IConvertisseurPostLecture> {
     ZV_CLASSE(TConvertisseurParametreEnteteAvant10, TObjetInterfacable)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
-    TConvertisseurParametreEnteteAvant10(TXiEntete* AXi, Ref<IServiceEnteteCP> AService);
+    // The principal letterhead is changed through the letterhead service of ABaseXi's proxies (the
+    // table itself on a base without it).
+    TConvertisseurParametreEnteteAvant10(TXiEntete* AXi, TBaseXi* ABaseXi);
 
     // Keeps a copy of AEntete, its bitmap logo turned into a JPEG of quality 90 (a logo that is no
     // bitmap is kept as it is).
@@ -28,7 +30,7 @@ public:
 
 private:
     TXiEntete* FXi;
-    Ref<IServiceEnteteCP> FService;
+    TBaseXi* FBaseXi;
     TypeNetEnteteCP FEntete;
 };
 

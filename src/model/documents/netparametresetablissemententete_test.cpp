@@ -2,7 +2,6 @@
 // its content moved into the principal letterhead.
 
 #include "model/documents/netparametresetablissemententete.h"
-#include "model/documents/servicesdocuments.h"
 #include "model/documents/testsupportdocuments.h"
 
 #include "foundation/serialisation/flux.h"
@@ -46,8 +45,7 @@ void LireBloc(TNetParametresEtablissementEntete& ABloc, const QByteArray& AOctet
 
 struct EnteteAvant10 : ::testing::Test {
     EnteteAvant10()
-        : FConvertisseur(Creer<TConvertisseurParametreEnteteAvant10>(FBase.Xi().XiEntete,
-                                                                     CreerServiceEntete(FBase.Xi().XiEntete))),
+        : FConvertisseur(Creer<TConvertisseurParametreEnteteAvant10>(FBase.Xi().XiEntete, &FBase.Xi())),
           FBloc(nullptr, FConvertisseur.get()) {
         FBloc.SetVersionLecture(TypeVersion::Create({9, 5, 0, 0}));
     }

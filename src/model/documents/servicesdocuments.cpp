@@ -1,38 +1,11 @@
 #include "model/documents/servicesdocuments.h"
 
-#include "model/documents/entetes.h"
 #include "model/documents/maquettes.h"
 #include "records/transactions/transactionportee.h"
 
 namespace zv {
 
 namespace servicesdocuments {
-
-class TServiceEnteteMinimal : public TImplemente<TObjetInterfacable, IServiceEnteteCP> {
-    ZV_CLASSE(TServiceEnteteMinimal, TObjetInterfacable)
-public:
-    static constexpr auto Liberation = TypeLiberation::AZero;
-    explicit TServiceEnteteMinimal(TXiEntete* AXi) : TImplemente(true), FXi(AXi) {}
-
-    uint32_t CreerSurModele(const TypeEnteteCP& AEntete) override {
-        TypeEnteteCP entete = AEntete;
-        entete.Ident = 0;
-        TTransactionPortee transaction(*FXi);
-        const uint32_t numero = FXi->Ajouter(entete);
-        transaction.Valider();
-        return numero;
-    }
-    void ModifierSurModele(uint32_t ANumeroEntete, const TypeEnteteCP& AEntete) override {
-        TypeEnteteCP entete = AEntete;
-        entete.Ident = FXi->ArticleExistant(ANumeroEntete).Ident;
-        TTransactionPortee transaction(*FXi);
-        FXi->ModifierArticle(ANumeroEntete, entete);
-        transaction.Valider();
-    }
-
-private:
-    TXiEntete* FXi;
-};
 
 template <class TXi, class T, class TInterface>
 class TServiceMaquetteMinimal : public TImplemente<TObjetInterfacable, TInterface> {
@@ -67,14 +40,14 @@ private:
 };
 
 class TServiceMaquetteBulletinMinimal
-    : public TServiceMaquetteMinimal<TXiMaquetteBulletin, TypeMaquetteBulletin, IServiceMaquetteBulletin> {
+    : public TServiceMaquetteMinimal<TXiMaquetteBulletin, TypeMaquetteBulletin, IServiceMaquette> {
     ZV_CLASSE(TServiceMaquetteBulletinMinimal, TObjetInterfacable)
 public:
     using TServiceMaquetteMinimal::TServiceMaquetteMinimal;
 };
 
 class TServiceMaquetteReleveMinimal
-    : public TServiceMaquetteMinimal<TXiMaquetteReleve, TypeMaquetteReleve, IServiceMaquetteReleve> {
+    : public TServiceMaquetteMinimal<TXiMaquetteReleve, TypeMaquetteReleve, IServiceMaquette> {
     ZV_CLASSE(TServiceMaquetteReleveMinimal, TObjetInterfacable)
 public:
     using TServiceMaquetteMinimal::TServiceMaquetteMinimal;
@@ -82,15 +55,11 @@ public:
 
 } // namespace servicesdocuments
 
-Ref<IServiceEnteteCP> CreerServiceEntete(TXiEntete* AXi) {
-    return Creer<servicesdocuments::TServiceEnteteMinimal>(AXi);
-}
-
-Ref<IServiceMaquetteBulletin> CreerServiceMaquetteBulletin(TXiMaquetteBulletin* AXi) {
+Ref<IServiceMaquette> CreerServiceMaquetteBulletin(TXiMaquetteBulletin* AXi) {
     return Creer<servicesdocuments::TServiceMaquetteBulletinMinimal>(AXi);
 }
 
-Ref<IServiceMaquetteReleve> CreerServiceMaquetteReleve(TXiMaquetteReleve* AXi) {
+Ref<IServiceMaquette> CreerServiceMaquetteReleve(TXiMaquetteReleve* AXi) {
     return Creer<servicesdocuments::TServiceMaquetteReleveMinimal>(AXi);
 }
 

@@ -9,7 +9,6 @@
 #include "model/base/testsupportbasezv.h"
 #include "model/documents/fichierexterne.h"
 #include "model/documents/fichierexterneservice.h"
-#include "model/documents/fichierserviceentete.h"
 #include "model/initialisation.h"
 #include "preferences/base/supnetbasemonoposte.h"
 #include "preferences/base/supsessiondetravail.h"
@@ -165,15 +164,14 @@ TEST_F(InstanciateurBaseMonoposte, LectureEcriturePuisLectureSeule) {
     QFile::setPermissions(nom, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// The base owns its local services and the database calls them: the external files' and the
-// letterheads' are registered on the list plugged into the database.
+// The base owns its local services and the database calls them: the external files' are registered
+// on the list plugged into the database.
 TEST_F(InstanciateurBaseMonoposte, LaBaseApporteSesServicesLocauxASaBaseEnMemoire) {
     TCoupleEssai couple(*FInstanciateur, 0);
     TListeProxiesServicesInvocables* proxies = couple.FBase->ProxiesPropres();
     ASSERT_NE(proxies, nullptr);
     EXPECT_EQ(couple.FBaseXi->Proxies(), proxies);
     EXPECT_TRUE(proxies->ProxyRecense(IServiceFichierExterne::IID));
-    EXPECT_TRUE(proxies->ProxyRecense(IServiceEnteteCP::IID));
     couple.FBase.reset();
     EXPECT_EQ(couple.FBaseXi->Proxies(), nullptr);
 }

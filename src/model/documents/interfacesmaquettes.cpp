@@ -1,0 +1,10 @@
+#include "model/documents/interfacesmaquettes.h"
+
+namespace zv {
+
+void DeclarerServicesMaquettes() {
+    DeclarerServiceInvocable<IServiceMaquetteBulletin, TRelaisServiceMaquetteBulletin>();
+    DeclarerServiceInvocable<IServiceMaquetteReleve, TRelaisServiceMaquetteReleve>();
+}
+
+} // namespace zv
