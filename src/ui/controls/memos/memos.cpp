@@ -38,12 +38,6 @@ void Coller(QPlainTextEdit* m) { m->paste(); }
 void Supprimer(QPlainTextEdit* m) { m->textCursor().removeSelectedText(); }
 void SelectionnerTout(QPlainTextEdit* m) { m->selectAll(); }
 
-// The number of lines that fit: the client height over the height of "Wq", at least 1.
-int LignesVisibles(const QPlainTextEdit* AMemo) {
-    const int h = AMemo->fontMetrics().height();
-    return h == 0 ? 1 : std::max(1, AMemo->viewport()->height() / h);
-}
-
 void CopierBarre(QScrollBar* ASource, TMVbsSkinScrollBar* ABarre, bool AToujours) {
     if (!ABarre)
         return;
