@@ -2,6 +2,7 @@
 
 #include "services/serviceabsenceeleve.h"
 #include "services/serviceappel.h"
+#include "services/servicedemipension.h"
 #include "services/serviceeleve.h"
 #include "services/servicefamille.h"
 #include "services/servicelettreenvoyee.h"
@@ -22,6 +23,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(18, &FabriqueServiceZV<TServiceAbsenceEleve>);
     RecenserFabriqueServiceLocalZV(22, &FabriqueServiceZV<TServiceAppel>);
     RecenserFabriqueServiceLocalZV(23, &FabriqueServiceZV<TServiceAppreciation>);
+    RecenserFabriqueServiceLocalZV(40, &FabriqueServiceZV<TServiceDemiPension>);
     RecenserFabriqueServiceLocalZV(44, &FabriqueServiceZV<TServiceEleve>);
     RecenserFabriqueServiceLocalZV(52, &FabriqueServiceZV<TServiceFamille>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);

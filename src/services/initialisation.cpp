@@ -10,6 +10,7 @@
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
 #include "services/servicefichierexterneserveur.h"
+#include "services/servicetests.h"
 
 namespace zv {
 
@@ -21,6 +22,7 @@ namespace initialisationservices {
 void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi) {
     if (ABaseXi.XiFichierExterne)
         RecenserServiceFichierExterneServeur(&AListe, ABaseXi.XiFichierExterne, &ABaseXi);
+    RecenserServiceTests(&AListe, &ABaseXi);
 }
 
 } // namespace initialisationservices
