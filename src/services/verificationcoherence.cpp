@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -121,7 +122,7 @@ void TVerificationCoherence::SignalerCauseCours(uint32_t ACours, TypeCauseRepara
         return;
     uint32_t collecte = ACours;
     if (cours && cours->ParenteCours == P::CoursFils)
-        if (const uint32_t pere = FBase.XiRelationParenteCours->CoursPere(ACours))
+        if (const uint32_t pere = PereDe(ACours))
             collecte = pere;
     FCoursSignales.insert(collecte);
 }
@@ -183,6 +184,80 @@ void TVerificationCoherence::Appliquer(uint32_t ACours, const TypeCours& AVoulu)
     EcrireCours(ACours, ecrit);
 }
 
+// ---- links
+
+void TVerificationCoherence::CopierLiens() {
+    auto copie = std::make_unique<TCopieLiens>();
+    const size_t taille = size_t(FBase.XiCours->ProchainNumero()) + 1;
+    copie->Liens.resize(taille);
+    copie->Fils.resize(taille);
+    copie->RelationsPere.resize(taille);
+    copie->RelationsFils.resize(taille);
+    const auto ranger = [taille](std::vector<TCardinalDynArray>& AListes, uint32_t ACours, uint32_t AValeur) {
+        if (ACours < taille)
+            AListes[ACours].append(AValeur);
+    };
+    TCardinalDynArray numeros;
+    FBase.XiRelationCours->ListeNumeros(numeros);
+    for (const uint32_t n : numeros)
+        ranger(copie->Liens, FBase.XiRelationCours->ArticleExistant(n).NumeroCours, n);
+    FBase.XiRelationParenteCours->ListeNumeros(numeros);
+    std::vector<std::pair<uint32_t, uint32_t>> parFils; // (child, relation) in child order
+    for (const uint32_t n : numeros) {
+        const TypeRelationParenteCours& r = FBase.XiRelationParenteCours->ArticleExistant(n);
+        parFils.emplace_back(r.NumeroCoursFils, n);
+        ranger(copie->RelationsFils, r.NumeroCoursFils, n);
+    }
+    std::sort(parFils.begin(), parFils.end());
+    for (const auto& [fils, relation] : parFils) {
+        const uint32_t pere = FBase.XiRelationParenteCours->ArticleExistant(relation).NumeroCoursPere;
+        ranger(copie->RelationsPere, pere, relation);
+        ranger(copie->Fils, pere, fils);
+    }
+    FCopie = std::move(copie);
+}
+
+const TCardinalDynArray TVerificationCoherence::LiensDe(uint32_t ACours) const {
+    if (FCopie)
+        return ACours < FCopie->Liens.size() ? FCopie->Liens[ACours] : TCardinalDynArray();
+    return FBase.XiRelationCours->RelationsDeCours(ACours);
+}
+
+const TCardinalDynArray TVerificationCoherence::LiensDeEtRessource(uint32_t ACours, uint32_t ARessource) const {
+    if (!FCopie)
+        return FBase.XiRelationCours->RelationsDeCoursEtRessource(ACours, ARessource);
+    TCardinalDynArray liens;
+    for (const uint32_t lien : LiensDe(ACours))
+        if (FBase.XiRelationCours->ArticleExistant(lien).NumeroRessource == ARessource)
+            liens.append(lien);
+    return liens;
+}
+
+const TCardinalDynArray TVerificationCoherence::FilsDe(uint32_t APere) const {
+    if (FCopie)
+        return APere < FCopie->Fils.size() ? FCopie->Fils[APere] : TCardinalDynArray();
+    return FBase.XiRelationParenteCours->CoursFils(APere);
+}
+
+const TCardinalDynArray TVerificationCoherence::RelationsDePere(uint32_t APere) const {
+    if (FCopie)
+        return APere < FCopie->RelationsPere.size() ? FCopie->RelationsPere[APere] : TCardinalDynArray();
+    return FBase.XiRelationParenteCours->RelationsDePere(APere);
+}
+
+const TCardinalDynArray TVerificationCoherence::RelationsDeFils(uint32_t AFils) const {
+    if (FCopie)
+        return AFils < FCopie->RelationsFils.size() ? FCopie->RelationsFils[AFils] : TCardinalDynArray();
+    return FBase.XiRelationParenteCours->RelationsDeFils(AFils);
+}
+
+uint32_t TVerificationCoherence::PereDe(uint32_t AFils) const {
+    if (!FCopie)
+        return FBase.XiRelationParenteCours->CoursPere(AFils);
+    const TCardinalDynArray relations = RelationsDeFils(AFils);
+    return relations.isEmpty() ? 0 : FBase.XiRelationParenteCours->ArticleExistant(relations.front()).NumeroCoursPere;
+}
+
 // ---- one course
 
 bool TVerificationCoherence::VerifierCoursNumero(uint32_t ANumeroCours) {
@@ -208,7 +283,7 @@ void TVerificationCoherence::ControlerCours(uint32_t ANumeroCours) {
     const TSuiviSuspendu suivi(FBase);
     uint32_t numero = ANumeroCours;
     // 1. A father course with fewer than two children is compacted.
-    if (cours->ParenteCours == P::CoursPere && FBase.XiRelationParenteCours->CoursFils(numero).size() < 2)
+    if (cours->ParenteCours == P::CoursPere && FilsDe(numero).size() < 2)
         numero = Compacter(numero);
     if (Arret() || !table.Existe(numero))
         return;
@@ -230,7 +305,7 @@ void TVerificationCoherence::ControlerCours(uint32_t ANumeroCours) {
     if (apres.ParenteCours == P::CoursPere)
         ControlerCompactabiliteFils(numero);
     else if (apres.ParenteCours == P::CoursFils)
-        if (const uint32_t pere = FBase.XiRelationParenteCours->CoursPere(numero))
+        if (const uint32_t pere = PereDe(numero))
             ControlerCompactabiliteFils(pere);
 }
 
@@ -268,13 +343,13 @@ void TVerificationCoherence::ControlerParente(uint32_t ACours) {
     const TypeCours& c = cours.ArticleExistant(ACours);
     switch (c.ParenteCours) {
     case P::CoursPere: {
-        for (const uint32_t relation : parentes.RelationsDeFils(ACours))
+        for (const uint32_t relation : RelationsDeFils(ACours))
             supprimerRelation(relation);
         int32_t fils = 0;
-        for (const uint32_t relation : parentes.RelationsDePere(ACours)) {
+        for (const uint32_t relation : RelationsDePere(ACours)) {
             const uint32_t numeroFils = parentes.ArticleExistant(relation).NumeroCoursFils;
             const TypeCours* f = cours.Donnees(numeroFils);
-            if (f && f->ParenteCours == P::CoursFils && parentes.RelationsDeFils(numeroFils).size() == 1)
+            if (f && f->ParenteCours == P::CoursFils && RelationsDeFils(numeroFils).size() == 1)
                 ++fils;
             else
                 supprimerRelation(relation);
@@ -284,10 +359,10 @@ void TVerificationCoherence::ControlerParente(uint32_t ACours) {
         break;
     }
     case P::CoursFils: {
-        for (const uint32_t relation : parentes.RelationsDePere(ACours))
+        for (const uint32_t relation : RelationsDePere(ACours))
             supprimerRelation(relation);
         bool pereTrouve = false;
-        for (const uint32_t relation : parentes.RelationsDeFils(ACours)) {
+        for (const uint32_t relation : RelationsDeFils(ACours)) {
             const TypeCours* pere = cours.Donnees(parentes.ArticleExistant(relation).NumeroCoursPere);
             if (!pereTrouve && pere && pere->ParenteCours == P::CoursPere)
                 pereTrouve = true;
@@ -299,9 +374,9 @@ void TVerificationCoherence::ControlerParente(uint32_t ACours) {
         break;
     }
     case P::CoursSimple:
-        for (const uint32_t relation : parentes.RelationsDePere(ACours))
+        for (const uint32_t relation : RelationsDePere(ACours))
             supprimerRelation(relation);
-        for (const uint32_t relation : parentes.RelationsDeFils(ACours))
+        for (const uint32_t relation : RelationsDeFils(ACours))
             supprimerRelation(relation);
         break;
     }
@@ -324,17 +399,17 @@ bool TVerificationCoherence::ControlerCoursSansRessource(uint32_t ACours) {
     const TypeCours& c = table.ArticleExistant(ACours);
     uint32_t pere = ACours;
     if (c.ParenteCours == P::CoursFils)
-        pere = FBase.XiRelationParenteCours->CoursPere(ACours);
+        pere = PereDe(ACours);
     TCardinalDynArray famille;
     if (pere && table.EstCoursPere(pere))
-        famille = FBase.XiRelationParenteCours->CoursFils(pere);
+        famille = FilsDe(pere);
     else
         famille.push_back(ACours);
-    for (const uint32_t numero : famille) {
+    for (const uint32_t numero : std::as_const(famille)) {
         if (Arret())
             break;
         const TypeDomaine domaine = table.DomaineDuCours(numero);
-        const TCardinalDynArray liens = relations.RelationsDeCours(numero);
+        const TCardinalDynArray liens = LiensDe(numero);
         const bool avecRessource = std::any_of(liens.begin(), liens.end(), [&](uint32_t ALien) {
             return domaine.EstVide() || !(relations.ArticleExistant(ALien).DomaineRelation * domaine).EstVide();
         });
@@ -372,7 +447,7 @@ void TVerificationCoherence::ControlerDureeProtectionPlace(uint32_t ACours) {
         return;
     const TypeCours& c = table.ArticleExistant(ACours);
     const TCardinalDynArray fils =
-        c.ParenteCours == P::CoursPere ? FBase.XiRelationParenteCours->CoursFils(ACours) : TCardinalDynArray();
+        c.ParenteCours == P::CoursPere ? FilsDe(ACours) : TCardinalDynArray();
     for (const uint32_t f : fils) {
         TypeCours enfant = table.ArticleExistant(f);
         enfant.Protection = table.ArticleExistant(ACours).Protection;
@@ -450,7 +525,7 @@ void TVerificationCoherence::ControlerDomaines(uint32_t ACours) {
         return;
     }
     // A father course and its children.
-    const TCardinalDynArray numerosFils = FBase.XiRelationParenteCours->CoursFils(ACours);
+    const TCardinalDynArray numerosFils = FilsDe(ACours);
     std::vector<TypeCours> fils;
     fils.reserve(numerosFils.size());
     TypeDomaine uPot, uDom, uPl;
@@ -548,23 +623,32 @@ void TVerificationCoherence::ControlerRelations(uint32_t ACours) {
     TXiRelationCours& relations = *FBase.XiRelationCours;
     const TXiRessource& ressources = *FBase.XiRessource;
     const Ref<IServiceCours> service = FCorrection ? Service<IServiceCours>(FBase) : Ref<IServiceCours>();
-    const TypeCours c = table.ArticleExistant(ACours);
+    const TypeParenteCours parente = table.ArticleExistant(ACours).ParenteCours;
+    const TypeDomaine domainePotentiel = table.ArticleExistant(ACours).DomainePotentiel;
     // Duplicated relations of one resource; a room group may appear once per room.
-    std::unordered_map<uint32_t, std::vector<uint32_t>> parRessource;
+    // (resource, relation) pairs in relation order within each resource.
+    const TCardinalDynArray tousLiens = LiensDe(ACours);
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
+    paires.reserve(size_t(tousLiens.size()));
+    for (const uint32_t lien : tousLiens)
+        paires.emplace_back(relations.ArticleExistant(lien).NumeroRessource, lien);
+    std::sort(paires.begin(), paires.end());
     std::vector<uint32_t> ordreRessources;
-    for (const uint32_t lien : relations.RelationsDeCours(ACours)) {
-        const uint32_t ressource = relations.ArticleExistant(lien).NumeroRessource;
-        auto& liens = parRessource[ressource];
-        if (liens.empty())
-            ordreRessources.push_back(ressource);
-        liens.push_back(lien);
-    }
-    for (const uint32_t ressource : ordreRessources) {
-        const std::vector<uint32_t>& liens = parRessource[ressource];
+    for (size_t debut = 0; debut < paires.size();) {
+        size_t fin = debut;
+        while (fin < paires.size() && paires[fin].first == paires[debut].first)
+            ++fin;
+        const uint32_t ressource = paires[debut].first;
+        ordreRessources.push_back(ressource);
+        const size_t premier = debut;
+        debut = fin;
         const TypeRessource* r = ressources.Donnees(ressource);
         const size_t permis = r && r->Genre == TypeGenreRessource::Salle && r->NombreSalles > 1 ? size_t(r->NombreSalles) : 1;
-        if (liens.size() <= permis)
+        if (fin - premier <= permis)
             continue;
+        std::vector<uint32_t> liens;
+        for (size_t k = premier; k < fin; ++k)
+            liens.push_back(paires[k].second);
         SignalerCauseCours(ACours, C::DoublonRelationCours, true);
         if (!service)
             continue;
@@ -580,15 +664,15 @@ void TVerificationCoherence::ControlerRelations(uint32_t ACours) {
     if (Arret())
         return;
     // A father's relation of a resource spans that resource's relations on the children.
-    if (c.ParenteCours == P::CoursPere) {
-        const TCardinalDynArray fils = FBase.XiRelationParenteCours->CoursFils(ACours);
+    if (parente == P::CoursPere) {
+        const TCardinalDynArray fils = FilsDe(ACours);
         for (const uint32_t ressource : ordreRessources) {
-            const TCardinalDynArray liensPere = relations.RelationsDeCoursEtRessource(ACours, ressource);
+            const TCardinalDynArray liensPere = LiensDeEtRessource(ACours, ressource);
             if (liensPere.size() != 1)
                 continue;
             TypeDomaine attendu;
             for (const uint32_t f : fils)
-                for (const uint32_t lien : relations.RelationsDeCoursEtRessource(f, ressource))
+                for (const uint32_t lien : LiensDeEtRessource(f, ressource))
                     attendu = attendu + relations.ArticleExistant(lien).DomaineRelation;
             if (MemeDomaine(attendu, relations.ArticleExistant(liensPere.front()).DomaineRelation))
                 continue;
@@ -600,10 +684,10 @@ void TVerificationCoherence::ControlerRelations(uint32_t ACours) {
             return;
     }
     // Each relation within the course's weeks; a relation left without weeks goes.
-    const TypeDomaine domaine = c.ParenteCours == P::CoursPere ? c.DomainePotentiel : table.DomaineDuCours(ACours);
-    const bool fils = c.ParenteCours == P::CoursFils;
+    const TypeDomaine domaine = parente == P::CoursPere ? domainePotentiel : table.DomaineDuCours(ACours);
+    const bool fils = parente == P::CoursFils;
     bool majPere = false;
-    for (const uint32_t lien : relations.RelationsDeCours(ACours)) {
+    for (const uint32_t lien : LiensDe(ACours)) {
         const TypeRelationCours* relation = relations.Donnees(lien);
         if (!relation)
             continue;
@@ -620,21 +704,21 @@ void TVerificationCoherence::ControlerRelations(uint32_t ACours) {
             Garde([&] { service->ModifierRelationCours(lien, reduit); });
     }
     if (fils && majPere && service)
-        if (const uint32_t pere = FBase.XiRelationParenteCours->CoursPere(ACours))
+        if (const uint32_t pere = PereDe(ACours))
             Garde([&] { service->MAJRelationsCoursPourPere(pere); });
 }
 
 void TVerificationCoherence::ControlerCompactabiliteFils(uint32_t APere) {
     TXiCours& table = *FBase.XiCours;
     const TXiRelationCours& relations = *FBase.XiRelationCours;
-    const TCardinalDynArray fils = FBase.XiRelationParenteCours->CoursFils(APere);
+    const TCardinalDynArray fils = FilsDe(APere);
     if (fils.size() < 2)
         return;
     // Two children differ when their durations or their resources differ, and overlap when their
     // weeks meet; the pairs are compared until an overlap is found.
     const auto ressourcesDe = [&](uint32_t ACours) {
         std::vector<uint32_t> r;
-        for (const uint32_t lien : relations.RelationsDeCours(ACours))
+        for (const uint32_t lien : LiensDe(ACours))
             r.push_back(relations.ArticleExistant(lien).NumeroRessource);
         std::sort(r.begin(), r.end());
         return r;
@@ -963,11 +1047,14 @@ void TVerificationCoherence::VerifierCoherenceBase() {
     VerifierIndisponibilitesRessources();
     if (Arret())
         return;
+    if (!FCorrection)
+        CopierLiens();
     for (const uint32_t n : numeros) {
         if (Arret())
-            return;
+            break;
         ControlerCours(n);
     }
+    FCopie.reset();
     if (Arret())
         return;
     VerifierRessources();

@@ -14,8 +14,10 @@
 #include "model/resources/ressources.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <span>
+#include <vector>
 
 namespace zv {
 
@@ -81,12 +83,26 @@ private:
 
     bool VerifierIndisponibilites(std::vector<TIndispo>& AIndispos, bool ACours);
 
+    // The links of courses, read from the tables' indexes, or from a copy made once when a pass
+    // repairs nothing (so no link changes while it runs).
+    void CopierLiens();
+    const TCardinalDynArray LiensDe(uint32_t ACours) const;
+    const TCardinalDynArray LiensDeEtRessource(uint32_t ACours, uint32_t ARessource) const;
+    const TCardinalDynArray FilsDe(uint32_t APere) const;
+    const TCardinalDynArray RelationsDePere(uint32_t APere) const;
+    const TCardinalDynArray RelationsDeFils(uint32_t AFils) const;
+    uint32_t PereDe(uint32_t AFils) const;
+    struct TCopieLiens {
+        std::vector<TCardinalDynArray> Liens, Fils, RelationsPere, RelationsFils;
+    };
+
     TBaseXiZV& FBase;
     bool FCorrection;
     bool FToutVerifier;
     bool FCollecte = false;
     TypeCausesReparation FCausesTrouvees;
     std::set<uint32_t> FCoursSignales;
+    std::unique_ptr<TCopieLiens> FCopie;
 };
 
 // The base is in a whole-base pass.
