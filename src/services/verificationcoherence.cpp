@@ -45,13 +45,26 @@ struct TPasseBase {
     const TBaseXiZV* FBase;
 };
 
-// The tracking of the last course operation, suspended for the life of the object.
+// The tracking of the last course operation, suspended for the life of the object unless
+// ADejaSuspendu says the check has suspended it already.
 struct TSuiviSuspendu {
-    explicit TSuiviSuspendu(TBaseXiZV& ABase) : FBase(ABase) { TGestionDerniereOperationCours::Activer(&FBase, false); }
-    ~TSuiviSuspendu() { TGestionDerniereOperationCours::Activer(&FBase, true); }
+    TSuiviSuspendu(TBaseXiZV& ABase, bool& ADejaSuspendu) : FBase(ABase), FDejaSuspendu(ADejaSuspendu), FActif(!ADejaSuspendu) {
+        if (FActif) {
+            TGestionDerniereOperationCours::Activer(&FBase, false);
+            FDejaSuspendu = true;
+        }
+    }
+    ~TSuiviSuspendu() {
+        if (FActif) {
+            FDejaSuspendu = false;
+            TGestionDerniereOperationCours::Activer(&FBase, true);
+        }
+    }
     TSuiviSuspendu(const TSuiviSuspendu&) = delete;
     TSuiviSuspendu& operator=(const TSuiviSuspendu&) = delete;
     TBaseXiZV& FBase;
+    bool& FDejaSuspendu;
+    bool FActif;
 };
 
 // A placement counted in progress for the life of the object.
@@ -265,7 +278,7 @@ bool TVerificationCoherence::VerifierCoursNumero(uint32_t ANumeroCours) {
     const TypeCours* cours = table.Donnees(ANumeroCours);
     if (!cours)
         return true;
-    const TSuiviSuspendu suivi(FBase);
+    const TSuiviSuspendu suivi(FBase, FSuiviSuspendu);
     if (!cours->CauseReparation.EstVide()) {
         TypeCours vide = *cours;
         vide.CauseReparation = {};
@@ -280,7 +293,7 @@ void TVerificationCoherence::ControlerCours(uint32_t ANumeroCours) {
     const TypeCours* cours = table.Donnees(ANumeroCours);
     if (!cours || cours->Persistance == TypePersistance::epLocale)
         return;
-    const TSuiviSuspendu suivi(FBase);
+    const TSuiviSuspendu suivi(FBase, FSuiviSuspendu);
     uint32_t numero = ANumeroCours;
     // 1. A father course with fewer than two children is compacted.
     if (cours->ParenteCours == P::CoursPere && FilsDe(numero).size() < 2)
@@ -400,12 +413,10 @@ bool TVerificationCoherence::ControlerCoursSansRessource(uint32_t ACours) {
     uint32_t pere = ACours;
     if (c.ParenteCours == P::CoursFils)
         pere = PereDe(ACours);
-    TCardinalDynArray famille;
-    if (pere && table.EstCoursPere(pere))
-        famille = FilsDe(pere);
-    else
-        famille.push_back(ACours);
-    for (const uint32_t numero : std::as_const(famille)) {
+    const TCardinalDynArray fils = pere && table.EstCoursPere(pere) ? FilsDe(pere) : TCardinalDynArray();
+    const std::span<const uint32_t> famille =
+        pere && table.EstCoursPere(pere) ? std::span<const uint32_t>(fils.constData(), size_t(fils.size())) : std::span<const uint32_t>(&ACours, 1);
+    for (const uint32_t numero : famille) {
         if (Arret())
             break;
         const TypeDomaine domaine = table.DomaineDuCours(numero);
@@ -1033,7 +1044,7 @@ void TVerificationCoherence::VerifierCoherenceBase() {
     TCardinalDynArray numeros;
     cours.ListeNumeros(numeros);
     {
-        const TSuiviSuspendu suivi(FBase);
+        const TSuiviSuspendu suivi(FBase, FSuiviSuspendu);
         for (const uint32_t n : numeros)
             if (const TypeCours* c = cours.Donnees(n); c && !c->CauseReparation.EstVide()) {
                 TypeCours vide = *c;
@@ -1049,10 +1060,13 @@ void TVerificationCoherence::VerifierCoherenceBase() {
         return;
     if (!FCorrection)
         CopierLiens();
-    for (const uint32_t n : numeros) {
-        if (Arret())
-            break;
-        ControlerCours(n);
+    {
+        const TSuiviSuspendu suivi(FBase, FSuiviSuspendu);
+        for (const uint32_t n : numeros) {
+            if (Arret())
+                break;
+            ControlerCours(n);
+        }
     }
     FCopie.reset();
     if (Arret())

@@ -100,6 +100,7 @@ private:
     bool FCorrection;
     bool FToutVerifier;
     bool FCollecte = false;
+    bool FSuiviSuspendu = false; // the tracking of the last course operation, by this check
     TypeCausesReparation FCausesTrouvees;
     std::set<uint32_t> FCoursSignales;
     std::unique_ptr<TCopieLiens> FCopie;
