@@ -16,6 +16,7 @@
 #include "services/servicedemipension.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -163,112 +164,137 @@ void TVerificationCoherence::Appliquer(uint32_t ACours, const TypeCours& AVoulu)
     const TypeCours* stocke = FBase.XiCours->Donnees(ACours);
     if (!stocke)
         return;
-    const TypeCours avant = *stocke;
+    // The differences first, read in place; the causes are written afterwards.
+    const TypeCours& avant = *stocke;
     const bool pere = avant.ParenteCours == P::CoursPere;
-    bool different = false;
-    const auto signaler = [&](bool ADifferent, C ACause) {
-        if (!ADifferent)
-            return;
-        different = true;
-        SignalerCauseCours(ACours, ACause, true);
+    const TypeParenteCours parenteAvant = avant.ParenteCours;
+    const TypeEtatCours etatAvant = avant.Etat;
+    std::array<C, 12> causes{};
+    size_t nombre = 0;
+    const auto noter = [&](bool ADifferent, C ACause) {
+        if (ADifferent)
+            causes[nombre++] = ACause;
     };
-    signaler(avant.ParenteCours != AVoulu.ParenteCours, C::ParenteInvalide);
-    signaler(avant.Duree != AVoulu.Duree, C::DureeInvalide);
-    signaler(avant.Etat != AVoulu.Etat, pere ? C::EtatPereInvalide : C::EtatInvalide);
-    signaler(avant.Place != AVoulu.Place, pere ? C::PlacePereInvalide : C::PlaceInvalide);
-    signaler(!MemeDomaine(avant.DomaineCours, AVoulu.DomaineCours), C::DomaineCoursInvalide);
-    signaler(!MemeDomaine(avant.DomainePotentiel, AVoulu.DomainePotentiel), C::DomainePotentielInvalide);
-    signaler(avant.NombreSemaines != AVoulu.NombreSemaines, C::NombreSeancesInvalide);
-    signaler(avant.Fractionnement != AVoulu.Fractionnement, C::FractionnementInvalide);
-    signaler(avant.CoursMobile != AVoulu.CoursMobile, C::MobiliteInvalide);
+    noter(avant.ParenteCours != AVoulu.ParenteCours, C::ParenteInvalide);
+    noter(avant.Duree != AVoulu.Duree, C::DureeInvalide);
+    noter(avant.Etat != AVoulu.Etat, pere ? C::EtatPereInvalide : C::EtatInvalide);
+    noter(avant.Place != AVoulu.Place, pere ? C::PlacePereInvalide : C::PlaceInvalide);
+    noter(!MemeDomaine(avant.DomaineCours, AVoulu.DomaineCours), C::DomaineCoursInvalide);
+    noter(!MemeDomaine(avant.DomainePotentiel, AVoulu.DomainePotentiel), C::DomainePotentielInvalide);
+    noter(avant.NombreSemaines != AVoulu.NombreSemaines, C::NombreSeancesInvalide);
+    noter(avant.Fractionnement != AVoulu.Fractionnement, C::FractionnementInvalide);
+    noter(avant.CoursMobile != AVoulu.CoursMobile, C::MobiliteInvalide);
     TypeEnsembleCompactabilite compactAvant = avant.Compactabilite, compactVoulu = AVoulu.Compactabilite;
     compactAvant.Exclure(TypeGenreCompactabilite::NonIdentique);
     compactVoulu.Exclure(TypeGenreCompactabilite::NonIdentique);
-    signaler(!(compactAvant == compactVoulu), C::CompactabiliteInvalide);
-    signaler(avant.Protection != AVoulu.Protection || avant.Proprietaire != AVoulu.Proprietaire, C::ProtectionInvalide);
+    noter(!(compactAvant == compactVoulu), C::CompactabiliteInvalide);
+    noter(avant.Protection != AVoulu.Protection || avant.Proprietaire != AVoulu.Proprietaire, C::ProtectionInvalide);
+    const bool different = nombre != 0;
+    for (size_t i = 0; i < nombre; ++i)
+        SignalerCauseCours(ACours, causes[i], true);
     if (!different || !FCorrection)
         return;
+    const TypeCours* actuel = FBase.XiCours->Donnees(ACours);
+    if (!actuel)
+        return;
     TypeCours ecrit = AVoulu;
-    ecrit.CauseReparation = FBase.XiCours->Donnees(ACours)->CauseReparation;
-    if (avant.ParenteCours == P::CoursPere && ecrit.ParenteCours == P::CoursSimple && EstPlace(ecrit.Etat))
+    ecrit.CauseReparation = actuel->CauseReparation;
+    if (parenteAvant == P::CoursPere && ecrit.ParenteCours == P::CoursSimple && EstPlace(ecrit.Etat))
         ecrit.Etat = E::APoser;
-    if (ecrit.Etat == E::EnEchec && avant.Etat != E::EnEchec)
+    if (ecrit.Etat == E::EnEchec && etatAvant != E::EnEchec)
         ecrit.RaisonEchec = TypeRaisonEchec::Indetermine;
     EcrireCours(ACours, ecrit);
 }
 
 // ---- links
 
+namespace verificationcoherence {
+
+// Lists per course from (course, value) pairs, in the pairs' order within a course.
+void Ranger(std::vector<std::pair<uint32_t, uint32_t>>& APaires, size_t ATaille, std::vector<uint32_t>& ADebuts,
+            std::vector<uint32_t>& AValeurs) {
+    ADebuts.assign(ATaille + 1, 0);
+    for (const auto& paire : APaires)
+        if (paire.first < ATaille)
+            ++ADebuts[paire.first + 1];
+    for (size_t i = 1; i <= ATaille; ++i)
+        ADebuts[i] += ADebuts[i - 1];
+    AValeurs.assign(ADebuts[ATaille], 0);
+    std::vector<uint32_t> suivant(ADebuts.begin(), ADebuts.end() - 1);
+    for (const auto& paire : APaires)
+        if (paire.first < ATaille)
+            AValeurs[suivant[paire.first]++] = paire.second;
+}
+
+} // namespace verificationcoherence
+
 void TVerificationCoherence::CopierLiens() {
     auto copie = std::make_unique<TCopieLiens>();
     const size_t taille = size_t(FBase.XiCours->ProchainNumero()) + 1;
-    copie->Liens.resize(taille);
-    copie->Fils.resize(taille);
-    copie->RelationsPere.resize(taille);
-    copie->RelationsFils.resize(taille);
-    const auto ranger = [taille](std::vector<TCardinalDynArray>& AListes, uint32_t ACours, uint32_t AValeur) {
-        if (ACours < taille)
-            AListes[ACours].append(AValeur);
-    };
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
     TCardinalDynArray numeros;
     FBase.XiRelationCours->ListeNumeros(numeros);
-    for (const uint32_t n : numeros)
-        ranger(copie->Liens, FBase.XiRelationCours->ArticleExistant(n).NumeroCours, n);
+    paires.reserve(size_t(numeros.size()));
+    for (const uint32_t n : std::as_const(numeros))
+        paires.emplace_back(FBase.XiRelationCours->ArticleExistant(n).NumeroCours, n);
+    Ranger(paires, taille, copie->Liens.Debuts, copie->Liens.Valeurs);
+    // Parent relations in child order, as the parent index gives them.
     FBase.XiRelationParenteCours->ListeNumeros(numeros);
-    std::vector<std::pair<uint32_t, uint32_t>> parFils; // (child, relation) in child order
-    for (const uint32_t n : numeros) {
-        const TypeRelationParenteCours& r = FBase.XiRelationParenteCours->ArticleExistant(n);
-        parFils.emplace_back(r.NumeroCoursFils, n);
-        ranger(copie->RelationsFils, r.NumeroCoursFils, n);
-    }
+    std::vector<std::pair<uint32_t, uint32_t>> parFils;
+    parFils.reserve(size_t(numeros.size()));
+    for (const uint32_t n : std::as_const(numeros))
+        parFils.emplace_back(FBase.XiRelationParenteCours->ArticleExistant(n).NumeroCoursFils, n);
     std::sort(parFils.begin(), parFils.end());
-    for (const auto& [fils, relation] : parFils) {
-        const uint32_t pere = FBase.XiRelationParenteCours->ArticleExistant(relation).NumeroCoursPere;
-        ranger(copie->RelationsPere, pere, relation);
-        ranger(copie->Fils, pere, fils);
-    }
+    Ranger(parFils, taille, copie->RelationsFils.Debuts, copie->RelationsFils.Valeurs);
+    paires.clear();
+    for (const auto& [fils, relation] : parFils)
+        paires.emplace_back(FBase.XiRelationParenteCours->ArticleExistant(relation).NumeroCoursPere, relation);
+    Ranger(paires, taille, copie->RelationsPere.Debuts, copie->RelationsPere.Valeurs);
+    for (auto& paire : paires)
+        paire.second = FBase.XiRelationParenteCours->ArticleExistant(paire.second).NumeroCoursFils;
+    Ranger(paires, taille, copie->Fils.Debuts, copie->Fils.Valeurs);
     FCopie = std::move(copie);
 }
 
-const TCardinalDynArray TVerificationCoherence::LiensDe(uint32_t ACours) const {
+TListeNumerosVerification TVerificationCoherence::LiensDe(uint32_t ACours) const {
     if (FCopie)
-        return ACours < FCopie->Liens.size() ? FCopie->Liens[ACours] : TCardinalDynArray();
-    return FBase.XiRelationCours->RelationsDeCours(ACours);
+        return TListeNumerosVerification(FCopie->Liens.De(ACours));
+    return TListeNumerosVerification(FBase.XiRelationCours->RelationsDeCours(ACours));
 }
 
-const TCardinalDynArray TVerificationCoherence::LiensDeEtRessource(uint32_t ACours, uint32_t ARessource) const {
+TListeNumerosVerification TVerificationCoherence::LiensDeEtRessource(uint32_t ACours, uint32_t ARessource) const {
     if (!FCopie)
-        return FBase.XiRelationCours->RelationsDeCoursEtRessource(ACours, ARessource);
+        return TListeNumerosVerification(FBase.XiRelationCours->RelationsDeCoursEtRessource(ACours, ARessource));
     TCardinalDynArray liens;
-    for (const uint32_t lien : LiensDe(ACours))
+    for (const uint32_t lien : FCopie->Liens.De(ACours))
         if (FBase.XiRelationCours->ArticleExistant(lien).NumeroRessource == ARessource)
             liens.append(lien);
-    return liens;
+    return TListeNumerosVerification(std::move(liens));
 }
 
-const TCardinalDynArray TVerificationCoherence::FilsDe(uint32_t APere) const {
+TListeNumerosVerification TVerificationCoherence::FilsDe(uint32_t APere) const {
     if (FCopie)
-        return APere < FCopie->Fils.size() ? FCopie->Fils[APere] : TCardinalDynArray();
-    return FBase.XiRelationParenteCours->CoursFils(APere);
+        return TListeNumerosVerification(FCopie->Fils.De(APere));
+    return TListeNumerosVerification(FBase.XiRelationParenteCours->CoursFils(APere));
 }
 
-const TCardinalDynArray TVerificationCoherence::RelationsDePere(uint32_t APere) const {
+TListeNumerosVerification TVerificationCoherence::RelationsDePere(uint32_t APere) const {
     if (FCopie)
-        return APere < FCopie->RelationsPere.size() ? FCopie->RelationsPere[APere] : TCardinalDynArray();
-    return FBase.XiRelationParenteCours->RelationsDePere(APere);
+        return TListeNumerosVerification(FCopie->RelationsPere.De(APere));
+    return TListeNumerosVerification(FBase.XiRelationParenteCours->RelationsDePere(APere));
 }
 
-const TCardinalDynArray TVerificationCoherence::RelationsDeFils(uint32_t AFils) const {
+TListeNumerosVerification TVerificationCoherence::RelationsDeFils(uint32_t AFils) const {
     if (FCopie)
-        return AFils < FCopie->RelationsFils.size() ? FCopie->RelationsFils[AFils] : TCardinalDynArray();
-    return FBase.XiRelationParenteCours->RelationsDeFils(AFils);
+        return TListeNumerosVerification(FCopie->RelationsFils.De(AFils));
+    return TListeNumerosVerification(FBase.XiRelationParenteCours->RelationsDeFils(AFils));
 }
 
 uint32_t TVerificationCoherence::PereDe(uint32_t AFils) const {
     if (!FCopie)
         return FBase.XiRelationParenteCours->CoursPere(AFils);
-    const TCardinalDynArray relations = RelationsDeFils(AFils);
-    return relations.isEmpty() ? 0 : FBase.XiRelationParenteCours->ArticleExistant(relations.front()).NumeroCoursPere;
+    const std::span<const uint32_t> relations = FCopie->RelationsFils.De(AFils);
+    return relations.empty() ? 0 : FBase.XiRelationParenteCours->ArticleExistant(relations.front()).NumeroCoursPere;
 }
 
 // ---- one course
@@ -413,14 +439,14 @@ bool TVerificationCoherence::ControlerCoursSansRessource(uint32_t ACours) {
     uint32_t pere = ACours;
     if (c.ParenteCours == P::CoursFils)
         pere = PereDe(ACours);
-    const TCardinalDynArray fils = pere && table.EstCoursPere(pere) ? FilsDe(pere) : TCardinalDynArray();
-    const std::span<const uint32_t> famille =
-        pere && table.EstCoursPere(pere) ? std::span<const uint32_t>(fils.constData(), size_t(fils.size())) : std::span<const uint32_t>(&ACours, 1);
+    const bool avecPere = pere && table.EstCoursPere(pere);
+    const TListeNumerosVerification fils = avecPere ? FilsDe(pere) : TListeNumerosVerification();
+    const std::span<const uint32_t> famille = avecPere ? fils.Vue() : std::span<const uint32_t>(&ACours, 1);
     for (const uint32_t numero : famille) {
         if (Arret())
             break;
         const TypeDomaine domaine = table.DomaineDuCours(numero);
-        const TCardinalDynArray liens = LiensDe(numero);
+        const TListeNumerosVerification liens = LiensDe(numero);
         const bool avecRessource = std::any_of(liens.begin(), liens.end(), [&](uint32_t ALien) {
             return domaine.EstVide() || !(relations.ArticleExistant(ALien).DomaineRelation * domaine).EstVide();
         });
@@ -457,8 +483,8 @@ void TVerificationCoherence::ControlerDureeProtectionPlace(uint32_t ACours) {
     if (Arret())
         return;
     const TypeCours& c = table.ArticleExistant(ACours);
-    const TCardinalDynArray fils =
-        c.ParenteCours == P::CoursPere ? FilsDe(ACours) : TCardinalDynArray();
+    const TListeNumerosVerification fils =
+        c.ParenteCours == P::CoursPere ? FilsDe(ACours) : TListeNumerosVerification();
     for (const uint32_t f : fils) {
         TypeCours enfant = table.ArticleExistant(f);
         enfant.Protection = table.ArticleExistant(ACours).Protection;
@@ -536,7 +562,7 @@ void TVerificationCoherence::ControlerDomaines(uint32_t ACours) {
         return;
     }
     // A father course and its children.
-    const TCardinalDynArray numerosFils = FilsDe(ACours);
+    const TListeNumerosVerification numerosFils = FilsDe(ACours);
     std::vector<TypeCours> fils;
     fils.reserve(numerosFils.size());
     TypeDomaine uPot, uDom, uPl;
@@ -638,13 +664,15 @@ void TVerificationCoherence::ControlerRelations(uint32_t ACours) {
     const TypeDomaine domainePotentiel = table.ArticleExistant(ACours).DomainePotentiel;
     // Duplicated relations of one resource; a room group may appear once per room.
     // (resource, relation) pairs in relation order within each resource.
-    const TCardinalDynArray tousLiens = LiensDe(ACours);
-    std::vector<std::pair<uint32_t, uint32_t>> paires;
-    paires.reserve(size_t(tousLiens.size()));
+    const TListeNumerosVerification tousLiens = LiensDe(ACours);
+    std::vector<std::pair<uint32_t, uint32_t>>& paires = FPaires;
+    paires.clear();
     for (const uint32_t lien : tousLiens)
         paires.emplace_back(relations.ArticleExistant(lien).NumeroRessource, lien);
-    std::sort(paires.begin(), paires.end());
-    std::vector<uint32_t> ordreRessources;
+    if (paires.size() > 1)
+        std::sort(paires.begin(), paires.end());
+    std::vector<uint32_t>& ordreRessources = FOrdreRessources;
+    ordreRessources.clear();
     for (size_t debut = 0; debut < paires.size();) {
         size_t fin = debut;
         while (fin < paires.size() && paires[fin].first == paires[debut].first)
@@ -676,9 +704,9 @@ void TVerificationCoherence::ControlerRelations(uint32_t ACours) {
         return;
     // A father's relation of a resource spans that resource's relations on the children.
     if (parente == P::CoursPere) {
-        const TCardinalDynArray fils = FilsDe(ACours);
+        const TListeNumerosVerification fils = FilsDe(ACours);
         for (const uint32_t ressource : ordreRessources) {
-            const TCardinalDynArray liensPere = LiensDeEtRessource(ACours, ressource);
+            const TListeNumerosVerification liensPere = LiensDeEtRessource(ACours, ressource);
             if (liensPere.size() != 1)
                 continue;
             TypeDomaine attendu;
@@ -722,7 +750,7 @@ void TVerificationCoherence::ControlerRelations(uint32_t ACours) {
 void TVerificationCoherence::ControlerCompactabiliteFils(uint32_t APere) {
     TXiCours& table = *FBase.XiCours;
     const TXiRelationCours& relations = *FBase.XiRelationCours;
-    const TCardinalDynArray fils = FilsDe(APere);
+    const TListeNumerosVerification fils = FilsDe(APere);
     if (fils.size() < 2)
         return;
     // Two children differ when their durations or their resources differ, and overlap when their

@@ -17,11 +17,37 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zv {
 
 class TBaseXiZV;
+
+// Record numbers read from a table's index (held here) or from a copy the check made (viewed).
+class TListeNumerosVerification {
+public:
+    TListeNumerosVerification() = default;
+    explicit TListeNumerosVerification(std::span<const uint32_t> AVue) : FVue(AVue) {}
+    explicit TListeNumerosVerification(TCardinalDynArray AListe)
+        : FPropre(std::move(AListe)), FVue(FPropre.constData(), size_t(FPropre.size())) {}
+    // A moved QList keeps its buffer, so the view stays right.
+    TListeNumerosVerification(TListeNumerosVerification&&) = default;
+    TListeNumerosVerification(const TListeNumerosVerification&) = delete;
+    TListeNumerosVerification& operator=(const TListeNumerosVerification&) = delete;
+
+    const uint32_t* begin() const noexcept { return FVue.data(); }
+    const uint32_t* end() const noexcept { return FVue.data() + FVue.size(); }
+    qsizetype size() const noexcept { return qsizetype(FVue.size()); }
+    bool isEmpty() const noexcept { return FVue.empty(); }
+    uint32_t front() const { return FVue.front(); }
+    uint32_t operator[](size_t AIndice) const { return FVue[AIndice]; }
+    std::span<const uint32_t> Vue() const noexcept { return FVue; }
+
+private:
+    TCardinalDynArray FPropre;
+    std::span<const uint32_t> FVue;
+};
 
 class TVerificationCoherence {
 public:
@@ -86,14 +112,23 @@ private:
     // The links of courses, read from the tables' indexes, or from a copy made once when a pass
     // repairs nothing (so no link changes while it runs).
     void CopierLiens();
-    const TCardinalDynArray LiensDe(uint32_t ACours) const;
-    const TCardinalDynArray LiensDeEtRessource(uint32_t ACours, uint32_t ARessource) const;
-    const TCardinalDynArray FilsDe(uint32_t APere) const;
-    const TCardinalDynArray RelationsDePere(uint32_t APere) const;
-    const TCardinalDynArray RelationsDeFils(uint32_t AFils) const;
+    TListeNumerosVerification LiensDe(uint32_t ACours) const;
+    TListeNumerosVerification LiensDeEtRessource(uint32_t ACours, uint32_t ARessource) const;
+    TListeNumerosVerification FilsDe(uint32_t APere) const;
+    TListeNumerosVerification RelationsDePere(uint32_t APere) const;
+    TListeNumerosVerification RelationsDeFils(uint32_t AFils) const;
     uint32_t PereDe(uint32_t AFils) const;
+    // Per course number n, the numbers Valeurs[Debuts[n]] to Valeurs[Debuts[n + 1]] excluded.
+    struct TListesParCours {
+        std::vector<uint32_t> Debuts, Valeurs;
+        std::span<const uint32_t> De(uint32_t ACours) const {
+            if (size_t(ACours) + 1 >= Debuts.size())
+                return {};
+            return std::span<const uint32_t>(Valeurs.data() + Debuts[ACours], Debuts[ACours + 1] - Debuts[ACours]);
+        }
+    };
     struct TCopieLiens {
-        std::vector<TCardinalDynArray> Liens, Fils, RelationsPere, RelationsFils;
+        TListesParCours Liens, Fils, RelationsPere, RelationsFils;
     };
 
     TBaseXiZV& FBase;
@@ -104,6 +139,9 @@ private:
     TypeCausesReparation FCausesTrouvees;
     std::set<uint32_t> FCoursSignales;
     std::unique_ptr<TCopieLiens> FCopie;
+    // Working lists of ControlerRelations, kept from one course to the next.
+    std::vector<std::pair<uint32_t, uint32_t>> FPaires;
+    std::vector<uint32_t> FOrdreRessources;
 };
 
 // The base is in a whole-base pass.
