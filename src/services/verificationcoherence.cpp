@@ -470,16 +470,17 @@ void TVerificationCoherence::ControlerDureeProtectionPlace(uint32_t ACours) {
     const TParametresTemps& temps = *FBase.ParametresTemps;
     const int32_t parJour = temps.GetPlacesParJour();
     const int32_t nombrePlaces = temps.NombrePlacesParSemaine();
-    // 4. Duration.
-    TypeCours voulu = table.ArticleExistant(ACours);
-    if (voulu.Duree <= 0)
-        voulu.Duree = temps.PlacesParHeure();
-    else if (voulu.Duree > parJour)
-        voulu.Duree = parJour;
-    // 5. Protection.
-    if (voulu.ParenteCours != P::CoursFils && voulu.Proprietaire == 0)
-        voulu.Protection = TypeProtectionAcces::AccesLibre;
-    Appliquer(ACours, voulu);
+    // 4. Duration; 5. protection (the record copied only when it must change).
+    const TypeCours& stocke = table.ArticleExistant(ACours);
+    const int32_t duree = stocke.Duree <= 0 ? temps.PlacesParHeure() : std::min(stocke.Duree, parJour);
+    const bool libre = stocke.ParenteCours != P::CoursFils && stocke.Proprietaire == 0;
+    if (duree != stocke.Duree || (libre && stocke.Protection != TypeProtectionAcces::AccesLibre)) {
+        TypeCours voulu = stocke;
+        voulu.Duree = duree;
+        if (libre)
+            voulu.Protection = TypeProtectionAcces::AccesLibre;
+        Appliquer(ACours, voulu);
+    }
     if (Arret())
         return;
     const TypeCours& c = table.ArticleExistant(ACours);
@@ -493,11 +494,12 @@ void TVerificationCoherence::ControlerDureeProtectionPlace(uint32_t ACours) {
     }
     // 6. Place and state.
     const auto placer = [&](uint32_t ANumero) {
-        TypeCours v = table.ArticleExistant(ANumero);
-        const bool avecPlace = v.Place >= 0 && v.Place < nombrePlaces;
-        const bool etatConnu = uint8_t(v.Etat) <= uint8_t(E::NonPlacable);
-        const bool deborde = avecPlace && parJour > 0 && v.Place % parJour + v.Duree > parJour;
-        if (!etatConnu || EstPlace(v.Etat) != avecPlace || deborde || v.Place > nombrePlaces || v.Place < 0) {
+        const TypeCours& lu = table.ArticleExistant(ANumero);
+        const bool avecPlace = lu.Place >= 0 && lu.Place < nombrePlaces;
+        const bool etatConnu = uint8_t(lu.Etat) <= uint8_t(E::NonPlacable);
+        const bool deborde = avecPlace && parJour > 0 && lu.Place % parJour + lu.Duree > parJour;
+        if (!etatConnu || EstPlace(lu.Etat) != avecPlace || deborde || lu.Place > nombrePlaces || lu.Place < 0) {
+            TypeCours v = lu;
             v.Place = nombrePlaces;
             v.Etat = E::EnEchec;
             Appliquer(ANumero, v);
