@@ -683,6 +683,8 @@ void TVerificationCoherence::ControlerRelations(uint32_t ACours) {
         ordreRessources.push_back(ressource);
         const size_t premier = debut;
         debut = fin;
+        if (fin - premier <= 1)
+            continue;
         const TypeRessource* r = ressources.Donnees(ressource);
         const size_t permis = r && r->Genre == TypeGenreRessource::Salle && r->NombreSalles > 1 ? size_t(r->NombreSalles) : 1;
         if (fin - premier <= permis)
