@@ -230,14 +230,28 @@ void Ranger(std::vector<std::pair<uint32_t, uint32_t>>& APaires, size_t ATaille,
 
 void TVerificationCoherence::CopierLiens() {
     auto copie = std::make_unique<TCopieLiens>();
-    const size_t taille = size_t(FBase.XiCours->ProchainNumero()) + 1;
+    // Past the highest record number (free numbers included).
+    const auto borne = [](const TCustomXi& ATable) { return uint32_t(ATable.NbArticles() + ATable.Libres().Count()) + 1; };
+    const size_t taille = borne(*FBase.XiCours);
+    // The relations of each course, counted then placed, in relation order.
+    const TXiRelationCours& relations = *FBase.XiRelationCours;
+    const uint32_t fin = borne(relations);
+    std::vector<uint32_t>& debuts = copie->Liens.Debuts;
+    debuts.assign(taille + 1, 0);
+    for (uint32_t n = 1; n < fin; ++n)
+        if (const TypeRelationCours* r = relations.Donnees(n); r && r->NumeroCours < taille)
+            ++debuts[r->NumeroCours + 1];
+    for (size_t i = 1; i <= taille; ++i)
+        debuts[i] += debuts[i - 1];
+    copie->Liens.Valeurs.assign(debuts[taille], 0);
+    {
+        std::vector<uint32_t> suivant(debuts.begin(), debuts.end() - 1);
+        for (uint32_t n = 1; n < fin; ++n)
+            if (const TypeRelationCours* r = relations.Donnees(n); r && r->NumeroCours < taille)
+                copie->Liens.Valeurs[suivant[r->NumeroCours]++] = n;
+    }
     std::vector<std::pair<uint32_t, uint32_t>> paires;
     TCardinalDynArray numeros;
-    FBase.XiRelationCours->ListeNumeros(numeros);
-    paires.reserve(size_t(numeros.size()));
-    for (const uint32_t n : std::as_const(numeros))
-        paires.emplace_back(FBase.XiRelationCours->ArticleExistant(n).NumeroCours, n);
-    Ranger(paires, taille, copie->Liens.Debuts, copie->Liens.Valeurs);
     // Parent relations in child order, as the parent index gives them.
     FBase.XiRelationParenteCours->ListeNumeros(numeros);
     std::vector<std::pair<uint32_t, uint32_t>> parFils;

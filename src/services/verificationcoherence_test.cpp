@@ -400,6 +400,46 @@ TEST_F(VerificationCoherence, ModesDeLaVerificationDeLaBase) {
     EXPECT_TRUE(Cours(cours).CauseReparation.EstVide());
 }
 
+TEST_F(VerificationCoherence, PasseSansReparationApresDesSuppressions) {
+    // Free numbers below the last course and relation: the pass's copy of the links still reaches
+    // every record.
+    const uint32_t supprime = CoursSimple();
+    const uint32_t pere = FBase.AjouterCours([&](TypeCours& c) {
+        c.ParenteCours = TypeParenteCours::CoursPere;
+        c.Place = N();
+        c.Duree = 2;
+        c.DomaineCours = c.DomainePotentiel = CSemaines;
+        c.NombreSemaines = CSemaines.NombreSemaines();
+    });
+    const uint32_t a = CoursSimple([](TypeCours& c) {
+        c.ParenteCours = TypeParenteCours::CoursFils;
+        c.DomaineCours = c.DomainePotentiel = TypeDomaine{1, 2, 3, 4, 5};
+        c.NombreSemaines = 5;
+    });
+    const uint32_t b = CoursSimple([](TypeCours& c) {
+        c.ParenteCours = TypeParenteCours::CoursFils;
+        c.DomaineCours = c.DomainePotentiel = TypeDomaine{6, 7, 8, 9, 10};
+        c.NombreSemaines = 5;
+    });
+    Xi().XiRelationParenteCours->Ajouter({0, pere, a});
+    Xi().XiRelationParenteCours->Ajouter({0, pere, b});
+    for (const uint32_t fils : {a, b}) {
+        const uint32_t lien = Xi().XiRelationCours->RelationsDeCours(fils).front();
+        TypeRelationCours relation = Xi().XiRelationCours->ArticleExistant(lien);
+        relation.DomaineRelation = Cours(fils).DomaineCours;
+        Xi().XiRelationCours->ModifierArticle(lien, relation);
+    }
+    FBase.Relier(pere, FProf, CSemaines);
+    const uint32_t sain = CoursSimple();
+    Xi().XiRelationCours->Supprimer(Xi().XiRelationCours->RelationsDeCours(supprime).front());
+    Xi().XiCours->Supprimer(supprime);
+    ASSERT_LT(Xi().XiCours->ProchainNumero(), sain);
+    TCardinalDynArray repares;
+    EXPECT_FALSE(VerifierBaseComplete(Xi(), false, true, repares));
+    for (const uint32_t cours : {pere, a, b, sain})
+        EXPECT_TRUE(Cours(cours).CauseReparation.EstVide()) << cours;
+}
+
 TEST_F(VerificationCoherence, AppelDeServiceQuiEchoueEtCheckPendantLaBase) {
     // The removal raises: the course stays, the pass goes on to the next course.
     const uint32_t seul = CoursSimple();
