@@ -318,6 +318,31 @@ TEST_F(VerificationCoherence, CoursPereCompacteEtEtatDesFils) {
     EXPECT_TRUE(Cours(pere2).CauseReparation.Contient(C::EtatPereInvalide));
 }
 
+TEST_F(VerificationCoherence, ToutChevauchementDesFilsCompte) {
+    // The first two children share week 2, the last one meets neither: the father becomes
+    // superposable and mobile although the week counts alone would not say so.
+    const uint32_t pere = FBase.AjouterCours([&](TypeCours& c) {
+        c.ParenteCours = TypeParenteCours::CoursPere;
+        c.Place = N();
+        c.Duree = 2;
+        c.Fractionnement = TypeGenreFractionnement::NonFractionnable;
+        c.CoursMobile = false;
+    });
+    for (const TypeDomaine& semaines : {TypeDomaine{1, 2}, TypeDomaine{2, 3}, TypeDomaine{10}}) {
+        const uint32_t fils = CoursSimple([&](TypeCours& c) {
+            c.ParenteCours = TypeParenteCours::CoursFils;
+            c.DomaineCours = c.DomainePotentiel = semaines;
+            c.NombreSemaines = 1;
+        });
+        Xi().XiRelationParenteCours->Ajouter({0, pere, fils});
+    }
+    TVerificationCoherence verification(Xi(), true, true);
+    EXPECT_FALSE(verification.VerifierCoursNumero(pere));
+    EXPECT_EQ(Cours(pere).Fractionnement, TypeGenreFractionnement::Superposable);
+    EXPECT_TRUE(Cours(pere).CoursMobile);
+    EXPECT_TRUE(Cours(pere).CauseReparation.Contient(C::FractionnementInvalide));
+}
+
 TEST_F(VerificationCoherence, IndisponibilitesQuiSeChevauchent) {
     struct Cas {
         const char* Nom;
