@@ -3,6 +3,7 @@
 #include "foundation/core/metainfo.h"
 #include "model/backups/ordrerechercherinfosarchive.h"
 #include "model/courses/interfaceslistescours.h"
+#include "model/courses/interfacestests.h"
 #include "model/courses/servicecours.h"
 #include "model/curricula/interfacescursus.h"
 #include "model/subjects/interfacesmatieres.h"
@@ -82,6 +83,7 @@ void InitialiserModele() {
     DeclarerServicesReference();
     DeclarerServicesListesReference();
     DeclarerServiceDemiPension();
+    DeclarerServiceTests();
     DeclarerServiceTypologieCours();
     DeclarerServiceAvantageEnNature();
     DeclarerServiceAutorisationProfesseur();

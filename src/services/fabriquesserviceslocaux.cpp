@@ -6,6 +6,7 @@
 #include "services/serviceauthentifiant.h"
 #include "services/servicecalendrier.h"
 #include "services/servicecopiesutilisateurs.h"
+#include "services/servicedemipension.h"
 #include "services/serviceeleve.h"
 #include "services/serviceentete.h"
 #include "services/servicefamille.h"
@@ -60,6 +61,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(31, &FabriqueServiceZV<TServiceCivilite>);
     RecenserFabriqueServiceLocalZV(33, &FabriqueServiceZV<TServiceCopieGroupeUtilisateur>);
     RecenserFabriqueServiceLocalZV(34, &FabriqueServiceZV<TServiceCopieUtilisateur>);
+    RecenserFabriqueServiceLocalZV(40, &FabriqueServiceZV<TServiceDemiPension>);
     RecenserFabriqueServiceLocalZV(44, &FabriqueServiceZV<TServiceEleve>);
     RecenserFabriqueServiceLocalZV(47, &FabriqueServiceZV<TServiceEtablissement>);
     RecenserFabriqueServiceLocalZV(48, &FabriqueServiceZV<TServiceExportICAL>);

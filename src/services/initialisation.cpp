@@ -11,6 +11,7 @@
 #include "services/servicecopiesutilisateurs.h"
 #include "services/serialisateursarticle.h"
 #include "services/servicefichierexterneserveur.h"
+#include "services/servicetests.h"
 
 namespace zv {
 
@@ -22,6 +23,7 @@ namespace initialisationservices {
 void RecenserServicesLocaux(TProxiesServicesLocauxZV& AListe, TBaseXiZV& ABaseXi) {
     if (ABaseXi.XiFichierExterne)
         RecenserServiceFichierExterneServeur(&AListe, ABaseXi.XiFichierExterne, &ABaseXi);
+    RecenserServiceTests(&AListe, &ABaseXi);
 }
 
 } // namespace initialisationservices

@@ -6,12 +6,14 @@
 #include "model/grading/devoirs.h"
 #include "model/grading/modulesnotation.h"
 #include "model/grading/servicesnotation.h"
+#include "model/people/eleves.h"
 #include "proxies/proxyserviceinvocable.h"
 #include "queries/resources/requetesressources.h"
 #include "records/database/listeproxiesservicesinvocables.h"
 #include "records/transactions/transactionportee.h"
 #include "services/droitsfonctionnels.h"
 #include "services/serialisateursarticle.h"
+#include "storage/errors/resultatsbase.h"
 
 namespace zv {
 
