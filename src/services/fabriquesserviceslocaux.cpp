@@ -18,6 +18,7 @@
 #include "services/serviceressource.h"
 #include "services/servicescommuns.h"
 #include "services/servicesechanges.h"
+#include "services/servicesnotes.h"
 #include "services/servicesetablissements.h"
 #include "services/servicesignature.h"
 #include "services/serviceslibelles.h"
@@ -60,6 +61,8 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(31, &FabriqueServiceZV<TServiceCivilite>);
     RecenserFabriqueServiceLocalZV(33, &FabriqueServiceZV<TServiceCopieGroupeUtilisateur>);
     RecenserFabriqueServiceLocalZV(34, &FabriqueServiceZV<TServiceCopieUtilisateur>);
+    RecenserFabriqueServiceLocalZV(38, &FabriqueServiceZV<TServiceDecision>);
+    RecenserFabriqueServiceLocalZV(41, &FabriqueServiceZV<TServiceDevoir>);
     RecenserFabriqueServiceLocalZV(44, &FabriqueServiceZV<TServiceEleve>);
     RecenserFabriqueServiceLocalZV(47, &FabriqueServiceZV<TServiceEtablissement>);
     RecenserFabriqueServiceLocalZV(48, &FabriqueServiceZV<TServiceExportICAL>);
@@ -69,6 +72,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(52, &FabriqueServiceZV<TServiceFamille>);
     RecenserFabriqueServiceLocalZV(54, &FabriqueServiceZV<TServiceFormatImpression>);
     RecenserFabriqueServiceLocalZV(55, &FabriqueServiceZV<TServiceGenreEtablissement>);
+    RecenserFabriqueServiceLocalZV(56, &FabriqueServiceZV<TServiceGenreNotation>);
     RecenserFabriqueServiceLocalZV(58, &FabriqueServiceZV<TServiceImportSQL>);
     RecenserFabriqueServiceLocalZV(59, &FabriqueServiceZV<TServiceImportTexte>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);
@@ -78,6 +82,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(67, &FabriqueServiceZV<TServiceMaquetteBulletin>);
     RecenserFabriqueServiceLocalZV(68, &FabriqueServiceZV<TServiceMaquetteReleve>);
     RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
+    RecenserFabriqueServiceLocalZV(82, &FabriqueServiceZV<TServiceNoteDEleve>);
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
     RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);
     RecenserFabriqueServiceLocalZV(122, &FabriqueServiceZV<TServiceFichierParametreUtilisateur>);
