@@ -390,6 +390,32 @@ TEST_F(ServicesNotes, ANewAssignmentIsAttachedPerResourceToTheFirstActiveOpenPer
     EXPECT_EQ(Xi().XiDevoir->NbArticles(), avant);
 }
 
+TEST_F(ServicesNotes, AnAssignmentMovesOnlyToAServiceOfTheSamePublicsWithoutSubServices) {
+    const uint32_t d = Devoir(NoteDeDecimal(20));
+    const uint32_t meme = Service({FClasse});
+    const uint32_t autre = Service({FBase.AjouterRessource(TypeGenreRessource::Classe, QStringLiteral("1C"))});
+    const uint32_t pere = Service({FClasse});
+    Xi().XiRelationServicesNotation->Ajouter(TypeRelationServicesNotation{0, Service({FClasse}), pere});
+    const uint32_t un[] = {d};
+    for (const uint32_t refuse : {autre, pere}) {
+        const Ref<IResultatOperationTableau> r = Supports<IResultatOperationTableau>(FDevoirs->ModifierService(un, refuse, Continuer));
+        ASSERT_TRUE(r) << refuse;
+        EXPECT_EQ(r->GetElementsEnErreur().Items(), QList<uint32_t>{d});
+    }
+    EXPECT_FALSE(FDevoirs->ModifierService(un, meme, Annuler));
+    EXPECT_EQ(Xi().XiDevoir->ArticleExistant(d).NumeroServiceNotation, meme);
+
+    // A kind over an array under OOT_AnnulerSiErreur: all or none.
+    const uint32_t verrouille = Devoir(NoteDeDecimal(20), true);
+    const uint32_t genre = Genre();
+    const uint32_t deux[] = {d, verrouille};
+    EXPECT_ANY_THROW(FDevoirs->ModifierGenreNotation(deux, genre, Annuler));
+    EXPECT_NE(Xi().XiDevoir->ArticleExistant(d).NumeroGenreNotation, genre);
+    EXPECT_ANY_THROW(FDevoirs->ModifierGenreNotation(un, 999, Annuler));
+    FDevoirs->ModifierGenreNotation(un, genre, Annuler);
+    EXPECT_EQ(Xi().XiDevoir->ArticleExistant(d).NumeroGenreNotation, genre);
+}
+
 } // namespace
 } // namespace servicesnotes_test
 } // namespace zv
