@@ -191,6 +191,11 @@ bool DroitCreerParents() { return DroitUtilisateurCourant(59); }
 bool DroitSupprimerParents() { return DroitUtilisateurCourant(60); }
 bool DroitModifierParents() { return DroitUtilisateurCourant(61); }
 bool DroitModifierPeriodes() { return DroitUtilisateurCourant(65); }
+bool DroitModifierServicesNotation() { return DroitUtilisateurCourant(66); }
+bool DroitModifierSousServices() { return DroitUtilisateurCourant(67); }
+bool DroitModifierDevoirs() { return DroitUtilisateurCourant(68); }
+bool DroitSaisirNotes() { return DroitUtilisateurCourant(69); }
+bool DroitModifierParametresMoyennes() { return DroitUtilisateurCourant(70); }
 bool DroitModifierMaquettes() { return DroitUtilisateurCourant(72); }
 bool DroitSaisirAppreciations() { return DroitUtilisateurCourant(73); }
 

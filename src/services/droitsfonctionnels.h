@@ -62,6 +62,11 @@ bool DroitCreerParents();         // 59 "Créer des parents"
 bool DroitSupprimerParents();     // 60 "Supprimer des parents"
 bool DroitModifierParents();      // 61 "Modifier des parents"
 bool DroitModifierPeriodes();     // 65 periods and grading calendars
+bool DroitModifierServicesNotation();   // 66 grading modules and services
+bool DroitModifierSousServices();       // 67 grading sub-services
+bool DroitModifierDevoirs();            // 68 assignments
+bool DroitSaisirNotes();                // 69 students' grades
+bool DroitModifierParametresMoyennes(); // 70 how averages are computed
 bool DroitModifierMaquettes();    // 72 report-card and transcript layouts
 bool DroitSaisirAppreciations();  // 73 appraisals, general observations and decisions
 

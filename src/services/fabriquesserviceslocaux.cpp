@@ -15,6 +15,7 @@
 #include "services/servicemailtype.h"
 #include "services/servicemaquettes.h"
 #include "services/servicemodificationtraduction.h"
+#include "services/servicemodulenotation.h"
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceressource.h"
 #include "services/servicescommuns.h"
@@ -22,6 +23,7 @@
 #include "services/servicesetablissements.h"
 #include "services/servicesignature.h"
 #include "services/serviceslibelles.h"
+#include "services/servicesnotes.h"
 #include "services/servicesparametres.h"
 #include "services/servicesreferences.h"
 #include "services/servicessms.h"
@@ -61,7 +63,9 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(31, &FabriqueServiceZV<TServiceCivilite>);
     RecenserFabriqueServiceLocalZV(33, &FabriqueServiceZV<TServiceCopieGroupeUtilisateur>);
     RecenserFabriqueServiceLocalZV(34, &FabriqueServiceZV<TServiceCopieUtilisateur>);
+    RecenserFabriqueServiceLocalZV(38, &FabriqueServiceZV<TServiceDecision>);
     RecenserFabriqueServiceLocalZV(40, &FabriqueServiceZV<TServiceDemiPension>);
+    RecenserFabriqueServiceLocalZV(41, &FabriqueServiceZV<TServiceDevoir>);
     RecenserFabriqueServiceLocalZV(44, &FabriqueServiceZV<TServiceEleve>);
     RecenserFabriqueServiceLocalZV(47, &FabriqueServiceZV<TServiceEtablissement>);
     RecenserFabriqueServiceLocalZV(48, &FabriqueServiceZV<TServiceExportICAL>);
@@ -71,6 +75,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(52, &FabriqueServiceZV<TServiceFamille>);
     RecenserFabriqueServiceLocalZV(54, &FabriqueServiceZV<TServiceFormatImpression>);
     RecenserFabriqueServiceLocalZV(55, &FabriqueServiceZV<TServiceGenreEtablissement>);
+    RecenserFabriqueServiceLocalZV(56, &FabriqueServiceZV<TServiceGenreNotation>);
     RecenserFabriqueServiceLocalZV(58, &FabriqueServiceZV<TServiceImportSQL>);
     RecenserFabriqueServiceLocalZV(59, &FabriqueServiceZV<TServiceImportTexte>);
     RecenserFabriqueServiceLocalZV(62, &FabriqueServiceZV<TServiceLibelleHeure>);
@@ -80,6 +85,8 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(67, &FabriqueServiceZV<TServiceMaquetteBulletin>);
     RecenserFabriqueServiceLocalZV(68, &FabriqueServiceZV<TServiceMaquetteReleve>);
     RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
+    RecenserFabriqueServiceLocalZV(75, &FabriqueServiceZV<TServiceModuleNotation>);
+    RecenserFabriqueServiceLocalZV(82, &FabriqueServiceZV<TServiceNoteDEleve>);
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
     RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);
     RecenserFabriqueServiceLocalZV(122, &FabriqueServiceZV<TServiceFichierParametreUtilisateur>);

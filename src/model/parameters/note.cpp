@@ -65,6 +65,20 @@ int IndiceExtreme(const TypeTableauDeNotes& ATableau, bool APlusHaute) {
 
 bool EstNote(TypeNote AValeur) { return AValeur < NoteNonRendu; }
 
+TypeNote NoteDeDecimal(double AValeur) {
+    if (AValeur < 0) {
+        const double code = std::trunc(AValeur);
+        if (code == AValeur && code >= -7)
+            return NoteReservee(static_cast<int>(code));
+        return NoteIndefinie;
+    }
+    if (!(AValeur < 256))
+        return NoteIndefinie;
+    return ReelVersNoteNonSigne(AValeur);
+}
+
+bool NoteDepasse(TypeNote AValeur, TypeNote ABorne) { return EstNote(AValeur) && EstNote(ABorne) && AValeur > ABorne; }
+
 bool EstRenseignee(TypeNote AValeur) { return AValeur != NoteVide && AValeur != NoteIndefinie; }
 
 TypeNote ComposerNote(uint32_t AEntier, uint32_t ACentiemes) {

@@ -36,6 +36,15 @@ enum class TypeArrondiNote : uint8_t {
 };
 
 bool EstNote(TypeNote AValeur);
+// The reserved code -1 to -7 as its 16-bit pattern (-2 is 0xFFFE).
+constexpr TypeNote NoteReservee(int ACode) { return static_cast<TypeNote>(static_cast<int16_t>(ACode)); }
+constexpr bool EstNoteReservee(TypeNote AValeur) { return AValeur >= NoteNonRendu; }
+// The stored form of a decimal value: -1 to -7 give the reserved codes, 0 to 255.99 the whole
+// part and the hundredths (truncated); anything else gives NoteIndefinie.
+TypeNote NoteDeDecimal(double AValeur);
+// Compares numeric values only: true when both are grades and AValeur is above ABorne; a reserved
+// code is above nothing and nothing is above it.
+bool NoteDepasse(TypeNote AValeur, TypeNote ABorne);
 // The five codes NoteAbsent to NoteNonRendu count as filled in.
 bool EstRenseignee(TypeNote AValeur);
 

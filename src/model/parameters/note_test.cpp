@@ -135,5 +135,34 @@ TEST(Note, RanksCompareRatiosWhenAScaleDiffers) {
     EXPECT_EQ(IndiceNoteLaPlusHaute(tableau), 1);
 }
 
+TEST(Note, DecimalValuesReservedCodesAndNumericComparison) {
+    const CasNote cas[] = {
+        {"12.49", NoteDeDecimal(12.49), 12 * 256 + 49},
+        {"20.01", NoteDeDecimal(20.01), 20 * 256 + 1},
+        {"12.5", NoteDeDecimal(12.5), 12 * 256 + 50},
+        {"0", NoteDeDecimal(0), 0},
+        {"255.99", NoteDeDecimal(255.99), 255 * 256 + 99},
+        {"-1", NoteDeDecimal(-1), 0xFFFF},
+        {"-2", NoteDeDecimal(-2), 0xFFFE},
+        {"-7", NoteDeDecimal(-7), 0xFFF9},
+        {"-8 is no code", NoteDeDecimal(-8), 0xFFFE},
+        {"-1.5 is no code", NoteDeDecimal(-1.5), 0xFFFE},
+        {"256 overflows", NoteDeDecimal(256), 0xFFFE},
+        {"code -3", NoteReservee(-3), 0xFFFD},
+    };
+    for (const CasNote& c : cas)
+        EXPECT_EQ(c.Obtenu, c.Attendu) << c.Nom;
+    EXPECT_TRUE(EstNoteReservee(0xFFF9));
+    EXPECT_FALSE(EstNoteReservee(0xFFE3));
+
+    EXPECT_TRUE(NoteDepasse(N(20, 1), N(20, 0)));
+    EXPECT_TRUE(NoteDepasse(N(12, 51), N(12, 50)));
+    EXPECT_FALSE(NoteDepasse(N(20, 0), N(20, 0)));
+    EXPECT_FALSE(NoteDepasse(N(12, 49), N(12, 50)));
+    // Reserved codes hold the highest patterns but are no numbers.
+    EXPECT_FALSE(NoteDepasse(NoteReservee(-1), N(10, 0)));
+    EXPECT_FALSE(NoteDepasse(N(10, 0), NoteReservee(-2)));
+}
+
 } // namespace note_test
 } // namespace zv
