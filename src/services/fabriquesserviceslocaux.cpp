@@ -14,6 +14,7 @@
 #include "services/servicemailtype.h"
 #include "services/servicemaquettes.h"
 #include "services/servicemodificationtraduction.h"
+#include "services/serviceprofesseur.h"
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceressource.h"
 #include "services/servicescommuns.h"
@@ -78,6 +79,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(67, &FabriqueServiceZV<TServiceMaquetteBulletin>);
     RecenserFabriqueServiceLocalZV(68, &FabriqueServiceZV<TServiceMaquetteReleve>);
     RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
+    RecenserFabriqueServiceLocalZV(94, &FabriqueServiceZV<TServiceProfesseur>);
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
     RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);
     RecenserFabriqueServiceLocalZV(122, &FabriqueServiceZV<TServiceFichierParametreUtilisateur>);
