@@ -4,6 +4,7 @@
 #include "model/base/servicesminimaux.h"
 #include "model/documents/fichierexterne.h"
 #include "model/parameters/parametresconfiguration.h"
+#include "model/parameters/parametrestemps.h"
 #include "model/people/authentifiants.h"
 #include "model/people/servicesauthentifiant.h"
 #include "model/references/listesreference.h"
@@ -49,6 +50,38 @@ Ref<IServiceAuthentifiant> ServiceAuthentifiant(TListeProxiesServicesInvocables*
 [[noreturn]] void NonAssuree(const char* AOperation) { OperationNonAssuree("IServiceProfesseur", AOperation); }
 
 constexpr uint32_t cCouleurGris = 0x808080u;
+
+constexpr int64_t cQuotiteMaximale = 50000000;
+
+} // namespace serviceprofesseur
+
+// a × b / c on 64 bits, rounded to the nearest integer, halves away from zero; -1 when c is 0.
+int64_t MulDiv64(int64_t A, int64_t B, int64_t C) {
+    if (C == 0)
+        return -1;
+    const int64_t produit = A * B;
+    const bool negatif = (produit < 0) != (C < 0);
+    const uint64_t p = uint64_t(produit < 0 ? -produit : produit), c = uint64_t(C < 0 ? -C : C);
+    const int64_t q = int64_t((p + c / 2) / c);
+    return negatif ? -q : q;
+}
+
+namespace serviceprofesseur {
+
+// MulDiv for a stored category: a divisor of 0 (a status quota of 0, or no variable T2 and no T1)
+// is refused rather than stored as -1.
+int32_t Proportion(int64_t A, int64_t B, int64_t C) {
+    if (C == 0)
+        Refuser<TResultatBaseModificationElementImpossible>();
+    return int32_t(MulDiv64(A, B, C));
+}
+
+int32_t T2Variable(const TypeStatutProfesseur& S) { return S.Quotite - S.T1 - S.T3 - S.T2Forfait; }
+
+// T1 of what is left of AQuotite after T3 and the flat T2, shared in the status's proportion.
+int32_t T1DeQuotite(const TypeStatutProfesseur& S, int32_t AQuotite, int32_t AT3) {
+    return Proportion(int64_t(AQuotite) - AT3 - S.T2Forfait, S.T1, int64_t(T2Variable(S)) + S.T1);
+}
 
 } // namespace serviceprofesseur
 
@@ -274,29 +307,156 @@ Ref<IResultat> TServiceProfesseur::EffacerIdentifiantCASTableau(std::span<const 
                            [&](uint32_t N) { ModifierIdentifiantCAS(N, TypeLoginChiffre()); });
 }
 
-// ---- Not built yet: workload, assignments and costs
+// ---- Workload
+
+void TServiceProfesseur::ModifierQuotiteService(uint32_t ANumeroRessource, int32_t AQuotite) {
+    TBaseXiZV& b = *FBaseXiZV;
+    const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(*b.XiRessource);
+    int32_t ancienne = 0;
+    ModifierChampProfesseur(ANumeroRessource, [&](TypeRessource& R) {
+        if (AQuotite > serviceprofesseur::cQuotiteMaximale)
+            serviceprofesseur::Refuser<TResultatBaseContexteIncorrect>();
+        ancienne = R.QuotiteService;
+        R.QuotiteService = AQuotite;
+        const TypeStatutProfesseur S = b.XiStatutProfesseur->ArticleExistant(R.NumeroStatut);
+        R.QuotiteT3 = serviceprofesseur::Proportion(AQuotite, b.ParametresStatutProfesseur->GetT3MinParDefaut(), S.Quotite);
+        R.QuotiteT1 = serviceprofesseur::T1DeQuotite(S, AQuotite, R.QuotiteT3);
+        R.QuotiteT2 = T2DeT1(QuotitesDeStatut(S), R.QuotiteT1);
+        return true;
+    });
+    if (!b.ParametresConfiguration->GetCFAActive() || ancienne == 0)
+        AffecterQuotites(ANumeroRessource, uint32_t(AQuotite));
+    transaction->Valider();
+}
+
+Ref<IResultat> TServiceProfesseur::ModifierApportAnnuelDuTableau(std::span<const uint32_t> ATableauRessources, int32_t AQuotite,
+                                                                 TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(serviceprofesseur::Tableau(ATableauRessources), AOption, TypeOperationTableau::Modification,
+                           *FBaseXiZV->XiRessource, [&](uint32_t N) { ModifierQuotiteService(N, AQuotite); });
+}
+
+void TServiceProfesseur::ModifierQuotiteT1(uint32_t ANumeroRessource, int32_t AQuotiteT1) {
+    ModifierChampProfesseur(ANumeroRessource, [&](TypeRessource& R) {
+        const TypeStatutProfesseur S = FBaseXiZV->XiStatutProfesseur->ArticleExistant(R.NumeroStatut);
+        R.QuotiteT1 = AQuotiteT1;
+        R.QuotiteT2 = T2DeT1(QuotitesDeStatut(S), AQuotiteT1);
+        R.QuotiteT3 = R.QuotiteService - R.QuotiteT1 - R.QuotiteT2 - S.T2Forfait;
+        return true;
+    });
+}
+
+void TServiceProfesseur::ModifierQuotiteT3(uint32_t ANumeroRessource, int32_t AQuotiteT3) {
+    ModifierChampProfesseur(ANumeroRessource, [&](TypeRessource& R) {
+        const TypeStatutProfesseur S = FBaseXiZV->XiStatutProfesseur->ArticleExistant(R.NumeroStatut);
+        R.QuotiteT3 = AQuotiteT3;
+        R.QuotiteT1 = serviceprofesseur::T1DeQuotite(S, R.QuotiteService, AQuotiteT3);
+        R.QuotiteT2 = T2DeT1(QuotitesDeStatut(S), R.QuotiteT1);
+        return true;
+    });
+}
+
+void TServiceProfesseur::ModifierStatut(uint32_t ANumeroRessource, uint32_t ANumeroStatutProfesseur, bool AAvecApportHebdo) {
+    TBaseXiZV& b = *FBaseXiZV;
+    const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(*b.XiRessource);
+    TypeStatutProfesseur S;
+    ModifierChampProfesseur(ANumeroRessource, [&](TypeRessource& R) {
+        S = b.XiStatutProfesseur->ArticleExistant(ANumeroStatutProfesseur);
+        R.NumeroStatut = ANumeroStatutProfesseur;
+        if (b.ParametresConfiguration->GetCFAActive())
+            R.QuotiteService = S.Quotite;
+        R.QuotiteT1 = S.T1;
+        R.QuotiteT2 = T2DeT1(QuotitesDeStatut(S), S.T1);
+        R.QuotiteT3 = R.QuotiteService - R.QuotiteT1 - R.QuotiteT2 - S.T2Forfait;
+        R.QuotiteT1MaxHebdo = S.MaxT1ParSemaine;
+        R.QuotiteT1MaxCycle = S.MaxT1ParCycle;
+        return true;
+    });
+    if (AAvecApportHebdo) {
+        ModifierQuotiteHebdomadaire(ANumeroRessource, 0, TypeDomaine::Complet() - S.DomaineApplication);
+        ModifierQuotiteHebdomadaire(ANumeroRessource, uint32_t(S.QuotiteHebdomadaire), S.DomaineApplication);
+    }
+    transaction->Valider();
+}
+
+void TServiceProfesseur::ModifierQuotiteHebdomadaire(uint32_t ANumeroRessource, uint32_t AQuotite, const TypeDomaine& ADomaineFiltre) {
+    TXiQuotitesProfesseur& table = *FBaseXiZV->XiQuotitesProfesseur;
+    const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(table);
+    const uint32_t numero = QuotitesDe(ANumeroRessource);
+    if (AQuotite > uint32_t(serviceprofesseur::cQuotiteMaximale))
+        serviceprofesseur::Refuser<TResultatBaseContexteIncorrect>();
+    TypeQuotitesProfesseur quotites = table.ArticleExistant(numero);
+    for (uint32_t semaine = 1; semaine <= 52; ++semaine)
+        if (ADomaineFiltre.Contient(semaine))
+            quotites.Quotites.SetValeur(semaine, int32_t(AQuotite));
+    table.ModifierArticle(numero, quotites);
+    transaction->Valider();
+}
+
+// A field with an upper bound, tested after the right and before the record is read.
+#define ZV_BORNE_PROFESSEUR(Operation, Champ, Borne, Refus, SiDifferent)                                                 \
+    void TServiceProfesseur::Operation(uint32_t ANumeroRessource, int32_t AValeur) {                                     \
+        VerifierDroit(DroitModifierProfesseurs());                                                                       \
+        if (int64_t(AValeur) > int64_t(Borne))                                                                           \
+            serviceprofesseur::Refuser<Refus>();                                                                         \
+        ModifierChampProfesseur(ANumeroRessource, [&](TypeRessource& R) {                                                \
+            if (SiDifferent && R.Champ == AValeur)                                                                       \
+                return false;                                                                                            \
+            R.Champ = AValeur;                                                                                           \
+            return true;                                                                                                 \
+        });                                                                                                              \
+    }
+
+// Out of range is no question of rights: "Modification impossible".
+ZV_BORNE_PROFESSEUR(ModifierQuotiteMensuelle, QuotiteMensuelle, serviceprofesseur::cQuotiteMaximale,
+                    TResultatBaseModificationElementImpossible, false)
+ZV_BORNE_PROFESSEUR(ModifierQuotiteT1MaxHebdo, QuotiteT1MaxHebdo, serviceprofesseur::cQuotiteMaximale, TResultatBaseContexteIncorrect, false)
+ZV_BORNE_PROFESSEUR(ModifierQuotiteT1MaxCycle, QuotiteT1MaxCycle, serviceprofesseur::cQuotiteMaximale, TResultatBaseContexteIncorrect, false)
+ZV_BORNE_PROFESSEUR(ModifierJoursParAnMaximum, JoursParAnMaximum, 364, TResultatBaseContexteIncorrect, true)
+ZV_BORNE_PROFESSEUR(ModifierJoursParSemaineMaximum, JoursParSemaineMaximum, FBaseXiZV->ParametresTemps->JoursOuvres().Count(),
+                    TResultatBaseContexteIncorrect, true)
+ZV_BORNE_PROFESSEUR(ModifierDemiJoursParSemaineMaximum, DemiJoursParSemaineMaximum,
+                    2 * FBaseXiZV->ParametresTemps->JoursOuvres().Count(), TResultatBaseContexteIncorrect, true)
+
+#undef ZV_BORNE_PROFESSEUR
+
+void TServiceProfesseur::ModifierNombreMoisDeTravail(uint32_t ANumeroRessource, int32_t ANombreMois) {
+    ModifierChampProfesseur(ANumeroRessource, [&](TypeRessource& R) {
+        R.NombreMoisDeTravail = ANombreMois;
+        return true;
+    });
+}
+
+void TServiceProfesseur::ModifierModeCalculHS(uint32_t ANumeroRessource, TypeModeCalculHS AModeCalculHS) {
+    ModifierChampProfesseur(ANumeroRessource, [&](TypeRessource& R) {
+        R.ModeCalculHS = AModeCalculHS;
+        return true;
+    });
+}
+
+Ref<IResultat> TServiceProfesseur::ModifierJoursParAnMaximumTableau(std::span<const uint32_t> ATableau, int32_t AValeur,
+                                                                    TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(serviceprofesseur::Tableau(ATableau), AOption, TypeOperationTableau::Modification, *FBaseXiZV->XiRessource,
+                           [&](uint32_t N) { ModifierJoursParAnMaximum(N, AValeur); });
+}
+
+Ref<IResultat> TServiceProfesseur::ModifierJoursParSemaineMaximumTableau(std::span<const uint32_t> ATableau, int32_t AValeur,
+                                                                         TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(serviceprofesseur::Tableau(ATableau), AOption, TypeOperationTableau::Modification, *FBaseXiZV->XiRessource,
+                           [&](uint32_t N) { ModifierJoursParSemaineMaximum(N, AValeur); });
+}
+
+Ref<IResultat> TServiceProfesseur::ModifierDemiJoursParSemaineMaximumTableau(std::span<const uint32_t> ATableau, int32_t AValeur,
+                                                                             TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(serviceprofesseur::Tableau(ATableau), AOption, TypeOperationTableau::Modification, *FBaseXiZV->XiRessource,
+                           [&](uint32_t N) { ModifierDemiJoursParSemaineMaximum(N, AValeur); });
+}
+
+// ---- Not built yet: assignments and costs
 
 Ref<IResultat> TServiceProfesseur::AffecterMatieresEnseigneesPourTableau(std::span<const uint32_t>, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("AffecterMatieresEnseigneesPourTableau"); }
 void TServiceProfesseur::ModifierAutorisation(uint32_t, uint32_t) { serviceprofesseur::NonAssuree("ModifierAutorisation"); }
 Ref<IResultat> TServiceProfesseur::ModifierAutorisationTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("ModifierAutorisationTableau"); }
 Ref<IResultat> TServiceProfesseur::AffecterPromotionsEnseigneesPourTableau(std::span<const uint32_t>, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("AffecterPromotionsEnseigneesPourTableau"); }
-Ref<IResultat> TServiceProfesseur::ModifierApportAnnuelDuTableau(std::span<const uint32_t>, int32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("ModifierApportAnnuelDuTableau"); }
-void TServiceProfesseur::ModifierQuotiteService(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierQuotiteService"); }
-void TServiceProfesseur::ModifierNombreMoisDeTravail(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierNombreMoisDeTravail"); }
-void TServiceProfesseur::ModifierModeCalculHS(uint32_t, TypeModeCalculHS) { serviceprofesseur::NonAssuree("ModifierModeCalculHS"); }
-void TServiceProfesseur::ModifierQuotiteMensuelle(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierQuotiteMensuelle"); }
-void TServiceProfesseur::ModifierQuotiteT1(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierQuotiteT1"); }
-void TServiceProfesseur::ModifierStatut(uint32_t, uint32_t, bool) { serviceprofesseur::NonAssuree("ModifierStatut"); }
-void TServiceProfesseur::ModifierQuotiteT3(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierQuotiteT3"); }
-void TServiceProfesseur::ModifierQuotiteT1MaxHebdo(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierQuotiteT1MaxHebdo"); }
-void TServiceProfesseur::ModifierQuotiteT1MaxCycle(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierQuotiteT1MaxCycle"); }
-void TServiceProfesseur::ModifierQuotiteHebdomadaire(uint32_t, uint32_t, const TypeDomaine&) { serviceprofesseur::NonAssuree("ModifierQuotiteHebdomadaire"); }
-void TServiceProfesseur::ModifierJoursParAnMaximum(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierJoursParAnMaximum"); }
-Ref<IResultat> TServiceProfesseur::ModifierJoursParAnMaximumTableau(std::span<const uint32_t>, int32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("ModifierJoursParAnMaximumTableau"); }
-void TServiceProfesseur::ModifierJoursParSemaineMaximum(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierJoursParSemaineMaximum"); }
-Ref<IResultat> TServiceProfesseur::ModifierJoursParSemaineMaximumTableau(std::span<const uint32_t>, int32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("ModifierJoursParSemaineMaximumTableau"); }
-void TServiceProfesseur::ModifierDemiJoursParSemaineMaximum(uint32_t, int32_t) { serviceprofesseur::NonAssuree("ModifierDemiJoursParSemaineMaximum"); }
-Ref<IResultat> TServiceProfesseur::ModifierDemiJoursParSemaineMaximumTableau(std::span<const uint32_t>, int32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("ModifierDemiJoursParSemaineMaximumTableau"); }
 Ref<IResultat> TServiceProfesseur::AjouterDiplomePreferentielTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("AjouterDiplomePreferentielTableau"); }
 Ref<IResultat> TServiceProfesseur::SupprimerDiplomePreferentielTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("SupprimerDiplomePreferentielTableau"); }
 Ref<IResultat> TServiceProfesseur::ModifierCoutParDefaut(uint32_t, uint32_t) { serviceprofesseur::NonAssuree("ModifierCoutParDefaut"); }

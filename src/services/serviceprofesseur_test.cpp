@@ -9,7 +9,9 @@
 #include "model/references/listesreference.h"
 #include "model/resources/ressources.h"
 #include "model/staffing/quotitesprofesseur.h"
+#include "model/parameters/parametresconfiguration.h"
 #include "model/parameters/parametrestemps.h"
+#include "model/statuses/statutsprofesseur.h"
 #include "services/serviceauthentifiant.h"
 #include "services/testsupportservices.h"
 
@@ -198,6 +200,115 @@ TEST_F(ServiceProfesseur, CASIdentifier) {
 
     const uint32_t salle = Salle(QStringLiteral("B12"));
     EXPECT_EQ(MessageDe([&] { FService->ModifierIdentifiantCAS(salle, Login(QStringLiteral("s"))); }), cDroits);
+}
+
+TEST_F(ServiceProfesseur, MulDivRoundsHalvesAwayFromZeroAndAnswersMinusOneForZero) {
+    struct Cas { int64_t a, b, c, attendu; };
+    for (const Cas& c : {Cas{600, 1000, 1300, 462}, Cas{5, 1, 2, 3}, Cas{-5, 1, 2, -3}, Cas{5, -1, 2, -3}, Cas{7, 1, 0, -1},
+                         Cas{3000000000LL, 3, 9, 1000000000LL}, Cas{1, 1, 3, 0}})
+        EXPECT_EQ(MulDiv64(c.a, c.b, c.c), c.attendu) << c.a << " " << c.b << " " << c.c;
+}
+
+class ServiceProfesseurCharge : public ServiceProfesseur {
+protected:
+    void SetUp() override {
+        ServiceProfesseur::SetUp();
+        TTransactionPortee transaction(*Xi().XiStatutProfesseur);
+        Xi().ParametresStatutProfesseur->SetValeur(TParametresStatutProfesseur::vsT3MinParDefaut, 200);
+        TypeStatutProfesseur statut;
+        Xi().XiStatutProfesseur->InitialiserArticle(statut);
+        statut.Nom = QStringLiteral("Titulaire");
+        statut.Quotite = 1600;
+        statut.T1 = 1000;
+        statut.T2Forfait = 100;
+        statut.T3 = 200;
+        FStatut = Xi().XiStatutProfesseur->Ajouter(statut);
+        statut.Nom = QStringLiteral("Vide");
+        statut.Quotite = 0;
+        statut.T1 = 0;
+        statut.T2Forfait = 0;
+        statut.T3 = 0;
+        FStatutVide = Xi().XiStatutProfesseur->Ajouter(statut);
+        transaction.Valider();
+    }
+    void CFA(bool AActive) {
+        TTransactionPortee transaction(*Xi().XiRessource);
+        Xi().ParametresConfiguration->SetCFAActive(AActive);
+        transaction.Valider();
+    }
+    TypeFixedArrayOfValeurHebdomadaire Semaines(uint32_t AProfesseur) {
+        return Xi().XiQuotitesProfesseur->ArticleExistant(Xi().XiQuotitesProfesseur->QuotitesDeProfesseur(AProfesseur)).Quotites;
+    }
+    uint32_t FStatut = 0;
+    uint32_t FStatutVide = 0;
+};
+
+TEST_F(ServiceProfesseurCharge, ServiceQuotaSplitsIntoTheCategoriesOfTheStatus) {
+    const uint32_t p = Professeur(QStringLiteral("Martin"));
+    // Status 0 is no status: the split fails and changes nothing.
+    EXPECT_THROW(FService->ModifierQuotiteService(p, 800), Exception);
+    EXPECT_EQ(Ressource(p).QuotiteService, 0);
+
+    FService->ModifierStatut(p, FStatut, false);
+    FService->ModifierQuotiteService(p, 800);
+    EXPECT_EQ(Ressource(p).QuotiteT3, 100);
+    EXPECT_EQ(Ressource(p).QuotiteT1, 462);
+    EXPECT_EQ(Ressource(p).QuotiteT2, 139);
+    FService->ModifierQuotiteT1(p, 500);
+    EXPECT_EQ(Ressource(p).QuotiteT2, 150);
+    EXPECT_EQ(Ressource(p).QuotiteT3, 50);
+
+    // A status whose quota is 0 would divide by 0: refused, nothing stored.
+    const uint32_t q = Professeur(QStringLiteral("Durand"));
+    FService->ModifierStatut(q, FStatutVide, false);
+    EXPECT_EQ(MessageDe([&] { FService->ModifierQuotiteService(q, 800); }), QStringLiteral("Modification impossible"));
+    EXPECT_EQ(Ressource(q).QuotiteService, 0);
+    EXPECT_EQ(Ressource(q).QuotiteT3, 0);
+
+    EXPECT_EQ(MessageDe([&] { FService->ModifierQuotiteMensuelle(p, 50000001); }), QStringLiteral("Modification impossible"));
+    FService->ModifierQuotiteMensuelle(p, 50000000);
+    EXPECT_EQ(Ressource(p).QuotiteMensuelle, 50000000);
+}
+
+TEST_F(ServiceProfesseurCharge, WeeklyQuotasFollowTheServiceQuota) {
+    const uint32_t p = Professeur(QStringLiteral("Martin"));
+    {
+        TTransactionPortee transaction(*Xi().XiRessource);
+        TypeRessource r = Ressource(p);
+        r.QuotiteService = 820;
+        Xi().XiRessource->ModifierArticle(p, r);
+        transaction.Valider();
+    }
+    // All weeks at 0: the whole year.
+    FService->ModifierQuotiteHebdomadaire(p, 0, TypeDomaine::Complet());
+    FService->AffecterQuotites(p, 0);
+    EXPECT_EQ(Semaines(p).FValeurs[0], 15);
+    EXPECT_EQ(Semaines(p).FValeurs[51], 15);
+    // Some weeks positive: only those.
+    FService->ModifierQuotiteHebdomadaire(p, 0, TypeDomaine::Complet() - TypeDomaine{3, 4});
+    CFA(true);
+    FService->AffecterQuotites(p, 0);
+    EXPECT_EQ(Semaines(p).FValeurs[2], 20);
+    EXPECT_EQ(Semaines(p).FValeurs[3], 20);
+    EXPECT_EQ(Semaines(p).FValeurs[0], 0);
+    EXPECT_EQ(Semaines(p).FValeurs[4], 0);
+}
+
+TEST_F(ServiceProfesseurCharge, DayLimitsAreBoundedByTheYearAndTheGrid) {
+    const uint32_t p = Professeur(QStringLiteral("Martin"));
+    const int32_t jours = Xi().ParametresTemps->JoursOuvres().Count();
+    struct Cas { std::function<void(int32_t)> modifier; int32_t borne; int32_t TypeRessource::*champ; };
+    const Cas cas[] = {
+        {[&](int32_t V) { FService->ModifierJoursParAnMaximum(p, V); }, 364, &TypeRessource::JoursParAnMaximum},
+        {[&](int32_t V) { FService->ModifierJoursParSemaineMaximum(p, V); }, jours, &TypeRessource::JoursParSemaineMaximum},
+        {[&](int32_t V) { FService->ModifierDemiJoursParSemaineMaximum(p, V); }, 2 * jours, &TypeRessource::DemiJoursParSemaineMaximum},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(MessageDe([&] { c.modifier(c.borne + 1); }), cContexte) << c.borne;
+        EXPECT_EQ(Ressource(p).*c.champ, 0);
+        c.modifier(c.borne);
+        EXPECT_EQ(Ressource(p).*c.champ, c.borne);
+    }
 }
 
 } // namespace
