@@ -21,6 +21,7 @@
 #include "services/servicesechanges.h"
 #include "services/servicesetablissements.h"
 #include "services/servicesignature.h"
+#include "services/servicestatutprofesseur.h"
 #include "services/serviceslibelles.h"
 #include "services/servicesparametres.h"
 #include "services/servicesreferences.h"
@@ -82,6 +83,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(94, &FabriqueServiceZV<TServiceProfesseur>);
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
     RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);
+    RecenserFabriqueServiceLocalZV(118, &FabriqueServiceZV<TServiceStatutProfesseur>);
     RecenserFabriqueServiceLocalZV(122, &FabriqueServiceZV<TServiceFichierParametreUtilisateur>);
 }
 
