@@ -22,6 +22,7 @@
 #include "services/servicesetablissements.h"
 #include "services/servicesignature.h"
 #include "services/servicestatutprofesseur.h"
+#include "services/servicetd.h"
 #include "services/serviceslibelles.h"
 #include "services/servicesparametres.h"
 #include "services/servicesreferences.h"
@@ -84,6 +85,7 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
     RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);
     RecenserFabriqueServiceLocalZV(118, &FabriqueServiceZV<TServiceStatutProfesseur>);
+    RecenserFabriqueServiceLocalZV(119, &FabriqueServiceZV<TServiceTD>);
     RecenserFabriqueServiceLocalZV(122, &FabriqueServiceZV<TServiceFichierParametreUtilisateur>);
 }
 
