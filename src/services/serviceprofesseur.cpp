@@ -10,8 +10,10 @@
 #include "model/references/listesreference.h"
 #include "model/resources/ressources.h"
 #include "model/staffing/quotitesprofesseur.h"
+#include "model/staffing/relationsprofesseur.h"
 #include "model/statuses/statutsprofesseur.h"
 #include "model/users/autorisationprofesseur.h"
+#include "queries/resources/requetesressources.h"
 #include "records/database/listeproxiesservicesinvocables.h"
 #include "records/transactions/transactionportee.h"
 #include "services/droitsfonctionnels.h"
@@ -451,19 +453,135 @@ Ref<IResultat> TServiceProfesseur::ModifierDemiJoursParSemaineMaximumTableau(std
                            [&](uint32_t N) { ModifierDemiJoursParSemaineMaximum(N, AValeur); });
 }
 
-// ---- Not built yet: assignments and costs
+// ---- Authorisation profile, preferred diplomas and hourly costs
+
+void TServiceProfesseur::ModifierAutorisation(uint32_t ANumeroRessource, uint32_t ANumeroAutorisation) {
+    ModifierChampProfesseur(ANumeroRessource, [&](TypeRessource& R) {
+        if (R.NumeroAutorisation == ANumeroAutorisation)
+            return false;
+        R.NumeroAutorisation = ANumeroAutorisation;
+        return true;
+    });
+}
+
+Ref<IResultat> TServiceProfesseur::ModifierAutorisationTableau(std::span<const uint32_t> ATableauRessource, uint32_t ANumeroAutorisation,
+                                                               TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(serviceprofesseur::Tableau(ATableauRessource), AOption, TypeOperationTableau::Modification,
+                           *FBaseXiZV->XiRessource, [&](uint32_t N) { ModifierAutorisation(N, ANumeroAutorisation); });
+}
+
+void TServiceProfesseur::VerifierProfesseurEtDiplome(uint32_t AProfesseur, uint32_t ADiplome) {
+    TXiRessource& ressources = *FBaseXiZV->XiRessource;
+    VerifierDroit(DroitModifierProfesseurs());
+    VerifierModificationAutorisee(ressources, AProfesseur);
+    if (ressources.ArticleExistant(AProfesseur).Genre != TypeGenreRessource::Professeur)
+        serviceprofesseur::Refuser<TResultatBaseContexteIncorrect>();
+    VerifierModificationAutorisee(ressources, ADiplome);
+    const TypeGenreRessource genre = ressources.ArticleExistant(ADiplome).Genre;
+    if (genre != TypeGenreRessource::Classe && genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option)
+        serviceprofesseur::Refuser<TResultatBaseContexteIncorrect>();
+}
+
+Ref<IResultat> TServiceProfesseur::AjouterDiplomePreferentielTableau(std::span<const uint32_t> ATableau, uint32_t ANumeroDiplome,
+                                                                     TypeOptionOperationTableau AOption) {
+    TXiRelationProfesseurDiplome& relations = *FBaseXiZV->XiRelationProfesseurDiplome;
+    return ExecuterTableau(serviceprofesseur::Tableau(ATableau), AOption, TypeOperationTableau::Modification, relations,
+                           [&](uint32_t N) {
+                               VerifierProfesseurEtDiplome(N, ANumeroDiplome);
+                               if (relations.RelationDeProfesseurEtDiplome(N, ANumeroDiplome) == 0)
+                                   relations.Ajouter(TypeRelationProfesseurDiplome{0, N, ANumeroDiplome});
+                           });
+}
+
+Ref<IResultat> TServiceProfesseur::SupprimerDiplomePreferentielTableau(std::span<const uint32_t> ATableau, uint32_t ANumeroDiplome,
+                                                                       TypeOptionOperationTableau AOption) {
+    TXiRelationProfesseurDiplome& relations = *FBaseXiZV->XiRelationProfesseurDiplome;
+    return ExecuterTableau(serviceprofesseur::Tableau(ATableau), AOption, TypeOperationTableau::Modification, relations,
+                           [&](uint32_t N) {
+                               VerifierProfesseurEtDiplome(N, ANumeroDiplome);
+                               if (const uint32_t relation = relations.RelationDeProfesseurEtDiplome(N, ANumeroDiplome))
+                                   relations.Supprimer(relation);
+                           });
+}
+
+Ref<IResultat> TServiceProfesseur::ModifierCoutParDefaut(uint32_t ANumeroRessource, uint32_t ANumeroCout) {
+    TBaseXiZV& b = *FBaseXiZV;
+    VerifierDroit(DroitModifierProfesseurs() && DroitCoutsProfesseurs());
+    const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(*b.XiRessource);
+    ModifierChampProfesseur(ANumeroRessource, [&](TypeRessource& R) {
+        R.CoutHoraire = ANumeroCout;
+        return true;
+    });
+    // A promotion's cost equal to the default is not kept as a relation.
+    for (const uint32_t r : b.XiRelationCoutProfesseur->RelationsDeProfesseur(ANumeroRessource))
+        if (b.XiRelationCoutProfesseur->ArticleExistant(r).NumeroCout == ANumeroCout)
+            b.XiRelationCoutProfesseur->Supprimer(r);
+    transaction->Valider();
+    return {};
+}
+
+Ref<IResultat> TServiceProfesseur::ModifierCoutParDefautTableau(std::span<const uint32_t> ATableau, uint32_t ANumeroCout,
+                                                                TypeOptionOperationTableau AOption) {
+    return ExecuterTableau(serviceprofesseur::Tableau(ATableau), AOption, TypeOperationTableau::Modification, *FBaseXiZV->XiRessource,
+                           [&](uint32_t N) { ModifierCoutParDefaut(N, ANumeroCout); });
+}
+
+Ref<IResultat> TServiceProfesseur::AffecterCoutPromo(uint32_t ANumeroRessource, std::span<const uint32_t> ATableauPromo,
+                                                     std::span<const uint32_t> ATableauCout) {
+    TBaseXiZV& b = *FBaseXiZV;
+    TXiRelationCoutProfesseur& relations = *b.XiRelationCoutProfesseur;
+    VerifierDroit(DroitModifierProfesseurs() && DroitCoutsProfesseurs());
+    const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(relations);
+    const TypeRessource professeur = b.XiRessource->ArticleExistant(ANumeroRessource);
+    if (professeur.Genre != TypeGenreRessource::Professeur)
+        serviceprofesseur::Refuser<TResultatBaseContexteIncorrect>();
+    if (ATableauPromo.size() != ATableauCout.size())
+        serviceprofesseur::Refuser<TResultatBaseModificationElementImpossible>();
+    TCardinalDynArray admises = b.RequetesProfesseurs->ClassesEtPartiesDuProfesseur(ANumeroRessource, true);
+    admises.append(0);
+    for (const uint32_t r : relations.RelationsDeProfesseur(ANumeroRessource))
+        admises.append(relations.ArticleExistant(r).NumeroPromotion);
+    for (size_t k = 0; k < ATableauPromo.size(); ++k) {
+        const uint32_t promotion = ATableauPromo[k], cout = ATableauCout[k];
+        if (!admises.contains(promotion))
+            continue;
+        const bool specifique = (cout == 0 || b.XiCoutHoraire->Existe(cout)) && cout != professeur.CoutHoraire;
+        const uint32_t relation = relations.RelationDeProfesseurEtPromotion(ANumeroRessource, promotion);
+        if (relation == 0) {
+            if (specifique)
+                relations.Ajouter(TypeRelationCoutProfesseur{0, ANumeroRessource, promotion, cout});
+        } else if (specifique) {
+            TypeRelationCoutProfesseur r = relations.ArticleExistant(relation);
+            r.NumeroCout = cout;
+            relations.ModifierArticle(relation, r);
+        } else {
+            relations.Supprimer(relation);
+        }
+    }
+    transaction->Valider();
+    return {};
+}
+
+Ref<IResultat> TServiceProfesseur::AffecterCoutPromoTableau(std::span<const uint32_t> ATableauProfs, std::span<const uint32_t> ATableauPromo,
+                                                            std::span<const uint32_t> ATableauCout, TypeOptionOperationTableau AOption) {
+    VerifierDroit(DroitModifierProfesseurs());
+    return ExecuterTableau(serviceprofesseur::Tableau(ATableauProfs), AOption, TypeOperationTableau::Modification,
+                           *FBaseXiZV->XiRessource, [&](uint32_t N) { AffecterCoutPromo(N, ATableauPromo, ATableauCout); });
+}
+
+Ref<IResultat> TServiceProfesseur::SupprimerAffectationsCoutPromo(uint32_t ANumeroRessource) {
+    TXiRelationCoutProfesseur& relations = *FBaseXiZV->XiRelationCoutProfesseur;
+    const std::unique_ptr<TTransactionPortee> transaction = DebuterTransaction(relations);
+    for (const uint32_t r : relations.RelationsDeProfesseur(ANumeroRessource))
+        relations.Supprimer(r);
+    transaction->Valider();
+    return {};
+}
+
+// ---- Not built yet: taught subjects and promotions
 
 Ref<IResultat> TServiceProfesseur::AffecterMatieresEnseigneesPourTableau(std::span<const uint32_t>, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("AffecterMatieresEnseigneesPourTableau"); }
-void TServiceProfesseur::ModifierAutorisation(uint32_t, uint32_t) { serviceprofesseur::NonAssuree("ModifierAutorisation"); }
-Ref<IResultat> TServiceProfesseur::ModifierAutorisationTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("ModifierAutorisationTableau"); }
 Ref<IResultat> TServiceProfesseur::AffecterPromotionsEnseigneesPourTableau(std::span<const uint32_t>, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("AffecterPromotionsEnseigneesPourTableau"); }
-Ref<IResultat> TServiceProfesseur::AjouterDiplomePreferentielTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("AjouterDiplomePreferentielTableau"); }
-Ref<IResultat> TServiceProfesseur::SupprimerDiplomePreferentielTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("SupprimerDiplomePreferentielTableau"); }
-Ref<IResultat> TServiceProfesseur::ModifierCoutParDefaut(uint32_t, uint32_t) { serviceprofesseur::NonAssuree("ModifierCoutParDefaut"); }
-Ref<IResultat> TServiceProfesseur::ModifierCoutParDefautTableau(std::span<const uint32_t>, uint32_t, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("ModifierCoutParDefautTableau"); }
-Ref<IResultat> TServiceProfesseur::AffecterCoutPromo(uint32_t, std::span<const uint32_t>, std::span<const uint32_t>) { serviceprofesseur::NonAssuree("AffecterCoutPromo"); }
-Ref<IResultat> TServiceProfesseur::AffecterCoutPromoTableau(std::span<const uint32_t>, std::span<const uint32_t>, std::span<const uint32_t>, TypeOptionOperationTableau) { serviceprofesseur::NonAssuree("AffecterCoutPromoTableau"); }
-Ref<IResultat> TServiceProfesseur::SupprimerAffectationsCoutPromo(uint32_t) { serviceprofesseur::NonAssuree("SupprimerAffectationsCoutPromo"); }
 
 // ---- Registration
 

@@ -98,6 +98,9 @@ private:
     void ModifierChampProfesseur(uint32_t ANumeroRessource, const std::function<bool(TypeRessource&)>& AChanger);
     // A reception flag: the refusal returned (not raised) when the teacher cannot receive.
     Ref<IResultat> ModifierReception(uint32_t ANumeroRessource, bool AAvec, bool ASMS);
+    // Right 17, the may-modify checks and the kinds of a teacher and of a diploma (promotion, TD
+    // group or option).
+    void VerifierProfesseurEtDiplome(uint32_t AProfesseur, uint32_t ADiplome);
     // The number of the teacher's quota record, created when it has none.
     uint32_t QuotitesDe(uint32_t ANumeroProfesseur);
 };

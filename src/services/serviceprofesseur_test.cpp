@@ -9,6 +9,7 @@
 #include "model/references/listesreference.h"
 #include "model/resources/ressources.h"
 #include "model/staffing/quotitesprofesseur.h"
+#include "model/staffing/relationsprofesseur.h"
 #include "model/parameters/parametresconfiguration.h"
 #include "model/parameters/parametrestemps.h"
 #include "model/statuses/statutsprofesseur.h"
@@ -309,6 +310,57 @@ TEST_F(ServiceProfesseurCharge, DayLimitsAreBoundedByTheYearAndTheGrid) {
         c.modifier(c.borne);
         EXPECT_EQ(Ressource(p).*c.champ, c.borne);
     }
+}
+
+TEST_F(ServiceProfesseurCharge, PreferredDiplomasAndHourlyCosts) {
+    const uint32_t p = Professeur(QStringLiteral("Martin"));
+    uint32_t l1 = 0, l2 = 0;
+    FService->CreerRessource(G::Classe, QString(), QStringLiteral("L1"), QString(), 0, 0, false, 0, 0, false, l1);
+    FService->CreerRessource(G::Classe, QString(), QStringLiteral("L2"), QString(), 0, 0, false, 0, 0, false, l2);
+    const uint32_t salle = Salle(QStringLiteral("B12"));
+    const uint32_t profs[] = {p};
+    FService->AjouterDiplomePreferentielTableau(profs, l1, Continuer);
+    FService->AjouterDiplomePreferentielTableau(profs, l1, Continuer);
+    EXPECT_EQ(Xi().XiRelationProfesseurDiplome->NbArticles(), 1);
+    const Ref<IResultat> refus = FService->AjouterDiplomePreferentielTableau(profs, salle, Continuer);
+    ASSERT_TRUE(refus);
+    EXPECT_TRUE(refus->EstErreur());
+
+    TTransactionPortee transaction(*Xi().XiCoutHoraire);
+    const uint32_t c30 = Xi().XiCoutHoraire->Ajouter(TypeCoutHoraire{0, 30});
+    const uint32_t c40 = Xi().XiCoutHoraire->Ajouter(TypeCoutHoraire{0, 40});
+    transaction.Valider();
+    FService->ModifierCoutParDefaut(p, c30);
+    TXiRelationCoutProfesseur& couts = *Xi().XiRelationCoutProfesseur;
+    const uint32_t un[] = {0}, deux[] = {0, 0};
+    const uint32_t c40s[] = {c40};
+    // Arrays of different lengths: refused, nothing written.
+    EXPECT_EQ(MessageDe([&] { FService->AffecterCoutPromo(p, un, std::span<const uint32_t>(deux)); }),
+              QStringLiteral("Modification impossible"));
+    // Promotion 0 is always admissible; L2, neither linked nor related, is ignored.
+    FService->AffecterCoutPromo(p, un, c40s);
+    ASSERT_NE(couts.RelationDeProfesseurEtPromotion(p, 0), 0u);
+    EXPECT_EQ(couts.ArticleExistant(couts.RelationDeProfesseurEtPromotion(p, 0)).NumeroCout, c40);
+    const uint32_t l2s[] = {l2};
+    FService->AffecterCoutPromo(p, l2s, c40s);
+    EXPECT_EQ(couts.RelationDeProfesseurEtPromotion(p, l2), 0u);
+    // A number that is no cost deletes the relation.
+    const uint32_t zero[] = {0}, aucun[] = {c40 + 50};
+    FService->AffecterCoutPromo(p, un, aucun);
+    EXPECT_EQ(couts.RelationDeProfesseurEtPromotion(p, 0), 0u);
+    // The default cost, given or made default, deletes the relation.
+    FService->AffecterCoutPromo(p, un, c40s);
+    FService->ModifierCoutParDefaut(p, c40);
+    EXPECT_EQ(couts.RelationDeProfesseurEtPromotion(p, 0), 0u);
+
+    FService->ModifierCoutParDefaut(p, c30);
+    FService->AffecterCoutPromo(p, un, c40s);
+    ConnecterAvecDroits({17});
+    EXPECT_EQ(MessageDe([&] { FService->AffecterCoutPromo(p, un, zero); }), cDroits);
+    // Without any right, the deletion of all relations still runs.
+    ConnecterAvecDroits({});
+    EXPECT_FALSE(FService->SupprimerAffectationsCoutPromo(p));
+    EXPECT_TRUE(couts.RelationsDeProfesseur(p).isEmpty());
 }
 
 } // namespace
