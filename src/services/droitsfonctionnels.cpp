@@ -190,6 +190,7 @@ bool DroitGererAbsences() { return DroitUtilisateurCourant(51); }
 bool DroitCreerParents() { return DroitUtilisateurCourant(59); }
 bool DroitSupprimerParents() { return DroitUtilisateurCourant(60); }
 bool DroitModifierParents() { return DroitUtilisateurCourant(61); }
+bool DroitCoutsProfesseurs() { return DroitUtilisateurCourant(63); }
 bool DroitModifierPeriodes() { return DroitUtilisateurCourant(65); }
 bool DroitModifierServicesNotation() { return DroitUtilisateurCourant(66); }
 bool DroitModifierSousServices() { return DroitUtilisateurCourant(67); }

@@ -61,6 +61,7 @@ bool DroitGererAbsences();        // 51 absences and roll calls
 bool DroitCreerParents();         // 59 "Créer des parents"
 bool DroitSupprimerParents();     // 60 "Supprimer des parents"
 bool DroitModifierParents();      // 61 "Modifier des parents"
+bool DroitCoutsProfesseurs();     // 63 teachers' hourly costs
 bool DroitModifierPeriodes();     // 65 periods and grading calendars
 bool DroitModifierServicesNotation();   // 66 grading modules and services
 bool DroitModifierSousServices();       // 67 grading sub-services

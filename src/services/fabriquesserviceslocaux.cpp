@@ -16,6 +16,7 @@
 #include "services/servicemaquettes.h"
 #include "services/servicemodificationtraduction.h"
 #include "services/servicemodulenotation.h"
+#include "services/serviceprofesseur.h"
 #include "services/servicepublicationsurinternet.h"
 #include "services/serviceressource.h"
 #include "services/servicescommuns.h"
@@ -27,6 +28,8 @@
 #include "services/servicesparametres.h"
 #include "services/servicesreferences.h"
 #include "services/servicessms.h"
+#include "services/servicestatutprofesseur.h"
+#include "services/servicetd.h"
 
 namespace zv {
 
@@ -87,8 +90,11 @@ void RecenserFabriquesServicesLocauxZV() {
     RecenserFabriqueServiceLocalZV(73, &FabriqueServiceZV<TServiceModificationTraduction>);
     RecenserFabriqueServiceLocalZV(75, &FabriqueServiceZV<TServiceModuleNotation>);
     RecenserFabriqueServiceLocalZV(82, &FabriqueServiceZV<TServiceNoteDEleve>);
+    RecenserFabriqueServiceLocalZV(94, &FabriqueServiceZV<TServiceProfesseur>);
     RecenserFabriqueServiceLocalZV(99, &FabriqueServiceZV<TServicePublicationSurInternet>);
     RecenserFabriqueServiceLocalZV(108, &FabriqueServiceZV<TServiceRessource>);
+    RecenserFabriqueServiceLocalZV(118, &FabriqueServiceZV<TServiceStatutProfesseur>);
+    RecenserFabriqueServiceLocalZV(119, &FabriqueServiceZV<TServiceTD>);
     RecenserFabriqueServiceLocalZV(122, &FabriqueServiceZV<TServiceFichierParametreUtilisateur>);
 }
 

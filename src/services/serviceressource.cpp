@@ -22,6 +22,7 @@
 #include "model/parameters/parametrestemps.h"
 #include "model/people/authentifiants.h"
 #include "model/people/servicesauthentifiant.h"
+#include "model/resources/interfacesressources.h"
 #include "model/subjects/matieres.h"
 #include "model/users/baseutilisateurs.h"
 #include "model/users/copiesutilisateurs.h"
@@ -185,6 +186,11 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const QString&
         Ref<IResultat> resultat;
         CopierDisponibilitesRessource(classe, numero, resultat);
     }
+    if (AGenre == G::Professeur)
+        if (const Ref<IServiceProfesseur> professeurs = ServiceSiRecense<IServiceProfesseur>(FListe)) {
+            uint32_t quotites = 0;
+            professeurs->AjouterQuotites(numero, quotites);
+        }
     AjouterIndisposParDefaut(numero, AGenre);
     if (AGenre == G::Classe)
         if (const Ref<IServicePartition> partitions = ServiceSiRecense<IServicePartition>(FListe)) {
@@ -1439,10 +1445,15 @@ Ref<IResultat> TServiceRessource::GenererAutomatiquementMotDePasseTableau(std::s
 // ---- Registration
 
 void TServiceRessource::RecenserProxies() {
-    TBaseXiZV& b = *FBaseXiZV;
     const Ref<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceRessource>();
-    IInfoServiceInvocable* i = info.get();
-    const int32_t nombre = i->GetNombreMethodes();
+    DeclarerParametresRessource(info.get());
+    RecenserProxyGenerique(info.get(), CTypesDeClientServiceZV);
+}
+
+void TServiceRessource::DeclarerParametresRessource(IInfoServiceInvocable* i) {
+    TBaseXiZV& b = *FBaseXiZV;
+    // Only the resource operations: an extending interface declares its own.
+    const int32_t nombre = InfoServiceInvocable<IServiceRessource>()->GetNombreMethodes();
     for (int32_t m = 3; m < nombre; ++m) {
         TInfoMethodeServiceInvocable* methode = i->GetInfoMethodeDIndice(m);
         const QString nom = methode->FNom;
@@ -1477,7 +1488,6 @@ void TServiceRessource::RecenserProxies() {
         }
     }
     DeclarerParametreArticle(i, QStringLiteral("Modifier"), QStringLiteral("ARessource"), b.XiRessource);
-    RecenserProxyGenerique(i, CTypesDeClientServiceZV);
 }
 
 void RecenserServiceRessource(TListeProxiesServicesInvocables* AProxies, TBaseXiZV* ABaseXiZV) {

@@ -14,12 +14,14 @@
 
 namespace zv {
 
-class TServiceRessource : public TImplemente<TServiceDonnee, IServiceRessource> {
+// The resource interface is a virtual base, so that the services of one kind of resource (whose
+// interfaces extend it) take these operations over unchanged.
+class TServiceRessource : public TServiceDonnee, public virtual IServiceRessource {
     ZV_CLASSE(TServiceRessource, TServiceDonnee)
 public:
     static constexpr auto Liberation = TypeLiberation::AZero;
     TServiceRessource(TListeProxiesServicesInvocables* AProxies, TNetBase* ANetBase, TBaseXiZV* ABaseXiZV)
-        : TImplemente(AProxies, ANetBase, ABaseXiZV) {}
+        : TServiceDonnee(AProxies, ANetBase, ABaseXiZV) {}
 
     void CreerRessource(TypeGenreRessource AGenre, const QString& ACode, const QString& ANom, const QString& APrenom, int32_t ACouleur, uint32_t ANumeroPartition, bool ACreerRelationsTDs, int32_t AEffectif, int32_t AApportAnnuel, bool APourDuplication, uint32_t& ANumeroCree) override;
     void Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPartition, uint32_t& ANumeroCree) override;
@@ -102,13 +104,20 @@ public:
     Ref<IResultat> RafraichirLibellesRelations(uint32_t ARessource, TypeOptionOperationTableau AOption);
 
 protected:
+    bool GetInterfaceInterne(const TGUID& AIID, void** AObjet) override {
+        return Offre<IServiceRessource>(this, AIID, AObjet) || TServiceDonnee::GetInterfaceInterne(AIID, AObjet);
+    }
     void RecenserProxies() override;
+    // Declares the record parameters of the resource operations on AInfo, the description of
+    // IServiceRessource or of an interface that extends it (its first operations are the same).
+    void DeclarerParametresRessource(IInfoServiceInvocable* AInfo);
 
-private:
     // Raises "Cet article existe déjà" when another resource (not AExclue) of the kind has the same
     // name, first name and code in the same partition (0 outside TD groups and options).
     void VerifierRessourceUnique(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom,
                                  const QString& ACode, uint32_t APartition, uint32_t AExclue);
+
+private:
     void CreerCompteConnexion(uint32_t ARessource, TypeGenreRessource AGenre, const QString& ANom);
     // ACible is filed, through the family service when the base has one, under every sub-family
     // of the promotions' kind that ASource is filed under.

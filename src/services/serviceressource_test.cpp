@@ -707,7 +707,7 @@ TEST_F(ServiceRessource, LimitsAndCapacities) {
     const uint32_t s50 = FBase.AjouterRessource(G::Salle, QStringLiteral("S50"));
     for (const uint32_t salle : {s30, s50}) {
         uint32_t numero = 0;
-        static_cast<TServiceRessource*>(FService.get())->CreerRelationRessources(groupe, salle, numero);
+        dynamic_cast<TServiceRessource*>(FService.get())->CreerRelationRessources(groupe, salle, numero);
     }
     // Capacities as a base holds them: a group of 20 with rooms of 30 and 50.
     for (const auto& [salle, capacite] : {std::pair(groupe, 20), std::pair(s30, 30), std::pair(s50, 50)}) {
