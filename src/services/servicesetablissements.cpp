@@ -5,6 +5,7 @@
 #include "model/documents/fichierexterne.h"
 #include "model/documents/fichierexterneservice.h"
 #include "model/documents/formatsimpression.h"
+#include "records/database/listeproxiesservicesinvocables.h"
 #include "records/transactions/transactionportee.h"
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
