@@ -11,6 +11,7 @@
 #include "proxies/proxyserviceinvocable.h"
 #include "records/transactions/transactionportee.h"
 #include "services/resultatsbasezv.h"
+#include "services/serialisateursarticle.h"
 #include "services/servicesetablissements.h"
 #include "storage/sessions/netbasetrans.h"
 

@@ -8,6 +8,7 @@
 #include "model/people/responsables.h"
 #include "model/people/serviceseleve.h"
 #include "model/references/listesreference.h"
+#include "records/database/listeproxiesservicesinvocables.h"
 #include "records/transactions/transactionportee.h"
 #include "services/droitsfonctionnels.h"
 #include "services/resultatsbasezv.h"
