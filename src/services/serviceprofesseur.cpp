@@ -1,5 +1,6 @@
 #include "services/serviceprofesseur.h"
 
+#include "foundation/types/methodesmathematique.h"
 #include "model/base/basexizv.h"
 #include "model/base/servicesminimaux.h"
 #include "model/documents/fichierexterne.h"
@@ -19,6 +20,8 @@
 #include "services/droitsfonctionnels.h"
 #include "services/resultatsbasezv.h"
 #include "services/serialisateursarticle.h"
+
+#include <limits>
 
 namespace zv {
 
@@ -55,27 +58,15 @@ constexpr uint32_t cCouleurGris = 0x808080u;
 
 constexpr int64_t cQuotiteMaximale = 50000000;
 
-} // namespace serviceprofesseur
-
-// a × b / c on 64 bits, rounded to the nearest integer, halves away from zero; -1 when c is 0.
-int64_t MulDiv64(int64_t A, int64_t B, int64_t C) {
-    if (C == 0)
-        return -1;
-    const int64_t produit = A * B;
-    const bool negatif = (produit < 0) != (C < 0);
-    const uint64_t p = uint64_t(produit < 0 ? -produit : produit), c = uint64_t(C < 0 ? -C : C);
-    const int64_t q = int64_t((p + c / 2) / c);
-    return negatif ? -q : q;
-}
-
-namespace serviceprofesseur {
-
 // MulDiv for a stored category: a divisor of 0 (a status quota of 0, or no variable T2 and no T1)
-// is refused rather than stored as -1.
+// is refused rather than stored as -1, and so is a share too large to store.
 int32_t Proportion(int64_t A, int64_t B, int64_t C) {
-    if (C == 0)
+    const auto dans32 = [](int64_t V) {
+        return V >= std::numeric_limits<int32_t>::min() && V <= std::numeric_limits<int32_t>::max();
+    };
+    if (C == 0 || !dans32(A) || !dans32(B) || !dans32(C) || !dans32(A * B / C))
         Refuser<TResultatBaseModificationElementImpossible>();
-    return int32_t(MulDiv64(A, B, C));
+    return MulDivArrondi(int32_t(A), int32_t(B), int32_t(C));
 }
 
 int32_t T2Variable(const TypeStatutProfesseur& S) { return S.Quotite - S.T1 - S.T3 - S.T2Forfait; }

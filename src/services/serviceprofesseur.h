@@ -14,10 +14,6 @@ namespace zv {
 
 struct TypeRessource;
 
-// a × b / c with a 64-bit product, rounded to the nearest integer, halves away from zero; -1 when
-// c is 0.
-int64_t MulDiv64(int64_t A, int64_t B, int64_t C);
-
 class TServiceProfesseur : public TServiceRessource, public virtual IServiceProfesseur {
     ZV_CLASSE(TServiceProfesseur, TServiceRessource)
 public:

@@ -203,13 +203,6 @@ TEST_F(ServiceProfesseur, CASIdentifier) {
     EXPECT_EQ(MessageDe([&] { FService->ModifierIdentifiantCAS(salle, Login(QStringLiteral("s"))); }), cDroits);
 }
 
-TEST_F(ServiceProfesseur, MulDivRoundsHalvesAwayFromZeroAndAnswersMinusOneForZero) {
-    struct Cas { int64_t a, b, c, attendu; };
-    for (const Cas& c : {Cas{600, 1000, 1300, 462}, Cas{5, 1, 2, 3}, Cas{-5, 1, 2, -3}, Cas{5, -1, 2, -3}, Cas{7, 1, 0, -1},
-                         Cas{3000000000LL, 3, 9, 1000000000LL}, Cas{1, 1, 3, 0}})
-        EXPECT_EQ(MulDiv64(c.a, c.b, c.c), c.attendu) << c.a << " " << c.b << " " << c.c;
-}
-
 class ServiceProfesseurCharge : public ServiceProfesseur {
 protected:
     void SetUp() override {
